@@ -16,6 +16,8 @@
 #pragma clang attribute pop
 #endif
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,22 @@ inline std::string withLowerCaseBooleans(std::string p_json)
         }
     }
     return p_json;
+}
+
+// A stored JSON text (the members of one object) as one document RapidJSON
+// reads: in braces, its Booleans in lower case.
+inline std::string rapidJsonText(const std::string& p_stored)
+{
+    return withLowerCaseBooleans("{" + p_stored + "}");
+}
+
+// p_document parsed from the stored JSON text p_stored (rapidJsonText); a
+// text RapidJSON refuses fails the test.
+inline void parseStoredJson(const std::string& p_stored, rapidjson::Document& p_document)
+{
+    const std::string json = rapidJsonText(p_stored);
+    p_document.Parse(json.c_str(), json.size());
+    ASSERT_FALSE(p_document.HasParseError()) << json;
 }
 
 }  // namespace vek_test

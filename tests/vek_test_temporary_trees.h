@@ -66,7 +66,7 @@ public:
     }
     ~TemporaryDirectory()
     {
-        if (getpid() == m_owner) {
+        if (getpid() == m_owner && !m_kept) {
             removeTree(m_path);
         }
     }
@@ -80,6 +80,8 @@ public:
     bool made() const { return m_path != kNone; }
     // The path with a final '/'.
     std::string directory() const { return m_path + "/"; }
+    // Leaves the directory in place at the end, to look at afterwards.
+    void keep() { m_kept = true; }
 
     // The names in the directory.
     std::vector<std::string> entries() const
@@ -103,6 +105,7 @@ private:
     static inline std::vector<std::string>* s_names = nullptr;
     static constexpr const char* kNone = "/nonexistent";
     pid_t m_owner = getpid();
+    bool m_kept = false;
     std::string m_path;
 };
 

@@ -69,6 +69,7 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_core_factory_table.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_test_core_setup.h"
 
 namespace test_core_initialize {
@@ -295,6 +296,37 @@ TEST(CoreInitializeTest, ObjectsAreCreatedByNameByGUIDAndByInterface)
     EXPECT_EQ(vek_createObjectFromGUIDAndTypeName(VEK_OBJECT_CLASS_GUID, String("int32")), nullptr);
     EXPECT_EQ(vek_createObjectFromName(String("InputStream")), nullptr);
     EXPECT_EQ(vek_createObjectFromName(String("object")), nullptr);
+}
+
+// The identity table of the core classes the other tests use by name: what
+// each answers besides itself and the object's GUID; the other rows' GUIDs it
+// does not answer.
+TEST(CoreInitializeTest, ClassesAnswerTheirIdentities)
+{
+    CoreSetup setup(true);
+    const GUID_t* const dataFormat = &VEK_DATA_FORMAT_INFO_CLASS_GUID;
+    const GUID_t* const compression = &VEK_COMPRESSION_INFO_CLASS_GUID;
+    expectClassIdentities({
+        {"MemoryStream", &VEK_MEMORY_STREAM_CLASS_GUID, "", {}},
+        {"InputStreamMemory", &VEK_INPUT_STREAM_MEMORY_CLASS_GUID, "", {}},
+        {"OutputStreamMemory", &VEK_OUTPUT_STREAM_MEMORY_CLASS_GUID, "", {}},
+        {"IOStreamMemory", &VEK_IO_STREAM_MEMORY_CLASS_GUID, "", {}},
+        {"Reader", &VEK_READER_CLASS_GUID, "", {}},
+        {"BinaryReader", &VEK_BINARY_READER_CLASS_GUID, "", {&VEK_READER_CLASS_GUID}},
+        {"Writer", &VEK_WRITER_CLASS_GUID, "", {}},
+        {"BinaryWriter", &VEK_BINARY_WRITER_CLASS_GUID, "", {&VEK_WRITER_CLASS_GUID}},
+        {"TextWriter", &VEK_TEXT_WRITER_CLASS_GUID, "", {&VEK_WRITER_CLASS_GUID}},
+        {"DataFormatInfo", dataFormat, "", {}},
+        {"NativeFormatInfo", &VEK_NATIVE_FORMAT_INFO_CLASS_GUID, "", {dataFormat}},
+        {"CompressionInfo", compression, "", {dataFormat}},
+        {"Lz4CompressionInfo", &VEK_LZ4_COMPRESSION_INFO_CLASS_GUID, "", {compression, dataFormat}},
+        {"ZipCompressionInfo", &VEK_ZIP_COMPRESSION_INFO_CLASS_GUID, "", {compression, dataFormat}},
+        {"CompressedObject", &VEK_COMPRESSED_OBJECT_CLASS_GUID, "", {}},
+        {"Transport", &VEK_TRANSPORT_CLASS_GUID, "", {}},
+        {"ServerTransport", &VEK_SERVER_TRANSPORT_CLASS_GUID, "", {&VEK_TRANSPORT_CLASS_GUID}},
+        {"ClientTransport", &VEK_CLIENT_TRANSPORT_CLASS_GUID, "", {&VEK_TRANSPORT_CLASS_GUID}},
+        {"CertificatesHandler", &VEK_CERTIFICATES_HANDLER_CLASS_GUID, "", {}},
+    });
 }
 
 // Major and minor must match; the patch is not compared.

@@ -44,19 +44,6 @@ bool_t startAudio(CoreSetup& p_setup)
     return p_setup->audioInitialize();
 }
 
-// The class name of what p_name creates, "" for nothing; the object is
-// released.
-std::string createdByName(const char* p_name)
-{
-    IObject* object = vek_createObjectFromName(String(p_name));
-    if (object == nullptr) {
-        return "";
-    }
-    const std::string name = object->getClassName().getData();
-    vek_releaseObject(object);
-    return name;
-}
-
 std::string serializerOf(ApplicationData* p_data, const char* p_extension)
 {
     auto found = p_data->m_fileExtensionSerializers.find(String(p_extension));
@@ -83,24 +70,17 @@ TEST(AudioInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
     }
     EXPECT_EQ(std::string::npos, setup.logText().find("audio")) << setup.logText();
 
-    // By name, and by class GUID with the empty type name only.
-    struct Registered {
-        const char* m_name;
-        const GUID_t& m_guid;
+    // The identity table of the module: by name, and by class GUID with the
+    // empty type name only.
+    const std::vector<ClassIdentity> classes = {
+        {"AudioContext", &VEK_AUDIO_CONTEXT_CLASS_GUID, "", {}},
+        {"AudioDevice", &VEK_AUDIO_DEVICE_CLASS_GUID, "", {}},
+        {"Sound", &VEK_SOUND_CLASS_GUID, "", {}},
+        {"DeviceSound", &VEK_DEVICE_SOUND_CLASS_GUID, "", {}},
     };
-    const Registered registered[] = {{"AudioContext", VEK_AUDIO_CONTEXT_CLASS_GUID},
-                                     {"AudioDevice", VEK_AUDIO_DEVICE_CLASS_GUID},
-                                     {"Sound", VEK_SOUND_CLASS_GUID},
-                                     {"DeviceSound", VEK_DEVICE_SOUND_CLASS_GUID}};
-    for (const Registered& item : registered) {
-        EXPECT_EQ(item.m_name, createdByName(item.m_name));
-        IObject* byGUID = vek_createObjectFromGUIDAndTypeName(item.m_guid, String(""));
-        ASSERT_NE(nullptr, byGUID) << item.m_name;
-        EXPECT_EQ(item.m_guid, byGUID->getClassGUID());
-        EXPECT_EQ(item.m_name, std::string(byGUID->getClassName().getData()));
-        EXPECT_EQ(0u, byGUID->getReferenceCount());
-        vek_releaseObject(byGUID);
-        EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(item.m_guid, String("float"))) << item.m_name;
+    expectClassIdentities(classes);
+    for (const ClassIdentity& item : classes) {
+        EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(*item.m_guid, String("float"))) << item.m_name;
     }
 
     EXPECT_EQ("raw", serializerOf(setup.get(), "rsn"));
@@ -145,46 +125,32 @@ TEST(AudioInitialize, DeinitialisersRunAudioFirst)
 }
 
 // A failing dependency stops the start with its name, logged once under
-// "audio" at WARN; the ones before it stay initialised, the later ones are
-// not run and nothing of the module is registered or stored.
+// "audio" at WARN by the initialiser; the ones before it stay initialised,
+// the later ones are not run and nothing of the module is registered or
+// stored.
 TEST(AudioInitialize, AFailedDependencyStopsTheStart)
 {
-    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
-                                                &ApplicationData::m_sampleState, &ApplicationData::m_projectState,
-                                                &ApplicationData::m_systemState};
-    const char* const names[] = {"common", "core", "sample", "project", "system"};
-    for (int failing = 0; failing < 5; ++failing) {
-        CoreSetup setup(false);
-        setup.get()->*states[failing] = VEK_MODULE_FAILED;
-        LogCapture capture;
-        EXPECT_EQ(0, startAudio(setup));
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_audioState);
-        EXPECT_EQ(setup.get(), vek_getApplicationData());
-        std::vector<LoggedLine> audioLines;
-        for (const LoggedLine& line : loggedLines()) {
-            if (line.m_module == "audio") {
-                audioLines.push_back(line);
+    expectAFailedDependencyStopsTheStart(
+        "audio", &ApplicationData::m_audioState, &audioDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_sampleState, "sample"},
+         {&ApplicationData::m_projectState, "project"},
+         {&ApplicationData::m_systemState, "system"}},
+        [](CoreSetup& p_setup) { return startAudio(p_setup); },
+        [](CoreSetup& p_setup, size_t) {
+            EXPECT_EQ(p_setup.get(), vek_getApplicationData());
+            for (const LoggedLine& line : loggedLines()) {
+                if (line.m_module == "audio") {
+                    EXPECT_FALSE(line.m_echo);
+                    EXPECT_NE(std::string::npos, line.m_function.find("audioInitialize")) << line.m_function;
+                }
             }
-        }
-        ASSERT_EQ(1u, audioLines.size()) << names[failing];
-        EXPECT_EQ(LOG_LEVEL_WARN, audioLines[0].m_level);
-        EXPECT_FALSE(audioLines[0].m_echo);
-        EXPECT_NE(std::string::npos, audioLines[0].m_function.find("audioInitialize"));
-        EXPECT_EQ(std::string("Unable to initialize component module dependency: ") + names[failing],
-                  audioLines[0].m_message);
-        for (int other = 0; other < 5; ++other) {
-            const int32_t expected = other < failing    ? VEK_MODULE_INITIALIZED
-                                     : other == failing ? VEK_MODULE_FAILED
-                                                        : VEK_MODULE_NOT_INITIALIZED;
-            EXPECT_EQ(expected, setup.get()->*states[other]) << names[failing] << " " << names[other];
-        }
-        EXPECT_EQ("", createdByName("AudioDevice"));
-        EXPECT_EQ("", serializerOf(setup.get(), "rsn"));
-        EXPECT_EQ(std::vector<FactoryFunction>(AudioFactoryTable::kSlotCount, nullptr), tableEntries(setup.get()));
-        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
-            EXPECT_NE(&audioDeinitialize, function);
-        }
-    }
+            EXPECT_EQ("", createdClassName("AudioDevice"));
+            EXPECT_EQ("", serializerOf(p_setup.get(), "rsn"));
+            EXPECT_EQ(std::vector<FactoryFunction>(AudioFactoryTable::kSlotCount, nullptr),
+                      tableEntries(p_setup.get()));
+        });
 }
 
 // The common step needs no stored initialiser: it stores the common one.

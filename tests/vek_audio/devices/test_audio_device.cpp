@@ -149,17 +149,10 @@ TEST(AudioDevice, MutableListenerValuesAreSharedStatics)
     first.getMutableListenerOrientation().up = Vector3<float>(0.0f, 0.0f, 0.0f);
 }
 
-TEST(AudioDevice, Identity)
+TEST(AudioDevice, ANewDeviceOwnsItsPrivatePart)
 {
     CoreSetup setup(true);
     AudioDevice device;
-    EXPECT_EQ("AudioDevice", std::string(device.getClassName().getData()));
-    EXPECT_EQ(VEK_AUDIO_DEVICE_CLASS_GUID, device.getClassGUID());
-    EXPECT_TRUE(device.findClassGUID(VEK_AUDIO_DEVICE_CLASS_GUID));
-    EXPECT_TRUE(device.findClassGUID(VEK_OBJECT_CLASS_GUID));
-    EXPECT_FALSE(device.findClassGUID(VEK_AUDIO_CONTEXT_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(&device), device.queryInterface(VEK_AUDIO_DEVICE_CLASS_GUID));
-    EXPECT_EQ(nullptr, device.queryInterface(VEK_AUDIO_CONTEXT_CLASS_GUID));
     EXPECT_EQ(0u, device.getReferenceCount());
     ASSERT_NE(nullptr, device.getAudioDeviceReserved());
     EXPECT_EQ(&device, device.getAudioDeviceReserved()->m_object);

@@ -15,6 +15,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/editor/vek_editor.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_test_saved_text.h"
 
 namespace test_editor {
 
@@ -59,26 +60,6 @@ std::vector<std::string> namesOf(const IEditor* p_editor)
 IObject* makeObject()
 {
     return vek_createObject<IObject>();
-}
-
-// The stored text of an editor in a text encoding.
-std::string storedText(IObject* p_object, const char* p_format)
-{
-    Array<uint8_t> data;
-    EXPECT_TRUE(vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
-
-IEditor* loadText(const std::string& p_text, const char* p_format)
-{
-    Array<uint8_t> data;
-    data.pushBack(reinterpret_cast<const uint8_t*>(p_text.data()), p_text.size());
-    IObject* loaded = vek_loadFromData(data, String(p_format), String("/tmp/"));
-    IEditor* editor = dynamic_cast<IEditor*>(loaded);
-    if (loaded != nullptr && editor == nullptr) {
-        loaded->release();
-    }
-    return editor;
 }
 
 void replaceOnce(std::string& p_text, const std::string& p_search, const std::string& p_replacement)
@@ -400,7 +381,7 @@ TEST(EditorTest, StoresTheDescriptionInEveryEncoding)
         loaded->release();
     }
     // The simple values are attributes, the requirements a child.
-    const std::string xml = storedText(&editor, "xml");
+    const std::string xml = savedText(&editor, "xml");
     EXPECT_NE(xml.find("name=\"painter\" enabled=\"FALSE\" readOnly=\"TRUE\""), std::string::npos) << xml;
     EXPECT_LT(xml.find("readOnly="), xml.find("requirements")) << xml;
     editor.clear();
@@ -415,14 +396,14 @@ TEST(EditorTest, ReadingFillsAbsentFieldsWithDefaultsAndRefusesBrokenLists)
     editor.setEnabled(0);
     ASSERT_TRUE(editor.setRequirements(makeList({makeRequirement("brush", 0, VEK_EDITOR_CLASS_GUID, 0),
                                                  makeRequirement("canvas", 4)})));
-    const std::string json = storedText(&editor, "json");
+    const std::string json = savedText(&editor, "json");
 
     // No "enabled", no "required" and no "classGUID" in the first requirement.
     std::string trimmed = json;
     replaceOnce(trimmed, "\"enabled\":FALSE, ", "");
     replaceOnce(trimmed, "\"index\":0, \"classGUID\":\"d5358aa7-0916-48d6-b053-921356477478\"", "\"index\":0");
     replaceOnce(trimmed, ", \"required\":FALSE", "");
-    IEditor* read = loadText(trimmed, "json");
+    IEditor* read = loadedAs<IEditor>(trimmed, "json");
     ASSERT_NE(read, nullptr) << trimmed;
     EXPECT_EQ(read->isEnabled(), 1);
     ASSERT_EQ(read->getRequirements().getSize(), 2u);
@@ -435,7 +416,7 @@ TEST(EditorTest, ReadingFillsAbsentFieldsWithDefaultsAndRefusesBrokenLists)
     const size_t start = withoutList.find(", \n    \"requirements\":[");
     ASSERT_NE(start, std::string::npos) << json;
     withoutList.erase(start, withoutList.find(']', start) + 1 - start);
-    read = loadText(withoutList, "json");
+    read = loadedAs<IEditor>(withoutList, "json");
     ASSERT_NE(read, nullptr) << withoutList;
     EXPECT_EQ(read->getRequirements().getSize(), 0u);
     EXPECT_STREQ(read->getName().getData(), "painter");
@@ -444,10 +425,10 @@ TEST(EditorTest, ReadingFillsAbsentFieldsWithDefaultsAndRefusesBrokenLists)
     // A name and index stored twice, or an empty name, fail the read.
     std::string twice = json;
     replaceOnce(twice, "\"name\":\"canvas\", \"index\":4", "\"name\":\"brush\", \"index\":0");
-    EXPECT_EQ(loadText(twice, "json"), nullptr) << twice;
+    EXPECT_EQ(loadedAs<IEditor>(twice, "json"), nullptr) << twice;
     std::string empty = json;
     replaceOnce(empty, "\"name\":\"canvas\"", "\"name\":\"\"");
-    EXPECT_EQ(loadText(empty, "json"), nullptr) << empty;
+    EXPECT_EQ(loadedAs<IEditor>(empty, "json"), nullptr) << empty;
     EXPECT_NE(setup.logText().find("Unable to read editor requirements: an empty name, or a name and index stored "
                                    "twice"),
               std::string::npos);

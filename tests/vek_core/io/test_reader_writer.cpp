@@ -558,40 +558,13 @@ TEST_F(ReaderWriterTest, CopyStepsReplaceTheArrayTheObjectHolds)
     second->release();
 }
 
-TEST_F(ReaderWriterTest, ClassIdentities)
+// The module's identity table has the rest: the interfaces a writer answers
+// are of their kinds.
+TEST_F(ReaderWriterTest, WriterInterfacesAreOfTheirKinds)
 {
-    struct Case {
-        IObject* object;
-        const char* name;
-        const GUID_t& guid;
-        const GUID_t& base;
-    };
-    const Case cases[] = {
-        {vek_createObject<IReader>(), "Reader", VEK_READER_CLASS_GUID, VEK_OBJECT_CLASS_GUID},
-        {vek_createObject<IBinaryReader>(), "BinaryReader", VEK_BINARY_READER_CLASS_GUID, VEK_READER_CLASS_GUID},
-        {vek_createObject<IWriter>(), "Writer", VEK_WRITER_CLASS_GUID, VEK_OBJECT_CLASS_GUID},
-        {vek_createObject<IBinaryWriter>(), "BinaryWriter", VEK_BINARY_WRITER_CLASS_GUID, VEK_WRITER_CLASS_GUID},
-        {vek_createObject<ITextWriter>(), "TextWriter", VEK_TEXT_WRITER_CLASS_GUID, VEK_WRITER_CLASS_GUID},
-    };
-    for (const Case& test : cases) {
-        ASSERT_NE(test.object, nullptr);
-        EXPECT_STREQ(test.object->getClassName().getData(), test.name);
-        EXPECT_EQ(test.object->getClassGUID(), test.guid);
-        EXPECT_TRUE(test.object->findClassGUID(test.guid));
-        EXPECT_TRUE(test.object->findClassGUID(test.base));
-        EXPECT_TRUE(test.object->findClassGUID(VEK_OBJECT_CLASS_GUID));
-        EXPECT_FALSE(test.object->findClassGUID(VEK_MEMORY_STREAM_CLASS_GUID));
-        EXPECT_NE(test.object->queryInterface(test.base), nullptr);
-        IObject* byName = vek_createObjectFromName(String(test.name));
-        ASSERT_NE(byName, nullptr) << test.name;
-        EXPECT_EQ(byName->getClassGUID(), test.guid);
-        byName->release();
-        test.object->release();
-    }
     BinaryWriter writer;
     EXPECT_NE(dynamic_cast<IBinaryWriter*>(writer.queryInterface(VEK_BINARY_WRITER_CLASS_GUID)), nullptr);
     EXPECT_NE(dynamic_cast<IWriter*>(writer.queryInterface(VEK_WRITER_CLASS_GUID)), nullptr);
-    EXPECT_FALSE(writer.findClassGUID(VEK_TEXT_WRITER_CLASS_GUID));
 }
 
 // Death tests run without a core set-up: a child leaves no directory behind.

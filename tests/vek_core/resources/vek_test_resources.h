@@ -17,6 +17,7 @@
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_test_saved_text.h"
 
 namespace vek_test {
 
@@ -110,16 +111,6 @@ inline TestTexture* newTestTexture(uint32_t p_width)
 
 inline const char* const kEncodings[] = {"raw", "vbf", "xml", "json"};
 
-// The stored form of p_object in p_format ("" on failure).
-inline std::string savedText(IObject* p_object, const char* p_format)
-{
-    Array<unsigned char> data;
-    if (!vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/"))) {
-        return std::string();
-    }
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.getSize());
-}
-
 // p_object saved and loaded again in p_format (count 0, or null).
 inline IObject* roundTrip(IObject* p_object, const char* p_format)
 {
@@ -127,17 +118,6 @@ inline IObject* roundTrip(IObject* p_object, const char* p_format)
     if (!vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/"))) {
         ADD_FAILURE() << "save failed in " << p_format;
         return nullptr;
-    }
-    return vek_loadFromData(data, String(p_format), String("/tmp/"));
-}
-
-// Loads p_text as p_format (count 0, or null).
-inline IObject* loadText(const std::string& p_text, const char* p_format)
-{
-    Array<unsigned char> data;
-    data.resize(p_text.size());
-    for (size_t index = 0; index < p_text.size(); ++index) {
-        data.getData()[index] = static_cast<unsigned char>(p_text[index]);
     }
     return vek_loadFromData(data, String(p_format), String("/tmp/"));
 }

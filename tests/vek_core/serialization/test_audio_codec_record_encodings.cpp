@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 #include "vek_test_rapidjson.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -338,17 +337,7 @@ TEST_F(AudioCodecRecordEncodingsTest, OutsideParsersReadTheDocuments)
         }
         EXPECT_EQ(children, *document.m_members);
 
-        std::string json = "{" + document.m_json + "}";
-        for (const char* word : {"TRUE", "FALSE"}) {
-            const std::string upper = std::string(":") + word;
-            std::string lower = upper;
-            for (char& character : lower) {
-                character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-            }
-            for (size_t at = json.find(upper); at != std::string::npos; at = json.find(upper, at)) {
-                json.replace(at, upper.size(), lower);
-            }
-        }
+        const std::string json = vek_test::rapidJsonText(document.m_json);
         rapidjson::Document parsed;
         parsed.Parse(json.c_str());
         ASSERT_FALSE(parsed.HasParseError()) << json;
@@ -363,13 +352,7 @@ TEST_F(AudioCodecRecordEncodingsTest, OutsideParsersReadTheDocuments)
         EXPECT_EQ(members, expected);
     }
     rapidjson::Document parsed;
-    std::string infoJson = "{" + writeRecord(info, "json") + "}";
-    for (size_t at = infoJson.find(":TRUE"); at != std::string::npos; at = infoJson.find(":TRUE", at)) {
-        infoJson.replace(at, 5, ":true");
-    }
-    for (size_t at = infoJson.find(":FALSE"); at != std::string::npos; at = infoJson.find(":FALSE", at)) {
-        infoJson.replace(at, 6, ":false");
-    }
+    const std::string infoJson = vek_test::rapidJsonText(writeRecord(info, "json"));
     parsed.Parse(infoJson.c_str());
     ASSERT_FALSE(parsed.HasParseError()) << infoJson;
     const rapidjson::Value& formats = parsed["value"]["formats"];

@@ -375,7 +375,7 @@ TEST_F(FrameCodecRecordEncodingsTest, OutsideParsersReadTheDocuments)
         }
 
         rapidjson::Document json;
-        json.Parse(vek_test::withLowerCaseBooleans("{" + document.m_json + "}").c_str());
+        json.Parse(vek_test::rapidJsonText(document.m_json).c_str());
         ASSERT_FALSE(json.HasParseError()) << document.m_json;
         const rapidjson::Value& top = json["value"];
         ASSERT_TRUE(top.IsObject()) << document.m_json;

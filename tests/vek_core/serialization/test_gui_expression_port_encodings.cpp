@@ -198,7 +198,7 @@ TEST_F(GuiExpressionPortEncodings, OutsideParsersSeeTheSixKeys)
 
     const std::string jsonText = text(write("json", port));
     rapidjson::Document json;
-    json.Parse(vek_test::withLowerCaseBooleans("{" + jsonText + "}").c_str());
+    json.Parse(vek_test::rapidJsonText(jsonText).c_str());
     ASSERT_FALSE(json.HasParseError()) << jsonText;
     ASSERT_TRUE(json.HasMember("value")) << jsonText;
     const rapidjson::Value& top = json["value"];

@@ -167,7 +167,7 @@ TEST_F(GuiItemStyleEncodings, OutsideParsersSeeTheKeysAndNames)
 
     const std::string jsonText = text(write("json", record));
     rapidjson::Document json;
-    json.Parse(vek_test::withLowerCaseBooleans("{" + jsonText + "}").c_str());
+    json.Parse(vek_test::rapidJsonText(jsonText).c_str());
     ASSERT_FALSE(json.HasParseError()) << jsonText;
     const rapidjson::Value& top = json["value"];
     EXPECT_EQ(vek_test::memberNames(top), keys);

@@ -6,7 +6,6 @@
 #include <pugixml.hpp>
 #include "vek_test_rapidjson.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -117,25 +116,6 @@ ItemAttribute changedAttribute()
     return attribute;
 }
 
-// The framework writes JSON Booleans in upper case, which RapidJSON does not
-// take: they are lowered before it parses.
-bool parseJson(const std::string& p_member, rapidjson::Document& p_document)
-{
-    std::string json = "{" + p_member + "}";
-    for (const char* word : {"TRUE", "FALSE"}) {
-        const std::string upper = std::string(":") + word;
-        std::string lower = upper;
-        for (char& character : lower) {
-            character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-        }
-        for (size_t at = json.find(upper); at != std::string::npos; at = json.find(upper, at)) {
-            json.replace(at, upper.size(), lower);
-        }
-    }
-    p_document.Parse(json.c_str());
-    return !p_document.HasParseError();
-}
-
 std::vector<std::string> attributeNames(const pugi::xml_node& p_node)
 {
     std::vector<std::string> names;
@@ -244,7 +224,7 @@ TYPED_TEST(ProjectRecordEncodingsTyped, OutsideParsersReadTheDocuments)
     EXPECT_EQ(std::vector<std::string>{"fixedSize"}, childNames(value));
     EXPECT_EQ(10.5, value.child("fixedSize").attribute("width").as_double());
     rapidjson::Document json;
-    ASSERT_TRUE(parseJson(text(vek_test::write("json", changedBoundary<T>())), json));
+    ASSERT_NO_FATAL_FAILURE(vek_test::parseStoredJson(text(vek_test::write("json", changedBoundary<T>())), json));
     std::vector<std::string> expected = boundaryAttributes;
     expected.push_back("fixedSize");
     EXPECT_EQ(expected, memberNames(json["value"]));
@@ -258,7 +238,7 @@ TYPED_TEST(ProjectRecordEncodingsTyped, OutsideParsersReadTheDocuments)
     EXPECT_TRUE(attributeNames(value).empty());
     EXPECT_EQ(attributeElements, childNames(value));
     EXPECT_STREQ(" COLOR_IMAGE ", value.child("backgroundType").child_value());
-    ASSERT_TRUE(parseJson(text(vek_test::write("json", changedAttribute())), json));
+    ASSERT_NO_FATAL_FAILURE(vek_test::parseStoredJson(text(vek_test::write("json", changedAttribute())), json));
     EXPECT_EQ(attributeElements, memberNames(json["value"]));
     EXPECT_STREQ("IMAGE", json["value"]["iconType"].GetString());
 
@@ -278,7 +258,7 @@ TYPED_TEST(ProjectRecordEncodingsTyped, OutsideParsersReadTheDocuments)
     ASSERT_EQ(4u, items.size());
     EXPECT_EQ(2.5, items[2].attribute("lowHeight").as_double());
     EXPECT_EQ(63u, items[3].attribute("highRigidBodyId").as_uint());
-    ASSERT_TRUE(parseJson(text(vek_test::write("json", changedBlock<T>())), json));
+    ASSERT_NO_FATAL_FAILURE(vek_test::parseStoredJson(text(vek_test::write("json", changedBlock<T>())), json));
     expected = blockAttributes;
     expected.push_back("edges");
     EXPECT_EQ(expected, memberNames(json["value"]));

@@ -81,7 +81,7 @@ Array<uint8_t> storedForm(IObject* p_object, const char* p_format)
 
 }  // namespace
 
-TEST(CompressedObjectTest, DescriptorsStartEmptyAndKnowTheirClasses)
+TEST(CompressedObjectTest, DescriptorsStartEmptyAndCopyEveryLevel)
 {
     CoreSetup setup(true);
     ILz4CompressionInfo* lz4 = vek_createObject<ILz4CompressionInfo>();
@@ -94,18 +94,6 @@ TEST(CompressedObjectTest, DescriptorsStartEmptyAndKnowTheirClasses)
     EXPECT_EQ(lz4->getDecompressSize(), 0u);
     EXPECT_EQ(lz4->getAcceleration(), 0u);
     EXPECT_EQ(zip->getLevel(), 0u);
-    EXPECT_STREQ(lz4->getClassName().getData(), "Lz4CompressionInfo");
-    EXPECT_STREQ(zip->getClassName().getData(), "ZipCompressionInfo");
-    EXPECT_STREQ(plain->getClassName().getData(), "CompressionInfo");
-
-    for (const GUID_t& guid : {VEK_ZIP_COMPRESSION_INFO_CLASS_GUID, VEK_COMPRESSION_INFO_CLASS_GUID,
-                               VEK_DATA_FORMAT_INFO_CLASS_GUID, VEK_OBJECT_CLASS_GUID}) {
-        EXPECT_TRUE(zip->findClassGUID(guid));
-        EXPECT_NE(zip->queryInterface(guid), nullptr);
-    }
-    EXPECT_FALSE(zip->findClassGUID(VEK_LZ4_COMPRESSION_INFO_CLASS_GUID));
-    EXPECT_FALSE(zip->findClassGUID(VEK_NATIVE_FORMAT_INFO_CLASS_GUID));
-    EXPECT_EQ(zip->queryInterface(VEK_LZ4_COMPRESSION_INFO_CLASS_GUID), nullptr);
     EXPECT_EQ(dynamic_cast<ICompressionInfo*>(lz4->queryInterface(VEK_COMPRESSION_INFO_CLASS_GUID)),
               static_cast<ICompressionInfo*>(lz4));
 
@@ -161,10 +149,6 @@ TEST(CompressedObjectTest, CopiesHoldSeparateBytesAndACloneOfTheDescriptor)
     CoreSetup setup(true);
     ICompressedObject* compressed = vek_createObject<ICompressedObject>();
     ASSERT_NE(compressed, nullptr);
-    EXPECT_STREQ(compressed->getClassName().getData(), "CompressedObject");
-    EXPECT_TRUE(compressed->findClassGUID(VEK_COMPRESSED_OBJECT_CLASS_GUID));
-    EXPECT_TRUE(compressed->findClassGUID(VEK_OBJECT_CLASS_GUID));
-    EXPECT_FALSE(compressed->findClassGUID(VEK_COMPRESSION_INFO_CLASS_GUID));
     Array<uint8_t> bytes;
     bytes.pushBack(reinterpret_cast<const uint8_t*>("abcdef"), 6);
     compressed->setCompressedData(bytes);

@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 #include "vek_test_rapidjson.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,11 +21,15 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_serialization.h"
 #include "vek_test_owned.h"
+#include "vek_test_saved_text.h"
 
 namespace test_agent_description_encodings {
 
 using namespace vek;
+using vek_test::loadText;
 using vek_test::Owned;
+using vek_test::rapidJsonText;
+using vek_test::savedText;
 
 constexpr GUID_t kToken = vek_makeGUID("0a1b2c3d-4e5f-4a6b-8c7d-8e9fa0b1c2d3");
 const char* const kTokenText = "0a1b2c3d-4e5f-4a6b-8c7d-8e9fa0b1c2d3";
@@ -101,22 +104,6 @@ public:
     }
 };
 
-// The JSON encoding writes booleans as TRUE and FALSE, which RapidJSON
-// reads only in lower case.
-std::string lowerBooleans(std::string p_json)
-{
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        std::string lower = word;
-        for (char& character : lower) {
-            character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-        }
-        for (size_t at = p_json.find(word); at != std::string::npos; at = p_json.find(word, at)) {
-            p_json.replace(at, lower.size(), lower);
-        }
-    }
-    return p_json;
-}
-
 class AgentDescriptionEncodingsTest : public testing::Test {
 protected:
     AgentDescriptionEncodingsTest() : m_setup(true) {}
@@ -132,20 +119,6 @@ protected:
         agent->setSid(7);
         agent->setSystem(1);
         return agent;
-    }
-
-    static std::string save(IObject* p_object, const char* p_format)
-    {
-        Array<unsigned char> data;
-        EXPECT_EQ(vek_saveToData(p_object, data, String(p_format), 0, String()), 1);
-        return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
-    }
-
-    static IObject* load(const std::string& p_stored, const char* p_format)
-    {
-        Array<unsigned char> data;
-        data.pushBack(reinterpret_cast<const unsigned char*>(p_stored.data()), p_stored.size());
-        return vek_loadFromData(data, String(p_format), String());
     }
 
     // The stored text with its one occurrence of p_from replaced.
@@ -169,7 +142,7 @@ TEST_F(AgentDescriptionEncodingsTest, RoundTripsWithAndWithoutAToken)
         for (bool withToken : {false, true}) {
             SCOPED_TRACE(std::string(format) + (withToken ? " with token" : " without token"));
             Owned<IAgentDescription> agent(makeAgent(withToken));
-            Owned<IObject> loaded(load(save(agent.get(), format), format));
+            Owned<IObject> loaded(loadText(savedText(agent.get(), format), format));
             ASSERT_NE(loaded.get(), nullptr);
             IAgentDescription* read = dynamic_cast<IAgentDescription*>(loaded.get());
             ASSERT_NE(read, nullptr);
@@ -190,7 +163,7 @@ TEST_F(AgentDescriptionEncodingsTest, TextEncodingsKeepTheNumbersAsAttributesAnd
         Owned<IAgentDescription> agent(makeAgent(withToken));
         const std::string tokenText = withToken ? kTokenText : "";
 
-        const std::string xml = save(agent.get(), "xml");
+        const std::string xml = savedText(agent.get(), "xml");
         pugi::xml_document document;
         ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment)) << xml;
         pugi::xml_node object = document.child("fileObject");
@@ -204,7 +177,7 @@ TEST_F(AgentDescriptionEncodingsTest, TextEncodingsKeepTheNumbersAsAttributesAnd
         ASSERT_TRUE(token) << xml;
         EXPECT_EQ(std::string(token.text().get()), " \"" + tokenText + "\" ") << xml;
 
-        const std::string json = lowerBooleans("{" + save(agent.get(), "json") + "}");
+        const std::string json = rapidJsonText(savedText(agent.get(), "json"));
         rapidjson::Document parsed;
         parsed.Parse(json.c_str(), json.size());
         ASSERT_FALSE(parsed.HasParseError()) << json;
@@ -279,7 +252,7 @@ TEST_F(AgentDescriptionEncodingsTest, ATokenThatIsNotAGUIDFailsTheRead)
             SCOPED_TRACE(std::string(format) + " \"" + entry.m_text + "\"");
             Owned<AnyTokenAgent> forged(new AnyTokenAgent(entry.m_text));
             forged->setPid(12);
-            Owned<IObject> loaded(load(save(forged.get(), format), format));
+            Owned<IObject> loaded(loadText(savedText(forged.get(), format), format));
             if (!entry.m_reads) {
                 EXPECT_EQ(loaded.get(), nullptr);
                 ++failures;

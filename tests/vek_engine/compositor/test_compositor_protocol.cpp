@@ -99,7 +99,6 @@ TEST(CompositorProtocolTest, AccessorsKeepWhatTheyAreGiven)
     EXPECT_EQ(Matrix3x3<double>(), engine->getViewMatrix());
     EXPECT_EQ(&engine->getViewport(), &engine->getMutableViewport());
     EXPECT_NE(nullptr, engine->getCompositorEngineReserved());
-    EXPECT_EQ(engine, engine->queryInterface(VEK_COMPOSITOR_ENGINE_CLASS_GUID));
 
     const uint32_t handlerCount = fixture.m_handler->getReferenceCount();
     EXPECT_EQ(fixture.m_handler, engine->getResourcesHandler(1));

@@ -64,20 +64,17 @@ TEST(GeometryEngine2DProtocolTest, RefusalsNameTheirCause)
     odd->release();
 }
 
-// The identity; the getters hand the held object (with a reference on
+// The class GUID's value; the getters hand the held object (with a reference on
 // request); setting the held object again keeps it; the view state is stored
 // as given and the release step gives everything up.
-TEST(GeometryEngine2DProtocolTest, IdentityAndAccessors)
+TEST(GeometryEngine2DProtocolTest, ClassGUIDValueAndAccessors)
 {
     EngineSetup setup;
     Engine2DFixture<float> fixture;
     IGeometryEngine2D* engine = fixture.m_engine;
-    EXPECT_EQ(std::string("GeometryEngine2D"), engine->getClassName().getData());
     GUID_t guid{};
     ASSERT_EQ(1, vek_parseGUID(guid, "fd3708d1-5aac-4519-ae4f-e5c92a130124"));
     EXPECT_EQ(guid, engine->getClassGUID());
-    EXPECT_TRUE(engine->findClassGUID(guid));
-    EXPECT_EQ(engine, engine->queryInterface(guid));
 
     EXPECT_EQ(1u, fixture.m_handler->getReferenceCount());
     EXPECT_EQ(1, engine->setResourcesHandler(fixture.m_handler));

@@ -32,21 +32,10 @@ bool_t startEngine(CoreSetup& p_setup)
     return p_setup->engineInitialize();
 }
 
-std::string createdByName(const char* p_name)
-{
-    IObject* object = vek_createObjectFromName(String(p_name));
-    if (object == nullptr) {
-        return "";
-    }
-    const std::string name = object->getClassName().getData();
-    vek_releaseObject(object);
-    return name;
-}
-
 }  // namespace
 
-// The four classes by name and by (class GUID, ""), each a new object of
-// count 0 answering its class name and GUID, registered in their order.
+// The module's classes, registered in this order after those of the
+// dependencies, with what each answers: the identity table of the module.
 TEST(EngineInitialize, StartsItsDependenciesAndRegistersItsClasses)
 {
     CoreSetup setup(false);
@@ -59,34 +48,15 @@ TEST(EngineInitialize, StartsItsDependenciesAndRegistersItsClasses)
         EXPECT_EQ(VEK_MODULE_INITIALIZED, setup.get()->*state);
     }
     EXPECT_EQ(std::string::npos, setup.logText().find(" engine ")) << setup.logText();
-    struct Case {
-        const char* m_name;
-        const GUID_t& m_guid;
+    const std::vector<ClassIdentity> classes = {
+        {"ResourcesHandler", &VEK_RESOURCES_HANDLER_CLASS_GUID, "", {}},
+        {"CompositorEngine", &VEK_COMPOSITOR_ENGINE_CLASS_GUID, "", {}},
+        {"GeometryEngine2D", &VEK_GEOMETRY_ENGINE_2D_CLASS_GUID, "", {}},
+        {"GeometryEngine3D", &VEK_GEOMETRY_ENGINE_3D_CLASS_GUID, "", {}},
     };
-    for (const Case& item : {Case{"ResourcesHandler", VEK_RESOURCES_HANDLER_CLASS_GUID},
-                             Case{"CompositorEngine", VEK_COMPOSITOR_ENGINE_CLASS_GUID},
-                             Case{"GeometryEngine2D", VEK_GEOMETRY_ENGINE_2D_CLASS_GUID},
-                             Case{"GeometryEngine3D", VEK_GEOMETRY_ENGINE_3D_CLASS_GUID}}) {
-        SCOPED_TRACE(item.m_name);
-        EXPECT_EQ(item.m_name, createdByName(item.m_name));
-        IObject* byGUID = vek_createObjectFromGUIDAndTypeName(item.m_guid, String(""));
-        ASSERT_NE(nullptr, byGUID);
-        EXPECT_EQ(0u, byGUID->getReferenceCount());
-        EXPECT_EQ(item.m_guid, byGUID->getClassGUID());
-        EXPECT_TRUE(byGUID->findClassGUID(item.m_guid));
-        EXPECT_EQ(item.m_name, std::string(byGUID->getClassName().getData()));
-        vek_releaseObject(byGUID);
-    }
-    // The engine classes in their order of registration.
-    std::vector<std::string> registered;
-    for (auto it = setup->m_objectAllocatorsByName.begin(); it != setup->m_objectAllocatorsByName.end(); ++it) {
-        const std::string name = it->m_first.getData();
-        if (name == "ResourcesHandler" || name == "CompositorEngine" || name.rfind("GeometryEngine", 0) == 0) {
-            registered.push_back(name);
-        }
-    }
-    EXPECT_EQ((std::vector<std::string>{"ResourcesHandler", "CompositorEngine", "GeometryEngine2D", "GeometryEngine3D"}),
-              registered);
+    expectRegisteredLast(setup.get(), classes);
+    expectClassIdentities(classes);
+    // By interface too.
     IResourcesHandler* handler = vek_createObject<IResourcesHandler>();
     IGeometryEngine3D* engine = vek_createObject<IGeometryEngine3D>();
     ASSERT_NE(nullptr, handler);
@@ -138,22 +108,14 @@ TEST(EngineInitialize, ChecksMajorAndMinorVersion)
 // is registered.
 TEST(EngineInitialize, AFailedDependencyStopsTheStart)
 {
-    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
-                                                &ApplicationData::m_projectState, &ApplicationData::m_graphicsState};
-    const char* const names[] = {"common", "core", "project", "graphics"};
-    for (int failing = 0; failing < 4; ++failing) {
-        SCOPED_TRACE(names[failing]);
-        CoreSetup setup(false);
-        setup.get()->*states[failing] = VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startEngine(setup));
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_engineState);
-        const std::string message = std::string("Unable to initialize component module dependency: ") + names[failing];
-        EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
-        EXPECT_EQ("", createdByName("GeometryEngine3D"));
-        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
-            EXPECT_NE(&engineDeinitialize, function);
-        }
-    }
+    expectAFailedDependencyStopsTheStart(
+        "engine", &ApplicationData::m_engineState, &engineDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_projectState, "project"},
+         {&ApplicationData::m_graphicsState, "graphics"}},
+        [](CoreSetup& p_setup) { return startEngine(p_setup); },
+        [](CoreSetup&, size_t) { EXPECT_EQ("", createdClassName("GeometryEngine3D")); });
 }
 
 TEST(EngineInitialize, KeepsAStoredInitialiser)

@@ -1,12 +1,17 @@
-// The geometry module's start: version check, dependencies, deinitialiser.
+// The geometry module's start: version check, dependencies, the classes it
+// registers, deinitialiser.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/object/vek_test_module_start.h"
+#include "vek_common/guids/vek_class_guids_geometry.h"
+#include "vek_geometry/collision/vek_collision_detector.h"
+#include "vek_geometry/shapes/vek_shape_generator.h"
 #include "vek_geometry/vek_geometry_initialize.h"
 
 namespace test_geometry_initialize {
@@ -32,6 +37,30 @@ TEST(GeometryInitialize, StoresCoreAndRunsOnceThroughTheChain)
     EXPECT_EQ(std::string::npos, setup.logText().find("geometry")) << setup.logText();
 }
 
+// The module's classes, registered in this order after the core's, with what
+// each answers: the identity table of the module. The instances share a class
+// GUID; the empty type name finds none of them.
+TEST(GeometryInitialize, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    setup->m_geometryInitialize = &geometryInitialize;
+    ASSERT_EQ(1, setup->geometryInitialize()) << setup.logText();
+    const std::vector<ClassIdentity> classes = {
+        {"CollisionDetector{float}", &VEK_COLLISION_DETECTOR_CLASS_GUID, "float", {},
+         [](IObject* p) { return dynamic_cast<CollisionDetector<float>*>(p) != nullptr; }},
+        {"CollisionDetector{double}", &VEK_COLLISION_DETECTOR_CLASS_GUID, "double", {},
+         [](IObject* p) { return dynamic_cast<CollisionDetector<double>*>(p) != nullptr; }},
+        {"ShapeGenerator{float}", &VEK_SHAPE_GENERATOR_CLASS_GUID, "float", {},
+         [](IObject* p) { return dynamic_cast<ShapeGenerator<float>*>(p) != nullptr; }},
+        {"ShapeGenerator{double}", &VEK_SHAPE_GENERATOR_CLASS_GUID, "double", {},
+         [](IObject* p) { return dynamic_cast<ShapeGenerator<double>*>(p) != nullptr; }},
+    };
+    expectRegisteredLast(setup.get(), classes);
+    expectClassIdentities(classes);
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_COLLISION_DETECTOR_CLASS_GUID, String("")));
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_SHAPE_GENERATOR_CLASS_GUID, String("")));
+}
+
 // The version message names the application's version first; the patch
 // number is not compared.
 TEST(GeometryInitialize, ChecksMajorAndMinorVersion)
@@ -44,25 +73,17 @@ TEST(GeometryInitialize, ChecksMajorAndMinorVersion)
 
 TEST(GeometryInitialize, AFailedDependencyStopsTheStart)
 {
-    struct Case {
-        int32_t ApplicationData::*m_state;
-        const char* m_message;
-    };
-    const Case cases[] = {
-        {&ApplicationData::m_commonState, "Unable to initialize component module dependency: common"},
-        {&ApplicationData::m_coreState, "Unable to initialize component module dependency: core"},
-    };
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        setup.get()->*item.m_state = VEK_MODULE_FAILED;
-        setup->m_geometryInitialize = &geometryInitialize;
-        EXPECT_EQ(0, setup->geometryInitialize());
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_geometryState);
-        EXPECT_NE(std::string::npos, setup.logText().find(item.m_message)) << setup.logText();
-        for (auto it = setup->m_deinitializeFunctions.begin(); it != setup->m_deinitializeFunctions.end(); ++it) {
-            EXPECT_NE(&geometryDeinitialize, *it);
-        }
-    }
+    expectAFailedDependencyStopsTheStart(
+        "geometry", &ApplicationData::m_geometryState, &geometryDeinitialize,
+        {{&ApplicationData::m_commonState, "common"}, {&ApplicationData::m_coreState, "core"}},
+        [](CoreSetup& p_setup) {
+            p_setup->m_geometryInitialize = &geometryInitialize;
+            return p_setup->geometryInitialize();
+        },
+        [](CoreSetup&, size_t) {
+            EXPECT_EQ("", createdClassName("CollisionDetector{float}"));
+            EXPECT_EQ("", createdClassName("ShapeGenerator{double}"));
+        });
 }
 
 TEST(GeometryInitialize, RefusesNullApplicationData)

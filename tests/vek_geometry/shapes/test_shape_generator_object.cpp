@@ -1,5 +1,5 @@
-// The shape generator as an object: its identity, its registration by the
-// geometry module, and its wrapper over the real class and over a recording
+// The shape generator as an object: its number type and private part, its
+// registration by the geometry module, and its wrapper over the real class and over a recording
 // double.
 #include <gtest/gtest.h>
 
@@ -28,23 +28,13 @@ VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingShapeGenerator, IShapeGenerator, VEK
                                    typedef K T;)
 
 template <typename T>
-void checkIdentity(const char* p_className, const char* p_typeName, VariableTypeEnum p_type, size_t p_size)
+void checkIdentity(const char* p_className, VariableTypeEnum p_type, size_t p_size)
 {
     SCOPED_TRACE(p_className);
     Owned<ShapeGenerator<T>> generator(new ShapeGenerator<T>());
-    EXPECT_EQ(generator->getReferenceCount(), 0u);
-    EXPECT_STREQ(generator->getClassName().getData(), p_className);
     EXPECT_EQ(&generator->getClassName(), &vek_getVariableTypeName(static_cast<const IShapeGenerator<T>*>(nullptr)));
-    EXPECT_STREQ(generator->getTypeName().getData(), p_typeName);
     EXPECT_EQ(generator->getTypeVariableType(), p_type);
     EXPECT_EQ(generator->getTypeSize(), p_size);
-    EXPECT_EQ(generator->getClassGUID(), VEK_SHAPE_GENERATOR_CLASS_GUID);
-    EXPECT_EQ(generator->findClassGUID(VEK_SHAPE_GENERATOR_CLASS_GUID), 1);
-    EXPECT_EQ(generator->findClassGUID(VEK_OBJECT_CLASS_GUID), 1);
-    EXPECT_EQ(generator->findClassGUID(VEK_COLLISION_DETECTOR_CLASS_GUID), 0);
-    EXPECT_EQ(generator->queryInterface(VEK_SHAPE_GENERATOR_CLASS_GUID),
-              static_cast<IObject*>(static_cast<IShapeGenerator<T>*>(generator.get())));
-    EXPECT_EQ(generator->queryInterface(VEK_COLLISION_DETECTOR_CLASS_GUID), nullptr);
     ShapeGeneratorReserved<T>* part = generator->getShapeGeneratorReserved();
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->m_object, generator.get());
@@ -54,36 +44,21 @@ void checkIdentity(const char* p_className, const char* p_typeName, VariableType
     EXPECT_STREQ(clone->getClassName().getData(), p_className);
 }
 
-// By GUID with the type name, and by class name.
-template <typename T>
-void checkRegistered(const char* p_className, const char* p_typeName)
-{
-    SCOPED_TRACE(p_className);
-    Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(VEK_SHAPE_GENERATOR_CLASS_GUID, String(p_typeName)));
-    ASSERT_NE(dynamic_cast<ShapeGenerator<T>*>(byGUID.get()), nullptr);
-    EXPECT_STREQ(byGUID->getClassName().getData(), p_className);
-    Owned<IObject> byName(vek_createObjectFromName(String(p_className)));
-    EXPECT_NE(dynamic_cast<ShapeGenerator<T>*>(byName.get()), nullptr);
-}
-
 }  // namespace
 
-TEST(ShapeGeneratorObject, IdentityOfBothInstances)
+// The number type and the private part of both instances; a clone is of
+// the same class.
+TEST(ShapeGeneratorObject, NumberTypeAndPrivatePartOfBothInstances)
 {
     GeometrySetup setup;
-    checkIdentity<float>("ShapeGenerator{float}", "float", VEK_VARIABLE_FLOAT, 4);
-    checkIdentity<double>("ShapeGenerator{double}", "double", VEK_VARIABLE_DOUBLE, 8);
+    checkIdentity<float>("ShapeGenerator{float}", VEK_VARIABLE_FLOAT, 4);
+    checkIdentity<double>("ShapeGenerator{double}", VEK_VARIABLE_DOUBLE, 8);
 }
 
-// Registered under both keys; the empty type name finds nothing; a second
-// start adds nothing; the generator's rows are the module's last.
-TEST(ShapeGeneratorObject, TheModuleRegistersBothInstances)
+// A second start adds nothing; the generator's rows are the module's last.
+TEST(ShapeGeneratorObject, ASecondStartAddsNothing)
 {
     GeometrySetup setup;
-    checkRegistered<float>("ShapeGenerator{float}", "float");
-    checkRegistered<double>("ShapeGenerator{double}", "double");
-    EXPECT_EQ(vek_createObjectFromGUIDAndTypeName(VEK_SHAPE_GENERATOR_CLASS_GUID, String()), nullptr);
-
     const uint64_t byName = setup->m_objectAllocatorsByName.getSize();
     const uint64_t byGUID = setup->m_objectAllocatorsByGUIDAndTypeName.getSize();
     EXPECT_EQ(geometryInitialize(setup.get()), 1);

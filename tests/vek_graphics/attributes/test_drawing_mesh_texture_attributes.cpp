@@ -3,15 +3,11 @@
 // texture attribute's reference, path and GUID walks.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
-#include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_device_texture.h"
@@ -38,28 +34,6 @@ void pushNewBuffer(IListOfObjects* p_list)
 
 }  // namespace
 
-TEST(GraphicsAttributeKinds, AreCreatedByNameAndByClassGUID)
-{
-    AttributesSetup setup;
-    struct Case {
-        const char* m_name;
-        GUID_t m_guid;
-    };
-    const Case cases[] = {
-        {"MaterialGraphicsAttribute", VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID},
-        {"TextureGraphicsAttribute", VEK_TEXTURE_GRAPHICS_ATTRIBUTE_CLASS_GUID},
-        {"DrawingAttribute", VEK_DRAWING_ATTRIBUTE_CLASS_GUID},
-        {"MeshGraphicsAttribute", VEK_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID},
-    };
-    for (const Case& c : cases) {
-        Owned<IObject> object(vek_createObjectFromName(String(c.m_name)));
-        ASSERT_NE(nullptr, object.get()) << c.m_name;
-        EXPECT_EQ(c.m_name, std::string(object->getClassName().getData()));
-        EXPECT_EQ(c.m_guid, object->getClassGUID());
-        EXPECT_EQ(object.get(), object->queryInterface(c.m_guid)) << c.m_name;
-        EXPECT_EQ(1, object->findClassGUID(VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID)) << c.m_name;
-    }
-}
 
 TEST(DrawingAttribute, StartsDisabledWithUnitThicknessAndDefaultEnums)
 {
@@ -72,9 +46,6 @@ TEST(DrawingAttribute, StartsDisabledWithUnitThicknessAndDefaultEnums)
     EXPECT_EQ(0, attribute->getLineCap());
     EXPECT_EQ(0, attribute->getLineJoin());
     EXPECT_EQ(1.0, attribute->getDrawingAttributeReserved()->getDisplayScaling());
-    EXPECT_EQ("DrawingAttribute", std::string(attribute->getClassName().getData()));
-    EXPECT_EQ(1, attribute->findClassGUID(VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID));
-    EXPECT_EQ(1, attribute->findClassGUID(VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID));
     attribute->setLineJoin(static_cast<LineJoinEnum>(7));
     EXPECT_EQ(7, attribute->getLineJoin());
 }
@@ -159,7 +130,6 @@ TEST(TextureGraphicsAttribute, KeepsTheGraphicsAttributeDefaults)
     EXPECT_EQ(nullptr, attribute->getMaterialUniform(0));
     EXPECT_EQ(GUID_t{}, attribute->getTexture().getGUID());
     EXPECT_EQ(nullptr, attribute->getMutableDeviceTexture(0));
-    EXPECT_EQ(1, attribute->findClassGUID(VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID));
 }
 
 TEST(TextureGraphicsAttribute, TheTexturePathTakesGUIDsOnly)

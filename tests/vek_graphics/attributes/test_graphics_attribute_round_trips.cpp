@@ -16,6 +16,7 @@
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_graphics/attributes/vek_test_attributes_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_saved_text.h"
 
 namespace test_graphics_attribute_round_trips {
 
@@ -25,28 +26,6 @@ using namespace vek_test;
 namespace {
 
 const char* const kEncodings[] = {"raw", "vbf", "xml", "json"};
-
-std::string saved(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    if (!vek_saveToData(p_object, data, String(p_encoding), 0, String("/tmp/"))) {
-        return "";
-    }
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
-
-template <typename I>
-I* loaded(const std::string& p_text, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    data.pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
-    IObject* object = vek_loadFromData(data, String(p_encoding), String("/tmp/"));
-    I* typed = dynamic_cast<I*>(object);
-    if (typed == nullptr && object != nullptr) {
-        object->release();
-    }
-    return typed;
-}
 
 // Slots and uniforms in every array, with gaps left as default entries.
 void fillMaterialFields(IMaterialGraphicsAttribute* p_attribute)
@@ -108,11 +87,13 @@ TEST(GraphicsAttributeRoundTrips, MaterialAttributeKeepsEveryFieldInEveryEncodin
     Owned<IMaterialGraphicsAttribute> empty(vek_createObject<IMaterialGraphicsAttribute>());
     for (const char* encoding : kEncodings) {
         SCOPED_TRACE(encoding);
-        Owned<IMaterialGraphicsAttribute> copy(loaded<IMaterialGraphicsAttribute>(saved(source.get(), encoding), encoding));
+        Owned<IMaterialGraphicsAttribute> copy(
+            loadedAs<IMaterialGraphicsAttribute>(savedText(source.get(), encoding), encoding));
         ASSERT_NE(nullptr, copy.get());
         expectMaterialFields(copy.get());
 
-        Owned<IMaterialGraphicsAttribute> none(loaded<IMaterialGraphicsAttribute>(saved(empty.get(), encoding), encoding));
+        Owned<IMaterialGraphicsAttribute> none(
+            loadedAs<IMaterialGraphicsAttribute>(savedText(empty.get(), encoding), encoding));
         ASSERT_NE(nullptr, none.get());
         EXPECT_EQ(nullptr, none->getMutableMaterialUniforms(0));
         EXPECT_EQ(0u, none->getTextureSlots().getSize());
@@ -149,8 +130,8 @@ TEST(GraphicsAttributeRoundTrips, MaterialAttributeWritesSamplerSlotsByName)
          [](IMaterialGraphicsAttribute* a) -> const Array<int16_t>& { return a->getSubsamplingSlots(); },
          subsamplings},
     };
-    const std::string xml = saved(source.get(), "xml");
-    const std::string json = saved(source.get(), "json");
+    const std::string xml = savedText(source.get(), "xml");
+    const std::string json = savedText(source.get(), "json");
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment)) << xml;
     for (const Case& c : cases) {
@@ -178,7 +159,8 @@ TEST(GraphicsAttributeRoundTrips, MaterialAttributeWritesSamplerSlotsByName)
     }
     for (const char* encoding : kEncodings) {
         SCOPED_TRACE(encoding);
-        Owned<IMaterialGraphicsAttribute> copy(loaded<IMaterialGraphicsAttribute>(saved(source.get(), encoding), encoding));
+        Owned<IMaterialGraphicsAttribute> copy(
+            loadedAs<IMaterialGraphicsAttribute>(savedText(source.get(), encoding), encoding));
         ASSERT_NE(nullptr, copy.get());
         for (const Case& c : cases) {
             const Array<int16_t>& values = c.m_get(copy.get());
@@ -205,8 +187,8 @@ TEST(GraphicsAttributeRoundTrips, DrawingAttributeKeepsItsSettingsAndResetsDispl
     source->getDrawingAttributeReserved()->setDisplayScaling(2.0);
     for (const char* encoding : kEncodings) {
         SCOPED_TRACE(encoding);
-        const std::string text = saved(source.get(), encoding);
-        Owned<IDrawingAttribute> copy(loaded<IDrawingAttribute>(text, encoding));
+        const std::string text = savedText(source.get(), encoding);
+        Owned<IDrawingAttribute> copy(loadedAs<IDrawingAttribute>(text, encoding));
         ASSERT_NE(nullptr, copy.get());
         expectMaterialFields(copy.get());
         EXPECT_EQ(1, copy->isEnabled());
@@ -240,7 +222,8 @@ TEST(GraphicsAttributeRoundTrips, MeshAttributeKeepsItsListAndNormalSettings)
     Owned<IMeshGraphicsAttribute> bare(vek_createObject<IMeshGraphicsAttribute>());
     for (const char* encoding : kEncodings) {
         SCOPED_TRACE(encoding);
-        Owned<IMeshGraphicsAttribute> copy(loaded<IMeshGraphicsAttribute>(saved(source.get(), encoding), encoding));
+        Owned<IMeshGraphicsAttribute> copy(
+            loadedAs<IMeshGraphicsAttribute>(savedText(source.get(), encoding), encoding));
         ASSERT_NE(nullptr, copy.get());
         expectMaterialFields(copy.get());
         EXPECT_EQ(1, copy->isGenerateNormals());
@@ -248,7 +231,7 @@ TEST(GraphicsAttributeRoundTrips, MeshAttributeKeepsItsListAndNormalSettings)
         ASSERT_NE(nullptr, copy->getTextureWraps());
         EXPECT_EQ(1u, copy->getTextureWraps()->getCount());
 
-        Owned<IMeshGraphicsAttribute> none(loaded<IMeshGraphicsAttribute>(saved(bare.get(), encoding), encoding));
+        Owned<IMeshGraphicsAttribute> none(loadedAs<IMeshGraphicsAttribute>(savedText(bare.get(), encoding), encoding));
         ASSERT_NE(nullptr, none.get());
         EXPECT_EQ(nullptr, none->getTextureWraps());
         EXPECT_EQ(0, none->isGenerateNormals());
@@ -264,11 +247,13 @@ TEST(GraphicsAttributeRoundTrips, TextureAttributeKeepsItsTextureGUID)
     Owned<ITextureGraphicsAttribute> bare(vek_createObject<ITextureGraphicsAttribute>());
     for (const char* encoding : kEncodings) {
         SCOPED_TRACE(encoding);
-        Owned<ITextureGraphicsAttribute> copy(loaded<ITextureGraphicsAttribute>(saved(source.get(), encoding), encoding));
+        Owned<ITextureGraphicsAttribute> copy(
+            loadedAs<ITextureGraphicsAttribute>(savedText(source.get(), encoding), encoding));
         ASSERT_NE(nullptr, copy.get());
         EXPECT_EQ(vek_testGUID(5), copy->getTexture().getGUID());
         EXPECT_EQ(nullptr, copy->getMutableDeviceTexture(0));
-        Owned<ITextureGraphicsAttribute> none(loaded<ITextureGraphicsAttribute>(saved(bare.get(), encoding), encoding));
+        Owned<ITextureGraphicsAttribute> none(
+            loadedAs<ITextureGraphicsAttribute>(savedText(bare.get(), encoding), encoding));
         ASSERT_NE(nullptr, none.get());
         EXPECT_EQ(GUID_t{}, none->getTexture().getGUID());
     }
@@ -306,7 +291,7 @@ TEST(GraphicsAttributeRoundTrips, TextEncodingsPutOnlyThePlainMeshValuesInAttrib
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_object->getClassName().getData());
-        const std::string xml = saved(c.m_object, "xml");
+        const std::string xml = savedText(c.m_object, "xml");
         pugi::xml_document document;
         ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment)) << xml;
         pugi::xml_node object = document.child("fileObject");
@@ -336,7 +321,7 @@ TEST(GraphicsAttributeRoundTrips, TextEncodingsPutOnlyThePlainMeshValuesInAttrib
 
         // JSON: the attribute entries stand in the object's first line, before
         // its first child, and the children follow in key order.
-        const std::string json = saved(c.m_object, "json");
+        const std::string json = savedText(c.m_object, "json");
         const size_t jsonObject = json.find("\"fileObject\"");
         ASSERT_NE(std::string::npos, jsonObject) << json;
         const size_t firstChild = json.find("\n", jsonObject);

@@ -166,16 +166,12 @@ TEST(DeviceBuffers, VertexAndIndexBuffers)
     EXPECT_EQ(20u, vertices->getVertexAttributes().get(7).offset);
     vertices->setVertexAttributes(vertices->getMutableVertexAttributes());
     EXPECT_EQ(3u, vertices->getVertexAttributes().getSize());
-    EXPECT_TRUE(vertices->findClassGUID(VEK_DEVICE_VERTEX_BUFFER_CLASS_GUID));
     vertices->release();
 
     DeviceIndexBuffer* indices = new DeviceIndexBuffer();
     EXPECT_EQ(0u, indices->getIndexCount());
     indices->setIndexType(VEK_VARIABLE_UINT16);
     EXPECT_EQ(VEK_VARIABLE_UINT16, indices->getIndexType());
-    EXPECT_TRUE(indices->findClassGUID(VEK_DEVICE_INDEX_BUFFER_CLASS_GUID));
-    EXPECT_FALSE(indices->findClassGUID(VEK_DEVICE_VERTEX_BUFFER_CLASS_GUID));
-    EXPECT_EQ("DeviceIndexBuffer", std::string(indices->getClassName().getData()));
     indices->release();
 }
 

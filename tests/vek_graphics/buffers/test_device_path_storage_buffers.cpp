@@ -1,5 +1,5 @@
 // Device path and storage buffers: the device each holds, created by
-// factory, name and class GUID, and left alone by copies and clears.
+// factory, and left alone by copies and clears.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,16 +25,15 @@ public:
 
 struct BufferCase {
     const char* m_name;
-    const GUID_t& m_guid;
     std::function<IObject*()> m_create;
     std::function<IGraphicsDevice*(IObject*, bool_t)> m_get;
     std::function<void(IObject*, IGraphicsDevice*)> m_set;
 };
 
 template <class I>
-BufferCase bufferCase(const char* p_name, const GUID_t& p_guid)
+BufferCase bufferCase(const char* p_name)
 {
-    return {p_name, p_guid, [] { return static_cast<IObject*>(vek_createObject<I>()); },
+    return {p_name, [] { return static_cast<IObject*>(vek_createObject<I>()); },
             [](IObject* p_buffer, bool_t p_addRef) {
                 return dynamic_cast<I*>(p_buffer)->getMutableGraphicsDevice(p_addRef);
             },
@@ -46,14 +45,14 @@ BufferCase bufferCase(const char* p_name, const GUID_t& p_guid)
 const BufferCase* bufferCases(size_t& p_count)
 {
     static const BufferCase s_cases[] = {
-        bufferCase<IDevicePathBuffer>("DevicePathBuffer", VEK_DEVICE_PATH_BUFFER_CLASS_GUID),
-        bufferCase<IDeviceStorageBuffer>("DeviceStorageBuffer", VEK_DEVICE_STORAGE_BUFFER_CLASS_GUID),
+        bufferCase<IDevicePathBuffer>("DevicePathBuffer"),
+        bufferCase<IDeviceStorageBuffer>("DeviceStorageBuffer"),
     };
     p_count = sizeof(s_cases) / sizeof(s_cases[0]);
     return s_cases;
 }
 
-TEST(DevicePathStorageBuffers, AreCreatedByFactoryNameAndGUID)
+TEST(DevicePathStorageBuffers, AreCreatedByFactory)
 {
     BuffersSetup setup;
     vek_addObjectAllocator<DevicePathBuffer>();
@@ -67,24 +66,9 @@ TEST(DevicePathStorageBuffers, AreCreatedByFactoryNameAndGUID)
         ASSERT_NE(nullptr, made);
         EXPECT_EQ(0u, made->getReferenceCount());
         EXPECT_EQ(item.m_name, std::string(made->getClassName().getData()));
-        EXPECT_EQ(item.m_guid, made->getClassGUID());
-        EXPECT_TRUE(made->findClassGUID(item.m_guid));
-        EXPECT_EQ(made, made->queryInterface(item.m_guid));
         EXPECT_EQ(nullptr, item.m_get(made, 1));
         made->release();
-        IObject* byName = vek_createObjectFromName(String(item.m_name));
-        ASSERT_NE(nullptr, byName);
-        EXPECT_EQ(item.m_guid, byName->getClassGUID());
-        byName->release();
-        IObject* byGUID = vek_createObjectFromGUIDAndTypeName(item.m_guid, String(""));
-        ASSERT_NE(nullptr, byGUID);
-        EXPECT_EQ(item.m_name, std::string(byGUID->getClassName().getData()));
-        byGUID->release();
     }
-    const BufferCase& path = cases[0];
-    IObject* pathBuffer = path.m_create();
-    EXPECT_FALSE(pathBuffer->findClassGUID(VEK_DEVICE_STORAGE_BUFFER_CLASS_GUID));
-    pathBuffer->release();
 }
 
 // The device gains one reference however often it is set, gives it up to

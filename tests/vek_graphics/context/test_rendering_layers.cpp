@@ -1,12 +1,11 @@
-// The 2D and 3D rendering layers: identity, lists made on first request,
-// the counted command buffer, the matrices and the reset steps.
+// The 2D and 3D rendering layers: lists made on first request, the counted
+// command buffer, the matrices and the reset steps.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <string>
 
-#include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
@@ -103,29 +102,6 @@ Matrix4x4<float> someMatrix4x4(float p_first)
 
 }  // namespace
 
-// Both layers answer the object base's class GUID as their own.
-TEST(RenderingLayers, IdentityIsTheObjectBaseGUIDUnderTheirOwnNames)
-{
-    GraphicsStarted started;
-    Owned<IDraw2DRenderingLayer> layer2D(vek_createObject<IDraw2DRenderingLayer>());
-    Owned<IDraw3DRenderingLayer> layer3D(vek_createObject<IDraw3DRenderingLayer>());
-    ASSERT_NE(layer2D.get(), nullptr);
-    ASSERT_NE(layer3D.get(), nullptr);
-    const struct {
-        IObject* m_layer;
-        const char* m_className;
-        GUID_t m_guid;
-    } layers[] = {{layer2D.get(), "Draw2DRenderingLayer", VEK_DRAW_2D_RENDERING_LAYER_CLASS_GUID},
-                  {layer3D.get(), "Draw3DRenderingLayer", VEK_DRAW_3D_RENDERING_LAYER_CLASS_GUID}};
-    for (const auto& layer : layers) {
-        SCOPED_TRACE(layer.m_className);
-        EXPECT_EQ(std::string(layer.m_layer->getClassName().getData()), layer.m_className);
-        EXPECT_EQ(layer.m_layer->getClassGUID(), layer.m_guid);
-        EXPECT_TRUE(layer.m_layer->findClassGUID(layer.m_guid));
-        EXPECT_TRUE(layer.m_layer->findClassGUID(VEK_OBJECT_CLASS_GUID));
-        EXPECT_EQ(layer.m_layer->queryInterface(layer.m_guid), layer.m_layer);
-    }
-}
 
 TEST(RenderingLayers, ListsAreMadeOnFirstMutableRequest)
 {

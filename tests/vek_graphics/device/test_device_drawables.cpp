@@ -1,11 +1,9 @@
 // The drawable bases a device's drawables aggregate: a new drawable of each
-// kind, the kinds' identities, the counted device and the offscreen size.
+// kind, the base query, the counted device and the offscreen size.
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <string>
 
-#include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
 #include "vek_test_owned.h"
@@ -17,21 +15,17 @@ using namespace vek_test;
 
 namespace {
 
-// One drawable kind: its factory, class name and class GUID.
+// One drawable kind: its class name and factory.
 struct DrawableKind {
     const char* m_className;
     IDeviceDrawable* (*m_create)();
-    const GUID_t& m_classGUID;
 };
 
 const DrawableKind kDrawableKinds[] = {
-    {"DeviceDrawable", [] { return vek_createObject<IDeviceDrawable>(); }, VEK_DEVICE_DRAWABLE_CLASS_GUID},
-    {"DeviceWindowDrawable",
-     [] { return static_cast<IDeviceDrawable*>(vek_createObject<IDeviceWindowDrawable>()); },
-     VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID},
+    {"DeviceDrawable", [] { return vek_createObject<IDeviceDrawable>(); }},
+    {"DeviceWindowDrawable", [] { return static_cast<IDeviceDrawable*>(vek_createObject<IDeviceWindowDrawable>()); }},
     {"DeviceOffscreenDrawable",
-     [] { return static_cast<IDeviceDrawable*>(vek_createObject<IDeviceOffscreenDrawable>()); },
-     VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID},
+     [] { return static_cast<IDeviceDrawable*>(vek_createObject<IDeviceOffscreenDrawable>()); }},
 };
 
 }  // namespace
@@ -43,8 +37,6 @@ TEST(DeviceDrawables, NewDrawablesHoldNothing)
         SCOPED_TRACE(kind.m_className);
         Owned<IDeviceDrawable> drawable(kind.m_create());
         ASSERT_NE(drawable.get(), nullptr);
-        EXPECT_EQ(std::string(drawable->getClassName().getData()), kind.m_className);
-        EXPECT_EQ(drawable->getClassGUID(), kind.m_classGUID);
         EXPECT_EQ(drawable->getGraphicsDevice(0), nullptr);
         EXPECT_EQ(drawable->getGraphicsDevice(1), nullptr);
         EXPECT_NE(drawable->getDeviceDrawableReserved(), nullptr);
@@ -57,26 +49,13 @@ TEST(DeviceDrawables, NewDrawablesHoldNothing)
     EXPECT_EQ(offscreen->getHeight(), 0);
 }
 
-// Is-a: the own GUID, then the base drawable's, then the object base's.
-TEST(DeviceDrawables, EachKindIsADrawableButNotTheOtherKind)
+// The query for the base drawable answers each kind itself.
+TEST(DeviceDrawables, TheBaseQueryAnswersTheDrawableItself)
 {
     GraphicsStarted started;
-    const GUID_t* guids[] = {&VEK_DEVICE_DRAWABLE_CLASS_GUID, &VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID,
-                             &VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID, &VEK_OBJECT_CLASS_GUID};
-    const bool expected[3][4] = {
-        {true, false, false, true},
-        {true, true, false, true},
-        {true, false, true, true},
-    };
-    for (size_t kind = 0; kind < 3; ++kind) {
-        SCOPED_TRACE(kDrawableKinds[kind].m_className);
-        Owned<IDeviceDrawable> drawable(kDrawableKinds[kind].m_create());
-        for (size_t guid = 0; guid < 4; ++guid) {
-            SCOPED_TRACE(guid);
-            EXPECT_EQ(drawable->findClassGUID(*guids[guid]) != 0, expected[kind][guid]);
-        }
-        // The local query answers the drawable itself for every level it is.
-        EXPECT_EQ(drawable->queryInterface(kDrawableKinds[kind].m_classGUID), static_cast<IObject*>(drawable.get()));
+    for (const DrawableKind& kind : kDrawableKinds) {
+        SCOPED_TRACE(kind.m_className);
+        Owned<IDeviceDrawable> drawable(kind.m_create());
         EXPECT_EQ(drawable->queryInterface(VEK_DEVICE_DRAWABLE_CLASS_GUID), static_cast<IObject*>(drawable.get()));
     }
 }

@@ -2,9 +2,6 @@
 // the metrics record, the counted device and the reset steps.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/rendering/vek_i_device_font_face.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
 #include "vek_test_owned.h"
@@ -42,12 +39,6 @@ TEST(DeviceFontFace, ANewFaceIsUsedAndHasNoMetricsNorDevice)
     GraphicsStarted started;
     Owned<IDeviceFontFace> face(vek_createObject<IDeviceFontFace>());
     ASSERT_NE(face.get(), nullptr);
-    EXPECT_EQ(std::string(face->getClassName().getData()), "DeviceFontFace");
-    EXPECT_EQ(face->getClassGUID(), VEK_DEVICE_FONT_FACE_CLASS_GUID);
-    EXPECT_TRUE(face->findClassGUID(VEK_DEVICE_FONT_FACE_CLASS_GUID));
-    EXPECT_TRUE(face->findClassGUID(VEK_OBJECT_CLASS_GUID));
-    EXPECT_FALSE(face->findClassGUID(VEK_DEVICE_DRAWABLE_CLASS_GUID));
-    EXPECT_EQ(face->queryInterface(VEK_DEVICE_FONT_FACE_CLASS_GUID), static_cast<IObject*>(face.get()));
     EXPECT_EQ(face->isUsedForRendering(), 1);
     expectMetrics(face->getFontSizeMetrics(), FontSizeMetrics());
     EXPECT_EQ(face->getGraphicsDevice(0), nullptr);

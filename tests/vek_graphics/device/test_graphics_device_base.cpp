@@ -139,15 +139,12 @@ TEST_F(GraphicsDeviceBase, AnswersAsADeviceThatSupportsNothing)
     EXPECT_TRUE(loggedLines().empty());
 }
 
-TEST_F(GraphicsDeviceBase, NamesAndIdentity)
+TEST_F(GraphicsDeviceBase, NamesAndPrivatePart)
 {
     EXPECT_EQ(std::string(m_device->getLongName().getData()), "None");
     EXPECT_EQ(std::string(m_device->getName().getData()), "none");
     EXPECT_EQ(std::string(m_device->getDescription().getData()), "None");
     EXPECT_EQ(&m_device->getName(), &m_device->getName());
-    EXPECT_EQ(std::string(m_device->getClassName().getData()), "GraphicsDevice");
-    EXPECT_TRUE(m_device->getClassGUID() == IGraphicsDevice::getClassGUIDStatic());
-    EXPECT_TRUE(m_device->findClassGUID(IGraphicsDevice::getClassGUIDStatic()));
     EXPECT_NE(m_device->getGraphicsDeviceReserved(), nullptr);
 }
 

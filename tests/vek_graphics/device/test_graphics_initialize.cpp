@@ -13,6 +13,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/object/vek_registries.h"
@@ -66,19 +67,6 @@ bool_t startGraphics(CoreSetup& p_setup)
     return p_setup->graphicsInitialize();
 }
 
-// The class name of what p_name creates, "" for nothing; the object is
-// released.
-std::string createdByName(const char* p_name)
-{
-    IObject* object = vek_createObjectFromName(String(p_name));
-    if (object == nullptr) {
-        return "";
-    }
-    const std::string name = object->getClassName().getData();
-    vek_releaseObject(object);
-    return name;
-}
-
 }  // namespace
 
 TEST(GraphicsInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
@@ -96,15 +84,6 @@ TEST(GraphicsInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
     }
     EXPECT_EQ(std::string::npos, setup.logText().find("graphics")) << setup.logText();
 
-    // By name, and by class GUID with the empty type name only.
-    EXPECT_EQ("GraphicsDevice", createdByName("GraphicsDevice"));
-    EXPECT_EQ("GraphicsShaderGenerator", createdByName("GraphicsShaderGenerator"));
-    IObject* byGUID = vek_createObjectFromGUIDAndTypeName(VEK_GRAPHICS_DEVICE_CLASS_GUID, String(""));
-    ASSERT_NE(nullptr, byGUID);
-    EXPECT_EQ(VEK_GRAPHICS_DEVICE_CLASS_GUID, byGUID->getClassGUID());
-    vek_releaseObject(byGUID);
-    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_GRAPHICS_DEVICE_CLASS_GUID, String("float")));
-
     // The rows of the classes and functions in the build are filled.
     const std::vector<FactoryFunction> entries = tableEntries(setup.get());
     for (uint32_t slot : {VEK_GRAPHICS_SLOT_GRAPHICS_SHADER_GENERATOR, VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE,
@@ -117,6 +96,107 @@ TEST(GraphicsInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
     const size_t count = deinitializers(setup.get()).size();
     EXPECT_EQ(1, setup->graphicsInitialize());
     EXPECT_EQ(count, deinitializers(setup.get()).size());
+}
+
+// The module's classes, registered last and in this order, with what each
+// answers: the identity table of the module. DeviceLight is in the function
+// table only; a type name finds none of them.
+TEST(GraphicsInitialize, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startGraphics(setup)) << setup.logText();
+    const std::vector<ClassIdentity> classes = {
+        {"MaterialGraphicsAttribute", &VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID, "",
+         {&VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID}},
+        {"TextureGraphicsAttribute", &VEK_TEXTURE_GRAPHICS_ATTRIBUTE_CLASS_GUID, "",
+         {&VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID}},
+        {"DrawingAttribute", &VEK_DRAWING_ATTRIBUTE_CLASS_GUID, "", {&VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID,
+          &VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID}},
+        {"MeshGraphicsAttribute", &VEK_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID, "",
+         {&VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID, &VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID}},
+        {"MaterialNode", &VEK_MATERIAL_NODE_CLASS_GUID, "", {}},
+        {"ScalarMaterialNode", &VEK_SCALAR_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"Vector2MaterialNode", &VEK_VECTOR2_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"Vector3MaterialNode", &VEK_VECTOR3_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"Vector4MaterialNode", &VEK_VECTOR4_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"Matrix3x3MaterialNode", &VEK_MATRIX3X3_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"Matrix4x4MaterialNode", &VEK_MATRIX4X4_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"ColorRGBMaterialNode", &VEK_COLOR_RGB_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"ColorRGBAMaterialNode", &VEK_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"PatternTexture2DMaterialNode", &VEK_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, "",
+         {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"LinearPatternTexture2DMaterialNode", &VEK_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, "",
+         {&VEK_MATERIAL_NODE_CLASS_GUID, &VEK_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID}},
+        {"RadialPatternTexture2DMaterialNode", &VEK_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, "",
+         {&VEK_MATERIAL_NODE_CLASS_GUID, &VEK_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID}},
+        {"ShaderProgramTexture2DMaterialNode", &VEK_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, "",
+         {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"ImageTexture2DMaterialNode", &VEK_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, "",
+         {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"OperatorMaterialNode", &VEK_OPERATOR_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"FunctionMaterialNode", &VEK_FUNCTION_MATERIAL_NODE_CLASS_GUID, "", {&VEK_MATERIAL_NODE_CLASS_GUID}},
+        {"MaterialStage", &VEK_MATERIAL_STAGE_CLASS_GUID, "", {}},
+        {"DisplacementMaterialStage", &VEK_DISPLACEMENT_MATERIAL_STAGE_CLASS_GUID, "",
+         {&VEK_MATERIAL_STAGE_CLASS_GUID}},
+        {"BaseColorMaterialStage", &VEK_BASE_COLOR_MATERIAL_STAGE_CLASS_GUID, "", {&VEK_MATERIAL_STAGE_CLASS_GUID}},
+        {"LightingMaterialStage", &VEK_LIGHTING_MATERIAL_STAGE_CLASS_GUID, "", {&VEK_MATERIAL_STAGE_CLASS_GUID}},
+        {"OpacityMaterialStage", &VEK_OPACITY_MATERIAL_STAGE_CLASS_GUID, "", {&VEK_MATERIAL_STAGE_CLASS_GUID}},
+        {"EmissiveMaterialStage", &VEK_EMISSIVE_MATERIAL_STAGE_CLASS_GUID, "", {&VEK_MATERIAL_STAGE_CLASS_GUID}},
+        {"Material", &VEK_MATERIAL_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID}},
+        {"Texture", &VEK_TEXTURE_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID}},
+        {"Texture1D", &VEK_TEXTURE_1D_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID, &VEK_TEXTURE_CLASS_GUID}},
+        {"ImageTexture1D", &VEK_IMAGE_TEXTURE_1D_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID, &VEK_TEXTURE_CLASS_GUID,
+          &VEK_TEXTURE_1D_CLASS_GUID}},
+        {"Texture2D", &VEK_TEXTURE_2D_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID, &VEK_TEXTURE_CLASS_GUID}},
+        {"ImageTexture2D", &VEK_IMAGE_TEXTURE_2D_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID, &VEK_TEXTURE_CLASS_GUID,
+          &VEK_TEXTURE_2D_CLASS_GUID}},
+        {"Texture3D", &VEK_TEXTURE_3D_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID, &VEK_TEXTURE_CLASS_GUID}},
+        {"ImageTexture3D", &VEK_IMAGE_TEXTURE_3D_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID, &VEK_TEXTURE_CLASS_GUID,
+          &VEK_TEXTURE_3D_CLASS_GUID}},
+        {"UniformBuffer", &VEK_UNIFORM_BUFFER_CLASS_GUID, "", {}},
+        {"UniformBufferDescriptor", &VEK_UNIFORM_BUFFER_DESCRIPTOR_CLASS_GUID, "", {}},
+        {"VertexAttributesLayout", &VEK_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID, "", {}},
+        {"GraphicsContext", &VEK_GRAPHICS_CONTEXT_CLASS_GUID, "", {}},
+        {"GraphicsShaderGenerator", &VEK_GRAPHICS_SHADER_GENERATOR_CLASS_GUID, "", {}},
+        {"GraphicsDevice", &VEK_GRAPHICS_DEVICE_CLASS_GUID, "", {}},
+        {"Draw2DRenderingLayer", &VEK_DRAW_2D_RENDERING_LAYER_CLASS_GUID, "", {}},
+        {"Draw3DRenderingLayer", &VEK_DRAW_3D_RENDERING_LAYER_CLASS_GUID, "", {}},
+        {"DeviceTexture", &VEK_DEVICE_TEXTURE_CLASS_GUID, "", {}},
+        {"DeviceTexture1D", &VEK_DEVICE_TEXTURE_1D_CLASS_GUID, "", {&VEK_DEVICE_TEXTURE_CLASS_GUID}},
+        {"DeviceImageTexture1D", &VEK_DEVICE_IMAGE_TEXTURE_1D_CLASS_GUID, "", {&VEK_DEVICE_TEXTURE_CLASS_GUID,
+          &VEK_DEVICE_TEXTURE_1D_CLASS_GUID}},
+        {"DeviceTexture2D", &VEK_DEVICE_TEXTURE_2D_CLASS_GUID, "", {&VEK_DEVICE_TEXTURE_CLASS_GUID}},
+        {"DeviceImageTexture2D", &VEK_DEVICE_IMAGE_TEXTURE_2D_CLASS_GUID, "", {&VEK_DEVICE_TEXTURE_CLASS_GUID,
+          &VEK_DEVICE_TEXTURE_2D_CLASS_GUID}},
+        {"DeviceTexture3D", &VEK_DEVICE_TEXTURE_3D_CLASS_GUID, "", {&VEK_DEVICE_TEXTURE_CLASS_GUID}},
+        {"DeviceImageTexture3D", &VEK_DEVICE_IMAGE_TEXTURE_3D_CLASS_GUID, "", {&VEK_DEVICE_TEXTURE_CLASS_GUID,
+          &VEK_DEVICE_TEXTURE_3D_CLASS_GUID}},
+        {"DeviceVertexBuffer", &VEK_DEVICE_VERTEX_BUFFER_CLASS_GUID, "", {}},
+        {"DeviceIndexBuffer", &VEK_DEVICE_INDEX_BUFFER_CLASS_GUID, "", {}},
+        {"DeviceUniformBuffer", &VEK_DEVICE_UNIFORM_BUFFER_CLASS_GUID, "", {}},
+        {"DeviceMaterial", &VEK_DEVICE_MATERIAL_CLASS_GUID, "", {}},
+        {"DeviceCommandBuffer2D", &VEK_DEVICE_COMMAND_BUFFER_2D_CLASS_GUID, "", {}},
+        {"DeviceCommandBuffer3D", &VEK_DEVICE_COMMAND_BUFFER_3D_CLASS_GUID, "", {}},
+        {"DeviceDrawable", &VEK_DEVICE_DRAWABLE_CLASS_GUID, "", {}},
+        {"DeviceWindowDrawable", &VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID, "", {&VEK_DEVICE_DRAWABLE_CLASS_GUID}},
+        {"DeviceOffscreenDrawable", &VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID, "", {&VEK_DEVICE_DRAWABLE_CLASS_GUID}},
+        {"GLSLGenerator", &VEK_GLSL_GENERATOR_CLASS_GUID, "", {&VEK_GRAPHICS_SHADER_GENERATOR_CLASS_GUID}},
+        {"GraphicsEngine", &VEK_GRAPHICS_ENGINE_CLASS_GUID, "", {}},
+        {"IllustratorEngine", &VEK_ILLUSTRATOR_ENGINE_CLASS_GUID, "", {&VEK_GRAPHICS_ENGINE_CLASS_GUID}},
+        {"GraphicsEngine2D", &VEK_GRAPHICS_ENGINE_2D_CLASS_GUID, "", {&VEK_GRAPHICS_ENGINE_CLASS_GUID}},
+        {"GraphicsEngine3D", &VEK_GRAPHICS_ENGINE_3D_CLASS_GUID, "", {&VEK_GRAPHICS_ENGINE_CLASS_GUID}},
+        {"DeviceFontFace", &VEK_DEVICE_FONT_FACE_CLASS_GUID, "", {}},
+        {"DevicePathBuffer", &VEK_DEVICE_PATH_BUFFER_CLASS_GUID, "", {}},
+        {"DeviceStorageBuffer", &VEK_DEVICE_STORAGE_BUFFER_CLASS_GUID, "", {}},
+    };
+    const std::vector<std::string> registered = registeredClassNames(setup.get());
+    ASSERT_LE(classes.size(), registered.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].m_name, registered[registered.size() - classes.size() + i]);
+    }
+    expectClassIdentities(classes);
+    EXPECT_EQ("", createdClassName("DeviceLight"));
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_GRAPHICS_DEVICE_CLASS_GUID, String("float")));
 }
 
 // Called directly a second time, every step runs again: the registries keep
@@ -188,30 +268,19 @@ TEST(GraphicsInitialize, ChecksMajorAndMinorVersion)
 // registered or stored.
 TEST(GraphicsInitialize, AFailedDependencyStopsTheStart)
 {
-    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
-                                                &ApplicationData::m_pictureState, &ApplicationData::m_projectState,
-                                                &ApplicationData::m_systemState};
-    const char* const names[] = {"common", "core", "picture", "project", "system"};
-    for (int failing = 0; failing < 5; ++failing) {
-        CoreSetup setup(false);
-        setup.get()->*states[failing] = VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startGraphics(setup));
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_graphicsState);
-        EXPECT_EQ(setup.get(), vek_getApplicationData());
-        const std::string message = std::string("Unable to initialize component module dependency: ") + names[failing];
-        EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
-        for (int other = 0; other < 5; ++other) {
-            const int32_t expected = other < failing    ? VEK_MODULE_INITIALIZED
-                                     : other == failing ? VEK_MODULE_FAILED
-                                                        : VEK_MODULE_NOT_INITIALIZED;
-            EXPECT_EQ(expected, setup.get()->*states[other]) << names[failing] << " " << names[other];
-        }
-        EXPECT_EQ("", createdByName("GraphicsDevice"));
-        EXPECT_EQ(nullptr, setup->m_graphics->getEntry<FactoryFunction>(VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE));
-        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
-            EXPECT_NE(&graphicsDeinitialize, function);
-        }
-    }
+    expectAFailedDependencyStopsTheStart(
+        "graphics", &ApplicationData::m_graphicsState, &graphicsDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_pictureState, "picture"},
+         {&ApplicationData::m_projectState, "project"},
+         {&ApplicationData::m_systemState, "system"}},
+        [](CoreSetup& p_setup) { return startGraphics(p_setup); },
+        [](CoreSetup& p_setup, size_t) {
+            EXPECT_EQ(p_setup.get(), vek_getApplicationData());
+            EXPECT_EQ("", createdClassName("GraphicsDevice"));
+            EXPECT_EQ(nullptr, p_setup->m_graphics->getEntry<FactoryFunction>(VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE));
+        });
 }
 
 // An initialiser stored before (by main or another module) is the one that
@@ -342,7 +411,7 @@ TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
         vek_releaseObject(first);
         vek_releaseObject(second);
         const bool byName = std::string(item.m_name) != "DeviceLight";
-        EXPECT_EQ(byName ? item.m_name : "", createdByName(item.m_name));
+        EXPECT_EQ(byName ? item.m_name : "", createdClassName(item.m_name));
     }
     EXPECT_TRUE(loggedLines().empty());
 }

@@ -82,8 +82,6 @@ TEST_F(GraphicsShaderGeneratorBase, GeneratesNothing)
         EXPECT_TRUE(m_generator->getVertexAttributeName(static_cast<VertexAttributeFormatEnum>(semantic)).isEmpty());
     }
     EXPECT_TRUE(m_generator->getVariableTypeName(static_cast<VariableTypeEnum>(10)).isEmpty());
-    EXPECT_EQ(std::string(m_generator->getClassName().getData()), "GraphicsShaderGenerator");
-    EXPECT_TRUE(m_generator->getClassGUID() == IGraphicsShaderGenerator::getClassGUIDStatic());
 }
 
 }  // namespace test_graphics_shader_generator

@@ -1,4 +1,4 @@
-// The 2D graphics engine: identity and creation, the refusals of both
+// The 2D graphics engine: its creation, the refusals of both
 // drawing operations, the layer's environment, the walk of the unfolded list
 // with its dispatch by class, double scenes, and the pending pointer query.
 #include <gtest/gtest.h>
@@ -50,9 +50,6 @@ TEST(GraphicsEngine2DTest, SlotAndWrapperGiveTheEngine)
     IGraphicsEngine2D* engine = vek_createObject<IGraphicsEngine2D>();
     ASSERT_NE(nullptr, engine);
     EXPECT_EQ("GraphicsEngine2D", std::string(engine->getClassName().getData()));
-    EXPECT_EQ(VEK_GRAPHICS_ENGINE_2D_CLASS_GUID, engine->getClassGUID());
-    EXPECT_TRUE(engine->findClassGUID(VEK_GRAPHICS_ENGINE_CLASS_GUID));
-    EXPECT_FALSE(engine->findClassGUID(VEK_GRAPHICS_ENGINE_3D_CLASS_GUID));
     EXPECT_NE(nullptr, engine->getGraphicsEngine2DReserved());
     engine->release();
 

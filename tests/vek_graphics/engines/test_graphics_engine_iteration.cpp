@@ -1,4 +1,4 @@
-// The graphics engine base: identity and creation through the graphics
+// The graphics engine base: creation through the graphics
 // slots, the frame iteration with its category sweeps, the used dynamic
 // resources and the caches dropped on a new scene or context.
 #include <gtest/gtest.h>
@@ -25,8 +25,6 @@ TEST(GraphicsEngineIterationTest, SlotsAndWrapperGiveBothEngines)
     IGraphicsEngine* base = vek_createObject<IGraphicsEngine>();
     ASSERT_NE(nullptr, base);
     EXPECT_EQ("GraphicsEngine", std::string(base->getClassName().getData()));
-    EXPECT_EQ(VEK_GRAPHICS_ENGINE_CLASS_GUID, base->getClassGUID());
-    EXPECT_FALSE(base->findClassGUID(VEK_GRAPHICS_ENGINE_3D_CLASS_GUID));
     base->release();
 
     WGraphicsEngine3D* wrapper = new WGraphicsEngine3D();

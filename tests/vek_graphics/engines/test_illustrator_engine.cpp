@@ -1,4 +1,4 @@
-// The illustrator engine: identity and creation, the refusals of both
+// The illustrator engine: its creation, the refusals of both
 // drawing operations, the layer's environment, the clip records and the
 // layer break, double canvases, the pending pointer query, and the element
 // drawing in the draw rectangles of a canvas.
@@ -83,9 +83,6 @@ TEST(IllustratorEngineTest, SlotAndWrapperGiveTheEngine)
     IIllustratorEngine* engine = vek_createObject<IIllustratorEngine>();
     ASSERT_NE(nullptr, engine);
     EXPECT_EQ("IllustratorEngine", std::string(engine->getClassName().getData()));
-    EXPECT_EQ(VEK_ILLUSTRATOR_ENGINE_CLASS_GUID, engine->getClassGUID());
-    EXPECT_TRUE(engine->findClassGUID(VEK_GRAPHICS_ENGINE_CLASS_GUID));
-    EXPECT_FALSE(engine->findClassGUID(VEK_GRAPHICS_ENGINE_2D_CLASS_GUID));
     ASSERT_NE(nullptr, engine->getIllustratorEngineReserved());
     LogCapture log;
     // The private part reaches the engine's drawing with a layer break.

@@ -12,6 +12,7 @@
 #include "vek_common/materials/vek_material_node_references.h"
 #include "vek_graphics/materials/vek_test_field_order_serializer.h"
 #include "vek_graphics/materials/vek_test_material_nodes_setup.h"
+#include "vek_test_saved_text.h"
 
 namespace test_computing_material_nodes {
 
@@ -51,20 +52,6 @@ void expectInputs(const MaterialNodeInputs& p_inputs, const std::vector<std::pai
 
 const std::vector<std::pair<GUID_t, uint32_t>> kThreeInputs = {
     {guidOf(0x10), 0}, {GUID_t{}, 2}, {guidOf(0x30), 4}};
-
-std::string savedText(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    EXPECT_EQ(1, vek_saveToData(p_object, data, String(p_encoding), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
-
-IObject* loadText(const std::string& p_text, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    data.pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
-    return vek_loadFromData(data, String(p_encoding), String("/tmp/"));
-}
 
 // Both kinds through the steps they share.
 struct KindCase {
@@ -108,7 +95,6 @@ TEST(ComputingMaterialNodes, DefaultsAndClear)
     ASSERT_NE(nullptr, operatorNode);
     EXPECT_EQ(VEK_MATERIAL_OPERATOR_ADDITION, operatorNode->getOperator());
     EXPECT_EQ(0u, operatorNode->getInputs().getSize());
-    EXPECT_EQ(1, operatorNode->findClassGUID(VEK_MATERIAL_NODE_CLASS_GUID));
     operatorNode->setOperator(VEK_MATERIAL_OPERATOR_DIVISION);
     operatorNode->setInputs(threeInputs());
     operatorNode->clear();

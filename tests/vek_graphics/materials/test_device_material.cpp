@@ -30,32 +30,19 @@ void expectEmptyTables(IDeviceMaterial* p_material)
     EXPECT_EQ(nullptr, p_material->getMaterial(1));
 }
 
-TEST(DeviceMaterial, IsCreatedEmptyByFactoryNameAndGUID)
+TEST(DeviceMaterial, IsCreatedEmptyByFactory)
 {
     DeviceMaterialSetup setup;
     IDeviceMaterial* made = vek_createObject<IDeviceMaterial>();
     ASSERT_NE(nullptr, made);
     EXPECT_EQ(0u, made->getReferenceCount());
     EXPECT_EQ("DeviceMaterial", std::string(made->getClassName().getData()));
-    EXPECT_EQ(VEK_DEVICE_MATERIAL_CLASS_GUID, made->getClassGUID());
-    EXPECT_TRUE(made->findClassGUID(VEK_DEVICE_MATERIAL_CLASS_GUID));
-    EXPECT_FALSE(made->findClassGUID(VEK_MATERIAL_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(made), made->queryInterface(VEK_DEVICE_MATERIAL_CLASS_GUID));
     EXPECT_EQ(made->getDeviceMaterialReserved()->m_object, dynamic_cast<DeviceMaterial*>(made));
     expectEmptyTables(made);
     // The const and the writable getter give the same embedded table.
     EXPECT_EQ(made->getImageTextureIndices(), made->getMutableImageTextureIndices());
     EXPECT_EQ(made->getFilteringControls(), made->getMutableFilteringControls());
     made->release();
-
-    IObject* byName = vek_createObjectFromName(String("DeviceMaterial"));
-    ASSERT_NE(nullptr, byName);
-    EXPECT_EQ(VEK_DEVICE_MATERIAL_CLASS_GUID, byName->getClassGUID());
-    byName->release();
-    IObject* byGUID = vek_createObjectFromGUIDAndTypeName(VEK_DEVICE_MATERIAL_CLASS_GUID, String(""));
-    ASSERT_NE(nullptr, byGUID);
-    EXPECT_EQ("DeviceMaterial", std::string(byGUID->getClassName().getData()));
-    byGUID->release();
 }
 
 // Each held object: a set takes a reference, setting it again keeps the

@@ -11,18 +11,12 @@
 
 #include "vek_common/materials/vek_material_node_references.h"
 #include "vek_graphics/materials/vek_test_material_nodes_setup.h"
+#include "vek_test_saved_text.h"
 
 namespace test_material_node_text_forms {
 
 using namespace vek;
 using namespace vek_test;
-
-std::string savedText(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    EXPECT_EQ(1, vek_saveToData(p_object, data, String(p_encoding), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
 
 OperatorMaterialNode* newOperatorNode(int32_t p_operator)
 {
@@ -82,7 +76,7 @@ TEST(MaterialNodeTextForms, OperatorNodeInJson)
 {
     MaterialNodesSetup setup;
     OperatorMaterialNode* node = newOperatorNode(VEK_MATERIAL_OPERATOR_SUBTRACTION);
-    const std::string json = "{" + savedText(node, "json") + "}";
+    const std::string json = rapidJsonText(savedText(node, "json"));
     node->release();
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
@@ -108,7 +102,7 @@ TEST(MaterialNodeTextForms, ValueAndFunctionNodes)
     color->getMutableValue().inputType = VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
     color->getMutableValue().inputIndex = 6;
     const std::string xml = savedText(color, "xml");
-    const std::string json = "{" + savedText(color, "json") + "}";
+    const std::string json = rapidJsonText(savedText(color, "json"));
     color->release();
 
     pugi::xml_document document;

@@ -14,27 +14,12 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_core/vek_test_serialization.h"
 #include "vek_graphics/materials/vek_test_stages_setup.h"
+#include "vek_test_saved_text.h"
 
 namespace test_material_stage_encodings {
 
 using namespace vek;
 using namespace vek_test;
-
-std::string saveText(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    EXPECT_EQ(1, vek_saveToData(p_object, data, String(p_encoding), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
-
-IObject* loadText(const std::string& p_text, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    for (char c : p_text) {
-        data.pushBack(static_cast<unsigned char>(c));
-    }
-    return vek_loadFromData(data, String(p_encoding), String("/tmp/"));
-}
 
 const std::vector<std::string>& stageKeys()
 {
@@ -292,7 +277,7 @@ TEST(MaterialStageEncodings, RoundTripsInEveryEncoding)
         Owned<IObject> stage(testCase.m_make(node.get()));
         for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
             SCOPED_TRACE(std::string(testCase.m_name) + " in " + encoding);
-            Owned<IObject> loaded(loadText(saveText(stage.get(), encoding), encoding));
+            Owned<IObject> loaded(loadText(savedText(stage.get(), encoding), encoding));
             ASSERT_NE(nullptr, loaded.get());
             EXPECT_EQ(stage->getClassGUID(), loaded->getClassGUID());
             testCase.m_check(loaded.get());
@@ -307,7 +292,7 @@ TEST(MaterialStageEncodings, TextLayoutAsOtherParsersReadIt)
     StagesSetup setup;
     Owned<LightingMaterialStage> lighting(new LightingMaterialStage());
     lighting->setEnabled(1);
-    const std::string xml = saveText(lighting.get(), "xml");
+    const std::string xml = savedText(lighting.get(), "xml");
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment)) << xml;
     pugi::xml_node object = document.child("fileObject");
@@ -324,7 +309,7 @@ TEST(MaterialStageEncodings, TextLayoutAsOtherParsersReadIt)
     EXPECT_EQ(15.0f, object.child("shininess").text().as_float());
     EXPECT_FALSE(object.child("input").attribute("guidRef").empty());
 
-    const std::string json = saveText(lighting.get(), "json");
+    const std::string json = savedText(lighting.get(), "json");
     size_t previous = json.find("\"enabled\"");
     ASSERT_NE(std::string::npos, previous) << json;
     for (const std::string& key : expected) {
@@ -335,7 +320,7 @@ TEST(MaterialStageEncodings, TextLayoutAsOtherParsersReadIt)
     }
 
     Owned<EmissiveMaterialStage> emissive(new EmissiveMaterialStage());
-    const std::string emissiveXml = saveText(emissive.get(), "xml");
+    const std::string emissiveXml = savedText(emissive.get(), "xml");
     pugi::xml_document emissiveDocument;
     ASSERT_TRUE(emissiveDocument.load_buffer(emissiveXml.data(), emissiveXml.size(),
                                              pugi::parse_default | pugi::parse_fragment));
@@ -356,7 +341,7 @@ TEST(MaterialStageEncodings, MissingEntriesKeepDefaults)
     lighting->getMutableInput().setGUID(vek_stageTestGUID(1));
     lighting->setShininess(64.0f);
     lighting->setStrength(3.0f);
-    const std::string xml = saveText(lighting.get(), "xml");
+    const std::string xml = savedText(lighting.get(), "xml");
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment));
     pugi::xml_node object = document.child("fileObject");

@@ -1,4 +1,4 @@
-// The material stages as objects: identity, defaults and clear, the
+// The material stages as objects: creation, defaults and clear, the
 // setters, copies and clones, and the GUID walks.
 #include <gtest/gtest.h>
 
@@ -39,9 +39,10 @@ void expectNamed(const ObjectInputGUIDReference& p_reference, const GUID_t& p_gu
     EXPECT_EQ(1, p_reference.isGUIDSet());
 }
 
-// Every class answers its own GUID and MaterialStage's, no other stage's,
-// and is made by its slot's factory with count 0.
-TEST(MaterialStages, IdentityOfEveryKind)
+// Every class is made by its slot's factory with count 0, and the base
+// stage's query answers the stage itself (what each class answers is in
+// the module's identity table).
+TEST(MaterialStages, EveryKindIsMadeByItsSlot)
 {
     StagesSetup setup;
     const std::vector<StageKind> kinds = vek_stageKinds();
@@ -50,16 +51,7 @@ TEST(MaterialStages, IdentityOfEveryKind)
         Owned<IMaterialStage> stage(kind.m_create());
         ASSERT_NE(nullptr, stage.get());
         EXPECT_STREQ(kind.m_className, stage->getClassName().getData());
-        EXPECT_TRUE(stage->getTypeName().isEmpty());
-        EXPECT_EQ(kind.m_classGUID, stage->getClassGUID());
         EXPECT_EQ(0u, stage->getReferenceCount());
-        for (const StageKind& other : kinds) {
-            const bool expected =
-                other.m_classGUID == kind.m_classGUID || other.m_classGUID == VEK_MATERIAL_STAGE_CLASS_GUID;
-            EXPECT_EQ(expected, stage->findClassGUID(other.m_classGUID) != 0) << other.m_className;
-        }
-        IObject* own = stage->queryInterface(kind.m_classGUID);
-        EXPECT_EQ(static_cast<IObject*>(stage.get()), dynamic_cast<IObject*>(own));
         IObject* base = stage->queryInterface(VEK_MATERIAL_STAGE_CLASS_GUID);
         EXPECT_EQ(static_cast<IMaterialStage*>(stage.get()), dynamic_cast<IMaterialStage*>(base));
     }

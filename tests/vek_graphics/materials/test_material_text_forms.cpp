@@ -80,7 +80,7 @@ TEST(MaterialTextForms, JsonMembersAndNames)
     material->releaseLightingStage();
     material->releaseOpacityStage();
     material->releaseEmissiveStage();
-    const std::string json = "{" + savedText(material.get(), "json") + "}";
+    const std::string json = rapidJsonText(savedText(material.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

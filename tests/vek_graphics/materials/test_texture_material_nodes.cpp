@@ -1,4 +1,4 @@
-// Pattern, shader-program and image texture nodes: identity, defaults,
+// Pattern, shader-program and image texture nodes: creation, defaults,
 // copies, the colour stops and inputs, GUID walks and every encoding.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "vek_graphics/materials/vek_pattern_texture_2d_material_nodes.h"
 #include "vek_graphics/materials/vek_shader_program_texture_2d_material_node.h"
 #include "vek_graphics/materials/vek_test_material_nodes_setup.h"
+#include "vek_test_saved_text.h"
 
 namespace test_texture_material_nodes {
 
@@ -99,51 +100,28 @@ Array<ColorRGBAStop<float>> sampleStopArray()
     return stops;
 }
 
-TEST(TextureMaterialNodes, FactoriesAndClassChains)
+// Each slot's factory makes its class (what the classes answer is in the
+// module's identity table).
+TEST(TextureMaterialNodes, FactoriesMakeTheirClasses)
 {
     TextureNodesSetup setup;
-    const GUID_t& pattern = VEK_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID;
-    const GUID_t& linear = VEK_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID;
-    const GUID_t& radial = VEK_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID;
-    const GUID_t& shader = VEK_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID;
-    const GUID_t& image = VEK_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID;
     struct Case {
         const char* m_className;
         std::function<IObject*()> m_create;
-        std::vector<GUID_t> m_is;
-        std::vector<GUID_t> m_isNot;
     };
     const Case cases[] = {
-        {"PatternTexture2DMaterialNode", [] { return vek_createObject<IPatternTexture2DMaterialNode>(); }, {pattern},
-         {linear, radial, image}},
-        {"LinearPatternTexture2DMaterialNode", [] { return vek_createObject<ILinearPatternTexture2DMaterialNode>(); },
-         {linear, pattern},
-         {radial, shader}},
-        {"RadialPatternTexture2DMaterialNode", [] { return vek_createObject<IRadialPatternTexture2DMaterialNode>(); },
-         {radial, pattern},
-         {linear, image}},
-        {"ShaderProgramTexture2DMaterialNode", [] { return vek_createObject<IShaderProgramTexture2DMaterialNode>(); },
-         {shader},
-         {pattern, image}},
-        {"ImageTexture2DMaterialNode", [] { return vek_createObject<IImageTexture2DMaterialNode>(); }, {image},
-         {pattern, shader}},
+        {"PatternTexture2DMaterialNode", [] { return vek_createObject<IPatternTexture2DMaterialNode>(); }},
+        {"LinearPatternTexture2DMaterialNode", [] { return vek_createObject<ILinearPatternTexture2DMaterialNode>(); }},
+        {"RadialPatternTexture2DMaterialNode", [] { return vek_createObject<IRadialPatternTexture2DMaterialNode>(); }},
+        {"ShaderProgramTexture2DMaterialNode", [] { return vek_createObject<IShaderProgramTexture2DMaterialNode>(); }},
+        {"ImageTexture2DMaterialNode", [] { return vek_createObject<IImageTexture2DMaterialNode>(); }},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.m_className);
         IObject* node = item.m_create();
         ASSERT_NE(nullptr, node);
         EXPECT_EQ(item.m_className, vek_materialNodeText(node->getClassName()));
-        EXPECT_TRUE(node->getTypeName().isEmpty());
-        EXPECT_EQ(item.m_is.front(), node->getClassGUID());
-        EXPECT_TRUE(node->findClassGUID(VEK_MATERIAL_NODE_CLASS_GUID));
-        EXPECT_NE(nullptr, node->queryInterface(VEK_MATERIAL_NODE_CLASS_GUID));
-        for (const GUID_t& guid : item.m_is) {
-            EXPECT_TRUE(node->findClassGUID(guid));
-            EXPECT_NE(nullptr, node->queryInterface(guid));
-        }
-        for (const GUID_t& guid : item.m_isNot) {
-            EXPECT_FALSE(node->findClassGUID(guid));
-        }
+        EXPECT_EQ(0u, node->getReferenceCount());
         node->release();
     }
 }
@@ -554,20 +532,6 @@ TEST(TextureMaterialNodes, EveryEncoding)
             loaded->release();
         }
     }
-}
-
-std::string savedText(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    EXPECT_EQ(1, vek_saveToData(p_object, data, String(p_encoding), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
-
-IObject* loadText(const std::string& p_text, const char* p_encoding)
-{
-    Array<unsigned char> data;
-    data.pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
-    return vek_loadFromData(data, String(p_encoding), String("/tmp/"));
 }
 
 // The own keys of each class in stored order, all written as children in

@@ -1,4 +1,4 @@
-// The eight value node kinds: identity, defaults, accessors, clear, clone
+// The eight value node kinds: creation, defaults, accessors, clear, clone
 // and every encoding.
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ std::vector<float> setValueFloats(const KindCase& p_kind, float p_first)
     return floats;
 }
 
-TEST(ValueMaterialNodes, IdentityDefaultsAndClear)
+TEST(ValueMaterialNodes, FactoriesDefaultsAndClear)
 {
     MaterialNodesSetup setup;
     for (const KindCase& item : kinds()) {
@@ -129,10 +129,6 @@ TEST(ValueMaterialNodes, IdentityDefaultsAndClear)
         IObject* node = item.m_create();
         ASSERT_NE(nullptr, node);
         EXPECT_EQ(item.m_className, vek_materialNodeText(node->getClassName()));
-        EXPECT_EQ("", vek_materialNodeText(node->getTypeName()));
-        EXPECT_EQ(1, node->findClassGUID(VEK_MATERIAL_NODE_CLASS_GUID));
-        EXPECT_NE(nullptr, node->queryInterface(VEK_MATERIAL_NODE_CLASS_GUID));
-        EXPECT_NE(nullptr, node->queryInterface(node->getClassGUID()));
         EXPECT_EQ(node, item.m_partOwner(node));
         EXPECT_EQ(0u, node->getReferenceCount());
         expectValue(item, node, item.m_default, VEK_MATERIAL_INPUT_TYPE_STATIC_VALUE, 0);

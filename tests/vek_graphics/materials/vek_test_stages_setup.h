@@ -48,28 +48,21 @@ inline vek::IObject* vek_newStageTestNode()
     return new vek::MaterialNode();
 }
 
-// One stage class: its name, class GUID and a factory through its slot.
+// One stage class: its name and a factory through its slot.
 struct StageKind {
     const char* m_className;
-    GUID_t m_classGUID;
     std::function<vek::IMaterialStage*()> m_create;
 };
 
 inline std::vector<StageKind> vek_stageKinds()
 {
     return {
-        {"MaterialStage", VEK_MATERIAL_STAGE_CLASS_GUID,
-         [] { return vek_createObject<vek::IMaterialStage>(); }},
-        {"DisplacementMaterialStage", VEK_DISPLACEMENT_MATERIAL_STAGE_CLASS_GUID,
-         [] { return vek_createObject<vek::IDisplacementMaterialStage>(); }},
-        {"BaseColorMaterialStage", VEK_BASE_COLOR_MATERIAL_STAGE_CLASS_GUID,
-         [] { return vek_createObject<vek::IBaseColorMaterialStage>(); }},
-        {"LightingMaterialStage", VEK_LIGHTING_MATERIAL_STAGE_CLASS_GUID,
-         [] { return vek_createObject<vek::ILightingMaterialStage>(); }},
-        {"OpacityMaterialStage", VEK_OPACITY_MATERIAL_STAGE_CLASS_GUID,
-         [] { return vek_createObject<vek::IOpacityMaterialStage>(); }},
-        {"EmissiveMaterialStage", VEK_EMISSIVE_MATERIAL_STAGE_CLASS_GUID,
-         [] { return vek_createObject<vek::IEmissiveMaterialStage>(); }},
+        {"MaterialStage", [] { return vek_createObject<vek::IMaterialStage>(); }},
+        {"DisplacementMaterialStage", [] { return vek_createObject<vek::IDisplacementMaterialStage>(); }},
+        {"BaseColorMaterialStage", [] { return vek_createObject<vek::IBaseColorMaterialStage>(); }},
+        {"LightingMaterialStage", [] { return vek_createObject<vek::ILightingMaterialStage>(); }},
+        {"OpacityMaterialStage", [] { return vek_createObject<vek::IOpacityMaterialStage>(); }},
+        {"EmissiveMaterialStage", [] { return vek_createObject<vek::IEmissiveMaterialStage>(); }},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_language/vek_language_initialize.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_language/object/vek_test_language_setup.h"
 
 namespace test_language_initialize {
@@ -183,25 +184,14 @@ TEST(LanguageInitializeTest, ChecksTheFrameworkVersion)
 
 TEST(LanguageInitializeTest, StopsWhenADependencyFails)
 {
-    struct Case {
-        const char* dependency;
-        int32_t commonState;
-        int32_t coreState;
-    };
-    for (const Case& c : {Case{"common", 2, 0}, Case{"core", 1, 2}}) {
-        SCOPED_TRACE(c.dependency);
-        CoreSetup setup(false);
-        setup->m_commonState = c.commonState;
-        setup->m_coreState = c.coreState;
-        setup->m_commonInitialize = [](ApplicationData*) -> bool_t { return 1; };
-        setup->m_coreInitialize = [](ApplicationData*) -> bool_t { return 1; };
-        EXPECT_EQ(languageInitialize(setup.get()), 0);
-        EXPECT_EQ(countOf(setup.logText(),
-                          std::string("Unable to initialize component module dependency: ") + c.dependency),
-                  1u);
-        EXPECT_FALSE(anyLanguageClassRegistered(setup.get()));
-        EXPECT_EQ(countLanguageDeinitializers(setup.get()), 0u);
-    }
+    expectAFailedDependencyStopsTheStart(
+        "language", &ApplicationData::m_languageState, &languageDeinitialize,
+        {{&ApplicationData::m_commonState, "common"}, {&ApplicationData::m_coreState, "core"}},
+        [](CoreSetup& p_setup) {
+            p_setup->m_languageInitialize = &languageInitialize;
+            return p_setup->languageInitialize();
+        },
+        [](CoreSetup& p_setup, size_t) { EXPECT_FALSE(anyLanguageClassRegistered(p_setup.get())); });
 }
 
 TEST(LanguageInitializeTest, WithoutApplicationData)

@@ -15,6 +15,7 @@
 #include "vek_language/programs/vek_text_programs.h"
 #include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_saved_text.h"
 
 namespace test_program_encodings {
 
@@ -24,20 +25,6 @@ using namespace vek_test;
 namespace {
 
 const char* const kFormats[] = {"raw", "vbf", "xml", "json"};
-
-std::string save(IObject* p_object, const char* p_format)
-{
-    Array<unsigned char> data;
-    EXPECT_EQ(vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/")), 1);
-    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
-}
-
-IObject* load(const std::string& p_text, const char* p_format)
-{
-    Array<unsigned char> data;
-    data.pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
-    return vek_loadFromData(data, String(p_format), String("/tmp/"));
-}
 
 // The stored object's element.
 pugi::xml_node xmlObject(const pugi::xml_document& p_document)
@@ -70,8 +57,8 @@ TEST_F(ProgramEncodingTest, ATypedProgramComesBackInEveryEncoding)
         program->setName(String("startup script"));
         program->setContent(String(content));
         program->setType(EXECUTABLE_TEXT_PROGRAM_TYPE_CPP);
-        const std::string stored = save(program.get(), format);
-        Owned<IObject> loaded(load(stored, format));
+        const std::string stored = savedText(program.get(), format);
+        Owned<IObject> loaded(loadText(stored, format));
         ExecutableTextProgram* read = dynamic_cast<ExecutableTextProgram*>(loaded.get());
         ASSERT_NE(read, nullptr);
         EXPECT_STREQ(read->getName().getData(), "startup script");
@@ -81,7 +68,7 @@ TEST_F(ProgramEncodingTest, ATypedProgramComesBackInEveryEncoding)
         Owned<ShaderBinaryProgram> shader(new ShaderBinaryProgram());
         shader->setName(String("sky.frag"));
         shader->setContent(String("\x07\x23\x02\x03 spv"));
-        Owned<IObject> loadedShader(load(save(shader.get(), format), format));
+        Owned<IObject> loadedShader(loadText(savedText(shader.get(), format), format));
         ShaderBinaryProgram* readShader = dynamic_cast<ShaderBinaryProgram*>(loadedShader.get());
         ASSERT_NE(readShader, nullptr);
         EXPECT_STREQ(readShader->getName().getData(), "sky.frag");
@@ -90,7 +77,7 @@ TEST_F(ProgramEncodingTest, ATypedProgramComesBackInEveryEncoding)
 
         // Only the low 8 bits are stored.
         program->setType(300);
-        Owned<IObject> wide(load(save(program.get(), format), format));
+        Owned<IObject> wide(loadText(savedText(program.get(), format), format));
         ASSERT_NE(wide.get(), nullptr);
         EXPECT_EQ(dynamic_cast<ExecutableTextProgram*>(wide.get())->getType(), 44u);
         EXPECT_EQ(program->getType(), 300u);
@@ -105,7 +92,7 @@ TEST_F(ProgramEncodingTest, TextEncodingsCarryTheNameAsAnAttributeAndTheTypeByNa
     program->setType(EXECUTABLE_TEXT_PROGRAM_TYPE_CPP);
 
     pugi::xml_document xml;
-    const std::string xmlText = save(program.get(), "xml");
+    const std::string xmlText = savedText(program.get(), "xml");
     ASSERT_TRUE(xml.load_string(xmlText.c_str())) << xmlText;
     const pugi::xml_node stored = xmlObject(xml);
     EXPECT_STREQ(stored.attribute("name").value(), "tool") << xmlText;
@@ -113,9 +100,9 @@ TEST_F(ProgramEncodingTest, TextEncodingsCarryTheNameAsAnAttributeAndTheTypeByNa
     EXPECT_EQ(trimmedText(stored.child("type")), "CPP") << xmlText;
 
     rapidjson::Document json;
-    const std::string jsonText = save(program.get(), "json");
+    const std::string jsonText = savedText(program.get(), "json");
     // The file's members, without the braces of a document.
-    json.Parse(("{" + jsonText + "}").c_str());
+    json.Parse(rapidJsonText(jsonText).c_str());
     ASSERT_FALSE(json.HasParseError()) << jsonText;
     ASSERT_TRUE(json.IsObject()) << jsonText;
     ASSERT_TRUE(json.HasMember("fileObject")) << jsonText;
@@ -126,7 +113,7 @@ TEST_F(ProgramEncodingTest, TextEncodingsCarryTheNameAsAnAttributeAndTheTypeByNa
 
     // A number without a name is written as a number.
     program->setType(300);
-    const std::string wideText = save(program.get(), "xml");
+    const std::string wideText = savedText(program.get(), "xml");
     pugi::xml_document wide;
     ASSERT_TRUE(wide.load_string(wideText.c_str()));
     EXPECT_EQ(trimmedText(xmlObject(wide).child("type")), "44") << wideText;

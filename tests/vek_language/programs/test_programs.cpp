@@ -27,39 +27,21 @@ namespace {
 
 struct ProgramClass {
     const char* m_name;
-    const GUID_t* m_guid;
     IObject* (*m_create)();
-    // The classes it is, itself first.
-    std::vector<std::string> m_isA;
 };
 
 const std::vector<ProgramClass>& programClasses()
 {
     static const std::vector<ProgramClass> s_classes = {
-        {"Program", &VEK_PROGRAM_CLASS_GUID, &vek_allocateObject<Program>, {"Program"}},
-        {"BinaryProgram", &VEK_BINARY_PROGRAM_CLASS_GUID, &vek_allocateObject<BinaryProgram>,
-         {"BinaryProgram", "Program"}},
-        {"TextProgram", &VEK_TEXT_PROGRAM_CLASS_GUID, &vek_allocateObject<TextProgram>, {"TextProgram", "Program"}},
-        {"ExecutableBinaryProgram", &VEK_EXECUTABLE_BINARY_PROGRAM_CLASS_GUID,
-         &vek_allocateObject<ExecutableBinaryProgram>, {"ExecutableBinaryProgram", "BinaryProgram", "Program"}},
-        {"ExecutableTextProgram", &VEK_EXECUTABLE_TEXT_PROGRAM_CLASS_GUID,
-         &vek_allocateObject<ExecutableTextProgram>, {"ExecutableTextProgram", "TextProgram", "Program"}},
-        {"ShaderBinaryProgram", &VEK_SHADER_BINARY_PROGRAM_CLASS_GUID, &vek_allocateObject<ShaderBinaryProgram>,
-         {"ShaderBinaryProgram", "BinaryProgram", "Program"}},
-        {"ShaderTextProgram", &VEK_SHADER_TEXT_PROGRAM_CLASS_GUID, &vek_allocateObject<ShaderTextProgram>,
-         {"ShaderTextProgram", "TextProgram", "Program"}},
+        {"Program", &vek_allocateObject<Program>},
+        {"BinaryProgram", &vek_allocateObject<BinaryProgram>},
+        {"TextProgram", &vek_allocateObject<TextProgram>},
+        {"ExecutableBinaryProgram", &vek_allocateObject<ExecutableBinaryProgram>},
+        {"ExecutableTextProgram", &vek_allocateObject<ExecutableTextProgram>},
+        {"ShaderBinaryProgram", &vek_allocateObject<ShaderBinaryProgram>},
+        {"ShaderTextProgram", &vek_allocateObject<ShaderTextProgram>},
     };
     return s_classes;
-}
-
-bool isA(const ProgramClass& p_class, const std::string& p_name)
-{
-    for (const std::string& name : p_class.m_isA) {
-        if (name == p_name) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The recording serializer, noting the one-byte fields too.
@@ -123,29 +105,14 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramTest, EveryClassAnswersItsOwnIdentityAndItsBases)
+// The identity of each class is the module's table; here each new program
+// has one empty name and no content, and the GUID constants hold their bytes.
+TEST_F(ProgramTest, EveryClassStartsEmptyAndTheGUIDsHoldTheirBytes)
 {
-    const GUID_t zero{};
     for (const ProgramClass& programClass : programClasses()) {
         SCOPED_TRACE(programClass.m_name);
         Owned<IObject> object(programClass.m_create());
-        EXPECT_STREQ(object->getClassName().getData(), programClass.m_name);
-        EXPECT_TRUE(object->getTypeName().isEmpty());
-        EXPECT_EQ(object->getClassGUID(), *programClass.m_guid);
         EXPECT_EQ(object->getReferenceCount(), 0u);
-        for (const ProgramClass& other : programClasses()) {
-            SCOPED_TRACE(other.m_name);
-            EXPECT_EQ(object->findClassGUID(*other.m_guid), isA(programClass, other.m_name) ? 1 : 0);
-            EXPECT_EQ(object->queryInterface(*other.m_guid), isA(programClass, other.m_name) ? object.get() : nullptr);
-        }
-        // The aggregated object base answers for its own class.
-        EXPECT_EQ(object->findClassGUID(VEK_OBJECT_CLASS_GUID), 1);
-        EXPECT_NE(object->queryInterface(VEK_OBJECT_CLASS_GUID), nullptr);
-        EXPECT_EQ(object->findClassGUID(zero), 0);
-        EXPECT_EQ(object->queryInterface(zero), nullptr);
-        EXPECT_EQ(object->findClassGUID(VEK_EXECUTOR_CLASS_GUID), 0);
-        EXPECT_EQ(object->queryInterface(VEK_EXECUTOR_CLASS_GUID), nullptr);
-
         IProgram* program = dynamic_cast<IProgram*>(object.get());
         ASSERT_NE(program, nullptr);
         EXPECT_EQ(program->getName().getSize(), 1u);
@@ -159,17 +126,8 @@ TEST_F(ProgramTest, EveryClassAnswersItsOwnIdentityAndItsBases)
     EXPECT_EQ(VEK_SHADER_PROGRAM_COMPILER_CLASS_GUID.m_bytes[15], 0x74);
 }
 
-TEST_F(ProgramTest, ProgramsAreCreatedByClassNameAndByClassGUID)
+TEST_F(ProgramTest, ProgramsAreCreatedByInterface)
 {
-    for (const ProgramClass& programClass : programClasses()) {
-        SCOPED_TRACE(programClass.m_name);
-        Owned<IObject> byName(vek_createObjectFromName(String(programClass.m_name)));
-        ASSERT_NE(byName.get(), nullptr);
-        EXPECT_STREQ(byName->getClassName().getData(), programClass.m_name);
-        Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*programClass.m_guid, String()));
-        ASSERT_NE(byGUID.get(), nullptr);
-        EXPECT_STREQ(byGUID->getClassName().getData(), programClass.m_name);
-    }
     Owned<IExecutableTextProgram> created(vek_createObject<IExecutableTextProgram>());
     ASSERT_NE(created.get(), nullptr);
     EXPECT_EQ(created->getReferenceCount(), 0u);

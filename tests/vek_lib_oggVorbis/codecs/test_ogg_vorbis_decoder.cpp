@@ -1,4 +1,4 @@
-// The Ogg Vorbis decoder and its context: identity, the request it asks,
+// The Ogg Vorbis decoder and its context: fresh answers, the request it asks,
 // negotiation, reference counting on the codec, and the refusals of decode.
 #include <gtest/gtest.h>
 
@@ -52,18 +52,9 @@ TEST(OggVorbisAudioDecoder, FreshDecoderAndContextAnswers)
     EXPECT_TRUE(info->m_formats.isEmpty());
     EXPECT_TRUE(info->m_models.isEmpty());
     EXPECT_TRUE(info->m_compressions.isEmpty());
-    EXPECT_EQ("OggVorbisAudioDecoder", text(decoder->getClassName()));
-    EXPECT_TRUE(decoder->getClassGUID() == VEK_OGG_VORBIS_AUDIO_DECODER_CLASS_GUID);
-    EXPECT_TRUE(decoder->findClassGUID(VEK_OGG_VORBIS_AUDIO_DECODER_CLASS_GUID));
-    EXPECT_TRUE(decoder->findClassGUID(VEK_AUDIO_DECODER_CLASS_GUID));
-    EXPECT_NE(nullptr, decoder->queryInterface(VEK_AUDIO_DECODER_CLASS_GUID));
-    EXPECT_FALSE(decoder->findClassGUID(VEK_OGG_VORBIS_AUDIO_ENCODER_CLASS_GUID));
 
     Held<OggVorbisAudioDecoderContext> context(new OggVorbisAudioDecoderContext());
     EXPECT_EQ(nullptr, context->getDecoder());
-    EXPECT_EQ("OggVorbisAudioDecoderContext", text(context->getClassName()));
-    EXPECT_TRUE(context->getClassGUID() == VEK_OGG_VORBIS_AUDIO_DECODER_CONTEXT_CLASS_GUID);
-    EXPECT_TRUE(context->findClassGUID(VEK_AUDIO_DECODER_CONTEXT_CLASS_GUID));
     EXPECT_EQ(1, context->releaseDecoder());
 
     // setCodecInfo keeps a copy; the codec name follows it.
@@ -237,28 +228,6 @@ TEST(OggVorbisAudioDecoder, DecodeRefusesWhatWasNotAgreed)
     Held<IAudioDecoderContext> context(decoder->createContext());
     EXPECT_EQ(nullptr, context->decode(nullptr));
     EXPECT_TRUE(setup.logged("Cannot decode from NULL packedAudio"));
-}
-
-TEST(OggVorbisAudioDecoder, CreatedByNameAndGUIDAfterModuleStart)
-{
-    OggVorbisSetup setup;
-    struct Case {
-        const char* m_name;
-        const GUID_t* m_guid;
-    };
-    const Case cases[] = {{"OggVorbisAudioDecoder", &VEK_OGG_VORBIS_AUDIO_DECODER_CLASS_GUID},
-                          {"OggVorbisAudioDecoderContext", &VEK_OGG_VORBIS_AUDIO_DECODER_CONTEXT_CLASS_GUID},
-                          {"OggVorbisAudioEncoder", &VEK_OGG_VORBIS_AUDIO_ENCODER_CLASS_GUID},
-                          {"OggVorbisAudioEncoderContext", &VEK_OGG_VORBIS_AUDIO_ENCODER_CONTEXT_CLASS_GUID}};
-    for (const Case& item : cases) {
-        Held<IObject> byName(vek_createObjectFromName(String(item.m_name)));
-        ASSERT_NE(nullptr, byName.get()) << item.m_name;
-        EXPECT_EQ(item.m_name, text(byName->getClassName()));
-        EXPECT_EQ(0u, byName->getReferenceCount());
-        Held<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*item.m_guid, String()));
-        ASSERT_NE(nullptr, byGUID.get()) << item.m_name;
-        EXPECT_TRUE(byGUID->getClassGUID() == *item.m_guid) << item.m_name;
-    }
 }
 
 }  // namespace test_ogg_vorbis_decoder

@@ -1,4 +1,4 @@
-// The Ogg Vorbis encoder and its context: identity, the proposal, request
+// The Ogg Vorbis encoder and its context: fresh answers, the proposal, request
 // matching, the sample type and order a track is brought to, and the
 // refusals of encode that come before the Ogg Vorbis writer.
 #include <gtest/gtest.h>
@@ -48,10 +48,6 @@ TEST(OggVorbisAudioEncoder, FreshEncoderAndContextAnswers)
     EXPECT_TRUE(encoder->getCodecInfo()->m_formats.isEmpty());
     EXPECT_TRUE(encoder->getCodecInfo()->m_models.isEmpty());
     EXPECT_TRUE(encoder->getOptions().isEmpty());
-    EXPECT_EQ("OggVorbisAudioEncoder", text(encoder->getClassName()));
-    EXPECT_TRUE(encoder->getClassGUID() == VEK_OGG_VORBIS_AUDIO_ENCODER_CLASS_GUID);
-    EXPECT_TRUE(encoder->findClassGUID(VEK_AUDIO_ENCODER_CLASS_GUID));
-    EXPECT_NE(nullptr, encoder->queryInterface(VEK_OGG_VORBIS_AUDIO_ENCODER_CLASS_GUID));
 
     // The options are the base implementation's.
     List<String> options;
@@ -67,8 +63,6 @@ TEST(OggVorbisAudioEncoder, FreshEncoderAndContextAnswers)
     Held<OggVorbisAudioEncoderContext> context(new OggVorbisAudioEncoderContext());
     EXPECT_EQ(60, context->getQuality());
     EXPECT_EQ(nullptr, context->getEncoder());
-    EXPECT_EQ("OggVorbisAudioEncoderContext", text(context->getClassName()));
-    EXPECT_TRUE(context->findClassGUID(VEK_AUDIO_ENCODER_CONTEXT_CLASS_GUID));
     EXPECT_EQ(1, context->setQuality(100));
     EXPECT_EQ(100, context->getQuality());
 }

@@ -2,7 +2,12 @@
 // callbacks of audio tracks.
 #include "test_ogg_vorbis_support.h"
 
+#include <string>
+#include <vector>
+
 #include "vek_common/app/vek_version.h"
+#include "vek_common/guids/vek_class_guids_lib_ogg_vorbis.h"
+#include "vek_common/guids/vek_class_guids_sample.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_core/object/vek_test_module_start.h"
 
@@ -41,6 +46,29 @@ TEST(OggVorbisInitialize, StoresCoreAndSampleAndRegistersTheCallbacks)
     EXPECT_TRUE(oggExportRegistered(setup));
 }
 
+// The module's classes, registered last and in this order, with what each
+// answers.
+TEST(OggVorbisInitialize, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    setup->m_libOggVorbisInitialize = &libOggVorbisInitialize;
+    ASSERT_EQ(1, setup->libOggVorbisInitialize()) << setup.logText();
+    const std::vector<ClassIdentity> classes = {
+        {"OggVorbisAudioDecoder", &VEK_OGG_VORBIS_AUDIO_DECODER_CLASS_GUID, "", {&VEK_AUDIO_DECODER_CLASS_GUID}},
+        {"OggVorbisAudioDecoderContext", &VEK_OGG_VORBIS_AUDIO_DECODER_CONTEXT_CLASS_GUID, "",
+         {&VEK_AUDIO_DECODER_CONTEXT_CLASS_GUID}},
+        {"OggVorbisAudioEncoder", &VEK_OGG_VORBIS_AUDIO_ENCODER_CLASS_GUID, "", {&VEK_AUDIO_ENCODER_CLASS_GUID}},
+        {"OggVorbisAudioEncoderContext", &VEK_OGG_VORBIS_AUDIO_ENCODER_CONTEXT_CLASS_GUID, "",
+         {&VEK_AUDIO_ENCODER_CONTEXT_CLASS_GUID}},
+    };
+    const std::vector<std::string> registered = registeredClassNames(setup.get());
+    ASSERT_LE(classes.size(), registered.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].m_name, registered[registered.size() - classes.size() + i]);
+    }
+    expectClassIdentities(classes);
+}
+
 // Another major or minor version is refused and registers nothing; the
 // patch number does not matter.
 TEST(OggVorbisInitialize, ChecksMajorAndMinorVersion)
@@ -69,15 +97,28 @@ TEST(OggVorbisInitialize, ChecksMajorAndMinorVersion)
     }
 }
 
-TEST(OggVorbisInitialize, FailedSampleStepStopsTheStart)
+// A failing dependency stops the start with its name; no class or callback
+// of the module is registered.
+TEST(OggVorbisInitialize, FailedDependencyStopsTheStart)
 {
-    CoreSetup setup(false);
-    setup->m_libOggVorbisInitialize = &libOggVorbisInitialize;
-    setup->m_sampleState = VEK_MODULE_FAILED;
-    EXPECT_EQ(0, setup->libOggVorbisInitialize());
-    EXPECT_NE(std::string::npos, setup.logText().find("Unable to initialize component module dependency: sample"))
-        << setup.logText();
-    EXPECT_FALSE(oggExportRegistered(setup));
+    expectAFailedDependencyStopsTheStart(
+        "lib_oggVorbis", &ApplicationData::m_libOggVorbisState, &oggVorbisDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_sampleState, "sample"}},
+        [](CoreSetup& p_setup) {
+            p_setup->m_libOggVorbisInitialize = &libOggVorbisInitialize;
+            return p_setup->libOggVorbisInitialize();
+        },
+        [](CoreSetup&, size_t) {
+            EXPECT_EQ("", createdClassName("OggVorbisAudioDecoder"));
+            // The lines are captured here, not in the log file.
+            Array<unsigned char> bytes;
+            EXPECT_EQ(0, vek_exportToData(IAudioTrack::getClassGUIDStatic(), nullptr, bytes, String("ogg"), nullptr));
+            for (const LoggedLine& line : loggedLines()) {
+                EXPECT_EQ(std::string::npos, line.m_message.find("Cannot save NULL object")) << line.m_message;
+            }
+        });
 }
 
 TEST(OggVorbisInitialize, RefusesNullApplicationData)

@@ -181,7 +181,6 @@ TEST_F(OpenALAudioDeviceTest, CreatedByNameAndByGUID)
 {
     vek::IObject* byName = vek_createObjectFromName(vek::String("OpenALAudioDevice"));
     ASSERT_NE(nullptr, byName);
-    EXPECT_EQ(1, byName->findClassGUID(VEK_OPENAL_AUDIO_DEVICE_CLASS_GUID));
     EXPECT_NE(nullptr, dynamic_cast<vek::OpenALAudioDevice*>(byName));
     byName->release();
 

@@ -11,6 +11,8 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_test_log_text.h"
+#include "vek_common/guids/vek_class_guids_audio.h"
+#include "vek_common/guids/vek_class_guids_lib_openal.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_core/object/vek_test_module_start.h"
 #include "vek_core/vek_test_core_setup.h"
@@ -202,22 +204,17 @@ TEST(OpenALLoader, RefusesNullApplicationDataAndOtherVersions)
 // A failed dependency stops the start before the library is opened.
 TEST(OpenALLoader, FailedDependencyStopsTheStart)
 {
-    struct Case {
-        int32_t vek::ApplicationData::*m_state;
-        const char* m_name;
-    };
-    const Case cases[] = {{&vek::ApplicationData::m_sampleState, "sample"},
-                          {&vek::ApplicationData::m_audioState, "audio"}};
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        setup.get()->*item.m_state = vek::VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startOpenAL(setup, stubDirectory("without_optional")));
-        EXPECT_NE(std::string::npos,
-                  setup.logText().find(std::string("Unable to initialize component module dependency: ") +
-                                       item.m_name))
-            << setup.logText();
-        expectNothingLeft(setup);
-    }
+    expectAFailedDependencyStopsTheStart(
+        "lib_openAL", &vek::ApplicationData::m_libOpenALState, &vek::openALDeinitialize,
+        {{&vek::ApplicationData::m_commonState, "common"},
+         {&vek::ApplicationData::m_coreState, "core"},
+         {&vek::ApplicationData::m_sampleState, "sample"},
+         {&vek::ApplicationData::m_audioState, "audio"}},
+        [](CoreSetup& p_setup) { return startOpenAL(p_setup, stubDirectory("without_optional")); },
+        [](CoreSetup& p_setup, size_t) {
+            expectNothingLeft(p_setup);
+            EXPECT_EQ("", createdClassName("OpenALAudioDevice"));
+        });
 }
 
 // The system's OpenAL Soft through the link beside the test programs: all
@@ -238,6 +235,9 @@ TEST(OpenALLoader, LoadsTheSystemLibrary)
     ALCdevice* device = vek::alcOpenDevice(nullptr);
     ASSERT_NE(nullptr, device);
     EXPECT_EQ(ALC_TRUE, vek::alcCloseDevice(device));
+    // The module's class, with what it answers.
+    expectClassIdentities(
+        {{"OpenALAudioDevice", &VEK_OPENAL_AUDIO_DEVICE_CLASS_GUID, "", {&VEK_AUDIO_DEVICE_CLASS_GUID}}});
     vek::openALDeinitialize();
     EXPECT_EQ(nullptr, vek::openALGetLibraryHandle());
 }

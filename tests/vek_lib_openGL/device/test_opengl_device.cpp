@@ -31,11 +31,8 @@ protected:
 
 TEST_F(OpenGLDeviceIdentity, NamesKindCapabilitiesAndGeneratorSettings)
 {
-    EXPECT_EQ(std::string("OpenGLDevice"), m_device->getClassName().getData());
-    EXPECT_TRUE(m_device->getClassGUID() == VEK_OPENGL_DEVICE_CLASS_GUID);
     EXPECT_EQ(0xb0, m_device->getClassGUID().m_bytes[0]);
     EXPECT_EQ(0xf1, m_device->getClassGUID().m_bytes[15]);
-    EXPECT_TRUE(m_device->findClassGUID(IGraphicsDevice::getClassGUIDStatic()));
     EXPECT_EQ(std::string("OpenGL Graphics Device"), m_device->getLongName().getData());
     EXPECT_EQ(std::string("OpenGL"), m_device->getName().getData());
     EXPECT_EQ(std::string("OpenGL GPU graphics device"), m_device->getDescription().getData());

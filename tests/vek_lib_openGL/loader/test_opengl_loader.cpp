@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/guids/vek_class_guids_lib_opengl.h"
+#include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_lib_openGL/loader/vek_test_opengl_loader.h"
 
 namespace test_opengl_loader {
@@ -79,14 +83,18 @@ TEST(OpenGLLoader, StartsOnceWithItsLibrariesAndClassesAndEndsWithTheApplication
     EXPECT_EQ(17u, openGLWindowSystemFunctionsSet().size());
     EXPECT_EQ(0u, openGLTableEntriesSet());
     EXPECT_EQ(&vek::openGLDeinitialize, setup->m_deinitializeFunctions.front());
-    for (const char* name : {"OpenGLDevice", "OpenGLSharedTexture"}) {
-        vek::IObject* object = vek_createObjectFromName(vek::String(name));
-        EXPECT_NE(nullptr, object) << name;
-        if (object != nullptr) {
-            EXPECT_EQ(std::string(name), object->getClassName().getData());
-            object->release();
-        }
+    // The module's classes, registered last and in this order, with what
+    // each answers.
+    const std::vector<ClassIdentity> classes = {
+        {"OpenGLDevice", &VEK_OPENGL_DEVICE_CLASS_GUID, "", {&VEK_GRAPHICS_DEVICE_CLASS_GUID}},
+        {"OpenGLSharedTexture", &VEK_OPENGL_SHARED_TEXTURE_CLASS_GUID, "", {&VEK_SHARED_TEXTURE_CLASS_GUID}},
+    };
+    const std::vector<std::string> registered = registeredClassNames(setup.get());
+    ASSERT_LE(classes.size(), registered.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].m_name, registered[registered.size() - classes.size() + i]);
     }
+    expectClassIdentities(classes);
     // A second start changes nothing.
     void* const handle = vek::openGLGetLibraryHandle(vek::VEK_OPENGL_LIBRARY_GL);
     {
@@ -110,6 +118,22 @@ TEST(OpenGLLoader, StartsOnceWithItsLibrariesAndClassesAndEndsWithTheApplication
     ASSERT_EQ(1, startOpenGLModuleFor(again));
     EXPECT_FALSE(vek_openGLIsLinked());
     EXPECT_EQ(1, vek_openGLLinkFunctions43());
+}
+
+// A failed dependency stops the start before the libraries are opened.
+TEST(OpenGLLoader, AFailedDependencyStopsTheStart)
+{
+    expectAFailedDependencyStopsTheStart(
+        "lib_openGL", &vek::ApplicationData::m_libOpenGLState, &vek::openGLDeinitialize,
+        {{&vek::ApplicationData::m_commonState, "common"},
+         {&vek::ApplicationData::m_coreState, "core"},
+         {&vek::ApplicationData::m_pictureState, "picture"},
+         {&vek::ApplicationData::m_graphicsState, "graphics"}},
+        [](CoreSetup& p_setup) { return startOpenGLModuleFor(p_setup); },
+        [](CoreSetup& p_setup, size_t) {
+            expectOpenGLUnloaded(p_setup);
+            EXPECT_EQ("", createdClassName("OpenGLDevice"));
+        });
 }
 
 // Stand-ins for the two version queries of a context.

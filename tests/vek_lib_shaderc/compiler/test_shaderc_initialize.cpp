@@ -2,6 +2,7 @@
 // the "ShadercCompiler" registration and the once-only module step.
 #include "vek_lib_shaderc/compiler/vek_test_shaderc_setup.h"
 
+#include "vek_common/guids/vek_class_guids_language.h"
 #include "vek_common/guids/vek_class_guids_lib_shaderc.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/object/vek_test_module_start.h"
@@ -56,7 +57,10 @@ TEST(ShadercInitialize, StoresCoreAndLanguageAndRegistersTheCompiler)
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_coreState);
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_languageState);
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_libShadercState);
-    EXPECT_TRUE(compilerRegistered());
+    // The module's class, with what it answers.
+    expectClassIdentities({{"ShadercCompiler", &VEK_SHADERC_COMPILER_CLASS_GUID, "",
+                            {&VEK_PROGRAM_COMPILER_CLASS_GUID, &VEK_SHADER_PROGRAM_COMPILER_CLASS_GUID},
+                            [](IObject* p) { return dynamic_cast<ShadercCompiler*>(p) != nullptr; }}});
     EXPECT_EQ(std::string::npos, setup.logText().find("lib_shaderc")) << setup.logText();
     expectModuleStopsFirstAndQuietly(setup.get(), &shadercDeinitialize, "lib_shaderc");
 }
@@ -93,22 +97,13 @@ TEST(ShadercInitialize, KeepsStoredDependencyInitialisers)
 // A failing dependency stops the start with its name and registers nothing.
 TEST(ShadercInitialize, FailedDependencyStopsTheStart)
 {
-    const struct {
-        int32_t ApplicationData::*m_state;
-        const char* m_name;
-    } cases[] = {{&ApplicationData::m_coreState, "core"}, {&ApplicationData::m_languageState, "language"}};
-    for (const auto& item : cases) {
-        SCOPED_TRACE(item.m_name);
-        CoreSetup setup(false);
-        setup.get()->*item.m_state = VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startShaderc(setup));
-        EXPECT_NE(std::string::npos, setup.logText().find(std::string("Unable to initialize component module "
-                                                                      "dependency: ") +
-                                                          item.m_name))
-            << setup.logText();
-        EXPECT_FALSE(compilerRegistered());
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_libShadercState);
-    }
+    expectAFailedDependencyStopsTheStart(
+        "lib_shaderc", &ApplicationData::m_libShadercState, &shadercDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_languageState, "language"}},
+        [](CoreSetup& p_setup) { return startShaderc(p_setup); },
+        [](CoreSetup&, size_t) { EXPECT_FALSE(compilerRegistered()); });
 }
 
 TEST(ShadercInitialize, RefusesNullApplicationData)

@@ -37,6 +37,7 @@
 #include "vek_system/x11/vek_test_x11_setup.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_test_platform_files.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -95,11 +96,9 @@ public:
     const std::string& logFile() const { return m_logFile; }
 
 private:
-    VulkanValidationLog() : m_owner(getpid())
+    VulkanValidationLog()
     {
-        char pattern[] = "/tmp/vek_vulkan_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_directory = made != nullptr ? made : "/tmp";
+        m_directory = m_folder.path();
         m_settingsFile = m_directory + "/vk_layer_settings.txt";
         m_logFile = m_directory + "/validation.log";
         std::ofstream settings(m_settingsFile);
@@ -109,17 +108,14 @@ private:
     }
     ~VulkanValidationLog()
     {
-        if (getpid() == m_owner) {
+        // VEK_TEST_KEEP_VALIDATION_LOG keeps the log to look at afterwards.
+        if (std::getenv("VEK_TEST_KEEP_VALIDATION_LOG") != nullptr) {
             std::remove(m_settingsFile.c_str());
-            // VEK_TEST_KEEP_VALIDATION_LOG keeps the log to look at afterwards.
-            if (std::getenv("VEK_TEST_KEEP_VALIDATION_LOG") == nullptr) {
-                std::remove(m_logFile.c_str());
-                rmdir(m_directory.c_str());
-            }
+            m_folder.keep();
         }
     }
 
-    pid_t m_owner;
+    TemporaryDirectory m_folder{"vek_vulkan_test"};
     std::string m_directory;
     std::string m_settingsFile;
     std::string m_logFile;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_core/object/vek_test_module_start.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
@@ -217,25 +220,35 @@ TEST(VulkanLoader, RefusesNullApplicationDataAndOtherVersions)
 // A failed dependency stops the start before the loader is opened.
 TEST(VulkanLoader, FailedDependencyStopsTheStart)
 {
-    struct Case {
-        int32_t vek::ApplicationData::*m_state;
-        const char* m_name;
+    expectAFailedDependencyStopsTheStart(
+        "lib_vulkan", &vek::ApplicationData::m_libVulkanState, &vek::vulkanDeinitialize,
+        {{&vek::ApplicationData::m_commonState, "common"},
+         {&vek::ApplicationData::m_coreState, "core"},
+         {&vek::ApplicationData::m_pictureState, "picture"},
+         {&vek::ApplicationData::m_graphicsState, "graphics"}},
+        [](CoreSetup& p_setup) { return startVulkanModule(p_setup); },
+        [](CoreSetup& p_setup, size_t) {
+            expectVulkanLoaderClosed(p_setup);
+            EXPECT_EQ("", createdClassName("VulkanGraphicsDevice"));
+        });
+}
+
+// The module's classes, registered last and in this order, with what each
+// answers.
+TEST(VulkanLoader, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startVulkanModule(setup)) << setup.logText();
+    const std::vector<ClassIdentity> classes = {
+        {"VulkanGraphicsDevice", &VEK_VULKAN_GRAPHICS_DEVICE_CLASS_GUID, "", {&VEK_GRAPHICS_DEVICE_CLASS_GUID}},
+        {"VulkanSharedTexture", &VEK_VULKAN_SHARED_TEXTURE_CLASS_GUID, "", {&VEK_SHARED_TEXTURE_CLASS_GUID}},
     };
-    const Case cases[] = {{&vek::ApplicationData::m_commonState, "common"},
-                          {&vek::ApplicationData::m_coreState, "core"},
-                          {&vek::ApplicationData::m_pictureState, "picture"},
-                          {&vek::ApplicationData::m_graphicsState, "graphics"}};
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        setup.get()->*item.m_state = vek::VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startVulkanModule(setup));
-        EXPECT_EQ(1u, vulkanInitializerLines(setup.logText(),
-                                             std::string("Unable to initialize component module dependency: ") +
-                                                 item.m_name))
-            << item.m_name << "\n"
-            << setup.logText();
-        expectVulkanLoaderClosed(setup);
+    const std::vector<std::string> registered = registeredClassNames(setup.get());
+    ASSERT_LE(classes.size(), registered.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].m_name, registered[registered.size() - classes.size() + i]);
     }
+    expectClassIdentities(classes);
 }
 
 }  // namespace test_vulkan_loader

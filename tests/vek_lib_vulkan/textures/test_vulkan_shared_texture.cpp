@@ -1,16 +1,12 @@
-// The Vulkan shared texture: identity over the picture module's plain one,
-// the native handle, the external-memory description with its retain and
-// release calls, the refused read-back and the API answer; its registration
-// by the module's start.
+// The Vulkan shared texture over the picture module's plain one: the native
+// handle, the external-memory description with its retain and release
+// calls, the refused read-back and the API answer.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
-#include "vek_common/guids/vek_class_guids_picture.h"
-#include "vek_common/object/vek_object_creation.h"
-#include "vek_lib_vulkan/loader/vek_test_vulkan_loader.h"
 #include "vek_lib_vulkan/textures/vek_test_vulkan_textures.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_shared_texture.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
@@ -62,16 +58,13 @@ void expectEmptyDescription(const VulkanSharedTexture& p_texture)
     EXPECT_EQ(nullptr, p_texture.getNativeDescriptor());
 }
 
-TEST(VulkanSharedTexture, IdentityDefaultsAndDeviceAnswers)
+// What the class answers is in the module's identity table; it is no image
+// texture of the device.
+TEST(VulkanSharedTexture, DefaultsAndDeviceAnswers)
 {
     PictureSetup setup;
     VulkanSharedTexture* texture = new VulkanSharedTexture();
-    EXPECT_STREQ("VulkanSharedTexture", texture->getClassName().getData());
-    EXPECT_TRUE(texture->getClassGUID() == VEK_VULKAN_SHARED_TEXTURE_CLASS_GUID);
-    EXPECT_TRUE(texture->findClassGUID(VEK_VULKAN_SHARED_TEXTURE_CLASS_GUID));
-    EXPECT_TRUE(texture->findClassGUID(VEK_SHARED_TEXTURE_CLASS_GUID));
     EXPECT_FALSE(texture->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(texture), texture->queryInterface(VEK_VULKAN_SHARED_TEXTURE_CLASS_GUID));
 
     // The three values live in the plain texture.
     texture->getSharedTextureReserved()->setWidth(64);
@@ -151,21 +144,6 @@ TEST(VulkanSharedTexture, DescriptionRetainsTheNewAndReleasesTheOld)
         texture->release();
         EXPECT_EQ(entry.m_calls, sharedMemoryCalls());
     }
-}
-
-TEST(VulkanSharedTexture, RegisteredByTheModuleStart)
-{
-    CoreSetup setup(false);
-    ASSERT_EQ(1, startVulkanModule(setup)) << setup.logText();
-    IObject* byName = vek_createObjectFromName(String("VulkanSharedTexture"));
-    ASSERT_NE(nullptr, byName);
-    EXPECT_TRUE(byName->getClassGUID() == VEK_VULKAN_SHARED_TEXTURE_CLASS_GUID);
-    IObject* byGuid = vek_createObjectFromGUIDAndTypeName(VEK_VULKAN_SHARED_TEXTURE_CLASS_GUID, String());
-    ASSERT_NE(nullptr, byGuid);
-    EXPECT_STREQ("VulkanSharedTexture", byGuid->getClassName().getData());
-    byName->release();
-    byGuid->release();
-    vek::vulkanDeinitialize();
 }
 
 }  // namespace test_vulkan_shared_texture

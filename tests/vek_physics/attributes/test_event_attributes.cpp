@@ -22,26 +22,6 @@ using namespace vek_test;
 
 namespace {
 
-// The three attribute classes with their identity.
-template <class I>
-struct EventAttributeKind;
-
-template <>
-struct EventAttributeKind<ICollision3DAttribute<float>> {
-    static constexpr const char* kClassName = "Collision3DAttribute{float}";
-    static constexpr const char* kTypeName = "float";
-};
-template <>
-struct EventAttributeKind<ICollision3DAttribute<double>> {
-    static constexpr const char* kClassName = "Collision3DAttribute{double}";
-    static constexpr const char* kTypeName = "double";
-};
-template <>
-struct EventAttributeKind<IHitTestAttribute> {
-    static constexpr const char* kClassName = "HitTestAttribute";
-    static constexpr const char* kTypeName = "";
-};
-
 template <class I>
 class EventAttributeTest : public testing::Test {
 protected:
@@ -54,19 +34,12 @@ TYPED_TEST_SUITE(EventAttributeTest, EventAttributeKinds);
 
 }  // namespace
 
-TYPED_TEST(EventAttributeTest, NewAttributeHasEventParentOneAndItsIdentity)
+TYPED_TEST(EventAttributeTest, NewAttributeHasEventParentOneAndNoString)
 {
     Owned<TypeParam> attribute(vek_createObject<TypeParam>());
     ASSERT_NE(nullptr, attribute.get());
     EXPECT_EQ(1u, attribute->getEventParent());
     EXPECT_STREQ("", attribute->getEventString().getData());
-    EXPECT_STREQ(EventAttributeKind<TypeParam>::kClassName, attribute->getClassName().getData());
-    EXPECT_STREQ(EventAttributeKind<TypeParam>::kTypeName, attribute->getTypeName().getData());
-    EXPECT_EQ(TypeParam::getClassGUIDStatic(), attribute->getClassGUID());
-    EXPECT_TRUE(attribute->findClassGUID(TypeParam::getClassGUIDStatic()));
-    EXPECT_TRUE(attribute->findClassGUID(VEK_PHYSICS_ATTRIBUTE_CLASS_GUID));
-    EXPECT_FALSE(attribute->findClassGUID(VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(attribute.get()), attribute->queryInterface(TypeParam::getClassGUIDStatic()));
 }
 
 // Clear, copy and clone; the setters store what they are given.
@@ -104,27 +77,20 @@ TYPED_TEST(EventAttributeTest, FieldsSurviveEveryEncodingAndAnAbsentParentStaysO
             EXPECT_STREQ("PlayerHull", copy->getEventString().getData());
         }
     }
-    std::string json = physicsSaved(source.get(), "json");
+    std::string json = vek_test::savedText(source.get(), "json");
     const size_t key = json.find("\"eventParent\"");
     ASSERT_NE(std::string::npos, key) << json;
     json.replace(key, 13, "\"otherField\"");
-    Owned<TypeParam> read(physicsLoaded<TypeParam>(json, "json"));
+    Owned<TypeParam> read(vek_test::loadedAs<TypeParam>(json, "json"));
     ASSERT_NE(nullptr, read.get()) << json << this->m_setup.logText();
     EXPECT_EQ(1u, read->getEventParent());
     EXPECT_STREQ("PlayerHull", read->getEventString().getData());
 }
 
-// The collision attribute's instances share the class GUID and are created
-// apart by type name; names of other classes create nothing.
-TEST(EventAttributeCreation, InstancesByTypeNameAndUnknownNames)
+// Names of instances that do not exist create nothing.
+TEST(EventAttributeCreation, UnknownInstanceNamesCreateNothing)
 {
     PhysicsSetup setup;
-    for (const char* typeName : {"float", "double"}) {
-        Owned<IObject> created(vek_createObjectFromGUIDAndTypeName(VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID,
-                                                                   String(typeName)));
-        ASSERT_NE(nullptr, created.get());
-        EXPECT_STREQ(typeName, created->getTypeName().getData());
-    }
     EXPECT_EQ(nullptr, vek_createObjectFromName(String("Collision3DAttribute{int32}")));
     EXPECT_EQ(nullptr, vek_createObjectFromName(String("Collision3DAttribute")));
 }

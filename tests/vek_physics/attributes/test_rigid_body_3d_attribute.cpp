@@ -114,7 +114,7 @@ TYPED_TEST_SUITE(RigidBody3DAttributeTest, RigidBodyNumberTypes);
 
 }  // namespace
 
-TYPED_TEST(RigidBody3DAttributeTest, NewAttributeHasTheDefaultsAndItsInstancesIdentity)
+TYPED_TEST(RigidBody3DAttributeTest, NewAttributeHasTheDefaultsAndItsNumberType)
 {
     typedef TypeParam T;
     Owned<IRigidBody3DAttribute<T>> body(newRigidBody<T>());
@@ -122,17 +122,8 @@ TYPED_TEST(RigidBody3DAttributeTest, NewAttributeHasTheDefaultsAndItsInstancesId
     expectDefaults(body.get());
     EXPECT_EQ(0u, body->getReferenceCount());
     const bool isFloat = sizeof(T) == sizeof(float);
-    EXPECT_STREQ(isFloat ? "RigidBody3DAttribute{float}" : "RigidBody3DAttribute{double}",
-                 body->getClassName().getData());
-    EXPECT_STREQ(isFloat ? "float" : "double", body->getTypeName().getData());
     EXPECT_EQ(isFloat ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE, body->getTypeVariableType());
     EXPECT_EQ(sizeof(T), body->getTypeSize());
-    EXPECT_EQ(VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID, body->getClassGUID());
-    EXPECT_TRUE(body->findClassGUID(VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID));
-    EXPECT_TRUE(body->findClassGUID(VEK_PHYSICS_ATTRIBUTE_CLASS_GUID));
-    EXPECT_FALSE(body->findClassGUID(VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(body.get()), body->queryInterface(VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID));
-    EXPECT_NE(nullptr, body->queryInterface(VEK_PHYSICS_ATTRIBUTE_CLASS_GUID));
 }
 
 // Clear gives the vectors zero and the scalars their defaults.
@@ -331,22 +322,22 @@ TEST(RigidBody3DAttributeStoredCombine, ByteInBinaryNameOrNumberInText)
     other->setRestitutionCombine(VEK_RESTITUTION_COMBINE_MIN);
     for (const char* encoding : {"raw", "vbf"}) {
         SCOPED_TRACE(encoding);
-        const std::string a = physicsSaved(average.get(), encoding);
-        const std::string b = physicsSaved(other.get(), encoding);
+        const std::string a = vek_test::savedText(average.get(), encoding);
+        const std::string b = vek_test::savedText(other.get(), encoding);
         ASSERT_EQ(a.size(), b.size());
         const std::vector<size_t> positions = differingBytes(a, b);
         ASSERT_EQ(1u, positions.size());
         EXPECT_EQ(2, a[positions[0]]);
         EXPECT_EQ(3, b[positions[0]]);
     }
-    EXPECT_EQ("AVERAGE", xmlFieldText(physicsSaved(average.get(), "xml"), "restitutionCombine"));
-    EXPECT_EQ("AVERAGE", jsonFieldText(physicsSaved(average.get(), "json"), "restitutionCombine"));
-    EXPECT_EQ("COMBINE_MIN", xmlFieldText(physicsSaved(other.get(), "xml"), "restitutionCombine"));
+    EXPECT_EQ("AVERAGE", xmlFieldText(vek_test::savedText(average.get(), "xml"), "restitutionCombine"));
+    EXPECT_EQ("AVERAGE", jsonFieldText(vek_test::savedText(average.get(), "json"), "restitutionCombine"));
+    EXPECT_EQ("COMBINE_MIN", xmlFieldText(vek_test::savedText(other.get(), "xml"), "restitutionCombine"));
 
     Owned<IRigidBody3DAttribute<float>> unnamed(newRigidBody<float>());
     unnamed->setRestitutionCombine(static_cast<RestitutionCombineEnum>(9));
-    EXPECT_EQ("9", xmlFieldText(physicsSaved(unnamed.get(), "xml"), "restitutionCombine"));
-    EXPECT_EQ("9", jsonFieldText(physicsSaved(unnamed.get(), "json"), "restitutionCombine"));
+    EXPECT_EQ("9", xmlFieldText(vek_test::savedText(unnamed.get(), "xml"), "restitutionCombine"));
+    EXPECT_EQ("9", jsonFieldText(vek_test::savedText(unnamed.get(), "json"), "restitutionCombine"));
     for (const char* encoding : kPhysicsEncodings) {
         SCOPED_TRACE(encoding);
         for (IRigidBody3DAttribute<float>* body : {average.get(), unnamed.get()}) {
@@ -365,13 +356,13 @@ TEST(RigidBody3DAttributeStoredCombine, UnknownNamesFailAndAbsentKeysKeepTheDefa
     PhysicsSetup setup;
     Owned<IRigidBody3DAttribute<double>> source(newRigidBody<double>());
     fillRigidBody(source.get());
-    const std::string xml = physicsSaved(source.get(), "xml");
+    const std::string xml = vek_test::savedText(source.get(), "xml");
     std::string unknown = xml;
     const size_t name = unknown.find("AVERAGE");
     ASSERT_NE(std::string::npos, name) << xml;
     unknown.replace(name, 7, "AVERAGED");
     LogCapture capture;
-    EXPECT_EQ(nullptr, physicsLoaded<IRigidBody3DAttribute<double>>(unknown, "xml"));
+    EXPECT_EQ(nullptr, vek_test::loadedAs<IRigidBody3DAttribute<double>>(unknown, "xml"));
     bool reported = false;
     for (const LoggedLine& line : loggedLines()) {
         reported = reported || line.m_message.find("AVERAGED of restitutionCombine is neither a known name nor a "
@@ -379,9 +370,9 @@ TEST(RigidBody3DAttributeStoredCombine, UnknownNamesFailAndAbsentKeysKeepTheDefa
     }
     EXPECT_TRUE(reported) << setup.logText();
 
-    std::string json = physicsSaved(source.get(), "json");
+    std::string json = vek_test::savedText(source.get(), "json");
     const std::string alsoUnknown = std::string(json).replace(json.find("\"AVERAGE\""), 9, "\"MEAN\"");
-    EXPECT_EQ(nullptr, physicsLoaded<IRigidBody3DAttribute<double>>(alsoUnknown, "json"));
+    EXPECT_EQ(nullptr, vek_test::loadedAs<IRigidBody3DAttribute<double>>(alsoUnknown, "json"));
 
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment));
@@ -396,7 +387,7 @@ TEST(RigidBody3DAttributeStoredCombine, UnknownNamesFailAndAbsentKeysKeepTheDefa
         }
     } writer;
     document.save(writer, "", pugi::format_raw);
-    Owned<IRigidBody3DAttribute<double>> read(physicsLoaded<IRigidBody3DAttribute<double>>(writer.m_text, "xml"));
+    Owned<IRigidBody3DAttribute<double>> read(vek_test::loadedAs<IRigidBody3DAttribute<double>>(writer.m_text, "xml"));
     ASSERT_NE(nullptr, read.get()) << writer.m_text << setup.logText();
     EXPECT_EQ(Vector3<double>(0, 0, 0), read->getLinearSpeed());
     EXPECT_EQ(4.5, read->getMaxLinearSpeed());

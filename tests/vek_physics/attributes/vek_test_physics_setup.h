@@ -19,6 +19,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_engine/vek_engine_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
+#include "vek_test_saved_text.h"
 #include "vek_test_temporary_trees.h"
 
 namespace vek_test {
@@ -41,37 +42,13 @@ private:
 
 inline const char* const kPhysicsEncodings[] = {"raw", "vbf", "xml", "json"};
 
-// The stored form of p_object in p_encoding ("" on failure).
-inline std::string physicsSaved(vek::IObject* p_object, const char* p_encoding)
-{
-    vek::Array<unsigned char> data;
-    if (!vek_saveToData(p_object, data, vek::String(p_encoding), 0, vek::String("/tmp/"))) {
-        return "";
-    }
-    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
-}
-
-// The object stored in p_text as an I (count 0, owned by the caller), or null.
-template <typename I>
-I* physicsLoaded(const std::string& p_text, const char* p_encoding)
-{
-    vek::Array<unsigned char> data;
-    data.pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
-    vek::IObject* object = vek_loadFromData(data, vek::String(p_encoding), vek::String("/tmp/"));
-    I* typed = dynamic_cast<I*>(object);
-    if (typed == nullptr && object != nullptr) {
-        object->release();
-    }
-    return typed;
-}
-
 // p_object saved in p_encoding and loaded back, through memory (p_file
 // false) or through a file in a new temporary directory.
 template <typename I>
 I* physicsRoundTrip(vek::IObject* p_object, const char* p_encoding, bool p_file)
 {
     if (!p_file) {
-        return physicsLoaded<I>(physicsSaved(p_object, p_encoding), p_encoding);
+        return vek_test::loadedAs<I>(vek_test::savedText(p_object, p_encoding), p_encoding);
     }
     const vek_test::TemporaryDirectory directory("vek_physics_test");
     if (!directory.made()) {

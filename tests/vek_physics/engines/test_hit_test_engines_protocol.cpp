@@ -101,20 +101,13 @@ std::string pointerText(const void* p_pointer)
 
 }  // namespace
 
-// Identity, and one reference held on the scene and on the handler: setting
+// One reference held on the scene and on the handler: setting
 // the held one again keeps it alive, a new one replaces it, the engine's end
 // gives both back.
 TYPED_TEST(HitTestEngineProtocolTest, HoldsOneReferenceToItsSceneAndHandler)
 {
     Owned<typename TypeParam::Interface> engine(this->newEngine());
     ASSERT_NE(nullptr, engine.get());
-    EXPECT_NE(nullptr, dynamic_cast<typename TypeParam::Engine*>(engine.get()));
-    EXPECT_STREQ(TypeParam::kClassName, engine->getClassName().getData());
-    EXPECT_STREQ("", engine->getTypeName().getData());
-    EXPECT_EQ(TypeParam::Interface::getClassGUIDStatic(), engine->getClassGUID());
-    EXPECT_EQ(1, engine->findClassGUID(TypeParam::Interface::getClassGUIDStatic()));
-    EXPECT_EQ(static_cast<IObject*>(engine.get()),
-              engine->queryInterface(TypeParam::Interface::getClassGUIDStatic()));
     EXPECT_EQ(nullptr, engine->getCurrentScene(1));
 
     IObject* scene = TypeParam::template newOwnScene<float>();

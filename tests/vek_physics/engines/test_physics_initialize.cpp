@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "vek_common/app/vek_application_data.h"
-#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/object/vek_test_module_start.h"
@@ -35,24 +35,10 @@ bool_t startPhysics(CoreSetup& p_setup)
     return p_setup->physicsInitialize();
 }
 
-// The class name of the object created by p_create (released), or "".
-template <class Create>
-std::string createdClassName(Create p_create)
-{
-    IObject* object = p_create();
-    if (object == nullptr) {
-        return "";
-    }
-    const std::string name = object->getClassName().getData();
-    EXPECT_EQ(0u, object->getReferenceCount());
-    vek_releaseObject(object);
-    return name;
-}
-
 }  // namespace
 
-// The eight classes by name and by (class GUID, type name), each of its own
-// C++ class, registered in this order after those of the dependencies.
+// The module's classes, registered in this order after those of the
+// dependencies, with what each answers: the identity table of the module.
 TEST(PhysicsInitialize, StartsItsDependenciesAndRegistersItsClasses)
 {
     CoreSetup setup(false);
@@ -64,54 +50,27 @@ TEST(PhysicsInitialize, StartsItsDependenciesAndRegistersItsClasses)
                                             &ApplicationData::m_physicsState}) {
         EXPECT_EQ(VEK_MODULE_INITIALIZED, setup.get()->*state);
     }
-    struct Case {
-        const char* m_name;
-        const GUID_t& m_guid;
-        const char* m_typeName;
-        bool (*m_isOfClass)(IObject*);
-    };
-    const Case cases[] = {
-        {"HitTestAttribute", VEK_HIT_TEST_ATTRIBUTE_CLASS_GUID, "",
+    const GUID_t* const attribute[] = {&VEK_PHYSICS_ATTRIBUTE_CLASS_GUID};
+    const std::vector<ClassIdentity> classes = {
+        {"HitTestAttribute", &VEK_HIT_TEST_ATTRIBUTE_CLASS_GUID, "", {attribute[0]},
          [](IObject* p) { return dynamic_cast<HitTestAttribute*>(p) != nullptr; }},
-        {"Collision3DAttribute{float}", VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID, "float",
+        {"Collision3DAttribute{float}", &VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID, "float", {attribute[0]},
          [](IObject* p) { return dynamic_cast<Collision3DAttribute<float>*>(p) != nullptr; }},
-        {"Collision3DAttribute{double}", VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID, "double",
+        {"Collision3DAttribute{double}", &VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID, "double", {attribute[0]},
          [](IObject* p) { return dynamic_cast<Collision3DAttribute<double>*>(p) != nullptr; }},
-        {"RigidBody3DAttribute{float}", VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID, "float",
+        {"RigidBody3DAttribute{float}", &VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID, "float", {attribute[0]},
          [](IObject* p) { return dynamic_cast<RigidBody3DAttribute<float>*>(p) != nullptr; }},
-        {"RigidBody3DAttribute{double}", VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID, "double",
+        {"RigidBody3DAttribute{double}", &VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID, "double", {attribute[0]},
          [](IObject* p) { return dynamic_cast<RigidBody3DAttribute<double>*>(p) != nullptr; }},
-        {"TesterEngine", VEK_TESTER_ENGINE_CLASS_GUID, "",
+        {"TesterEngine", &VEK_TESTER_ENGINE_CLASS_GUID, "", {},
          [](IObject* p) { return dynamic_cast<TesterEngine*>(p) != nullptr; }},
-        {"PhysicsEngine2D", VEK_PHYSICS_ENGINE_2D_CLASS_GUID, "",
+        {"PhysicsEngine2D", &VEK_PHYSICS_ENGINE_2D_CLASS_GUID, "", {},
          [](IObject* p) { return dynamic_cast<PhysicsEngine2D*>(p) != nullptr; }},
-        {"PhysicsEngine3D", VEK_PHYSICS_ENGINE_3D_CLASS_GUID, "",
+        {"PhysicsEngine3D", &VEK_PHYSICS_ENGINE_3D_CLASS_GUID, "", {},
          [](IObject* p) { return dynamic_cast<PhysicsEngine3D*>(p) != nullptr; }},
     };
-    std::vector<std::string> registered;
-    for (auto it = setup->m_objectAllocatorsByName.begin(); it != setup->m_objectAllocatorsByName.end(); ++it) {
-        registered.push_back(it->m_first.getData());
-    }
-    const size_t count = sizeof(cases) / sizeof(cases[0]);
-    ASSERT_LE(count, registered.size());
-    for (size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(cases[i].m_name, registered[registered.size() - count + i]);
-    }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.m_name);
-        IObject* byName = vek_createObjectFromName(String(c.m_name));
-        IObject* byGUID = vek_createObjectFromGUIDAndTypeName(c.m_guid, String(c.m_typeName));
-        ASSERT_NE(nullptr, byName);
-        ASSERT_NE(nullptr, byGUID);
-        for (IObject* object : {byName, byGUID}) {
-            EXPECT_TRUE(c.m_isOfClass(object));
-            EXPECT_EQ(0u, object->getReferenceCount());
-            EXPECT_STREQ(c.m_name, object->getClassName().getData());
-            EXPECT_STREQ(c.m_typeName, object->getTypeName().getData());
-            EXPECT_EQ(c.m_guid, object->getClassGUID());
-            vek_releaseObject(object);
-        }
-    }
+    expectRegisteredLast(setup.get(), classes);
+    expectClassIdentities(classes);
 }
 
 TEST(PhysicsInitialize, DeinitialisersRunPhysicsFirst)
@@ -127,29 +86,21 @@ TEST(PhysicsInitialize, ChecksMajorAndMinorVersion)
 }
 
 // A failing dependency stops the start with its name: the later ones are not
-// tried, nothing of the module is registered and no deinitialiser is left.
+// tried and nothing of the module is registered. The project module starts
+// the geometry one first, so a failed geometry stops the project step.
 TEST(PhysicsInitialize, AFailedDependencyStopsTheStart)
 {
-    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
-                                                &ApplicationData::m_projectState, &ApplicationData::m_geometryState};
-    const char* const names[] = {"common", "core", "project", "geometry"};
-    for (int failing = 0; failing < 4; ++failing) {
-        SCOPED_TRACE(names[failing]);
-        CoreSetup setup(false);
-        setup.get()->*states[failing] = VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startPhysics(setup));
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_physicsState);
-        const std::string message = std::string("Unable to initialize component module dependency: ") + names[failing];
-        EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
-        if (failing == 2) {
-            EXPECT_EQ(VEK_MODULE_NOT_INITIALIZED, setup->m_geometryState);
-        }
-        EXPECT_EQ("", createdClassName([] { return vek_createObjectFromName(String("PhysicsEngine3D")); }));
-        EXPECT_EQ("", createdClassName([] { return vek_createObjectFromName(String("HitTestAttribute")); }));
-        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
-            EXPECT_NE(&physicsDeinitialize, function);
-        }
-    }
+    expectAFailedDependencyStopsTheStart(
+        "physics", &ApplicationData::m_physicsState, &physicsDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_projectState, "project"},
+         {&ApplicationData::m_geometryState, "geometry", "project"}},
+        [](CoreSetup& p_setup) { return startPhysics(p_setup); },
+        [](CoreSetup&, size_t) {
+            EXPECT_EQ("", createdClassName("PhysicsEngine3D"));
+            EXPECT_EQ("", createdClassName("HitTestAttribute"));
+        });
 }
 
 TEST(PhysicsInitialize, KeepsAStoredInitialiser)

@@ -194,12 +194,12 @@ TYPED_TEST(PhysicsRobustnessTest, StoredScenesRunAlike)
             body.m_body->setFrictionCoefficient(T(0.3));
             body.m_body->setAdditionalFriction(T(0.5));
         }
-        stored = physicsSaved(source.m_scene, "vbf");
+        stored = vek_test::savedText(source.m_scene, "vbf");
     }
     ASSERT_FALSE(stored.empty());
     std::string states[2];
     for (std::string& state : states) {
-        IScene3D<T>* loaded = physicsLoaded<IScene3D<T>>(stored, "vbf");
+        IScene3D<T>* loaded = vek_test::loadedAs<IScene3D<T>>(stored, "vbf");
         ASSERT_NE(nullptr, loaded);
         CollisionScene<T> run(loaded);
         ASSERT_TRUE(run.update());
@@ -246,7 +246,7 @@ TYPED_TEST(PhysicsRobustnessTest, NonNumbersStayWithTheirBodies)
             source.m_scene->addRef();
             scene = source.m_scene;
         } else {
-            scene = physicsLoaded<IScene3D<T>>(physicsSaved(source.m_scene, encoding), encoding);
+            scene = vek_test::loadedAs<IScene3D<T>>(vek_test::savedText(source.m_scene, encoding), encoding);
         }
         ASSERT_NE(nullptr, scene);
         CollisionScene<T> run(scene);

@@ -122,17 +122,11 @@ TEST(Diffmap, ChangeSize)
     diffmap->release();
 }
 
-TEST(Diffmap, IdentityAndCopies)
+TEST(Diffmap, CreatedByInterfaceAndCopies)
 {
     PictureSetup setup;
     IDiffmap* created = vek_createObject<IDiffmap>();
     ASSERT_NE(nullptr, created);
-    EXPECT_EQ("Diffmap", std::string(created->getClassName().getData()));
-    EXPECT_EQ(0u, created->getTypeName().getLength());
-    EXPECT_TRUE(created->findClassGUID(VEK_DIFFMAP_CLASS_GUID));
-    EXPECT_TRUE(created->findClassGUID(VEK_OBJECT_CLASS_GUID));
-    EXPECT_FALSE(created->findClassGUID(VEK_PALETTE_CLASS_GUID));
-    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_DIFFMAP_CLASS_GUID, String("float")));
 
     ASSERT_TRUE(created->init(96, 64, 32, 32, 0));
     setDiffmapRows(created, {"101", "001"});

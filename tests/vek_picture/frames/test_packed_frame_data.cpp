@@ -22,6 +22,7 @@
 #include "vek_core/vek_test_serialization.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_saved_text.h"
 
 namespace test_packed_frame_data {
 
@@ -108,26 +109,6 @@ void expectInitial(IPackedFrameData* p_packed)
     EXPECT_EQ(0u, p_packed->getPackedData()->m_size);
     EXPECT_EQ(nullptr, p_packed->getDiffmap(1));
     EXPECT_EQ(0u, p_packed->getUncompressedSize());
-}
-
-std::string saved(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> bytes;
-    EXPECT_EQ(1, vek_saveToData(p_object, bytes, String(p_encoding), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
-}
-
-IPackedFrameData* loaded(const std::string& p_bytes, const char* p_encoding)
-{
-    Array<unsigned char> bytes;
-    bytes.resize(p_bytes.size());
-    std::memcpy(bytes.m_data, p_bytes.data(), p_bytes.size());
-    IObject* object = vek_loadFromData(bytes, String(p_encoding), String("/tmp/"));
-    IPackedFrameData* packed = dynamic_cast<IPackedFrameData*>(object);
-    if (packed == nullptr && object != nullptr) {
-        object->release();
-    }
-    return packed;
 }
 
 // Notes the numbers and the byte array's line hint a text write hands over,
@@ -278,14 +259,14 @@ TEST(PackedFrameData, EveryEncodingRestoresEveryMember)
             SCOPED_TRACE(byteCount);
             Owned<IPackedFrameData> packed(vek_createObject<IPackedFrameData>());
             fill(packed.get(), byteCount);
-            Owned<IPackedFrameData> read(loaded(saved(packed.get(), encoding), encoding));
+            Owned<IPackedFrameData> read(loadedAs<IPackedFrameData>(savedText(packed.get(), encoding), encoding));
             ASSERT_NE(nullptr, read.get()) << setup.logText();
             expectFilledExceptID(read.get(), byteCount);
             EXPECT_EQ(5000000000ull, read->getVideoFrameID());
             EXPECT_NE(packed->getDiffmap(0), read->getDiffmap(0));
         }
         Owned<IPackedFrameData> empty(vek_createObject<IPackedFrameData>());
-        Owned<IPackedFrameData> read(loaded(saved(empty.get(), encoding), encoding));
+        Owned<IPackedFrameData> read(loadedAs<IPackedFrameData>(savedText(empty.get(), encoding), encoding));
         ASSERT_NE(nullptr, read.get()) << setup.logText();
         expectInitial(read.get());
     }
@@ -298,7 +279,7 @@ TEST(PackedFrameData, XmlCarriesTheNumbersAsAttributes)
     PictureSetup setup;
     Owned<IPackedFrameData> packed(vek_createObject<IPackedFrameData>());
     fill(packed.get());
-    const std::string xml = saved(packed.get(), "xml");
+    const std::string xml = savedText(packed.get(), "xml");
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment)) << xml;
     pugi::xml_node object = document.child("fileObject");
@@ -347,7 +328,7 @@ TEST(PackedFrameData, MissingFieldsAndUnknownDiffmapClassRead)
     PictureSetup setup;
     Owned<IPackedFrameData> packed(vek_createObject<IPackedFrameData>());
     fill(packed.get());
-    const std::string xml = saved(packed.get(), "xml");
+    const std::string xml = savedText(packed.get(), "xml");
     for (const char* field : {"width", "height", "videoFrameID", "uncompressedSize"}) {
         SCOPED_TRACE(field);
         std::string without = xml;
@@ -356,7 +337,7 @@ TEST(PackedFrameData, MissingFieldsAndUnknownDiffmapClassRead)
         ASSERT_NE(std::string::npos, at) << xml;
         const size_t end = without.find('"', at + attribute.size());
         without.erase(at, end + 1 - at);
-        Owned<IPackedFrameData> read(loaded(without, "xml"));
+        Owned<IPackedFrameData> read(loadedAs<IPackedFrameData>(without, "xml"));
         ASSERT_NE(nullptr, read.get()) << without << setup.logText();
         const std::string name = field;
         EXPECT_EQ(name == "width" ? 0u : 640u, read->getWidth());
@@ -374,7 +355,7 @@ TEST(PackedFrameData, MissingFieldsAndUnknownDiffmapClassRead)
         }
     }
     ASSERT_NE(xml, unknown);
-    Owned<IPackedFrameData> read(loaded(unknown, "xml"));
+    Owned<IPackedFrameData> read(loadedAs<IPackedFrameData>(unknown, "xml"));
     ASSERT_NE(nullptr, read.get()) << unknown << setup.logText();
     EXPECT_EQ(nullptr, read->getDiffmap(0));
     EXPECT_EQ(640u, read->getWidth());

@@ -40,10 +40,6 @@ TEST(SharedTexture, CreatedByNameAndGuidWithNeutralDeviceOperations)
     ISharedTexture* byGuid = vek_createObject<ISharedTexture>();
     ASSERT_NE(nullptr, byName);
     ASSERT_NE(nullptr, byGuid);
-    EXPECT_STREQ("SharedTexture", byName->getClassName().getData());
-    EXPECT_TRUE(byGuid->getClassGUID() == VEK_SHARED_TEXTURE_CLASS_GUID);
-    EXPECT_TRUE(byGuid->findClassGUID(VEK_SHARED_TEXTURE_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(byGuid), byGuid->queryInterface(VEK_SHARED_TEXTURE_CLASS_GUID));
 
     EXPECT_EQ(0u, byGuid->getWidth());
     EXPECT_EQ(0u, byGuid->getHeight());

@@ -222,47 +222,4 @@ TEST(ReadbackContext, CreatedByNameAndGuidAnsweringZero)
     EXPECT_NE(nullptr, context->getReadbackContextReserved());
 }
 
-// The identities of the frame data classes: class name and GUID by name and
-// by (class GUID, empty type name), findClassGUID true for the class's own
-// GUID and IObject's only, the class itself for its own GUID.
-TEST(FrameDataIdentities, ClassNamesGuidsAndFindClassGuid)
-{
-    PictureSetup setup;
-    GUID_t objectGuid;
-    ASSERT_EQ(1, vek_parseGUID(objectGuid, "98880ce6-8e7d-4d88-89a8-8a97997c03b1"));
-    struct Identity {
-        const char* m_name;
-        const GUID_t* m_guid;
-    };
-    const Identity identities[] = {
-        {"ReadbackContext", &VEK_READBACK_CONTEXT_CLASS_GUID},
-        {"SharedTexture", &VEK_SHARED_TEXTURE_CLASS_GUID},
-        {"UnpackedFrameData", &VEK_UNPACKED_FRAME_DATA_CLASS_GUID},
-        {"PackedFrameData", &VEK_PACKED_FRAME_DATA_CLASS_GUID},
-    };
-    const GUID_t* others[] = {&VEK_IMAGE_CLASS_GUID, &VEK_DIFFMAP_CLASS_GUID, &VEK_READBACK_CONTEXT_CLASS_GUID,
-                              &VEK_SHARED_TEXTURE_CLASS_GUID, &VEK_UNPACKED_FRAME_DATA_CLASS_GUID,
-                              &VEK_PACKED_FRAME_DATA_CLASS_GUID, &VEK_FRAME_DECODER_CLASS_GUID};
-    for (const Identity& identity : identities) {
-        SCOPED_TRACE(identity.m_name);
-        Owned<IObject> byName(vek_createObjectFromName(String(identity.m_name)));
-        Owned<IObject> byGuid(vek_createObjectFromGUIDAndTypeName(*identity.m_guid, String()));
-        ASSERT_NE(nullptr, byName.get());
-        ASSERT_NE(nullptr, byGuid.get());
-        EXPECT_STREQ(identity.m_name, byGuid->getClassName().getData());
-        EXPECT_STREQ("", byGuid->getTypeName().getData());
-        EXPECT_TRUE(byName->getClassGUID() == *identity.m_guid);
-        EXPECT_EQ(1, byGuid->findClassGUID(*identity.m_guid));
-        EXPECT_EQ(1, byGuid->findClassGUID(objectGuid));
-        EXPECT_EQ(byGuid.get(), byGuid->queryInterface(*identity.m_guid));
-        for (const GUID_t* other : others) {
-            if (other != identity.m_guid) {
-                EXPECT_EQ(0, byGuid->findClassGUID(*other));
-                EXPECT_EQ(nullptr, byGuid->queryInterface(*other));
-            }
-        }
-        EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(*identity.m_guid, String("float")));
-    }
-}
-
 }  // namespace test_unpacked_frame_data

@@ -23,6 +23,7 @@
 #include "vek_common/storage/vek_i_zip_compression_info.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/image/vek_packed_planes.h"
+#include "vek_test_saved_text.h"
 
 namespace vek_test {
 
@@ -125,13 +126,6 @@ inline vek::IObject* reload(vek::IObject* p_object, const std::string& p_encodin
         return nullptr;
     }
     return vek_loadFromData(bytes, vek::String(p_encoding.c_str()), vek::String(p_directory.c_str()));
-}
-
-inline std::string savedText(vek::IObject* p_object, const char* p_encoding)
-{
-    vek::Array<unsigned char> bytes;
-    EXPECT_EQ(1, vek_saveToData(p_object, bytes, vek::String(p_encoding), 0, vek::String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
 }
 
 // The numbers of the JSON array "p_name":[...]; empty when there is none.

@@ -23,24 +23,14 @@ std::string text(const String& p_text) { return std::string(p_text.getData(), p_
 
 }  // namespace
 
-TEST(JpegFormatInfo, DefaultsAndIdentity)
+TEST(JpegFormatInfo, Defaults)
 {
     PictureSetup setup;
     JpegFormatInfo* info = new JpegFormatInfo();
     EXPECT_EQ(80, info->getQuality());
     EXPECT_EQ(0, info->isProgressive());
-    EXPECT_EQ("JpegFormatInfo", text(info->getClassName()));
-    EXPECT_TRUE(info->getClassGUID() == VEK_JPEG_FORMAT_INFO_CLASS_GUID);
     EXPECT_TRUE(info->getFormatName().isEmpty());
     EXPECT_EQ(VEK_NATIVE_FORMAT_ACCESS_DATA, info->getAccessType());
-    const GUID_t* answered[] = {&VEK_JPEG_FORMAT_INFO_CLASS_GUID, &VEK_NATIVE_FORMAT_INFO_CLASS_GUID,
-                                &VEK_DATA_FORMAT_INFO_CLASS_GUID, &VEK_OBJECT_CLASS_GUID};
-    for (const GUID_t* guid : answered) {
-        EXPECT_TRUE(info->findClassGUID(*guid));
-        EXPECT_NE(nullptr, info->queryInterface(*guid));
-    }
-    EXPECT_FALSE(info->findClassGUID(VEK_IMAGE_CLASS_GUID));
-    EXPECT_EQ(nullptr, info->queryInterface(VEK_IMAGE_CLASS_GUID));
     info->release();
 }
 

@@ -1,9 +1,7 @@
 // Actions and animations: their containers made on demand, filled, given
-// up and cloned deeply, clearing, identity, and the GUID walks down to the
-// nodes' references.
+// up and cloned deeply, clearing, the number type, and the GUID walks down
+// to the nodes' references.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
@@ -104,19 +102,12 @@ TYPED_TEST(AnimationTest, ClonesAreDeepAndClearingEmpties)
     EXPECT_TRUE(walk->getName().isEmpty());
 }
 
-TYPED_TEST(AnimationTest, Identity)
+// What the classes answer is in the module's identity table.
+TYPED_TEST(AnimationTest, NumberType)
 {
     typedef TypeParam T;
     Owned<Animation<T>> animation(new Animation<T>());
-    Owned<AnimationAction<T>> action(new AnimationAction<T>());
-    const std::string type = sizeof(T) == 4 ? "float" : "double";
-    EXPECT_EQ("Animation{" + type + "}", animation->getClassName().getData());
-    EXPECT_EQ("AnimationAction{" + type + "}", action->getClassName().getData());
-    EXPECT_EQ(type, action->getTypeName().getData());
     EXPECT_EQ(sizeof(T) == 4 ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE, animation->getTypeVariableType());
-    EXPECT_EQ(VEK_ANIMATION_CLASS_GUID, animation->getClassGUID());
-    EXPECT_EQ(1, action->findClassGUID(IAnimationAction<T>::getClassGUIDStatic()));
-    EXPECT_EQ(0, action->findClassGUID(VEK_ANIMATION_CLASS_GUID));
 }
 
 // A remap given to the animation reaches the actions, their nodes and the

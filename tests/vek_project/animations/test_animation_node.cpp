@@ -1,6 +1,6 @@
 // The animation node: its interpolation tables, the key setters and the
-// tables they empty, identity with the interpolation interface, clones and
-// the GUID walks over the node reference.
+// tables they empty, the interpolation interface, clones and the GUID walks
+// over the node reference.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,26 +102,18 @@ TYPED_TEST(AnimationNodeTest, KeySettersEmptyTheirTable)
     EXPECT_EQ(0u, AnimationNodeTables<T>::rotations(face).getSize());
 }
 
-TYPED_TEST(AnimationNodeTest, IdentityAndTheInterpolationInterface)
+// What the class answers is in the module's identity table; the
+// interpolation interface it answers works on the node.
+TYPED_TEST(AnimationNodeTest, NumberSizeAndTheInterpolationInterface)
 {
     typedef TypeParam T;
     Owned<AnimationNode<T>> node(new AnimationNode<T>());
-    const std::string type = sizeof(T) == 4 ? "float" : "double";
-    EXPECT_EQ("AnimationNode{" + type + "}", node->getClassName().getData());
-    EXPECT_EQ(VEK_ANIMATION_NODE_CLASS_GUID, node->getClassGUID());
     EXPECT_EQ(sizeof(T), node->getTypeSize());
-    EXPECT_EQ(1, node->findClassGUID(VEK_ANIMATION_NODE_INTERPOLATION_CLASS_GUID));
-    EXPECT_EQ(1, node->findClassGUID(VEK_ANIMATION_NODE_CLASS_GUID));
-    EXPECT_EQ(0, node->findClassGUID(VEK_ANIMATION_ACTION_CLASS_GUID));
     IObject* found = node->queryInterface(IAnimationNodeInterpolation::getClassGUIDStatic());
     auto* interpolation = dynamic_cast<IAnimationNodeInterpolation*>(found);
     ASSERT_NE(nullptr, interpolation);
     EXPECT_EQ(1, interpolation->setInterpolation(0, 1, 2.5));
     EXPECT_EQ(VEK_ANIMATION_INTERPOLATION_STEP, node->getInterpolation(0, 2.5));
-    // Through the project table too.
-    Owned<IAnimationNode<T>> made(vek_createObject<IAnimationNode<T>>());
-    ASSERT_NE(nullptr, made.get());
-    EXPECT_NE(nullptr, made->queryInterface(VEK_ANIMATION_NODE_INTERPOLATION_CLASS_GUID));
 }
 
 TYPED_TEST(AnimationNodeTest, ClonesAreDeepAndLeaveTheObject)

@@ -92,7 +92,7 @@ TYPED_TEST(AnimationStorageTest, TheTextDocumentsPlaceTheFields)
     EXPECT_EQ(3u, childNames(node.child("positionKeys")).size());
 
     rapidjson::Document json;
-    ASSERT_FALSE(json.Parse(("{" + savedText(animation.get(), "json") + "}").c_str()).HasParseError());
+    ASSERT_FALSE(json.Parse(rapidJsonText(savedText(animation.get(), "json")).c_str()).HasParseError());
     const rapidjson::Value& top = json["fileObject"];
     EXPECT_EQ(1500.0, top["duration"].GetDouble());
     const rapidjson::Value& first = top["actions"]["objects"][0];

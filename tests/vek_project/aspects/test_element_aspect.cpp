@@ -52,8 +52,6 @@ TEST_F(ElementAspectTest, ANewAspectHasTheNormalKeysAndNothingElse)
 {
     Owned<IElementAspect> aspect(vek_createObject<IElementAspect>());
     ASSERT_NE(nullptr, aspect.get());
-    EXPECT_STREQ("ElementAspect", aspect->getClassName().getData());
-    EXPECT_EQ(VEK_ELEMENT_ASPECT_CLASS_GUID, aspect->getClassGUID());
     EXPECT_STREQ("Normal", aspect->getFeature().getData());
     EXPECT_STREQ("Normal", aspect->getState().getData());
     EXPECT_STREQ("Normal", aspect->getAction().getData());

@@ -70,11 +70,6 @@ TYPED_TEST(MultiAspectElementTest, ANewElementSelectsNormalAndHasNothing)
     typedef typename MultiAspectKind<TypeParam>::Interface Interface;
     Owned<Interface> element(vek_createObject<Interface>());
     ASSERT_NE(nullptr, element.get());
-    const std::string number = sizeof(typename MultiAspectKind<TypeParam>::Number) == 4 ? "float" : "double";
-    EXPECT_EQ(std::string(MultiAspectKind<TypeParam>::kTwoD ? "MultiAspectElement2D{" : "MultiAspectElement3D{") +
-                  number + "}",
-              element->getClassName().getData());
-    EXPECT_EQ(number, element->getTypeName().getData());
     EXPECT_STREQ("Normal", element->getSelectedAspectFeature().getData());
     EXPECT_STREQ("Normal", element->getSelectedAspectState().getData());
     EXPECT_STREQ("Normal", element->getSelectedAspectAction().getData());

@@ -133,21 +133,6 @@ inline std::vector<std::string> variableNames(vek::IElementAspect* p_aspect)
     return names;
 }
 
-// The stored JSON text as one object RapidJSON reads: in braces, the
-// Booleans (written in capitals) in lower case.
-inline std::string rapidJsonText(const std::string& p_saved)
-{
-    std::string json = "{" + p_saved + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
-    return json;
-}
-
 }  // namespace vek_test
 
 #endif

@@ -1,5 +1,5 @@
-// The three attribute bases alike: identity, clearing, copies, the object
-// base's fields in the four encodings and the assertions.
+// The three attribute bases alike: the inner object, clearing, copies, the
+// object base's fields in the four encodings and the assertions.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -43,9 +43,6 @@ struct AttributeTraits<AudioAttribute> {
     static SerializablePartSteps* reserved(AudioAttribute* p_object) { return p_object->getAudioAttributeReserved(); }
 };
 
-const GUID_t* const s_attributeGUIDs[] = {&VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID, &VEK_PHYSICS_ATTRIBUTE_CLASS_GUID,
-                                          &VEK_AUDIO_ATTRIBUTE_CLASS_GUID};
-
 const char* const s_attributeEncodings[] = {"raw", "vbf", "xml", "json"};
 
 template <class C>
@@ -57,28 +54,15 @@ protected:
 typedef testing::Types<GraphicsAttribute, PhysicsAttribute, AudioAttribute> AttributeBaseTypes;
 TYPED_TEST_SUITE(AttributeBaseTest, AttributeBaseTypes);
 
-// Its own class GUID gives the attribute; the object base's gives the inner
-// object; the other families' and the zero GUID give nothing.
-TYPED_TEST(AttributeBaseTest, AnswersItsFamilyAndTheObjectBase)
+// The object base's GUID gives the inner object, whose top level is the
+// attribute (what the classes answer is in the module's identity table).
+TYPED_TEST(AttributeBaseTest, TheObjectBaseIsTheInnerObject)
 {
     Owned<TypeParam> object(new TypeParam());
-    EXPECT_STREQ(AttributeTraits<TypeParam>::s_name, object->getClassName().getData());
     EXPECT_EQ(&object->getClassName(), &object->getClassName());
-    EXPECT_TRUE(object->getTypeName().isEmpty());
-    EXPECT_EQ(TypeParam::getClassGUIDOf(), object->getClassGUID());
-    EXPECT_EQ(0u, object->getReferenceCount());
     ASSERT_NE(nullptr, AttributeTraits<TypeParam>::reserved(object.get()));
-    for (const GUID_t* guid : s_attributeGUIDs) {
-        const bool own = *guid == TypeParam::getClassGUIDOf();
-        EXPECT_EQ(own ? 1 : 0, object->findClassGUID(*guid));
-        EXPECT_EQ(own ? static_cast<IObject*>(object.get()) : nullptr, object->queryInterface(*guid));
-    }
-    EXPECT_EQ(1, object->findClassGUID(IObject::getClassGUIDStatic()));
     EXPECT_EQ(object->m_interfaceObject, object->queryInterface(IObject::getClassGUIDStatic()));
     EXPECT_EQ(static_cast<IObject*>(object.get()), object->m_interfaceObject->getTopLevelInterface());
-    EXPECT_EQ(0, object->findClassGUID(GUID_t{}));
-    EXPECT_EQ(nullptr, object->queryInterface(GUID_t{}));
-    EXPECT_EQ(0, object->findClassGUID(VEK_SCENE_CLASS_GUID));
 }
 
 // A clone is a new object of the class holding the object base's state;

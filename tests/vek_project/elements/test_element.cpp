@@ -2,7 +2,6 @@
 // only holds, and clearing.
 #include <gtest/gtest.h>
 
-#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_project/elements/vek_test_element_setup.h"
 
@@ -17,11 +16,6 @@ TEST(Element, MadeThroughTheFactoryIsAPlainElementWithItsDefaults)
     Owned<IElement> element(vek_createObject<IElement>());
     ASSERT_NE(nullptr, element.get());
     EXPECT_EQ(0u, element->getReferenceCount());
-    EXPECT_STREQ("Element", element->getClassName().getData());
-    EXPECT_TRUE(element->getClassGUID() == IElement::getClassGUIDStatic());
-    EXPECT_EQ(1, element->findClassGUID(IElement::getClassGUIDStatic()));
-    EXPECT_EQ(1, element->findClassGUID(ITreeNodeListOfObjects::getClassGUIDStatic()));
-    EXPECT_NE(nullptr, element->queryInterface(IElement::getClassGUIDStatic()));
 
     EXPECT_EQ(defaultFields(), ownFields(element.get()));
     EXPECT_EQ(nullptr, element->getNodes());

@@ -1,6 +1,6 @@
-// The 2D element: defaults, identity, members by path, position conversions,
-// the physics slot, clearing, copying, the links' GUID replacement and the
-// release of what the links hold.
+// The 2D element: defaults, number type and levels, members by path, position
+// conversions, the physics slot, clearing, copying, the links' GUID replacement
+// and the release of what the links hold.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -38,31 +38,19 @@ public:
 };
 int CountedElement2D::s_destroyed = 0;
 
+// What the instances answer is in the module's identity table; here the
+// number type, the interfaces the element's own levels give and the
+// aggregated tree node.
 template <typename T>
-void checkIdentity(const char* p_className, const char* p_typeName, VariableTypeEnum p_variableType, size_t p_size)
+void checkInstance(VariableTypeEnum p_variableType, size_t p_size)
 {
     Owned<IElement2D<T>> created(vek_createObject<IElement2D<T>>());
     ASSERT_NE(nullptr, created.get());
     Element2D<T>* element = dynamic_cast<Element2D<T>*>(created.get());
     ASSERT_NE(nullptr, element);
-    EXPECT_STREQ(p_className, element->getClassName().getData());
     EXPECT_EQ(&element->getClassName(), &element->getClassName());
-    EXPECT_STREQ(p_typeName, element->getTypeName().getData());
     EXPECT_EQ(p_variableType, element->getTypeVariableType());
     EXPECT_EQ(p_size, element->getTypeSize());
-    EXPECT_TRUE(element->getClassGUID() == VEK_ELEMENT_2D_CLASS_GUID);
-    // Is-a: its own class, then the element's chain.
-    for (const GUID_t* guid : {&VEK_ELEMENT_2D_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID,
-                               &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_OBJECT_CLASS_GUID}) {
-        EXPECT_EQ(1, element->findClassGUID(*guid));
-    }
-    for (const GUID_t* guid : {&VEK_ELEMENT_3D_CLASS_GUID, &VEK_INSTANCE_ELEMENT_2D_CLASS_GUID,
-                               &VEK_TEMPLATE_CLASS_GUID}) {
-        EXPECT_EQ(0, element->findClassGUID(*guid));
-        EXPECT_EQ(nullptr, element->queryInterface(*guid));
-    }
-    EXPECT_EQ(0, element->findClassGUID(GUID_t{}));
-    EXPECT_EQ(nullptr, element->queryInterface(GUID_t{}));
     EXPECT_EQ(static_cast<IObject*>(static_cast<IElement2D<T>*>(element)),
               element->queryInterface(VEK_ELEMENT_2D_CLASS_GUID));
     EXPECT_EQ(static_cast<IObject*>(static_cast<IElement*>(element)), element->queryInterface(VEK_ELEMENT_CLASS_GUID));
@@ -71,20 +59,12 @@ void checkIdentity(const char* p_className, const char* p_typeName, VariableType
     EXPECT_NE(nullptr, node);
     EXPECT_NE(static_cast<IObject*>(static_cast<IElement*>(element)), node);
     expectNewElementState(element);
-
-    // By class name and by (class GUID, type name).
-    Owned<IObject> byName(vek_createObjectFromName(String(p_className)));
-    EXPECT_NE(nullptr, dynamic_cast<Element2D<T>*>(byName.get()));
-    Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(VEK_ELEMENT_2D_CLASS_GUID, String(p_typeName)));
-    EXPECT_NE(nullptr, dynamic_cast<Element2D<T>*>(byGUID.get()));
 }
 
-TEST_F(Element2DTest, BothInstancesShareTheClassGUIDAndDifferByNames)
+TEST_F(Element2DTest, BothInstancesGiveTheirNumberTypeAndTheirLevels)
 {
-    checkIdentity<float>("Element2D{float}", "float", VEK_VARIABLE_FLOAT, 4);
-    checkIdentity<double>("Element2D{double}", "double", VEK_VARIABLE_DOUBLE, 8);
-    Owned<IObject> element(new Element2D<double>());
-    EXPECT_EQ(1, element->findClassGUID(IElement2D<float>::getClassGUIDStatic()));
+    checkInstance<float>(VEK_VARIABLE_FLOAT, 4);
+    checkInstance<double>(VEK_VARIABLE_DOUBLE, 8);
 }
 
 TEST_F(Element2DTest, ClearBringsBackTheStateOfANewElementAndKeepsTheGUID)

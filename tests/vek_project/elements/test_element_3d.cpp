@@ -1,4 +1,4 @@
-// The 3D element: its initial state and identity, the light, camera and rig
+// The 3D element: its initial state and levels, the light, camera and rig
 // setters, the physics slot, bone numbering and matrices, the shared empty
 // bounds, clearing, copies and the assertions.
 #include <gtest/gtest.h>
@@ -46,11 +46,6 @@ protected:
 typedef testing::Types<float, double> Element3DNumberTypes;
 TYPED_TEST_SUITE(Element3DTest, Element3DNumberTypes);
 
-template <typename T>
-const char* element3DWord()
-{
-    return sizeof(T) == 4 ? "float" : "double";
-}
 
 template <typename T>
 Matrix4x4<T> element3DTranslation(T p_x, T p_y, T p_z)
@@ -90,50 +85,20 @@ TYPED_TEST(Element3DTest, StartsWithTheDefaults)
     EXPECT_EQ(nullptr, element->getPhysicsAttributes());
 }
 
-TYPED_TEST(Element3DTest, AnswersItsIdentity)
+// What the class answers is in the module's identity table; here the number
+// type, the element's own levels answering itself and the aggregated tree
+// node answering for its class.
+TYPED_TEST(Element3DTest, NumberTypeAndItsLevels)
 {
     Owned<Element3D<TypeParam>> element(new Element3D<TypeParam>());
-    const std::string word = element3DWord<TypeParam>();
-    EXPECT_EQ("Element3D{" + word + "}", element->getClassName().getData());
-    EXPECT_EQ(word, element->getTypeName().getData());
     EXPECT_EQ(sizeof(TypeParam) == 4 ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE, element->getTypeVariableType());
     EXPECT_EQ(sizeof(TypeParam), element->getTypeSize());
-    EXPECT_EQ(IElement3D<float>::getClassGUIDStatic(), element->getClassGUID());
-    EXPECT_EQ(IElement3D<double>::getClassGUIDStatic(), element->getClassGUID());
-
     IObject* self = static_cast<IElement3D<TypeParam>*>(element.get());
-    const GUID_t zero{};
-    struct {
-        const GUID_t& m_guid;
-        bool m_isA;
-    } const cases[] = {
-        {VEK_ELEMENT_3D_CLASS_GUID, true},  {VEK_ELEMENT_CLASS_GUID, true},
-        {VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, true}, {VEK_OBJECT_CLASS_GUID, true},
-        {VEK_ELEMENT_2D_CLASS_GUID, false}, {VEK_INSTANCE_ELEMENT_3D_CLASS_GUID, false},
-        {VEK_RESOURCE_CLASS_GUID, false},   {zero, false},
-    };
-    for (const auto& entry : cases) {
-        EXPECT_EQ(entry.m_isA ? 1 : 0, element->findClassGUID(entry.m_guid));
-    }
     EXPECT_EQ(self, element->queryInterface(VEK_ELEMENT_3D_CLASS_GUID));
     EXPECT_EQ(self, element->queryInterface(VEK_ELEMENT_CLASS_GUID));
     IObject* inner = element->queryInterface(VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID);
     EXPECT_NE(nullptr, inner);
     EXPECT_NE(self, inner);
-    EXPECT_EQ(nullptr, element->queryInterface(VEK_ELEMENT_2D_CLASS_GUID));
-    EXPECT_EQ(nullptr, element->queryInterface(zero));
-}
-
-TYPED_TEST(Element3DTest, IsMadeThroughItsFactorySlotAndItsStoredIdentity)
-{
-    Owned<IElement3D<TypeParam>> made(vek_createObject<IElement3D<TypeParam>>());
-    ASSERT_NE(nullptr, made.get());
-    EXPECT_NE(nullptr, dynamic_cast<Element3D<TypeParam>*>(made.get()));
-    Owned<IObject> byIdentity(
-        vek_createObjectFromGUIDAndTypeName(VEK_ELEMENT_3D_CLASS_GUID, String(element3DWord<TypeParam>())));
-    EXPECT_NE(nullptr, dynamic_cast<Element3D<TypeParam>*>(byIdentity.get()));
-    Owned<IObject> byName(vek_createObjectFromName(made->getClassName()));
-    EXPECT_NE(nullptr, dynamic_cast<Element3D<TypeParam>*>(byName.get()));
 }
 
 // A light of type NONE is never kept; a later record overwrites the one

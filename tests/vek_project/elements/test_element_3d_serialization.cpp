@@ -20,6 +20,7 @@
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_project/vek_project_initialize.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_element_3d_serialization {
 
@@ -144,10 +145,10 @@ TYPED_TEST(Element3DSerializationTest, EveryStoredMemberSurvivesEachEncoding)
     Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
     Owned<Element3D<TypeParam>> plain(new Element3D<TypeParam>());
     plain->getGUID();
-    char pattern[] = "/tmp/vek_element_3d_XXXXXX";
-    const char* directory = mkdtemp(pattern);
-    ASSERT_NE(nullptr, directory);
-    const std::string path = std::string(directory) + "/element.3d";
+    const vek_test::TemporaryDirectory folder("vek_element_3d");
+    ASSERT_TRUE(folder.made());
+    const char* directory = folder.path().c_str();
+    const std::string path = folder.file("element.3d");
     for (Element3D<TypeParam>* source : {filled.get(), plain.get()}) {
         for (const char* encoding : kElement3DEncodings) {
             SCOPED_TRACE(encoding);
@@ -163,8 +164,6 @@ TYPED_TEST(Element3DSerializationTest, EveryStoredMemberSurvivesEachEncoding)
             }
         }
     }
-    unlink(path.c_str());
-    rmdir(directory);
 }
 
 // The keys of the level, in their stored order.
@@ -224,15 +223,7 @@ TYPED_TEST(Element3DSerializationTest, TextEncodingsHoldTheKeysInOrderAsEntries)
     }
     EXPECT_STREQ("1", object.child("lightColor").attribute("r").value());
 
-    // Booleans are written in capitals, which RapidJSON reads in lower case.
-    std::string json = "{" + savedText(filled.get(), "json") + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
+    const std::string json = rapidJsonText(savedText(filled.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

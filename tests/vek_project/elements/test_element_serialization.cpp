@@ -6,16 +6,16 @@
 #include <pugixml.hpp>
 #include "vek_test_rapidjson.h"
 
-#include <cctype>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "vek_common/guids/vek_guid.h"
 #include "vek_core/vek_test_serialization.h"
+#include "vek_project/elements/vek_test_animation_counting.h"
 #include "vek_project/elements/vek_test_element_setup.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_element_serialization {
 
@@ -195,20 +195,7 @@ TEST(ElementSerialization, WithoutChildrenWritesNoList)
 
 class ElementRoundTripTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vek_element_files_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(nullptr, made);
-        m_directory = made;
-    }
-    void TearDown() override
-    {
-        for (const std::string& path : m_files) {
-            std::remove(path.c_str());
-        }
-        rmdir(m_directory.c_str());
-    }
+    void SetUp() override { ASSERT_TRUE(m_folder.made()); }
 
     // The object read back from p_object saved in the encoding, in memory
     // or through a file.
@@ -217,9 +204,8 @@ protected:
         if (!p_file) {
             return loadedAs<Element>(savedText(p_object, p_encoding), p_encoding);
         }
-        const std::string path = m_directory + "/tree." + p_encoding;
-        m_files.push_back(path);
-        const String directory((m_directory + "/").c_str());
+        const std::string path = m_folder.file(std::string("tree.") + p_encoding);
+        const String directory(m_folder.directory().c_str());
         EXPECT_EQ(1, vek_saveToFile(p_object, String(path.c_str()), String(p_encoding), 0, directory));
         IObject* object = vek_loadFromFile(String(path.c_str()), String(p_encoding), directory);
         Element* element = dynamic_cast<Element*>(object);
@@ -230,8 +216,7 @@ protected:
     }
 
     ElementSetup m_setup;
-    std::string m_directory;
-    std::vector<std::string> m_files;
+    const TemporaryDirectory m_folder{"vek_element_files"};
 };
 
 TEST_F(ElementRoundTripTest, EveryEncodingKeepsEveryField)
@@ -279,16 +264,45 @@ TEST_F(ElementRoundTripTest, NoDrawOrderReadsBackInTheOrderOfAdding)
     }
 }
 
-// Stored bytes cut short give an element or nothing, never a crash.
+// The whole stored bytes read back as the tree, which saves as the source
+// does. Cut short they give nothing, or an element that saves again; what a
+// read made is freed with it, and some cuts are refused.
 TEST_F(ElementRoundTripTest, CutStreamsReadSafely)
 {
+    // Elements read from now on count themselves.
+    vek_test_animation::replaceObjectAllocator<LiveElement>();
     StoredTree stored;
+    const int alive = LiveElement::s_alive;
     for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
         SCOPED_TRACE(encoding);
         const std::string bytes = savedText(stored.m_root.get(), encoding);
-        for (size_t size = 0; size < bytes.size(); size += 1 + bytes.size() / 97) {
-            Owned<Element> read(loadedAs<Element>(bytes.substr(0, size), encoding));
+        {
+            Owned<Element> whole(loadedAs<Element>(bytes, encoding));
+            ASSERT_NE(nullptr, whole.get()) << m_setup.logText();
+            expectSameTree(stored.m_root.get(), whole.get());
+            EXPECT_EQ(savedText(stored.m_root.get(), "xml"), savedText(whole.get(), "xml"));
+            // A raw stream is not the same from one save to the next.
+            if (std::string(encoding) != "raw") {
+                EXPECT_EQ(bytes, savedText(whole.get(), encoding));
+            }
+            // The root, its four descendants and the three collection entries.
+            EXPECT_EQ(alive + 8, LiveElement::s_alive);
         }
+        EXPECT_EQ(alive, LiveElement::s_alive);
+        size_t refused = 0;
+        for (size_t size = 0; size < bytes.size(); size += 1 + bytes.size() / 97) {
+            SCOPED_TRACE(testing::Message() << "cut at " << size);
+            {
+                Owned<Element> read(loadedAs<Element>(bytes.substr(0, size), encoding));
+                if (read.get() == nullptr) {
+                    ++refused;
+                } else {
+                    EXPECT_FALSE(savedText(read.get(), encoding).empty());
+                }
+            }
+            EXPECT_EQ(alive, LiveElement::s_alive);
+        }
+        EXPECT_LT(0u, refused);
     }
 }
 
@@ -339,16 +353,8 @@ TEST_F(ElementRoundTripTest, TextEncodingsHoldGuidNameAndIndexAsAttributes)
     EXPECT_EQ(expected, entries) << xml;
     EXPECT_EQ(-3, object.child("drawOrderRank").text().as_int()) << xml;
 
-    // The stored form is the members of one object; its Booleans are
-    // written in capitals, which RapidJSON reads in lower case.
-    std::string json = "{" + savedText(stored.m_root.get(), "json") + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
+    // The stored form is the members of one object.
+    const std::string json = rapidJsonText(savedText(stored.m_root.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

@@ -9,8 +9,6 @@
 #include <pugixml.hpp>
 #include "vek_test_rapidjson.h"
 
-#include <cctype>
-#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -274,21 +272,6 @@ const std::vector<StoredRow>& storedRows()
     return s_rows;
 }
 
-// The stored JSON as one document, its capital Booleans in lower case.
-void parseJson(const std::string& p_stored, rapidjson::Document& p_document)
-{
-    std::string json = "{" + p_stored + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
-    p_document.Parse(json.c_str(), json.size());
-    ASSERT_FALSE(p_document.HasParseError()) << json;
-}
-
 // The names of the entries after the 2D element's last, "solvedRect".
 std::vector<std::string> keysAfterSolvedRect(const std::vector<std::string>& p_names)
 {
@@ -314,11 +297,7 @@ std::vector<std::string> xmlKeys(pugi::xml_node p_object)
 
 std::vector<std::string> jsonKeys(const rapidjson::Value& p_object)
 {
-    std::vector<std::string> names;
-    for (rapidjson::Value::ConstMemberIterator it = p_object.MemberBegin(); it != p_object.MemberEnd(); ++it) {
-        names.push_back(it->name.GetString());
-    }
-    return keysAfterSolvedRect(names);
+    return keysAfterSolvedRect(memberNames(p_object));
 }
 
 // The XML of p_object with p_edit applied to its top entry.
@@ -400,7 +379,7 @@ TEST_F(Element2DKindStorageTest, TextFormsHoldTheOwnFieldsInOrder)
         pugi::xml_node object = document.child("fileObject");
         EXPECT_EQ(row.m_keys, xmlKeys(object)) << xml;
         rapidjson::Document parsed;
-        parseJson(savedText(element.get(), "json"), parsed);
+        ASSERT_NO_FATAL_FAILURE(parseStoredJson(savedText(element.get(), "json"), parsed));
         ASSERT_TRUE(parsed.IsObject() && parsed.HasMember("fileObject"));
         const rapidjson::Value& top = parsed["fileObject"];
         EXPECT_EQ(row.m_keys, jsonKeys(top));
@@ -437,7 +416,7 @@ TEST_F(Element2DKindStorageTest, AbsentShapeValuesReadBackAsNone)
         ASSERT_TRUE(document.load_buffer(xml.data(), xml.size()));
         EXPECT_FALSE(document.child("fileObject").child(row.m_keys[0].c_str())) << xml;
         rapidjson::Document parsed;
-        parseJson(savedText(valueless.get(), "json"), parsed);
+        ASSERT_NO_FATAL_FAILURE(parseStoredJson(savedText(valueless.get(), "json"), parsed));
         EXPECT_FALSE(parsed["fileObject"].HasMember(row.m_keys[0].c_str()));
     }
 }

@@ -1,10 +1,7 @@
 // The 2D drawing element classes as one table over both instances: their
-// identity and class chain, and the limits of their attribute slots.
+// number type and own interface, and the limits of their attribute slots.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "vek_common/guids/vek_guid.h"
 #include "vek_project/elements2d/vek_test_element_2d_kinds.h"
 
 namespace test_element_2d_kinds {
@@ -12,39 +9,19 @@ namespace test_element_2d_kinds {
 using namespace vek;
 using namespace vek_test;
 
-// Class name, type name, scalar type and width, class GUID (one for both
-// instances), the is-a chain through the bases to the element, and the
-// interface query for the own GUID.
-TEST(Element2DKindTest, IdentityOfEveryClassAndInstance)
+// Scalar type and width, and the interface query for the own GUID (what
+// the classes answer is in the module's identity table).
+TEST(Element2DKindTest, NumberTypeAndOwnInterfaceOfEveryClassAndInstance)
 {
     ElementSetup setup;
     ASSERT_EQ(30u, element2DKindRows().size());
-    GUID_t unknown;
-    vek_generateGUID(unknown);
     for (const Element2DKindRow& row : element2DKindRows()) {
         SCOPED_TRACE(row.m_className);
         Owned<IElement> element(row.m_create());
         const bool isDouble = row.m_typeName == "double";
-        EXPECT_EQ(row.m_className, element->getClassName().getData());
-        EXPECT_EQ(row.m_typeName, element->getTypeName().getData());
         EXPECT_EQ(isDouble ? VEK_VARIABLE_DOUBLE : VEK_VARIABLE_FLOAT, element->getTypeVariableType());
         EXPECT_EQ(isDouble ? 8u : 4u, element->getTypeSize());
-        EXPECT_TRUE(element->getClassGUID() == *row.m_classGUID);
-        EXPECT_EQ(1, element->findClassGUID(*row.m_classGUID));
-        for (const GUID_t* base : row.m_bases) {
-            EXPECT_EQ(1, element->findClassGUID(*base));
-            EXPECT_NE(nullptr, element->queryInterface(*base));
-        }
-        EXPECT_EQ(0, element->findClassGUID(unknown));
-        EXPECT_EQ(nullptr, element->queryInterface(unknown));
         EXPECT_TRUE(row.m_isOwnInterface(element->queryInterface(*row.m_classGUID), element.get()));
-        // The class is made again by name and by (class GUID, type name).
-        Owned<IObject> byName(vek_createObjectFromName(String(row.m_className.c_str())));
-        ASSERT_NE(nullptr, byName.get());
-        EXPECT_EQ(row.m_className, byName->getClassName().getData());
-        Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*row.m_classGUID, String(row.m_typeName.c_str())));
-        ASSERT_NE(nullptr, byGUID.get());
-        EXPECT_EQ(row.m_className, byGUID->getClassName().getData());
     }
 }
 

@@ -1,5 +1,5 @@
 // What the tests of the 2D drawing elements share: one row per class and
-// instance (identity, class chain, attribute slots) and new attributes; the
+// instance (names, class GUID, attribute slots) and new attributes; the
 // project module is started by ElementSetup, the encodings are reached
 // through savedText and loadedAs.
 #ifndef VEK_TEST_ELEMENT_2D_KINDS_H
@@ -33,31 +33,29 @@
 namespace vek_test {
 
 // Every class: X(stem, stem as the GUID names spell it, graphics slots,
-// first physics slot, physics slots, class GUIDs of its bases up to the
-// element's).
-#define VEK_TEST_ELEMENT_2D_KINDS(X)                                                                                   \
-    X(ShapeElement2D, SHAPE_ELEMENT_2D, 2, 0, 1, VEK_ELEMENT_2D_CLASS_GUID)                                            \
-    X(RectangleElement2D, RECTANGLE_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)   \
-    X(CircleElement2D, CIRCLE_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)         \
-    X(EllipseElement2D, ELLIPSE_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)       \
-    X(ArcElement2D, ARC_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)               \
-    X(SplineElement2D, SPLINE_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)         \
-    X(PathElement2D, PATH_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)             \
-    X(GraphElement2D, GRAPH_ELEMENT_2D, 2, 0, 1, VEK_SHAPE_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID)           \
-    X(LineElement2D, LINE_ELEMENT_2D, 2, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)                                              \
-    X(RectElement2D, RECT_ELEMENT_2D, 2, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)                                              \
-    X(ClientAreaElement2D, CLIENT_AREA_ELEMENT_2D, 2, 0, 2, VEK_RECT_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID) \
-    X(FramedRectElement2D, FRAMED_RECT_ELEMENT_2D, 2, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)                                 \
-    X(TextElement2D, TEXT_ELEMENT_2D, 4, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)                                              \
-    X(DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, 0, 0, 1, VEK_ELEMENT_2D_CLASS_GUID)                           \
-    X(ItemElement2D, ITEM_ELEMENT_2D, 2, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)
+// first physics slot, physics slots).
+#define VEK_TEST_ELEMENT_2D_KINDS(X)                              \
+    X(ShapeElement2D, SHAPE_ELEMENT_2D, 2, 0, 1)                  \
+    X(RectangleElement2D, RECTANGLE_ELEMENT_2D, 2, 0, 1)          \
+    X(CircleElement2D, CIRCLE_ELEMENT_2D, 2, 0, 1)                \
+    X(EllipseElement2D, ELLIPSE_ELEMENT_2D, 2, 0, 1)              \
+    X(ArcElement2D, ARC_ELEMENT_2D, 2, 0, 1)                      \
+    X(SplineElement2D, SPLINE_ELEMENT_2D, 2, 0, 1)                \
+    X(PathElement2D, PATH_ELEMENT_2D, 2, 0, 1)                    \
+    X(GraphElement2D, GRAPH_ELEMENT_2D, 2, 0, 1)                  \
+    X(LineElement2D, LINE_ELEMENT_2D, 2, 0, 2)                    \
+    X(RectElement2D, RECT_ELEMENT_2D, 2, 0, 2)                    \
+    X(ClientAreaElement2D, CLIENT_AREA_ELEMENT_2D, 2, 0, 2)       \
+    X(FramedRectElement2D, FRAMED_RECT_ELEMENT_2D, 2, 0, 2)       \
+    X(TextElement2D, TEXT_ELEMENT_2D, 4, 0, 2)                    \
+    X(DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, 0, 0, 1) \
+    X(ItemElement2D, ITEM_ELEMENT_2D, 2, 0, 2)
 
 // One class and instance.
 struct Element2DKindRow {
     std::string m_className;
     std::string m_typeName;
     const GUID_t* m_classGUID;
-    std::vector<const GUID_t*> m_bases;
     uint32_t m_graphicsSlots;
     uint32_t m_physicsFirst;
     uint32_t m_physicsSlots;
@@ -67,11 +65,10 @@ struct Element2DKindRow {
     bool (*m_isOwnInterface)(vek::IObject* p_queried, vek::IElement* p_element);
 };
 
-#define VEK_TEST_ELEMENT_2D_KIND_ROW(p_stem, p_upper, p_type, p_graphics, p_physicsFirst, p_physics, ...)     \
+#define VEK_TEST_ELEMENT_2D_KIND_ROW(p_stem, p_upper, p_type, p_graphics, p_physicsFirst, p_physics)          \
     Element2DKindRow{#p_stem "{" #p_type "}",                                                                 \
                      #p_type,                                                                                 \
                      &VEK_##p_upper##_CLASS_GUID,                                                             \
-                     {__VA_OPT__(VEK_TEST_ELEMENT_2D_GUID_ADDRESSES(__VA_ARGS__), ) &VEK_ELEMENT_CLASS_GUID}, \
                      p_graphics,                                                                              \
                      p_physicsFirst,                                                                          \
                      p_physics,                                                                               \
@@ -80,7 +77,6 @@ struct Element2DKindRow {
                          return p_queried == static_cast<vek::IObject*>(                                      \
                                                  dynamic_cast<vek::I##p_stem<p_type>*>(p_element));           \
                      }}
-#define VEK_TEST_ELEMENT_2D_GUID_ADDRESSES(p_first, ...) &p_first __VA_OPT__(, &__VA_ARGS__)
 #define VEK_TEST_ELEMENT_2D_KIND_ROWS(p_stem, p_upper, ...)                 \
     VEK_TEST_ELEMENT_2D_KIND_ROW(p_stem, p_upper, float, __VA_ARGS__),      \
         VEK_TEST_ELEMENT_2D_KIND_ROW(p_stem, p_upper, double, __VA_ARGS__),

@@ -1,4 +1,4 @@
-// The instance elements of both dimensions: initial state and identity, the
+// The instance elements of both dimensions: initial state and number type, the
 // template reference, counters, selection, unfolding (molded and shared),
 // the search through the unfolded aspect, clearing and the remembered
 // template of the 3D instance.
@@ -33,12 +33,6 @@ typedef testing::Types<Instance2DKind<float>, Instance2DKind<double>, Instance3D
     InstanceKinds;
 TYPED_TEST_SUITE(InstanceElementTest, InstanceKinds);
 
-template <class K>
-std::string expectedClassName()
-{
-    const bool isFloat = std::is_same<typename K::Number, float>::value;
-    return std::string(K::kIs3D ? "InstanceElement3D" : "InstanceElement2D") + (isFloat ? "{float}" : "{double}");
-}
 
 template <class K>
 bool isFloatKind()
@@ -55,7 +49,8 @@ typename K::Content* newContent(const char* p_name)
     return content;
 }
 
-TYPED_TEST(InstanceElementTest, StartsEmptyWithItsIdentity)
+// What the class answers is in the module's identity table.
+TYPED_TEST(InstanceElementTest, StartsEmptyWithItsNumberType)
 {
     typedef typename TypeParam::Instance Instance;
     Owned<Instance> instance(new Instance());
@@ -71,57 +66,15 @@ TYPED_TEST(InstanceElementTest, StartsEmptyWithItsIdentity)
     EXPECT_EQ(0, instance->isInsideUnfoldCallback());
     EXPECT_EQ(0, instance->isInsideItemCallback());
 
-    EXPECT_EQ(String(expectedClassName<TypeParam>().c_str()), instance->getClassName());
-    EXPECT_EQ(String(isFloatKind<TypeParam>() ? "float" : "double"), instance->getTypeName());
     EXPECT_EQ(isFloatKind<TypeParam>() ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE, instance->getTypeVariableType());
     EXPECT_EQ(isFloatKind<TypeParam>() ? 4u : 8u, instance->getTypeSize());
     const GUID_t& own = TypeParam::kIs3D ? VEK_INSTANCE_ELEMENT_3D_CLASS_GUID : VEK_INSTANCE_ELEMENT_2D_CLASS_GUID;
-    const GUID_t& base = TypeParam::kIs3D ? VEK_ELEMENT_3D_CLASS_GUID : VEK_ELEMENT_2D_CLASS_GUID;
-    const GUID_t& otherOwn = TypeParam::kIs3D ? VEK_INSTANCE_ELEMENT_2D_CLASS_GUID : VEK_INSTANCE_ELEMENT_3D_CLASS_GUID;
-    const GUID_t& otherBase = TypeParam::kIs3D ? VEK_ELEMENT_2D_CLASS_GUID : VEK_ELEMENT_3D_CLASS_GUID;
-    EXPECT_EQ(own, instance->getClassGUID());
     EXPECT_EQ(own, TypeParam::IInstance::getClassGUIDStatic());
-    const struct {
-        const GUID_t* m_guid;
-        bool m_answer;
-    } chain[] = {{&own, true},
-                 {&base, true},
-                 {&VEK_ELEMENT_CLASS_GUID, true},
-                 {&VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, true},
-                 {&VEK_OBJECT_CLASS_GUID, true},
-                 {&otherOwn, false},
-                 {&otherBase, false},
-                 {&VEK_TEMPLATE_CLASS_GUID, false},
-                 {&VEK_RESOURCE_CLASS_GUID, false}};
-    for (const auto& row : chain) {
-        EXPECT_EQ(row.m_answer ? 1 : 0, instance->findClassGUID(*row.m_guid));
-    }
-    const GUID_t zero{};
-    EXPECT_EQ(0, instance->findClassGUID(zero));
-    EXPECT_EQ(nullptr, instance->queryInterface(zero));
     EXPECT_EQ(static_cast<IObject*>(static_cast<typename TypeParam::IInstance*>(instance.get())),
               instance->queryInterface(own));
     EXPECT_EQ(nullptr, instance->getVariableReferenceByPath(String("selectedAspectState")));
 }
 
-// The project start registers the class under its name and its (class
-// GUID, type name), and fills its factory slot.
-TYPED_TEST(InstanceElementTest, IsCreatedByNameGUIDAndSlot)
-{
-    typedef typename TypeParam::Instance Instance;
-    const String className(expectedClassName<TypeParam>().c_str());
-    const GUID_t& guid = TypeParam::IInstance::getClassGUIDStatic();
-    const String typeName(isFloatKind<TypeParam>() ? "float" : "double");
-    IObject* created[] = {vek_createObjectFromName(className), vek_createObjectFromGUIDAndTypeName(guid, typeName),
-                          vek_createObject<typename TypeParam::IInstance>()};
-    for (IObject* object : created) {
-        EXPECT_NE(nullptr, dynamic_cast<Instance*>(object));
-        if (object != nullptr) {
-            EXPECT_EQ(0u, object->getReferenceCount());
-            object->release();
-        }
-    }
-}
 
 TYPED_TEST(InstanceElementTest, CountersNeverGoBelowZero)
 {

@@ -29,8 +29,6 @@ TYPED_TEST(BoneBindingTest, ClonesCopyAllButTheLabel)
 {
     typedef TypeParam T;
     Owned<BoneBinding3D<T>> binding(newBinding<T>(testGUID(7), {{T(0.5), 3}, {T(0.25), 9}}, T(4)));
-    EXPECT_EQ(std::string(sizeof(T) == 4 ? "BoneBinding3D{float}" : "BoneBinding3D{double}"),
-              binding->getClassName().getData());
     Owned<Element3D<T>> node(new Element3D<T>());
     binding->getMutableNodeRef().setObject(node.get(), testGUID(7));
     binding->getMutableNodeRef().setGUIDSet(0);

@@ -1,6 +1,6 @@
 // The slice's channels: enabling and disabling with their warnings, the
 // vertex count that channels follow, the face setters, copies, clones,
-// clearing and the class identity of both instances.
+// clearing and the number types of both instances.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -252,23 +252,16 @@ protected:
 typedef testing::Types<float, double> SliceTypes;
 TYPED_TEST_SUITE(MeshSliceIdentity, SliceTypes);
 
-TYPED_TEST(MeshSliceIdentity, BothInstancesShareTheGUIDAndNameTheirType)
+// The factory makes the instance of its number type (what the class
+// answers is in the module's identity table).
+TYPED_TEST(MeshSliceIdentity, TheFactoryMakesTheInstanceOfItsNumberType)
 {
     const bool isFloat = std::is_same_v<TypeParam, float>;
     Owned<IMeshSlice3D<TypeParam>> slice(vek_createObject<IMeshSlice3D<TypeParam>>());
-    ASSERT_NE(nullptr, slice.get());
+    ASSERT_NE(nullptr, dynamic_cast<MeshSlice3D<TypeParam>*>(slice.get()));
     EXPECT_STREQ(isFloat ? "MeshSlice3D{float}" : "MeshSlice3D{double}", slice->getClassName().getData());
-    EXPECT_STREQ(isFloat ? "float" : "double", slice->getTypeName().getData());
     EXPECT_EQ(isFloat ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE, slice->getTypeVariableType());
     EXPECT_EQ(sizeof(TypeParam), slice->getTypeSize());
-    EXPECT_EQ(VEK_MESH_SLICE_3D_CLASS_GUID, slice->getClassGUID());
-    EXPECT_TRUE(slice->findClassGUID(VEK_MESH_SLICE_3D_CLASS_GUID));
-    EXPECT_TRUE(slice->findClassGUID(VEK_OBJECT_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(slice.get()), slice->queryInterface(VEK_MESH_SLICE_3D_CLASS_GUID));
-    Owned<IObject> byName(vek_createObjectFromName(slice->getClassName()));
-    EXPECT_NE(nullptr, dynamic_cast<MeshSlice3D<TypeParam>*>(byName.get()));
-    Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(VEK_MESH_SLICE_3D_CLASS_GUID, slice->getTypeName()));
-    EXPECT_NE(nullptr, dynamic_cast<MeshSlice3D<TypeParam>*>(byGUID.get()));
 }
 
 // The other instance answers to the same GUID, but its contents are not

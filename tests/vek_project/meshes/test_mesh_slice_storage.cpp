@@ -170,7 +170,7 @@ TEST(MeshSliceStorageOrder, TheTextDocumentsHoldTheFieldsAsChildren)
     EXPECT_STREQ("41", xml.child("fileObject").child("triangles").child("item").attribute("polygonIndex").value());
 
     rapidjson::Document json;
-    const std::string text = "{" + savedText(slice.get(), "json") + "}";
+    const std::string text = rapidJsonText(savedText(slice.get(), "json"));
     ASSERT_FALSE(json.Parse(text.c_str()).HasParseError());
     const std::vector<std::string> members = vek_test::memberNames(json["fileObject"]);
     ASSERT_EQ(3u + kFieldOrder.size(), members.size());

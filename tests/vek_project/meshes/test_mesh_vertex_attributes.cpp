@@ -1,6 +1,6 @@
 // Mesh vertex attributes: the kind-name table both ways and from many
 // threads at once, the fields in the four encodings, the stored form's
-// order and line width, copies and identity.
+// order and line width, and copies.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -132,10 +132,6 @@ TEST(MeshVertexAttributes, NewCopiedClearedAndIdentified)
     EXPECT_EQ(0u, fresh->getSize());
     EXPECT_EQ(0u, fresh->getItemCount());
     EXPECT_EQ(0u, fresh->getData().m_size);
-    EXPECT_STREQ("MeshVertexAttributes", fresh->getClassName().getData());
-    EXPECT_EQ(VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID, fresh->getClassGUID());
-    Owned<IObject> byName(vek_createObjectFromName(String("MeshVertexAttributes")));
-    EXPECT_NE(nullptr, dynamic_cast<MeshVertexAttributes*>(byName.get()));
 
     Owned<MeshVertexAttributes> source(newAttributes(VEK_VARIABLE_VECTOR3_FLOAT, 9));
     Owned<MeshVertexAttributes> copy(dynamic_cast<MeshVertexAttributes*>(source->clone()));

@@ -144,21 +144,6 @@ vek::MeshElement3D<T>* newSkinnedMesh()
     return mesh;
 }
 
-// A saved JSON text as RapidJSON reads it: one object, the booleans (written
-// in capitals) in lower case.
-inline std::string rapidJsonText(const std::string& p_saved)
-{
-    std::string json = "{" + p_saved + "}";
-    for (const std::string word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + word.size(); ++letter) {
-                json[letter] = static_cast<char>(json[letter] - 'A' + 'a');
-            }
-        }
-    }
-    return json;
-}
-
 template <typename T>
 void expectSameBinding(vek::IObject* p_expected, vek::IObject* p_actual)
 {

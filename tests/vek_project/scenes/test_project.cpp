@@ -1,4 +1,4 @@
-// The project document: its lists made on demand, its pack, identity,
+// The project document: its lists made on demand, its pack,
 // clearing and deep copies, the two runs of a text encoding's write, and
 // its fields in every encoding, through memory and files, with the pack
 // stored in a file of its own or compressed.
@@ -204,14 +204,6 @@ void expectFilledContent(Project* p_project, bool p_withEmptyGraph)
 TEST_F(ProjectTest, ANewProjectHoldsNothingAndReadsBackEmpty)
 {
     Owned<Project> project(new Project());
-    EXPECT_STREQ("Project", project->getClassName().getData());
-    EXPECT_STREQ("", project->getTypeName().getData());
-    EXPECT_EQ(VEK_PROJECT_CLASS_GUID, project->getClassGUID());
-    EXPECT_EQ(1, project->findClassGUID(VEK_PROJECT_CLASS_GUID));
-    EXPECT_EQ(1, project->findClassGUID(VEK_OBJECT_CLASS_GUID));
-    EXPECT_EQ(0, project->findClassGUID(VEK_SCENE_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(static_cast<IProject*>(project.get())),
-              project->queryInterface(VEK_PROJECT_CLASS_GUID));
     EXPECT_EQ(0u, project->getReferenceCount());
     for (const char* encoding : kProjectEncodings) {
         SCOPED_TRACE(encoding);

@@ -10,6 +10,9 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/guids/vek_class_guids_project.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/object/vek_test_module_start.h"
@@ -73,6 +76,141 @@ TEST(ProjectInitialize, StartsItsDependenciesAndBindsTheExtensions)
     EXPECT_EQ(count, deinitializers(setup.get()).size());
 }
 
+// Both instances of a class template: "<name>{float}" and "<name>{double}"
+// with their type names, one class GUID and the same interfaces.
+#define VEK_TEST_BOTH(p_name, p_guid, ...)                              \
+    ClassIdentity{p_name "{float}", p_guid, "float", {__VA_ARGS__}}, \
+        ClassIdentity{p_name "{double}", p_guid, "double", {__VA_ARGS__}}
+
+// The module's classes, registered last and in this order, with what each
+// answers: the identity table of the module. A template class is not found
+// by its GUID with the empty type name.
+TEST(ProjectInitialize, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startProject(setup)) << setup.logText();
+    const std::vector<ClassIdentity> classes = {
+        VEK_TEST_BOTH("AnimationNode", &VEK_ANIMATION_NODE_CLASS_GUID, &VEK_ANIMATION_NODE_INTERPOLATION_CLASS_GUID),
+        VEK_TEST_BOTH("AnimationAction", &VEK_ANIMATION_ACTION_CLASS_GUID),
+        VEK_TEST_BOTH("Animation", &VEK_ANIMATION_CLASS_GUID),
+        {"Template", &VEK_TEMPLATE_CLASS_GUID, "", {&VEK_RESOURCE_CLASS_GUID}},
+        VEK_TEST_BOTH("Template2D", &VEK_TEMPLATE_2D_CLASS_GUID, &VEK_RESOURCE_CLASS_GUID, &VEK_TEMPLATE_CLASS_GUID),
+        VEK_TEST_BOTH("Template3D", &VEK_TEMPLATE_3D_CLASS_GUID, &VEK_RESOURCE_CLASS_GUID, &VEK_TEMPLATE_CLASS_GUID),
+        {"GraphicsAttribute", &VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID, "", {}},
+        {"AudioAttribute", &VEK_AUDIO_ATTRIBUTE_CLASS_GUID, "", {}},
+        {"PhysicsAttribute", &VEK_PHYSICS_ATTRIBUTE_CLASS_GUID, "", {}},
+        VEK_TEST_BOTH("ViewItem", &VEK_VIEW_ITEM_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID),
+        VEK_TEST_BOTH("ViewColumn", &VEK_VIEW_COLUMN_CLASS_GUID),
+        VEK_TEST_BOTH("ContainerViewElement2D", &VEK_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("DockingLayoutElement2D", &VEK_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        {"Element", &VEK_ELEMENT_CLASS_GUID, "", {&VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID}},
+        VEK_TEST_BOTH("Element2D", &VEK_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID),
+        VEK_TEST_BOTH("Element3D", &VEK_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID),
+        VEK_TEST_BOTH("InstanceElement2D", &VEK_INSTANCE_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("InstanceElement3D", &VEK_INSTANCE_ELEMENT_3D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID),
+        {"ElementAspect", &VEK_ELEMENT_ASPECT_CLASS_GUID, "", {}},
+        VEK_TEST_BOTH("MultiAspectElement2D", &VEK_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("MultiAspectElement3D", &VEK_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID),
+        {"Project", &VEK_PROJECT_CLASS_GUID, "", {}},
+        {"SceneLevel", &VEK_SCENE_LEVEL_CLASS_GUID, "", {}},
+        {"SceneEnvironmentPart", &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID, "", {}},
+        {"SceneStage", &VEK_SCENE_STAGE_CLASS_GUID, "", {}},
+        {"Scene", &VEK_SCENE_CLASS_GUID, "", {}},
+        VEK_TEST_BOTH("Canvas", &VEK_CANVAS_CLASS_GUID, &VEK_SCENE_CLASS_GUID),
+        VEK_TEST_BOTH("SceneEnvironmentPart2D", &VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID,
+         &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID),
+        VEK_TEST_BOTH("SceneStage2D", &VEK_SCENE_STAGE_2D_CLASS_GUID, &VEK_SCENE_STAGE_CLASS_GUID),
+        VEK_TEST_BOTH("Scene2D", &VEK_SCENE_2D_CLASS_GUID, &VEK_SCENE_CLASS_GUID),
+        VEK_TEST_BOTH("SceneEnvironmentPart3D", &VEK_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID,
+         &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID),
+        VEK_TEST_BOTH("LightVolumeSceneEnvironmentPart3D", &VEK_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID,
+         &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID, &VEK_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID),
+        VEK_TEST_BOTH("SceneStage3D", &VEK_SCENE_STAGE_3D_CLASS_GUID, &VEK_SCENE_STAGE_CLASS_GUID),
+        VEK_TEST_BOTH("GridSceneStage3D", &VEK_GRID_SCENE_STAGE_3D_CLASS_GUID, &VEK_SCENE_STAGE_CLASS_GUID,
+         &VEK_SCENE_STAGE_3D_CLASS_GUID),
+        VEK_TEST_BOTH("Scene3D", &VEK_SCENE_3D_CLASS_GUID, &VEK_SCENE_CLASS_GUID),
+        VEK_TEST_BOTH("ShapeElement2D", &VEK_SHAPE_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("RectangleElement2D", &VEK_RECTANGLE_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID,
+         &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("CircleElement2D", &VEK_CIRCLE_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID, &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("EllipseElement2D", &VEK_ELLIPSE_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID, &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("ArcElement2D", &VEK_ARC_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID, &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("SplineElement2D", &VEK_SPLINE_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID, &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("PathElement2D", &VEK_PATH_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID, &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("GraphElement2D", &VEK_GRAPH_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID, &VEK_SHAPE_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("LineElement2D", &VEK_LINE_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("ItemElement2D", &VEK_ITEM_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("RectElement2D", &VEK_RECT_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("ClientAreaElement2D", &VEK_CLIENT_AREA_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID,
+         &VEK_RECT_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("FramedRectElement2D", &VEK_FRAMED_RECT_ELEMENT_2D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("TextElement2D", &VEK_TEXT_ELEMENT_2D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_2D_CLASS_GUID),
+        VEK_TEST_BOTH("ShapeElement3D", &VEK_SHAPE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("CuboidElement3D", &VEK_CUBOID_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("SphereElement3D", &VEK_SPHERE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("TorusElement3D", &VEK_TORUS_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("CapsuleElement3D", &VEK_CAPSULE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("CylinderElement3D", &VEK_CYLINDER_ELEMENT_3D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID,
+         &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("ConeElement3D", &VEK_CONE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("TubeElement3D", &VEK_TUBE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("PlaneElement3D", &VEK_PLANE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("ExtrusionElement3D", &VEK_EXTRUSION_ELEMENT_3D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID,
+         &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("LatheElement3D", &VEK_LATHE_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID),
+        VEK_TEST_BOTH("BoneBinding3D", &VEK_BONE_BINDING_3D_CLASS_GUID),
+        VEK_TEST_BOTH("PolygonHullElement3D", &VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID,
+         &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID),
+        {"MeshVertexAttributes", &VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID, "", {}},
+        VEK_TEST_BOTH("MeshSlice3D", &VEK_MESH_SLICE_3D_CLASS_GUID),
+        VEK_TEST_BOTH("MeshElement3D", &VEK_MESH_ELEMENT_3D_CLASS_GUID, &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID,
+         &VEK_ELEMENT_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID, &VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID),
+    };
+    const std::vector<std::string> registered = registeredClassNames(setup.get());
+    ASSERT_LE(classes.size(), registered.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].m_name, registered[registered.size() - classes.size() + i]);
+    }
+    expectClassIdentities(classes);
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_ELEMENT_3D_CLASS_GUID, String("")));
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_SCENE_2D_CLASS_GUID, String("")));
+}
+
+#undef VEK_TEST_BOTH
+
 // Called directly a second time, every step runs again: the registries keep
 // their entries, the table its factories, and the deinitialiser is listed
 // twice.
@@ -119,28 +257,17 @@ TEST(ProjectInitialize, ChecksMajorAndMinorVersion)
 // registered.
 TEST(ProjectInitialize, AFailedDependencyStopsTheStart)
 {
-    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
-                                                &ApplicationData::m_geometryState,
-                                                &ApplicationData::m_languageState};
-    const char* const names[] = {"common", "core", "geometry", "language"};
-    for (int failing = 0; failing < 4; ++failing) {
-        CoreSetup setup(false);
-        setup.get()->*states[failing] = VEK_MODULE_FAILED;
-        EXPECT_EQ(0, startProject(setup));
-        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_projectState);
-        const std::string message = std::string("Unable to initialize component module dependency: ") + names[failing];
-        EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
-        for (int other = 0; other < 4; ++other) {
-            const int32_t expected = other < failing    ? VEK_MODULE_INITIALIZED
-                                     : other == failing ? VEK_MODULE_FAILED
-                                                        : VEK_MODULE_NOT_INITIALIZED;
-            EXPECT_EQ(expected, setup.get()->*states[other]) << names[failing] << " " << names[other];
-        }
-        EXPECT_EQ("", serializerOf(setup.get(), "v3d"));
-        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
-            EXPECT_NE(&projectDeinitialize, function);
-        }
-    }
+    expectAFailedDependencyStopsTheStart(
+        "project", &ApplicationData::m_projectState, &projectDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_geometryState, "geometry"},
+         {&ApplicationData::m_languageState, "language"}},
+        [](CoreSetup& p_setup) { return startProject(p_setup); },
+        [](CoreSetup& p_setup, size_t) {
+            EXPECT_EQ("", serializerOf(p_setup.get(), "v3d"));
+            EXPECT_EQ("", createdClassName("Element3D{float}"));
+        });
 }
 
 // An initialiser stored before (by main or another module) is the one that

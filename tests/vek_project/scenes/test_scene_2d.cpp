@@ -1,4 +1,4 @@
-// 2D scenes, stages and environment parts for float and double: identity,
+// 2D scenes, stages and environment parts for float and double: number type,
 // members made on demand, the unfolded data and its references, deep copies,
 // GUID walks, and their fields in every encoding, through memory and files,
 // with what a reader does with members it cannot use.
@@ -191,39 +191,18 @@ void expectEmptyUnfoldedData(Scene2D<T>* p_scene)
     EXPECT_TRUE(data.m_viewMatrix == Matrix3x3<T>());
 }
 
-TYPED_TEST(Scene2DTest, ClassesShareTheirGUIDAndDifferByTypeName)
+// What the classes answer is in the module's identity table.
+TYPED_TEST(Scene2DTest, ClassesGiveTheirNumberType)
 {
     typedef TypeParam T;
-    const std::string suffix = std::string("{") + word<T>() + "}";
     Owned<Scene2D<T>> scene(new Scene2D<T>());
     Owned<SceneStage2D<T>> stage(new SceneStage2D<T>());
     Owned<SceneEnvironmentPart2D<T>> part(new SceneEnvironmentPart2D<T>());
-    struct Row {
-        IObject* m_object;
-        std::string m_className;
-        GUID_t m_guid;
-        GUID_t m_baseGUID;
-    };
-    const Row rows[] = {
-        {scene.get(), "Scene2D" + suffix, VEK_SCENE_2D_CLASS_GUID, VEK_SCENE_CLASS_GUID},
-        {stage.get(), "SceneStage2D" + suffix, VEK_SCENE_STAGE_2D_CLASS_GUID, VEK_SCENE_STAGE_CLASS_GUID},
-        {part.get(), "SceneEnvironmentPart2D" + suffix, VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID,
-         VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.m_className);
-        EXPECT_EQ(row.m_className, row.m_object->getClassName().getData());
-        EXPECT_STREQ(word<T>(), row.m_object->getTypeName().getData());
-        EXPECT_EQ(sizeof(T) == 4 ? 10 : 11, static_cast<int>(row.m_object->getTypeVariableType()));
-        EXPECT_EQ(sizeof(T), row.m_object->getTypeSize());
-        EXPECT_EQ(row.m_guid, row.m_object->getClassGUID());
-        EXPECT_EQ(1, row.m_object->findClassGUID(row.m_guid));
-        EXPECT_EQ(1, row.m_object->findClassGUID(row.m_baseGUID));
-        EXPECT_EQ(0, row.m_object->findClassGUID(VEK_PROJECT_CLASS_GUID));
-        EXPECT_EQ(row.m_object, row.m_object->queryInterface(row.m_guid));
-        Owned<IObject> created(vek_createObjectFromGUIDAndTypeName(row.m_guid, String(word<T>())));
-        ASSERT_NE(nullptr, created.get());
-        EXPECT_EQ(row.m_className, created->getClassName().getData());
+    for (IObject* object : {static_cast<IObject*>(scene.get()), static_cast<IObject*>(stage.get()),
+                            static_cast<IObject*>(part.get())}) {
+        SCOPED_TRACE(object->getClassName().getData());
+        EXPECT_EQ(sizeof(T) == 4 ? 10 : 11, static_cast<int>(object->getTypeVariableType()));
+        EXPECT_EQ(sizeof(T), object->getTypeSize());
     }
 }
 

@@ -1,5 +1,5 @@
 // 3D scenes, stages, grid stages, environment parts and light volumes for
-// float and double: identity, members made on demand, the unfolded data and
+// float and double: factories, members made on demand, the unfolded data and
 // its references, deep copies, own-member setters and GUID walks.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,9 @@ UnfoldedElement3DMetadata<T> heldRecord(IInstanceElement3D<T>* p_instance, IElem
     return record;
 }
 
-TYPED_TEST(Scene3DTest, ClassesShareTheirGUIDAndDifferByTypeName)
+// Each factory makes its class; what the classes answer is in the module's
+// identity table.
+TYPED_TEST(Scene3DTest, ClassesGiveTheirNumberTypeAndAreMadeByTheirFactories)
 {
     typedef TypeParam T;
     const std::string suffix = std::string("{") + numberWord3D<T>() + "}";
@@ -93,52 +95,31 @@ TYPED_TEST(Scene3DTest, ClassesShareTheirGUIDAndDifferByTypeName)
     struct Row {
         IObject* m_object;
         std::string m_className;
-        GUID_t m_guid;
-        std::vector<GUID_t> m_bases;
         IObject* m_made;
     };
     const Row rows[] = {
-        {scene.get(), "Scene3D" + suffix, VEK_SCENE_3D_CLASS_GUID, {VEK_SCENE_CLASS_GUID},
+        {scene.get(), "Scene3D" + suffix,
          isFloat ? static_cast<IObject*>(vek_createObject<IScene3D<float>>())
                  : static_cast<IObject*>(vek_createObject<IScene3D<double>>())},
-        {stage.get(), "SceneStage3D" + suffix, VEK_SCENE_STAGE_3D_CLASS_GUID, {VEK_SCENE_STAGE_CLASS_GUID},
+        {stage.get(), "SceneStage3D" + suffix,
          isFloat ? static_cast<IObject*>(vek_createObject<ISceneStage3D<float>>())
                  : static_cast<IObject*>(vek_createObject<ISceneStage3D<double>>())},
-        {grid.get(), "GridSceneStage3D" + suffix, VEK_GRID_SCENE_STAGE_3D_CLASS_GUID,
-         {VEK_SCENE_STAGE_3D_CLASS_GUID, VEK_SCENE_STAGE_CLASS_GUID},
+        {grid.get(), "GridSceneStage3D" + suffix,
          isFloat ? static_cast<IObject*>(vek_createObject<IGridSceneStage3D<float>>())
                  : static_cast<IObject*>(vek_createObject<IGridSceneStage3D<double>>())},
-        {part.get(), "SceneEnvironmentPart3D" + suffix, VEK_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID,
-         {VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID},
+        {part.get(), "SceneEnvironmentPart3D" + suffix,
          isFloat ? static_cast<IObject*>(vek_createObject<ISceneEnvironmentPart3D<float>>())
                  : static_cast<IObject*>(vek_createObject<ISceneEnvironmentPart3D<double>>())},
         {light.get(), "LightVolumeSceneEnvironmentPart3D" + suffix,
-         VEK_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID,
-         {VEK_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID, VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID},
          isFloat ? static_cast<IObject*>(vek_createObject<ILightVolumeSceneEnvironmentPart3D<float>>())
                  : static_cast<IObject*>(vek_createObject<ILightVolumeSceneEnvironmentPart3D<double>>())},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.m_className);
         Owned<IObject> made(row.m_made);
-        EXPECT_EQ(row.m_className, row.m_object->getClassName().getData());
-        EXPECT_STREQ(numberWord3D<T>(), row.m_object->getTypeName().getData());
         EXPECT_EQ(isFloat ? 10 : 11, static_cast<int>(row.m_object->getTypeVariableType()));
         EXPECT_EQ(sizeof(T), row.m_object->getTypeSize());
-        EXPECT_EQ(row.m_guid, row.m_object->getClassGUID());
-        EXPECT_EQ(1, row.m_object->findClassGUID(row.m_guid));
-        for (const GUID_t& base : row.m_bases) {
-            EXPECT_EQ(1, row.m_object->findClassGUID(base));
-        }
-        EXPECT_EQ(0, row.m_object->findClassGUID(VEK_PROJECT_CLASS_GUID));
-        EXPECT_EQ(row.m_object, row.m_object->queryInterface(row.m_guid));
         EXPECT_EQ(0u, row.m_object->getReferenceCount());
-        Owned<IObject> created(vek_createObjectFromGUIDAndTypeName(row.m_guid, String(numberWord3D<T>())));
-        ASSERT_NE(nullptr, created.get());
-        EXPECT_EQ(row.m_className, created->getClassName().getData());
-        Owned<IObject> named(vek_createObjectFromName(String(row.m_className.c_str())));
-        ASSERT_NE(nullptr, named.get());
-        EXPECT_EQ(row.m_className, named->getClassName().getData());
         ASSERT_NE(nullptr, made.get());
         EXPECT_EQ(row.m_className, made->getClassName().getData());
     }

@@ -282,7 +282,7 @@ TEST_F(Scene3DTextForms, SceneJson)
     scene->releaseSpace();
     firstGridStage(scene.get())->releaseGraphicsAspect();
     firstGridStage(scene.get())->setBlocks(Array<GridStageBlock<float>>());
-    const std::string json = "{" + savedText(scene.get(), "json") + "}";
+    const std::string json = rapidJsonText(savedText(scene.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

@@ -1,4 +1,4 @@
-// The four scene bases alike: identity, the initial and cleared state, the
+// The four scene bases alike: the initial and cleared state, the
 // name in the four encodings, copies, truncated input and the assertions.
 #include <gtest/gtest.h>
 
@@ -50,8 +50,6 @@ struct BaseTraits<SceneEnvironmentPart> {
     }
 };
 
-const GUID_t* const s_baseGUIDs[] = {&VEK_SCENE_LEVEL_CLASS_GUID, &VEK_SCENE_CLASS_GUID, &VEK_SCENE_STAGE_CLASS_GUID,
-                                     &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID};
 
 const char* const s_encodings[] = {"raw", "vbf", "xml", "json"};
 
@@ -64,18 +62,11 @@ protected:
 typedef testing::Types<SceneLevel, Scene, SceneStage, SceneEnvironmentPart> SceneBaseTypes;
 TYPED_TEST_SUITE(SceneBaseTest, SceneBaseTypes);
 
-TYPED_TEST(SceneBaseTest, StartsEmptyAndAnswersOnlyItsOwnClass)
+// What the classes answer is in the module's identity table.
+TYPED_TEST(SceneBaseTest, StartsEmpty)
 {
     Owned<TypeParam> object(new TypeParam());
-    EXPECT_STREQ(BaseTraits<TypeParam>::s_name, object->getClassName().getData());
-    EXPECT_TRUE(object->getTypeName().isEmpty());
-    EXPECT_EQ(TypeParam::getClassGUIDOf(), object->getClassGUID());
     EXPECT_EQ(0u, object->getReferenceCount());
-    for (const GUID_t* guid : s_baseGUIDs) {
-        const bool own = *guid == TypeParam::getClassGUIDOf();
-        EXPECT_EQ(own ? 1 : 0, object->findClassGUID(*guid));
-        EXPECT_EQ(own ? static_cast<IObject*>(object.get()) : nullptr, object->queryInterface(*guid));
-    }
     EXPECT_TRUE(object->getName().isEmpty());
     EXPECT_EQ(nullptr, object->getEmbeddedResourcesPack());
     // Releasing a pack that is not there does nothing.

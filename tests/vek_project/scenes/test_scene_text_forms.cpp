@@ -108,7 +108,7 @@ TEST_F(SceneTextForms, ProjectXml)
 TEST_F(SceneTextForms, ProjectJson)
 {
     Owned<Project> project(newProject());
-    const std::string json = "{" + savedText(project.get(), "json") + "}";
+    const std::string json = rapidJsonText(savedText(project.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;
@@ -144,7 +144,7 @@ TEST_F(SceneTextForms, Scene2DXml)
 TEST_F(SceneTextForms, Scene2DJson)
 {
     Owned<Scene2D<float>> scene(newScene(true));
-    const std::string json = "{" + savedText(scene.get(), "json") + "}";
+    const std::string json = rapidJsonText(savedText(scene.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

@@ -16,6 +16,7 @@
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_test_saved_text.h"
 
 namespace vek_test {
 
@@ -35,30 +36,6 @@ public:
 private:
     CoreSetup m_core;
 };
-
-inline std::string savedText(vek::IObject* p_object, const char* p_encoding)
-{
-    vek::Array<unsigned char> bytes;
-    EXPECT_EQ(1, vek_saveToData(p_object, bytes, vek::String(p_encoding), 0, vek::String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
-}
-
-// The object loaded from p_bytes when it is a T (null otherwise).
-template <typename T>
-T* loadedAs(const std::string& p_bytes, const char* p_encoding)
-{
-    vek::Array<unsigned char> bytes;
-    bytes.resize(p_bytes.size());
-    if (!p_bytes.empty()) {
-        std::memcpy(bytes.m_data, p_bytes.data(), p_bytes.size());
-    }
-    vek::IObject* object = vek_loadFromData(bytes, vek::String(p_encoding), vek::String("/tmp/"));
-    T* result = dynamic_cast<T*>(object);
-    if (result == nullptr && object != nullptr) {
-        object->release();
-    }
-    return result;
-}
 
 }  // namespace vek_test
 

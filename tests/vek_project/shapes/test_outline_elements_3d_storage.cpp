@@ -86,21 +86,6 @@ void expectSameOutlineElement(E* p_expected, E* p_actual)
     EXPECT_EQ(p_expected->getFilletSegments(), p_actual->getFilletSegments());
 }
 
-// The stored JSON as one document, its capital Booleans in lower case.
-void parseOutlineJson(const std::string& p_stored, rapidjson::Document& p_document)
-{
-    std::string json = "{" + p_stored + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
-    p_document.Parse(json.c_str(), json.size());
-    ASSERT_FALSE(p_document.HasParseError()) << json;
-}
-
 // p_text with its first p_from replaced by p_to.
 std::string replacedFirst(std::string p_text, const std::string& p_from, const std::string& p_to)
 {
@@ -190,7 +175,7 @@ TYPED_TEST(OutlineElement3DStorageTest, TextFormsHoldTheOutlineAsAnObject)
     EXPECT_FALSE(object.attribute("filletSegments"));
 
     rapidjson::Document parsed;
-    parseOutlineJson(savedText(element.get(), "json"), parsed);
+    ASSERT_NO_FATAL_FAILURE(parseStoredJson(savedText(element.get(), "json"), parsed));
     ASSERT_TRUE(parsed.IsObject() && parsed.HasMember("fileObject"));
     const rapidjson::Value& top = parsed["fileObject"];
     ASSERT_TRUE(top.HasMember("shape2D"));

@@ -6,16 +6,14 @@
 
 #include <pugixml.hpp>
 #include "vek_test_rapidjson.h"
-#include <unistd.h>
 
-#include <cctype>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_project/shapes/vek_test_shape_elements_3d.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_shape_element_3d_storage {
 
@@ -46,21 +44,6 @@ void expectSameKind(const ShapeKindRow& p_row, IElement* p_expected, IObject* p_
     EXPECT_EQ(p_row.m_counts(p_expected), p_row.m_counts(actual));
 }
 
-// The stored JSON as one document, its capital Booleans in lower case.
-void parseJson(const std::string& p_stored, rapidjson::Document& p_document)
-{
-    std::string json = "{" + p_stored + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
-    p_document.Parse(json.c_str(), json.size());
-    ASSERT_FALSE(p_document.HasParseError()) << json;
-}
-
 // The names after the 3D element's last entry, "humanoidJoint".
 std::vector<std::string> keysAfterTheElement(const std::vector<std::string>& p_names)
 {
@@ -86,11 +69,7 @@ std::vector<std::string> xmlKeys(pugi::xml_node p_object)
 
 std::vector<std::string> jsonKeys(const rapidjson::Value& p_object)
 {
-    std::vector<std::string> names;
-    for (rapidjson::Value::ConstMemberIterator it = p_object.MemberBegin(); it != p_object.MemberEnd(); ++it) {
-        names.push_back(it->name.GetString());
-    }
-    return keysAfterTheElement(names);
+    return keysAfterTheElement(memberNames(p_object));
 }
 
 // p_text with every p_from replaced by p_to (at least one).
@@ -113,10 +92,10 @@ protected:
 
 TEST_F(ShapeElement3DStorageTest, EveryFieldComesBackFromMemoryAndFiles)
 {
-    char pattern[] = "/tmp/vek_shape_elements_3d_XXXXXX";
-    const char* directory = mkdtemp(pattern);
-    ASSERT_NE(nullptr, directory);
-    const std::string path = std::string(directory) + "/shape.3d";
+    const TemporaryDirectory folder("vek_shape_elements_3d");
+    ASSERT_TRUE(folder.made());
+    const char* directory = folder.path().c_str();
+    const std::string path = folder.file("shape.3d");
     for (const ShapeKindRow* row : shapeKindValueRows()) {
         Owned<IElement> element(row->m_create());
         changeEverything(*row, element.get());
@@ -131,8 +110,6 @@ TEST_F(ShapeElement3DStorageTest, EveryFieldComesBackFromMemoryAndFiles)
             expectSameKind(*row, element.get(), fromFile.get());
         }
     }
-    unlink(path.c_str());
-    rmdir(directory);
 }
 
 // In XML and JSON the own fields follow the 3D element's: the value under
@@ -153,7 +130,7 @@ TEST_F(ShapeElement3DStorageTest, TextFormsHoldTheKeysAndTypeNames)
         EXPECT_EQ(row->m_valueTypeName, object.child(row->m_valueKey.c_str()).attribute("struct").value());
         EXPECT_EQ("3", std::string(object.child(row->m_countKeys[0].c_str()).text().get()).substr(1, 1));
         rapidjson::Document parsed;
-        parseJson(savedText(element.get(), "json"), parsed);
+        ASSERT_NO_FATAL_FAILURE(parseStoredJson(savedText(element.get(), "json"), parsed));
         ASSERT_TRUE(parsed.IsObject() && parsed.HasMember("fileObject"));
         const rapidjson::Value& top = parsed["fileObject"];
         EXPECT_EQ(keys, jsonKeys(top));
@@ -185,7 +162,7 @@ TEST_F(ShapeElement3DStorageTest, AbsentValuesReadBackAsNone)
         ASSERT_TRUE(document.load_buffer(xml.data(), xml.size()));
         EXPECT_FALSE(document.child("fileObject").child(row->m_valueKey.c_str())) << xml;
         rapidjson::Document parsed;
-        parseJson(savedText(valueless.get(), "json"), parsed);
+        ASSERT_NO_FATAL_FAILURE(parseStoredJson(savedText(valueless.get(), "json"), parsed));
         EXPECT_FALSE(parsed["fileObject"].HasMember(row->m_valueKey.c_str()));
     }
 }

@@ -1,5 +1,5 @@
-// The 3D shape element classes as one table over both instances: identity,
-// creation by slot, name and (GUID, type name), the class chain, defaults,
+// The 3D shape element classes as one table over both instances: number
+// type, creation by slot, defaults,
 // the attribute slots, the change counters, copies and clones.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "vek_common/elements/vek_i_attributes.h"
-#include "vek_common/guids/vek_guid.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_project/shapes/vek_test_shape_elements_3d.h"
@@ -22,11 +21,12 @@ protected:
     ElementSetup m_setup;
 };
 
-TEST_F(ShapeElement3DTest, IdentityAndCreationOfEveryClassAndInstance)
+// What the classes answer, and their creation by name and by GUID, is in
+// the module's identity table; here the number type and each slot's
+// factory.
+TEST_F(ShapeElement3DTest, NumberTypeAndSlotOfEveryClassAndInstance)
 {
     ASSERT_EQ(22u, shapeKindRows().size());
-    GUID_t unknown;
-    vek_generateGUID(unknown);
     for (const ShapeKindRow& row : shapeKindRows()) {
         SCOPED_TRACE(row.m_className);
         const bool isDouble = row.m_typeName == "double";
@@ -36,28 +36,10 @@ TEST_F(ShapeElement3DTest, IdentityAndCreationOfEveryClassAndInstance)
         Owned<IElement> element(row.m_create());
         EXPECT_EQ(isDouble ? VEK_VARIABLE_DOUBLE : VEK_VARIABLE_FLOAT, element->getTypeVariableType());
         EXPECT_EQ(isDouble ? 8u : 4u, element->getTypeSize());
-        EXPECT_TRUE(element->getClassGUID() == *row.m_classGUID);
-        // The chain: own class, shape element, 3D element, element.
-        for (const GUID_t* guid : {row.m_classGUID, &VEK_SHAPE_ELEMENT_3D_CLASS_GUID, &VEK_ELEMENT_3D_CLASS_GUID,
-                                   &VEK_ELEMENT_CLASS_GUID}) {
-            EXPECT_EQ(1, element->findClassGUID(*guid));
-            EXPECT_NE(nullptr, element->queryInterface(*guid));
-        }
-        EXPECT_EQ(0, element->findClassGUID(unknown));
-        if (row.m_classGUID != &VEK_SPHERE_ELEMENT_3D_CLASS_GUID) {
-            EXPECT_EQ(0, element->findClassGUID(VEK_SPHERE_ELEMENT_3D_CLASS_GUID));
-        }
-        if (row.m_classGUID == &VEK_SHAPE_ELEMENT_3D_CLASS_GUID) {
-            EXPECT_EQ(0, element->findClassGUID(VEK_CUBOID_ELEMENT_3D_CLASS_GUID));
-        }
         Owned<IObject> bySlot(row.m_createBySlot());
-        Owned<IObject> byName(vek_createObjectFromName(String(row.m_className.c_str())));
-        Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*row.m_classGUID, String(row.m_typeName.c_str())));
-        for (IObject* made : {bySlot.get(), byName.get(), byGUID.get()}) {
-            ASSERT_NE(nullptr, made);
-            EXPECT_EQ(row.m_className, made->getClassName().getData());
-            EXPECT_EQ(0u, made->getReferenceCount());
-        }
+        ASSERT_NE(nullptr, bySlot.get());
+        EXPECT_EQ(row.m_className, bySlot->getClassName().getData());
+        EXPECT_EQ(0u, bySlot->getReferenceCount());
     }
 }
 

@@ -1,4 +1,4 @@
-// The template's operations, alike in its three classes: identity,
+// The template's operations, alike in its three classes: its levels,
 // descriptors, content, clearing, copies and GUID walks.
 #include <gtest/gtest.h>
 
@@ -78,43 +78,23 @@ typedef testing::Types<Template, Template2D<float>, Template2D<double>, Template
     TemplateTypes;
 TYPED_TEST_SUITE(TemplateTest, TemplateTypes);
 
-// The class's own chain answers with the template; the resource's and
-// IObject's GUIDs with the inner resource; other families with nothing.
+// Which GUIDs the class answers is in the module's identity table; here who
+// answers them: the class's own chain with the template, the resource's and
+// IObject's GUIDs with the inner resource.
 TYPED_TEST(TemplateTest, AnswersItsClassChain)
 {
     const TemplateIdentity identity = TemplateTraits<TypeParam>::identity();
     Owned<TypeParam> object(new TypeParam());
-    EXPECT_STREQ(identity.m_className, object->getClassName().getData());
     EXPECT_EQ(&object->getClassName(), &object->getClassName());
-    EXPECT_STREQ(identity.m_typeName, object->getTypeName().getData());
     EXPECT_EQ(identity.m_typeVariableType, object->getTypeVariableType());
     EXPECT_EQ(identity.m_typeSize, object->getTypeSize());
-    EXPECT_EQ(*identity.m_classGUID, object->getClassGUID());
-    EXPECT_EQ(0u, object->getReferenceCount());
-    const GUID_t* const families[] = {&VEK_TEMPLATE_CLASS_GUID, &VEK_TEMPLATE_2D_CLASS_GUID,
-                                      &VEK_TEMPLATE_3D_CLASS_GUID, &VEK_ELEMENT_CLASS_GUID,
-                                      &VEK_ELEMENT_2D_CLASS_GUID, &VEK_INSTANCE_ELEMENT_3D_CLASS_GUID};
-    for (const GUID_t* guid : families) {
-        bool inChain = false;
-        for (const GUID_t* own : identity.m_chain) {
-            inChain = inChain || *own == *guid;
-        }
-        EXPECT_EQ(inChain ? 1 : 0, object->findClassGUID(*guid));
-        EXPECT_EQ(inChain ? static_cast<IObject*>(object.get()) : nullptr, object->queryInterface(*guid));
+    for (const GUID_t* own : identity.m_chain) {
+        EXPECT_EQ(static_cast<IObject*>(object.get()), object->queryInterface(*own));
     }
     for (const GUID_t* inner : {&VEK_RESOURCE_CLASS_GUID, &IObject::getClassGUIDStatic()}) {
-        EXPECT_EQ(1, object->findClassGUID(*inner));
         EXPECT_EQ(object->m_interfaceObject, object->queryInterface(*inner));
     }
     EXPECT_EQ(static_cast<IObject*>(object.get()), object->m_interfaceObject->getTopLevelInterface());
-    EXPECT_EQ(0, object->findClassGUID(GUID_t{}));
-    EXPECT_EQ(nullptr, object->queryInterface(GUID_t{}));
-
-    // Registered by class name and by (class GUID, type name).
-    Owned<IObject> byName(vek_createObjectFromName(String(identity.m_className)));
-    EXPECT_NE(nullptr, dynamic_cast<TypeParam*>(byName.get()));
-    Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*identity.m_classGUID, String(identity.m_typeName)));
-    EXPECT_NE(nullptr, dynamic_cast<TypeParam*>(byGUID.get()));
 }
 
 // A new template: zero GUIDs, no descriptors, no content.

@@ -1,4 +1,4 @@
-// The container view element of both number types: identity and factory
+// The container view element of both number types: number type and factory
 // entries, the defaults (again after clear), what clear gives up, which
 // setters ask for a new layout, the two lists shared or owned through
 // setters, copies and clones, copies within one element tree, the private
@@ -228,22 +228,18 @@ void expectDefaults(ContainerViewElement2D<T>* p_view, const std::string& p_when
     EXPECT_EQ(UINT64_MAX, reserved->getUnfoldedViewItemIndex(nullptr));
 }
 
-TYPED_TEST(ContainerViewElementTest, IdentityAndFactoryEntries)
+// What the class answers is in the module's identity table.
+TYPED_TEST(ContainerViewElementTest, FactoryEntriesAndNumberType)
 {
     typedef TypeParam T;
     Owned<ContainerViewElement2D<T>> view(newContainerView<T>());
     ASSERT_NE(nullptr, view.get());
     EXPECT_EQ(0u, view->getReferenceCount());
     EXPECT_EQ("ContainerViewElement2D{" + std::string(itemTypeWord<T>()) + "}", view->getClassName().getData());
-    EXPECT_STREQ(itemTypeWord<T>(), view->getTypeName().getData());
     EXPECT_EQ(vek_getVariableType(static_cast<const T*>(nullptr)), view->getTypeVariableType());
     EXPECT_EQ(sizeof(T), view->getTypeSize());
-    EXPECT_EQ(VEK_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID, view->getClassGUID());
-    EXPECT_EQ(1, view->findClassGUID(VEK_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID));
-    EXPECT_EQ(1, view->findClassGUID(IElement2D<T>::getClassGUIDStatic()));
     EXPECT_EQ(static_cast<IObject*>(static_cast<IContainerViewElement2D<T>*>(view.get())),
               view->queryInterface(VEK_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID));
-    EXPECT_NE(nullptr, view->queryInterface(IElement2D<T>::getClassGUIDStatic()));
 }
 
 // Everything, stored or not, starts at its default and returns to it with

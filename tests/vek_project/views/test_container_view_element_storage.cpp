@@ -539,7 +539,7 @@ TYPED_TEST(ContainerViewStorageTest, TextDocumentsHoldTheKeysAsElements)
     EXPECT_STREQ("BORDER", object.child("itemTextColor").attribute("type").value());
     EXPECT_STREQ(" \"DejaVu Serif\" ", object.child("itemTextFont").child("family").text().get());
 
-    const std::string json = withLowerCaseBooleans("{" + savedText(view.get(), "json") + "}");
+    const std::string json = rapidJsonText(savedText(view.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

@@ -1,7 +1,7 @@
-// The view column of both number types: defaults and identity, the width
+// The view column of both number types: defaults, the width
 // limits, which setters mark the column (itself, or the wrapper it is
 // presented through), the edit rules and the validation of edited texts,
-// member paths, the GUID walks, creation, copies and clones.
+// member paths, the GUID walks, copies and clones.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,11 +36,6 @@ TYPED_TEST(ViewColumnTest, ANewColumnHasTheDefaults)
     ASSERT_NE(nullptr, column.get());
     EXPECT_EQ(0u, column->getReferenceCount());
     EXPECT_EQ("ViewColumn{" + std::string(columnTypeWord<T>()) + "}", column->getClassName().getData());
-    EXPECT_STREQ(columnTypeWord<T>(), column->getTypeName().getData());
-    EXPECT_EQ(VEK_VIEW_COLUMN_CLASS_GUID, column->getClassGUID());
-    EXPECT_EQ(1, column->findClassGUID(VEK_VIEW_COLUMN_CLASS_GUID));
-    EXPECT_EQ(1, column->findClassGUID(IObject::getClassGUIDStatic()));
-    EXPECT_EQ(static_cast<IObject*>(column.get()), column->queryInterface(VEK_VIEW_COLUMN_CLASS_GUID));
 
     EXPECT_STREQ("Unnamed", column->getName().getData());
     EXPECT_EQ(T(200), column->getWidth());
@@ -475,18 +470,6 @@ TYPED_TEST(ViewColumnTest, GUIDWalksCoverBothTemplates)
     EXPECT_EQ(static_cast<IObject*>(aspect.get()), column->getAspectTemplate().getObject());
 }
 
-TYPED_TEST(ViewColumnTest, CreatedByClassNameAndByGUIDWithTypeName)
-{
-    typedef TypeParam T;
-    const std::string word = columnTypeWord<T>();
-    Owned<IObject> byName(vek_createObjectFromName(String(("ViewColumn{" + word + "}").c_str())));
-    ASSERT_NE(nullptr, byName.get());
-    EXPECT_NE(nullptr, dynamic_cast<IViewColumn<T>*>(byName.get()));
-    Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(VEK_VIEW_COLUMN_CLASS_GUID, String(word.c_str())));
-    ASSERT_NE(nullptr, byGUID.get());
-    EXPECT_NE(nullptr, dynamic_cast<IViewColumn<T>*>(byGUID.get()));
-    EXPECT_EQ(byName->getClassName(), byGUID->getClassName());
-}
 
 // The copies have all the fields and their own variables; the aspect
 // template comes by GUID. A variable without a value is not copied.

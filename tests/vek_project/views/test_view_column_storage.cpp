@@ -291,7 +291,7 @@ TYPED_TEST(ViewColumnStorageTest, TextDocumentsPlaceTheKeys)
     EXPECT_STREQ(" CENTER ", object.child("alignment").text().get());
     EXPECT_EQ(2u, childNames(object.child("aspectVariables")).size()) << xml;
 
-    const std::string json = withLowerCaseBooleans("{" + savedText(fixture.m_column.get(), "json") + "}");
+    const std::string json = rapidJsonText(savedText(fixture.m_column.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

@@ -1,4 +1,4 @@
-// The view item of both number types: defaults, identity and creation; which
+// The view item of both number types: defaults; which
 // signal lists every setter, tree operation and private-part write bumps
 // and whether it marks the item (free, locked, behind a wrapper); the
 // report of a new aspect template; the lists' references and counters; the
@@ -54,20 +54,15 @@ inline void bindResolved(ObjectGUIDReference& p_reference, IObject* p_object)
     p_reference.setGUIDSet(0);
 }
 
-TYPED_TEST(ViewItemSignalsTest, ANewItemHasTheDefaultsAndItsIdentity)
+// What the class answers is in the module's identity table.
+TYPED_TEST(ViewItemSignalsTest, ANewItemHasTheDefaults)
 {
     typedef TypeParam T;
     Owned<IViewItem<T>> item(newViewItem<T>());
     ASSERT_NE(nullptr, item.get());
     EXPECT_EQ(0u, item->getReferenceCount());
     EXPECT_EQ("ViewItem{" + std::string(itemTypeWord<T>()) + "}", item->getClassName().getData());
-    EXPECT_STREQ(itemTypeWord<T>(), item->getTypeName().getData());
     EXPECT_EQ(sizeof(T), item->getTypeSize());
-    EXPECT_EQ(VEK_VIEW_ITEM_CLASS_GUID, item->getClassGUID());
-    EXPECT_EQ(1, item->findClassGUID(VEK_VIEW_ITEM_CLASS_GUID));
-    EXPECT_EQ(1, item->findClassGUID(IObject::getClassGUIDStatic()));
-    EXPECT_EQ(0, item->findClassGUID(VEK_VIEW_COLUMN_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(item.get()), item->queryInterface(VEK_VIEW_ITEM_CLASS_GUID));
     EXPECT_EQ(static_cast<IObject*>(item.get()), item->getTopLevelInterface());
 
     EXPECT_STREQ("Unnamed", item->getName().getData());

@@ -567,7 +567,7 @@ TYPED_TEST(ViewItemStorageTest, TextDocumentsPlaceTheKeys)
     EXPECT_EQ(2u, childNames(object.child("cellImages")).size()) << xml;
     EXPECT_EQ(3u, childNames(object.child("aspectVariables")).size()) << xml;
 
-    const std::string json = withLowerCaseBooleans("{" + savedText(fixture.m_item.get(), "json") + "}");
+    const std::string json = rapidJsonText(savedText(fixture.m_item.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

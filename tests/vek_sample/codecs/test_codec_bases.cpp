@@ -48,35 +48,6 @@ List<String> listOf(const std::vector<std::string>& p_texts)
 
 }  // namespace
 
-// Each base is registered under its class name and GUID, and its wrapper
-// reaches it.
-TEST(CodecBases, RegisteredByNameAndGUID)
-{
-    SampleSetup setup;
-    struct Case {
-        const char* m_name;
-        const GUID_t* m_guid;
-    };
-    const Case cases[] = {{"AudioDecoder", &VEK_AUDIO_DECODER_CLASS_GUID},
-                          {"AudioDecoderContext", &VEK_AUDIO_DECODER_CONTEXT_CLASS_GUID},
-                          {"AudioEncoder", &VEK_AUDIO_ENCODER_CLASS_GUID},
-                          {"AudioEncoderContext", &VEK_AUDIO_ENCODER_CONTEXT_CLASS_GUID},
-                          {"OggVorbisFormatInfo", &VEK_OGG_VORBIS_FORMAT_INFO_CLASS_GUID}};
-    for (const Case& item : cases) {
-        IObject* byName = vek_createObjectFromName(String(item.m_name));
-        ASSERT_NE(nullptr, byName) << item.m_name;
-        EXPECT_EQ(item.m_name, text(byName->getClassName()));
-        EXPECT_TRUE(byName->getClassGUID() == *item.m_guid) << item.m_name;
-        EXPECT_TRUE(byName->findClassGUID(*item.m_guid)) << item.m_name;
-        EXPECT_EQ(byName, byName->queryInterface(*item.m_guid)) << item.m_name;
-        byName->release();
-        IObject* byGUID = vek_createObjectFromGUIDAndTypeName(*item.m_guid, String());
-        ASSERT_NE(nullptr, byGUID) << item.m_name;
-        EXPECT_EQ(item.m_name, text(byGUID->getClassName()));
-        byGUID->release();
-    }
-}
-
 TEST(CodecBases, DecoderAnswersAsAbsentCodec)
 {
     SampleSetup setup;

@@ -29,14 +29,6 @@ TEST(OggVorbisFormatInfo, NewAndClearedHaveQuality80)
     IOggVorbisFormatInfo* info = vek_createObject<IOggVorbisFormatInfo>();
     ASSERT_NE(nullptr, info);
     EXPECT_EQ(80, info->getQuality());
-    EXPECT_EQ("OggVorbisFormatInfo", text(info->getClassName()));
-    const GUID_t* answered[] = {&VEK_OGG_VORBIS_FORMAT_INFO_CLASS_GUID, &VEK_NATIVE_FORMAT_INFO_CLASS_GUID,
-                                &VEK_DATA_FORMAT_INFO_CLASS_GUID, &VEK_OBJECT_CLASS_GUID};
-    for (const GUID_t* guid : answered) {
-        EXPECT_TRUE(info->findClassGUID(*guid));
-        EXPECT_NE(nullptr, info->queryInterface(*guid));
-    }
-    EXPECT_FALSE(info->findClassGUID(VEK_AUDIO_TRACK_CLASS_GUID));
     for (uint8_t quality : {uint8_t(50), uint8_t(0), uint8_t(255)}) {
         info->setQuality(quality);
         EXPECT_EQ(quality, info->getQuality());

@@ -3,7 +3,6 @@
 // and the public wrapper over the registered class.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_sample/track/test_audio_track_support.h"
+#include "vek_test_saved_text.h"
 
 namespace test_packed_audio_data {
 
@@ -103,26 +103,6 @@ void expectInitial(const IPackedAudioData* p_packed)
     EXPECT_EQ(0, p_packed->isKeyTrack());
 }
 
-std::string saved(IObject* p_object, const char* p_encoding)
-{
-    Array<unsigned char> bytes;
-    EXPECT_EQ(1, vek_saveToData(p_object, bytes, String(p_encoding), 0, String("/tmp/")));
-    return std::string(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
-}
-
-IPackedAudioData* loaded(const std::string& p_bytes, const char* p_encoding)
-{
-    Array<unsigned char> bytes;
-    bytes.resize(p_bytes.size());
-    std::memcpy(bytes.m_data, p_bytes.data(), p_bytes.size());
-    IObject* object = vek_loadFromData(bytes, String(p_encoding), String("/tmp/"));
-    IPackedAudioData* packed = dynamic_cast<IPackedAudioData*>(object);
-    if (packed == nullptr && object != nullptr) {
-        object->release();
-    }
-    return packed;
-}
-
 TEST(PackedAudioDataTest, StartsAndClearsToTheInitialState)
 {
     SampleSetup setup;
@@ -136,12 +116,12 @@ TEST(PackedAudioDataTest, StartsAndClearsToTheInitialState)
     expectInitial(packed.get());
 
     // The cleared object as the text encodings write it.
-    const std::string xml = saved(packed.get(), "xml");
+    const std::string xml = savedText(packed.get(), "xml");
     for (const char* text : {"numOfChannels=\"0\"", "numOfSamples=\"0\"", "codecAudioFormat=\"NONE\"",
                              "codecAudioModel=\"NONE\"", "<packedData", "<keyTrack"}) {
         EXPECT_NE(std::string::npos, xml.find(text)) << text << "\n" << xml;
     }
-    const std::string json = saved(packed.get(), "json");
+    const std::string json = savedText(packed.get(), "json");
     for (const char* text : {"\"codecAudioFormat\":\"NONE\"", "\"packedData\":[]", "\"keyTrack\":"}) {
         EXPECT_NE(std::string::npos, json.find(text)) << text << "\n" << json;
     }
@@ -155,12 +135,12 @@ TEST(PackedAudioDataTest, EveryEncodingRestoresEveryMember)
         for (size_t byteCount : {size_t(0), size_t(1), size_t(37)}) {
             HeldPacked packed;
             fill(packed.get(), byteCount);
-            HeldPacked read(loaded(saved(packed.get(), encoding), encoding));
+            HeldPacked read(loadedAs<IPackedAudioData>(savedText(packed.get(), encoding), encoding));
             ASSERT_NE(nullptr, read.get()) << setup.logText();
             expectFilled(read.get(), byteCount);
         }
         HeldPacked empty;
-        HeldPacked read(loaded(saved(empty.get(), encoding), encoding));
+        HeldPacked read(loadedAs<IPackedAudioData>(savedText(empty.get(), encoding), encoding));
         ASSERT_NE(nullptr, read.get()) << setup.logText();
         expectInitial(read.get());
     }
@@ -180,7 +160,7 @@ TEST(PackedAudioDataTest, TextEncodingsPutTheSquareRootOfTheCountOnALine)
         setBytes(packed.get(), item.m_count, 1);
         for (const char* encoding : {"xml", "json"}) {
             SCOPED_TRACE(std::string(encoding) + " " + std::to_string(item.m_count));
-            const std::string text = saved(packed.get(), encoding);
+            const std::string text = savedText(packed.get(), encoding);
             const size_t start = text.find("packedData");
             ASSERT_NE(std::string::npos, start) << text;
             const size_t end = text.find(encoding[0] == 'x' ? "</packedData>" : "]", start);
@@ -221,7 +201,7 @@ TEST(PackedAudioDataTest, AFailedReadKeepsTheMembersReadBeforeIt)
     SampleSetup setup;
     HeldPacked packed;
     fill(packed.get());
-    std::string xml = saved(packed.get(), "xml");
+    std::string xml = savedText(packed.get(), "xml");
     const std::string field = "timeWindow=\"1234\"";
     const size_t at = xml.find(field);
     ASSERT_NE(std::string::npos, at) << xml;
@@ -229,7 +209,7 @@ TEST(PackedAudioDataTest, AFailedReadKeepsTheMembersReadBeforeIt)
     xml.replace(at, field.size(), "timeWindow=\"99999999999\"");
     // A whole-file load fails; the object the reader hands back on failure
     // shows what stayed.
-    HeldPacked read(loaded(xml, "xml"));
+    HeldPacked read(loadedAs<IPackedAudioData>(xml, "xml"));
     EXPECT_EQ(nullptr, read.get());
     IDeserializer* deserializer = vek_getDeserializerFromFileExtension(String("xml"));
     ASSERT_NE(nullptr, deserializer);
@@ -310,7 +290,7 @@ TEST(PackedAudioDataTest, TheWrapperWorksOverTheRegisteredClass)
     fill(wrapper);
     expectFilled(wrapper);
     for (const char* encoding : {"vbf", "json"}) {
-        HeldPacked read(loaded(saved(wrapper, encoding), encoding));
+        HeldPacked read(loadedAs<IPackedAudioData>(savedText(wrapper, encoding), encoding));
         ASSERT_NE(nullptr, read.get()) << encoding << "\n" << setup.logText();
         expectFilled(read.get());
     }

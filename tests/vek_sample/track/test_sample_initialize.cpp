@@ -1,10 +1,13 @@
-// The sample module's start: dependencies, version check, deinitialiser.
+// The sample module's start: dependencies, version check, the identity table
+// of its classes, deinitialiser.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
+#include "vek_common/guids/vek_class_guids_sample.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/object/vek_test_module_start.h"
 #include "vek_sample/vek_sample_initialize.h"
@@ -31,6 +34,39 @@ TEST(SampleInitialize, InitialisesCoreThroughTheChain)
     EXPECT_EQ(1, setup->sampleInitialize());
     EXPECT_EQ(deinitializers, setup->m_deinitializeFunctions.getSize());
     EXPECT_EQ(std::string::npos, setup.logText().find("sample")) << setup.logText();
+}
+
+// The module's classes, registered in this order after the core's, with what
+// each answers besides itself.
+TEST(SampleInitialize, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    setup->m_sampleInitialize = &sampleInitialize;
+    ASSERT_EQ(1, setup->sampleInitialize()) << setup.logText();
+    const GUID_t* const formatInfo[] = {&VEK_NATIVE_FORMAT_INFO_CLASS_GUID, &VEK_DATA_FORMAT_INFO_CLASS_GUID};
+    const std::vector<ClassIdentity> classes = {
+        {"OggVorbisFormatInfo", &VEK_OGG_VORBIS_FORMAT_INFO_CLASS_GUID, "", {formatInfo[0], formatInfo[1]}},
+        {"AudioTrack", &VEK_AUDIO_TRACK_CLASS_GUID, "", {}},
+        {"PackedAudioData", &VEK_PACKED_AUDIO_DATA_CLASS_GUID, "", {}},
+        {"AudioDecoder", &VEK_AUDIO_DECODER_CLASS_GUID, "", {}},
+        {"AudioDecoderContext", &VEK_AUDIO_DECODER_CONTEXT_CLASS_GUID, "", {}},
+        {"AudioEncoder", &VEK_AUDIO_ENCODER_CLASS_GUID, "", {}},
+        {"AudioEncoderContext", &VEK_AUDIO_ENCODER_CONTEXT_CLASS_GUID, "", {}},
+    };
+    expectRegisteredLast(setup.get(), classes);
+    expectClassIdentities(classes);
+}
+
+TEST(SampleInitialize, AFailedDependencyStopsTheStart)
+{
+    expectAFailedDependencyStopsTheStart(
+        "sample", &ApplicationData::m_sampleState, &sampleDeinitialize,
+        {{&ApplicationData::m_commonState, "common"}, {&ApplicationData::m_coreState, "core"}},
+        [](CoreSetup& p_setup) {
+            p_setup->m_sampleInitialize = &sampleInitialize;
+            return p_setup->sampleInitialize();
+        },
+        [](CoreSetup&, size_t) { EXPECT_EQ("", createdClassName("AudioTrack")); });
 }
 
 TEST(SampleInitialize, RefusesNullApplicationData)

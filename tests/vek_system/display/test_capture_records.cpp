@@ -30,8 +30,6 @@ TEST(ScreenData, StoredFieldsAndReferences)
     CoreSetup setup(true);
     const size_t mark = setup.logText().size();
     ScreenData* data = new ScreenData();
-    EXPECT_STREQ("ScreenData", data->getClassName().getData());
-    EXPECT_TRUE(data->getClassGUID() == VEK_SCREEN_DATA_CLASS_GUID);
     EXPECT_EQ(0u, data->getWidth());
     EXPECT_EQ(0u, data->getHeight());
     EXPECT_EQ(nullptr, data->getSystemMemory(0, 0));
@@ -82,7 +80,6 @@ TEST(PointerCursorData, ImagesHotSpotAndType)
 {
     CoreSetup setup(true);
     PointerCursorData* cursor = new PointerCursorData();
-    EXPECT_STREQ("PointerCursorData", cursor->getClassName().getData());
     EXPECT_EQ(VEK_POINTER_CURSOR_TYPE_COLOR, cursor->getCursorType());
     EXPECT_EQ(0, cursor->getHotSpot().x);
     EXPECT_EQ(0, cursor->getHotSpot().y);
@@ -138,8 +135,6 @@ TEST(ScreenCapture, BaseAnswers)
     CoreSetup setup(true);
     const size_t mark = setup.logText().size();
     ScreenCapture* capture = new ScreenCapture();
-    EXPECT_STREQ("ScreenCapture", capture->getClassName().getData());
-    EXPECT_TRUE(capture->getClassGUID() == VEK_SCREEN_CAPTURE_CLASS_GUID);
     EXPECT_STREQ("", capture->getImplementationName().getData());
     EXPECT_EQ(0x80000000u, capture->getImplementationFlags());
     EXPECT_EQ(0u, capture->getSystemDisplayType());

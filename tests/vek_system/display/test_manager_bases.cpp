@@ -95,8 +95,6 @@ TEST(DisplayLayoutManager, CachedLayout)
     CoreSetup setup(true);
     const size_t mark = setup.logText().size();
     DisplayLayoutManager* manager = new DisplayLayoutManager();
-    EXPECT_STREQ("DisplayLayoutManager", manager->getClassName().getData());
-    EXPECT_TRUE(manager->getClassGUID() == VEK_DISPLAY_LAYOUT_MANAGER_CLASS_GUID);
     EXPECT_STREQ("", manager->getImplementationName().getData());
     EXPECT_EQ(0x80000000u, manager->getImplementationFlags());
     EXPECT_EQ(0u, manager->getSystemDisplayType());
@@ -208,8 +206,6 @@ TEST(AudioCapture, BaseAnswers)
     CoreSetup setup(true);
     const size_t mark = setup.logText().size();
     AudioCapture* capture = new AudioCapture();
-    EXPECT_STREQ("AudioCapture", capture->getClassName().getData());
-    EXPECT_TRUE(capture->getClassGUID() == VEK_AUDIO_CAPTURE_CLASS_GUID);
     EXPECT_EQ(capture, capture->getAudioCaptureReserved()->m_object);
     EXPECT_EQ(0, capture->initialize(20000));
     EXPECT_EQ(0, capture->deinitialize());

@@ -60,16 +60,11 @@ TEST(SystemDisplay, BaseAnswersAreSilent)
     display->release();
 }
 
-TEST(SystemDisplay, IdentityAndPrivatePart)
+// What the class answers is in the module's identity table.
+TEST(SystemDisplay, PrivatePart)
 {
     CoreSetup setup(true);
     SystemDisplay* display = new SystemDisplay();
-    EXPECT_STREQ("SystemDisplay", display->getClassName().getData());
-    EXPECT_TRUE(display->getClassGUID() == VEK_SYSTEM_DISPLAY_CLASS_GUID);
-    EXPECT_EQ(1, display->findClassGUID(VEK_SYSTEM_DISPLAY_CLASS_GUID));
-    EXPECT_EQ(0, display->findClassGUID(VEK_WINDOW_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(static_cast<ISystemDisplay*>(display)),
-              display->queryInterface(VEK_SYSTEM_DISPLAY_CLASS_GUID));
     // The private part: the display's own, one lock, kept by a clear.
     SystemDisplayReserved* reserved = display->getSystemDisplayReserved();
     ASSERT_NE(nullptr, reserved);

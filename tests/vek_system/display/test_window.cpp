@@ -54,8 +54,6 @@ TEST(Window, Defaults)
     EXPECT_FLOAT_EQ(0.5f, constWindow->getFrameColor().r);
     EXPECT_EQ(nullptr, window->getSystemDisplay());
     EXPECT_EQ(nullptr, window->getImage());
-    EXPECT_STREQ("Window", window->getClassName().getData());
-    EXPECT_TRUE(window->getClassGUID() == VEK_WINDOW_CLASS_GUID);
     EXPECT_EQ(window, window->getWindowReserved()->m_object);
     window->release();
 }

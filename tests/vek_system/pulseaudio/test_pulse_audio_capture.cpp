@@ -33,29 +33,20 @@ std::string warnings()
 
 }  // namespace
 
-TEST(PulseAudioCapture, IdentityAndFieldsBeforeInitialize)
+// What the class answers is in the module's identity table.
+TEST(PulseAudioCapture, FieldsBeforeInitialize)
 {
     const PrivatePulseAudio& server = programPulseAudio();
     ASSERT_TRUE(server.started()) << server.failure();
     PulseAudioSetup setup;
     PulseAudioCapture* capture = setup.m_capture;
     ASSERT_NE(nullptr, capture);
-    EXPECT_STREQ("PulseAudioCapture", capture->getClassName().getData());
-    EXPECT_TRUE(capture->getClassGUID() == VEK_PULSE_AUDIO_CAPTURE_CLASS_GUID);
-    EXPECT_TRUE(capture->findClassGUID(VEK_AUDIO_CAPTURE_CLASS_GUID));
     EXPECT_EQ(1, capture->isSupported());
     EXPECT_EQ(0u, capture->getChannelCount());
     EXPECT_EQ(0u, capture->getSampleRate());
     EXPECT_EQ(VEK_AUDIO_FORMAT_NONE, capture->getAudioFormat());
     EXPECT_EQ(VEK_AUDIO_MODEL_NONE, capture->getAudioModel());
     EXPECT_EQ(VEK_AUDIO_ORDER_NONE, capture->getAudioOrder());
-
-    // Registered by class GUID too, and reached through its interface.
-    IObject* byGuid = vek_createObjectFromGUIDAndTypeName(VEK_PULSE_AUDIO_CAPTURE_CLASS_GUID, String());
-    ASSERT_NE(nullptr, byGuid);
-    EXPECT_STREQ("PulseAudioCapture", byGuid->getClassName().getData());
-    EXPECT_NE(nullptr, dynamic_cast<IAudioCapture*>(byGuid));
-    byGuid->release();
 }
 
 // Each step of a sequence with its answer and the warning it logs (empty:

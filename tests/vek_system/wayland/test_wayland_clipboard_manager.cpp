@@ -77,11 +77,10 @@ void onClipboardUpdate(IClipboardManager* p_manager)
 
 }  // namespace
 
-TEST(WaylandClipboardManager, IdentityAndRegistration)
+TEST(WaylandClipboardManager, ImplementationAndRegistration)
 {
     ClipboardSetup setup;
-    expectClipboardManagerIdentity<WaylandClipboardManager>("WaylandClipboardManager",
-                                                            VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID, "wayland", 3u);
+    expectClipboardManagerImplementation<WaylandClipboardManager>("WaylandClipboardManager", "wayland", 3u);
 }
 
 // Before any start, and after a start without an X server: every operation

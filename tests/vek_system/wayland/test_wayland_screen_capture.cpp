@@ -66,12 +66,9 @@ protected:
     WaylandScreenCapture* m_capture = nullptr;
 };
 
-TEST_F(ScreenCaptureTest, IdentityAndSourceDescription)
+// What the class answers is in the module's identity table.
+TEST_F(ScreenCaptureTest, SourceDescription)
 {
-    EXPECT_STREQ("WaylandScreenCapture", m_capture->getClassName().getData());
-    EXPECT_TRUE(m_capture->findClassGUID(VEK_WAYLAND_SCREEN_CAPTURE_CLASS_GUID));
-    EXPECT_TRUE(m_capture->findClassGUID(VEK_SCREEN_CAPTURE_CLASS_GUID));
-    EXPECT_NE(nullptr, m_capture->queryInterface(VEK_WAYLAND_SCREEN_CAPTURE_CLASS_GUID));
     EXPECT_STREQ("pipewire", m_capture->getImplementationName().getData());
     EXPECT_EQ(0u, m_capture->getImplementationFlags());
     EXPECT_EQ(3u, m_capture->getSystemDisplayType());

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -12,9 +13,12 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
+#include "vek_common/guids/vek_class_guids_system.h"
+#include "vek_common/guids/vek_class_guids_system_backends.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_system_functions.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/vek_system_initialize.h"
 #include "vek_system/wayland/vek_wayland_libraries.h"
@@ -67,24 +71,6 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_systemState);
     EXPECT_EQ(&systemDeinitialize, setup->m_deinitializeFunctions.front());
 
-    // Every class of the module is registered by name, the clipboard
-    // manager base aside.
-    for (const char* name :
-         {"AudioCapture", "PulseAudioCapture", "DisplayLayoutManager", "ScreenData", "PointerCursorData",
-          "ScreenCapture", "SystemDisplay", "Window", "X11SystemDisplay", "X11Window", "XlibClipboardManager",
-          "XlibDisplayLayoutManager", "XlibScreenCapture", "WaylandSystemDisplay", "WaylandWindow",
-          "WaylandScreenCapture", "WaylandClipboardManager", "WaylandDisplayLayoutManager"}) {
-        IObject* object = vek_createObjectFromName(String(name));
-        ASSERT_NE(nullptr, object) << name;
-        EXPECT_EQ(name, std::string(object->getClassName().getData()));
-        object->release();
-    }
-    EXPECT_EQ(nullptr, vek_createObjectFromName(String("ClipboardManager")));
-    // And by class GUID, as the wrappers create them.
-    ISystemDisplay* display = vek_createRegisteredObject<ISystemDisplay>();
-    ASSERT_NE(nullptr, display);
-    display->release();
-
     // Entries 2 to 8: false, without a log line.
     const std::string before = setup.logText();
     String path, directory;
@@ -123,6 +109,48 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     XSetErrorHandler(installed);
 }
 
+// The module's classes, registered last and in this order, with what each
+// answers: the identity table of the module. The clipboard manager base is
+// not registered; a display is created by class GUID, as the wrappers do.
+TEST(SystemInitialize, RegistersItsClasses)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startSystem(setup)) << setup.logText();
+    const std::vector<ClassIdentity> classes = {
+        {"AudioCapture", &VEK_AUDIO_CAPTURE_CLASS_GUID, "", {}},
+        {"PulseAudioCapture", &VEK_PULSE_AUDIO_CAPTURE_CLASS_GUID, "", {&VEK_AUDIO_CAPTURE_CLASS_GUID}},
+        {"DisplayLayoutManager", &VEK_DISPLAY_LAYOUT_MANAGER_CLASS_GUID, "", {}},
+        {"ScreenData", &VEK_SCREEN_DATA_CLASS_GUID, "", {}},
+        {"PointerCursorData", &VEK_POINTER_CURSOR_DATA_CLASS_GUID, "", {}},
+        {"ScreenCapture", &VEK_SCREEN_CAPTURE_CLASS_GUID, "", {}},
+        {"SystemDisplay", &VEK_SYSTEM_DISPLAY_CLASS_GUID, "", {}},
+        {"Window", &VEK_WINDOW_CLASS_GUID, "", {}},
+        {"X11SystemDisplay", &VEK_X11_SYSTEM_DISPLAY_CLASS_GUID, "", {&VEK_SYSTEM_DISPLAY_CLASS_GUID}},
+        {"X11Window", &VEK_X11_WINDOW_CLASS_GUID, "", {&VEK_WINDOW_CLASS_GUID}},
+        {"XlibClipboardManager", &VEK_XLIB_CLIPBOARD_MANAGER_CLASS_GUID, "", {&VEK_CLIPBOARD_MANAGER_CLASS_GUID}},
+        {"XlibDisplayLayoutManager", &VEK_XLIB_DISPLAY_LAYOUT_MANAGER_CLASS_GUID, "",
+         {&VEK_DISPLAY_LAYOUT_MANAGER_CLASS_GUID}},
+        {"XlibScreenCapture", &VEK_XLIB_SCREEN_CAPTURE_CLASS_GUID, "", {&VEK_SCREEN_CAPTURE_CLASS_GUID}},
+        {"WaylandSystemDisplay", &VEK_WAYLAND_SYSTEM_DISPLAY_CLASS_GUID, "", {&VEK_SYSTEM_DISPLAY_CLASS_GUID}},
+        {"WaylandWindow", &VEK_WAYLAND_WINDOW_CLASS_GUID, "", {&VEK_WINDOW_CLASS_GUID}},
+        {"WaylandScreenCapture", &VEK_WAYLAND_SCREEN_CAPTURE_CLASS_GUID, "", {&VEK_SCREEN_CAPTURE_CLASS_GUID}},
+        {"WaylandClipboardManager", &VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID, "", {&VEK_CLIPBOARD_MANAGER_CLASS_GUID}},
+        {"WaylandDisplayLayoutManager", &VEK_WAYLAND_DISPLAY_LAYOUT_MANAGER_CLASS_GUID, "",
+         {&VEK_DISPLAY_LAYOUT_MANAGER_CLASS_GUID}},
+    };
+    const std::vector<std::string> registered = registeredClassNames(setup.get());
+    ASSERT_LE(classes.size(), registered.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].m_name, registered[registered.size() - classes.size() + i]);
+    }
+    expectClassIdentities(classes);
+    EXPECT_EQ("", createdClassName("ClipboardManager"));
+    ISystemDisplay* display = vek_createRegisteredObject<ISystemDisplay>();
+    ASSERT_NE(nullptr, display);
+    EXPECT_STREQ("SystemDisplay", display->getClassName().getData());
+    display->release();
+}
+
 TEST(SystemInitialize, RefusesNullApplicationData)
 {
     CoreSetup setup(false);
@@ -156,24 +184,18 @@ TEST(SystemInitialize, ChecksMajorAndMinorVersion)
     }
 }
 
-// A dependency that fails stops the start with its own message.
+// A dependency that fails stops the start with its own message; nothing of
+// the module is registered.
 TEST(SystemInitialize, FailingDependencyStopsTheStart)
 {
-    struct Case {
-        const char* m_name;
-        ModuleInitializeFunction ApplicationData::*m_initializer;
-    };
-    const Case cases[] = {{"picture", &ApplicationData::m_pictureInitialize},
-                          {"sample", &ApplicationData::m_sampleInitialize}};
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        (*setup.get()).*item.m_initializer = [](ApplicationData*) -> bool_t { return 0; };
-        EXPECT_EQ(0, startSystem(setup)) << item.m_name;
-        EXPECT_NE(std::string::npos, setup.logText().find(std::string("Unable to initialize component module "
-                                                                      "dependency: ") +
-                                                          item.m_name))
-            << item.m_name;
-    }
+    expectAFailedDependencyStopsTheStart(
+        "system", &ApplicationData::m_systemState, &systemDeinitialize,
+        {{&ApplicationData::m_commonState, "common"},
+         {&ApplicationData::m_coreState, "core"},
+         {&ApplicationData::m_pictureState, "picture"},
+         {&ApplicationData::m_sampleState, "sample"}},
+        [](CoreSetup& p_setup) { return startSystem(p_setup); },
+        [](CoreSetup&, size_t) { EXPECT_EQ("", createdClassName("X11SystemDisplay")); });
 }
 
 // LC_CTYPE "C" is replaced from the environment; any other value stays.

@@ -57,11 +57,10 @@ void onClipboardUpdate(IClipboardManager* p_manager)
 
 }  // namespace
 
-TEST(XlibClipboardManager, IdentityAndRegistration)
+TEST(XlibClipboardManager, ImplementationAndRegistration)
 {
     ClipboardSetup setup;
-    expectClipboardManagerIdentity<XlibClipboardManager>("XlibClipboardManager", VEK_XLIB_CLIPBOARD_MANAGER_CLASS_GUID,
-                                                         "xlib", 2u);
+    expectClipboardManagerImplementation<XlibClipboardManager>("XlibClipboardManager", "xlib", 2u);
 }
 
 // The X11 display hands out managers that keep it: the display outlives

@@ -94,8 +94,6 @@ TEST(XlibScreenCapture, CreatedByTheX11Display)
     VEK_REQUIRE_SCREEN_CAPTURE(setup);
     IScreenCapture* capture = setup.m_capture;
     EXPECT_STREQ("XlibScreenCapture", capture->getClassName().getData());
-    EXPECT_TRUE(capture->findClassGUID(VEK_XLIB_SCREEN_CAPTURE_CLASS_GUID));
-    EXPECT_TRUE(capture->findClassGUID(VEK_SCREEN_CAPTURE_CLASS_GUID));
     EXPECT_EQ(setup.m_display, capture->getSystemDisplay());
     // The capture keeps a reference (a count of owners besides the first).
     EXPECT_EQ(1u, setup.m_display->getReferenceCount());

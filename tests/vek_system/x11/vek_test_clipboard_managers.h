@@ -245,18 +245,14 @@ inline void expectEveryOperationRefused(const ClipboardSetup& p_setup, vek::ICli
                                         std::string("vek::") + p_manager->getClassName().getData());
 }
 
-// The identity of the manager class M (p_className, its own GUID, the
-// implementation's name and display type), and M made by its class name.
+// The implementation of the manager class M (its name and display type),
+// and M made by its class name p_className; what the class answers is in
+// the module's identity table.
 template <class M>
-void expectClipboardManagerIdentity(const char* p_className, const GUID_t& p_guid, const char* p_implementationName,
-                                    uint32_t p_displayType)
+void expectClipboardManagerImplementation(const char* p_className, const char* p_implementationName,
+                                          uint32_t p_displayType)
 {
     M* manager = new M();
-    EXPECT_STREQ(p_className, manager->getClassName().getData());
-    EXPECT_TRUE(manager->getClassGUID() == p_guid);
-    EXPECT_TRUE(manager->findClassGUID(p_guid));
-    EXPECT_TRUE(manager->findClassGUID(VEK_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_EQ(static_cast<vek::IObject*>(manager), manager->queryInterface(p_guid));
     EXPECT_STREQ(p_implementationName, manager->getImplementationName().getData());
     EXPECT_EQ(0u, manager->getImplementationFlags());
     EXPECT_EQ(p_displayType, manager->getSystemDisplayType());
