@@ -44,7 +44,8 @@ constexpr uint32_t ARRAY_GROWTH_POWER_OF_TWO = 0x20000000u;
 //
 // Element types whose default constructor does something get every slot of
 // a buffer constructed, and those with a destructor get every slot
-// destroyed when the buffer goes. Trivially copyable types move as bytes.
+// destroyed when the buffer goes. Trivially copyable types move as bytes:
+// a new buffer's slots that take copied bytes are not constructed first.
 template <typename T>
 class Array final : public RefCountedData {
 public:
@@ -177,7 +178,7 @@ public:
             return 1;
         }
 
-        T* buffer = allocateElements(capacity);
+        T* buffer = allocateFor(capacity, tail, gap);
         if (buffer == nullptr) {
             if (p_size < m_size) {
                 // A smaller buffer could not be had: keep the current one, so
@@ -471,7 +472,7 @@ private:
     template <typename U = T>
     [[gnu::noinline]] static T* replaceBuffer(Allocator* p_allocator, T* p_data, size_t p_size, size_t p_capacity)
     {
-        T* buffer = allocateElementsWith(p_allocator, p_capacity, 0);
+        T* buffer = allocateElementsWith(p_allocator, p_capacity, p_data != nullptr ? p_size : 0);
         if (buffer == nullptr) {
             return nullptr;
         }
@@ -530,15 +531,50 @@ private:
         return p_size + (step - remainder);
     }
 
-    // A buffer of p_count slots, each from p_firstConstructed on constructed
-    // when T needs it (the slots before it are the caller's to fill with
-    // bytes); null when the allocator has no memory.
+    // The new buffer of resize's reallocation, which then transfers the
+    // values it keeps: the first min(size, capacity), or with a tail the
+    // head in place and the tail behind the gap. Plain types leave the
+    // slots the transfer fills unconstructed; others get every slot
+    // constructed.
+    T* allocateFor(size_t p_capacity, size_t p_tail, size_t p_gap)
+    {
+        if constexpr (kBytewise && kConstructs) {
+            if (m_data == nullptr) {
+                return allocateElements(p_capacity);
+            }
+            if (p_tail != 0) {
+                const size_t head = m_size - p_tail;
+                return allocateElementsWith(m_allocator, p_capacity, head, head + p_gap, m_size + p_gap);
+            }
+            return allocateElements(p_capacity, m_size < p_capacity ? m_size : p_capacity);
+        } else {
+            return allocateElements(p_capacity);
+        }
+    }
+
+    // A buffer of p_count slots whose first p_firstConstructed the caller
+    // fills with bytes; null when the allocator has no memory. Element types
+    // that name their own storage steps replace it (vek_array_item_blocks.h).
     T* allocateElements(size_t p_count, size_t p_firstConstructed = 0)
     {
         return allocateElementsWith(m_allocator, p_count, p_firstConstructed);
     }
 
-    static T* allocateElementsWith(Allocator* p_allocator, size_t p_count, size_t p_firstConstructed)
+    // A buffer of p_count slots whose first p_filled the caller fills with
+    // bytes; null when the allocator has no memory.
+    static T* allocateElementsWith(Allocator* p_allocator, size_t p_count, size_t p_filled)
+    {
+        return allocateElementsWith(p_allocator, p_count, p_filled, p_filled, p_filled);
+    }
+
+    // A buffer of p_count slots, constructed in order when T needs it except
+    // the ones the caller fills with bytes, [0, p_headEnd) and
+    // [p_tailBegin, p_tailEnd) (p_headEnd <= p_tailBegin <= p_tailEnd <=
+    // p_count); null when the allocator has no memory. A constructor that
+    // throws has the slots before it destroyed, last first, and the buffer
+    // freed.
+    static T* allocateElementsWith(Allocator* p_allocator, size_t p_count, size_t p_headEnd, size_t p_tailBegin,
+                                   size_t p_tailEnd)
     {
         if (p_count > static_cast<size_t>(PTRDIFF_MAX) / sizeof(T)) {
             throw std::bad_array_new_length();
@@ -548,20 +584,44 @@ private:
             return nullptr;
         }
         if constexpr (kConstructs) {
-            size_t constructed = p_firstConstructed;
             try {
-                for (; constructed < p_count; ++constructed) {
-                    new (buffer + constructed) T();
+                constructSlots(buffer, p_headEnd, p_tailBegin);
+                try {
+                    constructSlots(buffer, p_tailEnd, p_count);
+                } catch (...) {
+                    destroySlots(buffer, p_headEnd, p_tailBegin);
+                    throw;
                 }
             } catch (...) {
-                while (constructed > p_firstConstructed) {
-                    buffer[--constructed].~T();
-                }
                 vek_freeWithAllocator(p_allocator, buffer);
                 throw;
             }
         }
         return buffer;
+    }
+
+    // Default-constructs the slots [p_begin, p_end) in order; when one
+    // throws, those before it are destroyed, last first.
+    static void constructSlots(T* p_buffer, size_t p_begin, size_t p_end)
+    {
+        size_t constructed = p_begin;
+        try {
+            for (; constructed < p_end; ++constructed) {
+                new (p_buffer + constructed) T();
+            }
+        } catch (...) {
+            destroySlots(p_buffer, p_begin, constructed);
+            throw;
+        }
+    }
+
+    static void destroySlots(T* p_buffer, size_t p_begin, size_t p_end)
+    {
+        if constexpr (kDestroys) {
+            while (p_end > p_begin) {
+                p_buffer[--p_end].~T();
+            }
+        }
     }
 
     // Destroys every slot of an owned buffer and frees it; an external
