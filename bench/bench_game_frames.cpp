@@ -440,6 +440,54 @@ using RoutePeer = bool (*)(const vek_bench::RouteScene&, const char*, const vek_
 // first use), from the start of the walk.
 constexpr size_t kPeerWarmUpFrames = 10;
 
+// Runs p_peer over p_scene, each frame after the first p_warmUp one
+// iteration (its time in p_frames, ms). The pictures it captured (p_run)
+// must then match the game's, p_pictures: p_name(i) names picture i in the
+// error and p_fileNumber(i) numbers the files written of it. Iterations
+// left when the peer ends fail with p_endedEarly.
+void timePeerFrames(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer, const vek_bench::RouteScene& p_scene,
+                    size_t p_warmUp, vek_bench::RoutePeerRun& p_run, std::vector<double>& p_frames,
+                    const std::vector<vek_bench::RouteImage>& p_pictures,
+                    const std::function<std::string(size_t)>& p_name,
+                    const std::function<uint32_t(size_t)>& p_fileNumber, const char* p_endedEarly)
+{
+    bool started = p_state.KeepRunning();
+    auto last = std::chrono::steady_clock::now();
+    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        if (p_frame >= p_warmUp && started) {
+            p_state.SetIterationTime(seconds);
+            p_frames.push_back(seconds * 1e3);
+            started = p_state.KeepRunning();
+        }
+        last = std::chrono::steady_clock::now();
+        return started;
+    };
+    std::string error;
+    if (started && !p_peer(p_scene, vek_bench::quadBenchXDisplay(), done, p_run, error)) {
+        p_state.SkipWithError(error.c_str());
+    }
+    for (size_t i = 0; error.empty() && i < p_pictures.size(); ++i) {
+        const vek_bench::RouteImage& ours = p_pictures[i];
+        vek_test::RoutePicture game{ours.m_width, ours.m_height, ours.m_rgba};
+        vek_test::RoutePicture peer;
+        if (i < p_run.m_pictures.size()) {
+            peer = {p_run.m_pictures[i].m_width, p_run.m_pictures[i].m_height, p_run.m_pictures[i].m_rgba};
+        }
+        error = vek_test::routePictureMismatch(peer, game);
+        if (!error.empty()) {
+            error = "the peer's " + p_name(i) + " is not the game's: " + error;
+            error += writtenPictures(p_openGL, p_fileNumber(i), peer, game);
+            p_state.SkipWithError(error.c_str());
+        }
+    }
+    while (started) {
+        p_state.SkipWithError(p_endedEarly);
+        started = p_state.KeepRunning();
+    }
+}
+
 // A peer drawing the route's frames as the game drew them on the device;
 // each frame one iteration. Its pictures must match the game's.
 void runRoutePeer(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer)
@@ -459,41 +507,10 @@ void runRoutePeer(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer)
         run.m_captureFrames.push_back(uint32_t(warmUp) + frame - 1);
     }
     std::vector<double> frames;
-    bool started = p_state.KeepRunning();
-    auto last = std::chrono::steady_clock::now();
-    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
-        if (p_frame >= warmUp && started) {
-            p_state.SetIterationTime(seconds);
-            frames.push_back(seconds * 1e3);
-            started = p_state.KeepRunning();
-        }
-        last = std::chrono::steady_clock::now();
-        return started;
-    };
-    std::string error;
-    if (started && !p_peer(scene, vek_bench::quadBenchXDisplay(), done, run, error)) {
-        p_state.SkipWithError(error.c_str());
-    }
-    for (size_t i = 0; error.empty() && i < pictured.m_pictures.size(); ++i) {
-        const vek_bench::RouteImage& ours = pictured.m_pictures[i];
-        vek_test::RoutePicture game{ours.m_width, ours.m_height, ours.m_rgba};
-        vek_test::RoutePicture peer;
-        if (i < run.m_pictures.size()) {
-            peer = {run.m_pictures[i].m_width, run.m_pictures[i].m_height, run.m_pictures[i].m_rgba};
-        }
-        error = vek_test::routePictureMismatch(peer, game);
-        if (!error.empty()) {
-            error = "the peer's frame " + std::to_string(comparedRouteFrames()[i]) + " is not the game's: " + error;
-            error += writtenPictures(p_openGL, comparedRouteFrames()[i], peer, game);
-            p_state.SkipWithError(error.c_str());
-        }
-    }
-    while (started) {
-        p_state.SkipWithError("the peer ended early");
-        started = p_state.KeepRunning();
-    }
+    timePeerFrames(
+        p_state, p_openGL, p_peer, scene, warmUp, run, frames, pictured.m_pictures,
+        [](size_t p_index) { return "frame " + std::to_string(comparedRouteFrames()[p_index]); },
+        [](size_t p_index) { return comparedRouteFrames()[p_index]; }, "the peer ended early");
     const double median = percentile(frames, 0.5);
     p_state.counters["p50_ms"] = median;
     p_state.counters["p99_ms"] = percentile(frames, 0.99);
@@ -540,27 +557,8 @@ void runTitleFloor(benchmark::State& p_state, RoutePeer p_peer)
         emptyFrames(1280, 720, kPeerWarmUpFrames + size_t(std::max<int64_t>(p_state.max_iterations, 1)));
     vek_bench::RoutePeerRun run;
     std::vector<double> frames;
-    bool started = p_state.KeepRunning();
-    auto last = std::chrono::steady_clock::now();
-    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
-        if (p_frame >= kPeerWarmUpFrames && started) {
-            p_state.SetIterationTime(seconds);
-            frames.push_back(seconds * 1e3);
-            started = p_state.KeepRunning();
-        }
-        last = std::chrono::steady_clock::now();
-        return started;
-    };
-    std::string error;
-    if (started && !p_peer(scene, vek_bench::quadBenchXDisplay(), done, run, error)) {
-        p_state.SkipWithError(error.c_str());
-    }
-    while (started) {
-        p_state.SkipWithError("the empty frames ended early");
-        started = p_state.KeepRunning();
-    }
+    timePeerFrames(p_state, false, p_peer, scene, kPeerWarmUpFrames, run, frames, {}, nullptr, nullptr,
+                   "the empty frames ended early");
     p_state.counters["p50_ms"] = percentile(frames, 0.5);
     p_state.counters["p99_ms"] = percentile(frames, 0.99);
     p_state.counters["width"] = scene.m_width;
@@ -655,42 +653,10 @@ void runTitlePeer(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer)
     vek_bench::RoutePeerRun run;
     run.m_captureFrames = {uint32_t(kPeerWarmUpFrames), uint32_t(kPeerWarmUpFrames + settingsFrom)};
     std::vector<double> frames;
-    bool started = p_state.KeepRunning();
-    auto last = std::chrono::steady_clock::now();
-    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
-        if (p_frame >= kPeerWarmUpFrames && started) {
-            p_state.SetIterationTime(seconds);
-            frames.push_back(seconds * 1e3);
-            started = p_state.KeepRunning();
-        }
-        last = std::chrono::steady_clock::now();
-        return started;
-    };
-    std::string error;
-    if (started && !p_peer(scene, vek_bench::quadBenchXDisplay(), done, run, error)) {
-        p_state.SkipWithError(error.c_str());
-    }
-    for (size_t i = 0; error.empty() && i < pictured.m_pictures.size(); ++i) {
-        const vek_bench::RouteImage& ours = pictured.m_pictures[i];
-        vek_test::RoutePicture game{ours.m_width, ours.m_height, ours.m_rgba};
-        vek_test::RoutePicture peer;
-        if (i < run.m_pictures.size()) {
-            peer = {run.m_pictures[i].m_width, run.m_pictures[i].m_height, run.m_pictures[i].m_rgba};
-        }
-        error = vek_test::routePictureMismatch(peer, game);
-        if (!error.empty()) {
-            const char* menu = i == 0 ? "title" : "settings";
-            error = std::string("the peer's ") + menu + " frame is not the game's: " + error;
-            error += writtenPictures(p_openGL, uint32_t(1000 + i), peer, game);
-            p_state.SkipWithError(error.c_str());
-        }
-    }
-    while (started) {
-        p_state.SkipWithError("the peer ended early");
-        started = p_state.KeepRunning();
-    }
+    timePeerFrames(
+        p_state, p_openGL, p_peer, scene, kPeerWarmUpFrames, run, frames, pictured.m_pictures,
+        [](size_t p_index) { return std::string(p_index == 0 ? "title" : "settings") + " frame"; },
+        [](size_t p_index) { return uint32_t(1000 + p_index); }, "the peer ended early");
     p_state.counters["p50_ms"] = percentile(frames, 0.5);
     p_state.counters["p99_ms"] = percentile(frames, 0.99);
     p_state.counters["width"] = scene.m_width;
