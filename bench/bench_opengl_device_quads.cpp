@@ -172,7 +172,7 @@ vek_bench::OpenGLPeerCubes& peerCubes()
 
 void BM_OpenGLPeerCubeFrame(benchmark::State& p_state)
 {
-    vek_bench::openGLPeerCubeFrames(p_state, peerCubes());
+    vek_bench::peerCubeFrames(p_state, peerCubes());
 }
 BENCHMARK(BM_OpenGLPeerCubeFrame)
     ->Args({1000, 0})

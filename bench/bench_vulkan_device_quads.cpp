@@ -154,7 +154,7 @@ vek_bench::VulkanPeerCubes& peerCubes()
 
 void BM_VulkanPeerCubeFrame(benchmark::State& p_state)
 {
-    vek_bench::vulkanPeerCubeFrames(p_state, peerCubes());
+    vek_bench::peerCubeFrames(p_state, peerCubes());
 }
 BENCHMARK(BM_VulkanPeerCubeFrame)
     ->Args({1000, 0})

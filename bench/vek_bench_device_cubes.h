@@ -303,6 +303,51 @@ private:
     }
 };
 
+// Times one frame of p_cubes cubes an iteration by p_renderer (a device or
+// a peer: frame(cubes, moving, timer of its recording or issuing), error()),
+// with the share of a frame in its recording and the main thread's CPU per
+// draw.
+template <class Renderer>
+void timeCubeFrames(benchmark::State& p_state, Renderer& p_renderer, uint32_t p_cubes, bool p_moving)
+{
+    QuadSectionTimer frames;
+    QuadSectionTimer recording;
+    double cpu = 0.0;
+    uint64_t count = 0;
+    for (auto _ : p_state) {
+        const double cpuStart = cubeThreadSeconds();
+        frames.start();
+        const bool done = p_renderer.frame(p_cubes, p_moving, &recording);
+        frames.stop();
+        cpu += cubeThreadSeconds() - cpuStart;
+        ++count;
+        if (!done) {
+            p_state.SkipWithError(p_renderer.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
+    p_state.counters["cpu_us_per_draw"] = count > 0 ? cpu / double(count) / double(p_cubes + 1) * 1e6 : 0.0;
+}
+
+// Frames of range(0) cubes by a plain peer, the first moving when range(1)
+// is 1.
+template <class Peer>
+void peerCubeFrames(benchmark::State& p_state, Peer& p_peer)
+{
+    if (!p_peer.error().empty()) {
+        p_state.SkipWithError(p_peer.error().c_str());
+        return;
+    }
+    const uint32_t cubes = static_cast<uint32_t>(p_state.range(0));
+    const bool moving = p_state.range(1) != 0;
+    if (!p_peer.frame(cubes, moving)) {
+        p_state.SkipWithError(p_peer.error().c_str());
+        return;
+    }
+    timeCubeFrames(p_state, p_peer, cubes, moving);
+}
+
 // Frames of range(0) cubes, the first moving when range(1) is 1.
 inline void deviceCubeFrames(benchmark::State& p_state, DeviceCubeRenderer& p_renderer, const DeviceQuadsKit& p_kit)
 {
@@ -327,24 +372,7 @@ inline void deviceCubeFrames(benchmark::State& p_state, DeviceCubeRenderer& p_re
         p_state.SkipWithError("the cubes' frame shows only the clear colour");
         return;
     }
-    QuadSectionTimer frames;
-    QuadSectionTimer recording;
-    double cpu = 0.0;
-    uint64_t count = 0;
-    for (auto _ : p_state) {
-        const double cpuStart = cubeThreadSeconds();
-        frames.start();
-        const bool done = p_renderer.frame(cubes, moving, &recording);
-        frames.stop();
-        cpu += cubeThreadSeconds() - cpuStart;
-        ++count;
-        if (!done) {
-            p_state.SkipWithError(p_renderer.error().c_str());
-            break;
-        }
-    }
-    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
-    p_state.counters["cpu_us_per_draw"] = count > 0 ? cpu / double(count) / double(cubes + 1) * 1e6 : 0.0;
+    timeCubeFrames(p_state, p_renderer, cubes, moving);
     p_kit.m_counters(p_state, p_renderer.m_quads.device());
 }
 

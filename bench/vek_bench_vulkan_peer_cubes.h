@@ -547,39 +547,6 @@ private:
     bool m_shadowDrawn = false;
 };
 
-// Frames of range(0) cubes by the peer, the first moving when range(1) is 1.
-inline void vulkanPeerCubeFrames(benchmark::State& p_state, VulkanPeerCubes& p_peer)
-{
-    if (!p_peer.error().empty()) {
-        p_state.SkipWithError(p_peer.error().c_str());
-        return;
-    }
-    const uint32_t cubes = static_cast<uint32_t>(p_state.range(0));
-    const bool moving = p_state.range(1) != 0;
-    if (!p_peer.frame(cubes, moving)) {
-        p_state.SkipWithError(p_peer.error().c_str());
-        return;
-    }
-    QuadSectionTimer frames;
-    QuadSectionTimer recording;
-    double cpu = 0.0;
-    uint64_t count = 0;
-    for (auto _ : p_state) {
-        const double cpuStart = cubeThreadSeconds();
-        frames.start();
-        const bool done = p_peer.frame(cubes, moving, &recording);
-        frames.stop();
-        cpu += cubeThreadSeconds() - cpuStart;
-        ++count;
-        if (!done) {
-            p_state.SkipWithError(p_peer.error().c_str());
-            break;
-        }
-    }
-    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
-    p_state.counters["cpu_us_per_draw"] = count > 0 ? cpu / double(count) / double(cubes + 1) * 1e6 : 0.0;
-}
-
 }  // namespace vek_bench
 
 #endif
