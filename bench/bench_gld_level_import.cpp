@@ -20,6 +20,7 @@
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "vek_bench_gld_level_peer.h"
 #include "vek_bench_core_setup.h"
+#include "vek_bench_gld_textures.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
@@ -50,18 +51,6 @@ constexpr uint32_t kSide = gld_writer::kGridSide;
 constexpr uint32_t kDemoLevel = 13;
 
 enum LevelSize { SIZE_SMALL = 0, SIZE_DEMO = 1, SIZE_HALF = 2, SIZE_FULL = 3, SIZE_COUNT = 4 };
-
-vek::IImageTexture2DMaterialNode* memoryTexture(const vek::String&, const vek::String&,
-                                                vek::IArrayOfObjects* p_textures)
-{
-    vek::IImageTexture2D* texture = vek_createObject<vek::IImageTexture2D>();
-    texture->initImageData(64, 64, vek::VEK_PIXEL_FORMAT_BGRA_32, vek::PixelFormatEnum(0), 0);
-    p_textures->pushBack(texture);
-    vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
-    node->getMutableTexture().staticValue.setObject(nullptr, texture->getGUID());
-    texture->release();
-    return node;
-}
 
 // Rooms of 8 x 8 cells with walls around over p_side x p_side cells, a
 // step in every room, a door or lift in every eighth room (group 1 fires
@@ -175,7 +164,7 @@ struct LevelFiles {
         if (data->graphicsInitialize() != 1 || data->physicsInitialize() != 1) {
             fail("graphics or physics initialisation failed");
         }
-        GLDLevel::setTextureLoader(&memoryTexture);
+        GLDLevel::setTextureLoader(&vek_bench::memoryTexture);
         char pattern[] = "/tmp/bench_gld_import_XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
             fail("no temporary folder");

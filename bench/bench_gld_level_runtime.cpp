@@ -21,6 +21,7 @@
 #include "quorvantis_gld_writer.h"
 #include "vek_bench_allocation_counter.h"
 #include "vek_bench_core_setup.h"
+#include "vek_bench_gld_textures.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
@@ -49,17 +50,6 @@
 namespace {
 
 constexpr int64_t kFrame = 1000000000 / 60;
-
-vek::IImageTexture2DMaterialNode* memoryTexture(const vek::String&, const vek::String&, vek::IArrayOfObjects* p_textures)
-{
-    vek::IImageTexture2D* texture = vek_createObject<vek::IImageTexture2D>();
-    texture->initImageData(64, 64, vek::VEK_PIXEL_FORMAT_BGRA_32, vek::PixelFormatEnum(0), 0);
-    p_textures->pushBack(texture);
-    vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
-    node->getMutableTexture().staticValue.setObject(nullptr, texture->getGUID());
-    texture->release();
-    return node;
-}
 
 // Rooms of 8 x 8 cells with walls around, steps in every room, 32 doors and
 // lifts in the doorways (group 1 fires them all), and an open hall.
@@ -138,7 +128,7 @@ struct LoadedLevel {
             std::fprintf(stderr, "graphics or physics initialisation failed\n");
             std::exit(1);
         }
-        GLDLevel::setTextureLoader(&memoryTexture);
+        GLDLevel::setTextureLoader(&vek_bench::memoryTexture);
         char pattern[] = "/tmp/bench_gld_level_XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
             fail("no temporary folder");
