@@ -203,6 +203,7 @@ ContainerViewElement2D<T>::ContainerViewElement2D()
       m_layoutDirty(1),
       m_unfoldedViewItems(nullptr),
       m_unfoldedElements(nullptr),
+      m_unfoldedElementsStale(0),
       m_linkedObject(nullptr),
       m_checkedItems(nullptr),
       m_precalculatedElements(nullptr),
@@ -362,6 +363,7 @@ void ContainerViewElement2D<T>::init_Backwards()
 
     m_unfoldedViewItems = nullptr;
     m_unfoldedElements = nullptr;
+    m_unfoldedElementsStale = 0;
     m_linkedObject = nullptr;
     m_checkedItems = nullptr;
     m_precalculatedElements = nullptr;

@@ -387,6 +387,11 @@ protected:
     // The owned objects, one reference each.
     IArrayOfObjects* m_unfoldedViewItems;
     IHashMapOfObjects<GUID_t>* m_unfoldedElements;
+    // Set by a rebuild of m_unfoldedViewItems: the elements still in
+    // m_unfoldedElements show rows of the earlier unfolding. The compositor
+    // takes them out of the items container through the map as usual, and
+    // the next pass then gives them up rather than keep or reuse them.
+    bool_t m_unfoldedElementsStale;
     IObject* m_linkedObject;
     IListOfObjects* m_checkedItems;
     // Template to its precalculated instance element.

@@ -66,6 +66,16 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
         return;
     }
 
+    // Elements of rows an unfolding replaced, taken out of the items
+    // container by the compositor ahead of this pass: none is kept.
+    if (m_unfoldedElementsStale) {
+        m_unfoldedElementsStale = 0;
+        if (m_unfoldedElements != nullptr) {
+            m_unfoldedElements->release();
+            m_unfoldedElements = nullptr;
+        }
+    }
+
     IElement2D<T>* self = m_passElementCasts.cast(this->getTopLevelInterface());
     if (self == nullptr) {
         self = this;

@@ -192,9 +192,9 @@ bool_t ContainerViewElement2D<T>::refreshQueryRows()
     m_layoutDirty = 1;
     m_lastUnfoldedViewItems = m_viewItems;
     m_lastUnfoldedTreeViewMode = static_cast<int32_t>(m_treeViewMode);
+    // As for the tree walk's rows: the next pass gives up the elements.
     if (m_unfoldedElements != nullptr) {
-        m_unfoldedElements->release();
-        m_unfoldedElements = nullptr;
+        m_unfoldedElementsStale = 1;
     }
     if (m_unfoldedViewItems != nullptr) {
         m_unfoldedViewItems->release();

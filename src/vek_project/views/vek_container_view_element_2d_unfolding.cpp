@@ -139,9 +139,10 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     m_itemFontChanged = 1;
     m_lastUnfoldedViewItems = m_viewItems;
     m_lastUnfoldedTreeViewMode = int32_t(m_treeViewMode);
+    // The elements on screen go with the next pass, once the compositor
+    // has taken them out of the items container.
     if (m_unfoldedElements != nullptr) {
-        m_unfoldedElements->release();
-        m_unfoldedElements = nullptr;
+        m_unfoldedElementsStale = 1;
     }
     if (m_unfoldedViewItems != nullptr) {
         m_unfoldedViewItems->release();

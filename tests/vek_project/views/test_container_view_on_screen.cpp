@@ -2,11 +2,13 @@
 // both number types: the refused calls, the rows placed at the edges of the
 // visible area by division and by search, the icon rows, the available size
 // by display scaling, hidden items, the sizes readers scroll by, the
-// elements kept, reused, cloned, left out and destroyed, the indentation of
-// rows, and the element resized with the content.
+// elements kept, reused, cloned, left out and destroyed, also across each
+// kind of rebuild of the unfolded items, the indentation of rows, and the
+// element resized with the content.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "vek_project/instances/vek_test_instance_pass.h"
 #include "vek_project/views/vek_test_container_view_screen.h"
 #include "vek_project/views/vek_test_container_views.h"
+#include "vek_project/views/vek_test_list_view_widgets.h"
 #include "vek_project/views/vek_test_view_columns.h"
 #include "vek_project/views/vek_test_view_items.h"
 
@@ -94,6 +97,18 @@ std::vector<std::string> names(std::initializer_list<const char*> p_names)
 {
     return std::vector<std::string>(p_names.begin(), p_names.end());
 }
+
+// A list view above a view whose rows are on screen: the ancestor walks of
+// the rows' elements pass it, as it answers none of their interfaces.
+template <typename T>
+class AncestorListViewWidget : public TestListViewWidget<T> {
+public:
+    IObject* queryInterface(const GUID_t& p_classGUID) override
+    {
+        (void)p_classGUID;
+        return nullptr;
+    }
+};
 
 template <typename T>
 class ContainerViewOnScreenTest : public testing::Test {};
@@ -393,6 +408,105 @@ TYPED_TEST(ContainerViewOnScreenTest, ElementsAreKeptReusedAndDestroyed)
     leaving->release();
     EXPECT_EQ(itemReferences - 1, screen.item("i6")->getReferenceCount());
     kept->release();
+}
+
+// Each kind of rebuild of the unfolded items between two frames: the
+// elements of the rows shown before leave the items container and are
+// destroyed, so that the container holds one child, and the canvas one
+// record, per row on screen; an item taken out of the list is held by
+// nothing of the view. The view, in INDENTATION, lies under a list view
+// (by its parent link) whose filter keeping every row is the query; i0 has
+// a child.
+TYPED_TEST(ContainerViewOnScreenTest, ARebuildBetweenFramesLeavesOneElementPerRowOnScreen)
+{
+    typedef TypeParam T;
+    struct RebuildCase {
+        const char* m_name;
+        bool_t m_opened;
+        bool m_queried;
+        bool m_removesI2;
+        std::function<void(OnScreenView<T>&, TestListViewWidget<T>&)> m_rebuild;
+    };
+    const ListViewFilterFunction<T> keepAll = [](IViewItem<T>*, const String*, void*) -> bool_t { return 1; };
+    const std::vector<RebuildCase> cases = {
+        {"an item added", 0, false, false,
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.m_screen.addItem("added", p_screen.m_template)->setItemBoundary(fixedBoundary<T>(100, 20));
+         }},
+        {"an item removed", 0, false, true,
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IListOfObjects* roots = p_screen.view().getMutableViewItems(0);
+             IListOfObjects::iterator it = roots->find(p_screen.item("i2"));
+             roots->remove(it);
+         }},
+        {"an item opened", 0, false, false,
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.item("i0")->setOpened(1); }},
+        {"an item closed", 1, false, false,
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.item("i0")->setOpened(0); }},
+        {"the tree mode switched", 1, false, false,
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setTreeViewMode(VEK_TREE_VIEW_MODE_NONE);
+         }},
+        {"a query built", 0, false, false,
+         [keepAll](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = keepAll; }},
+        {"a query released", 0, true, false,
+         [](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = nullptr; }},
+    };
+    for (const RebuildCase& rebuild : cases) {
+        SCOPED_TRACE(rebuild.m_name);
+        OnScreenView<T> screen;
+        screen.view().setTreeViewMode(VEK_TREE_VIEW_MODE_INDENTATION);
+        screen.addItems(10);
+        IViewItem<T>* child = newViewItem<T>("c0");
+        ObjectGUIDReference reference;
+        reference.setObject(screen.m_template, screen.m_template->getGUID());
+        child->setAspectTemplate(reference);
+        child->setItemBoundary(fixedBoundary<T>(100, 20));
+        EXPECT_EQ(1, screen.item("i0")->pushBack(child));
+        child->release();
+        screen.item("i0")->setOpened(rebuild.m_opened);
+        AncestorListViewWidget<T>* widget = new AncestorListViewWidget<T>();
+        widget->m_filter = rebuild.m_queried ? keepAll : nullptr;
+        ITreeNodeListOfObjects* canvasParent = screen.view().getParent(1);
+        ASSERT_NE(nullptr, canvasParent);
+        screen.view().setParent(widget);
+
+        ASSERT_TRUE(screen.frame());
+        ASSERT_EQ(6u, screen.shown().size());
+        EXPECT_EQ(widget->m_filter != nullptr, bool(screen.view().m_queryActive));
+        // Held by the test: a row that stays on screen, the item taken out.
+        IInstanceElement2D<T>* before = screen.elementOf("i1");
+        IViewItem<T>* i2 = screen.item("i2");
+        before->addRef();
+        i2->addRef();
+
+        rebuild.m_rebuild(screen, *widget);
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(screen.frame());
+        }
+        EXPECT_EQ(widget->m_filter != nullptr, bool(screen.view().m_queryActive));
+        const size_t shown = screen.shown().size();
+        EXPECT_EQ(6u, shown);
+        IListOfObjects* children = screen.m_screen.m_itemsContainer->getNodes();
+        EXPECT_EQ(shown, children != nullptr ? children->getCount() : 0u);
+        size_t records = 0;
+        const std::string underContainer = std::string("<") + itemsContainerName();
+        for (const std::string& record : screen.m_screen.m_fixture.records()) {
+            records += record.size() > underContainer.size() &&
+                       record.substr(record.size() - underContainer.size()) == underContainer;
+        }
+        EXPECT_EQ(shown, records);
+        // Only the test's references (a count of 0) are left.
+        EXPECT_EQ(0u, before->getReferenceCount());
+        if (rebuild.m_removesI2) {
+            EXPECT_EQ(0u, i2->getReferenceCount());
+        }
+        before->release();
+        i2->release();
+        screen.view().setParent(canvasParent);
+        canvasParent->release();
+        widget->release();
+    }
 }
 
 // The boundary by mode: the tree indentation (level x step + 4) moves a

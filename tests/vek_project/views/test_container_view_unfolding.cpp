@@ -283,7 +283,7 @@ TYPED_TEST(ContainerViewUnfoldingTest, TheArrayIsKeptUntilAWatchedChange)
     }
 }
 
-TYPED_TEST(ContainerViewUnfoldingTest, ARebuildDropsTheOnScreenStateAndTheLayoutRows)
+TYPED_TEST(ContainerViewUnfoldingTest, ARebuildMarksTheElementsOnScreenAndDropsTheLayoutRows)
 {
     typedef TypeParam T;
     Owned<ContainerViewElement2D<T>> view(newContainerView<T>());
@@ -301,11 +301,14 @@ TYPED_TEST(ContainerViewUnfoldingTest, ARebuildDropsTheOnScreenStateAndTheLayout
     unfoldTop<T>(view.get());
     EXPECT_EQ(elements, view.get()->*ContainerViewAccess<T>::unfoldedElements());
     EXPECT_EQ(1, view.get()->*ContainerViewAccess<T>::layoutRowsValid());
+    EXPECT_EQ(0, view.get()->*ContainerViewAccess<T>::unfoldedElementsStale());
 
+    // A rebuild: the elements stay for the compositor to take off screen,
+    // marked for the next pass to give up.
     appendHeld(view->getViewItems(), newViewItem<T>("e", 3));
     unfoldTop<T>(view.get());
-    EXPECT_EQ(nullptr, view.get()->*ContainerViewAccess<T>::unfoldedElements());
-    EXPECT_EQ(0u, elements->getReferenceCount());
+    EXPECT_EQ(elements, view.get()->*ContainerViewAccess<T>::unfoldedElements());
+    EXPECT_EQ(1, view.get()->*ContainerViewAccess<T>::unfoldedElementsStale());
     EXPECT_EQ(0, view.get()->*ContainerViewAccess<T>::layoutRowsValid());
     EXPECT_EQ(0u, (view.get()->*ContainerViewAccess<T>::layoutRows()).getSize());
 }

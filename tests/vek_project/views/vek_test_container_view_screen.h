@@ -103,6 +103,7 @@ public:
     using View::m_tempAverageItemSize;
     using View::m_layoutRowsUniform;
     using View::m_layoutRowsUsable;
+    using View::m_queryActive;
 };
 
 // The name the compositor looks for under a container view.

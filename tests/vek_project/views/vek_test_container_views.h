@@ -85,6 +85,7 @@ public:
     {
         return &ContainerViewAccess::m_unfoldedElements;
     }
+    static bool_t View::*unfoldedElementsStale() { return &ContainerViewAccess::m_unfoldedElementsStale; }
     static vek::IHashMapOfObjects<vek::IObject*>* View::*precalculatedElements()
     {
         return &ContainerViewAccess::m_precalculatedElements;
