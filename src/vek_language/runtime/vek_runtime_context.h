@@ -192,6 +192,8 @@ struct RuntimeContext {
     uint64_t m_stepBudget = 1000000;
     uint64_t m_stepsLeft = 1000000;
     bool_t m_refillStepsOnOutput = 0;
+    // Bytes of children sized since the process's headroom was last asked.
+    uint64_t m_uncheckedObjectBytes = 0;
     uint64_t m_callDepth = 0;
     // Expression evaluations and initialisations in progress over the whole
     // run (all calls): bounds the native recursion.

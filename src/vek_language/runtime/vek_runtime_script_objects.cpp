@@ -1,8 +1,13 @@
 // Object trees of the C script runtime: one record per object and sub-object,
-// shaped from a type under the nesting, array and budget limits, and the
-// member lists of struct and union types, built once per run.
+// shaped from a type under the nesting, array and budget limits and what the
+// process can hold, and the member lists of struct and union types, built
+// once per run.
+#include <cstdint>
 #include <memory>
 
+#include "vek_common/base/vek_memory.h"
+#include "vek_common/base/vek_memory_headroom.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/text/vek_string.h"
@@ -20,6 +25,42 @@ namespace runtime_script_objects_detail {
 constexpr uint64_t kMaxObjectDepth = 128;
 constexpr uint64_t kMaxArrayElements = 1000000;
 constexpr uint32_t kMaxBitWidth = 32;
+// Children sized in smaller amounts than this since the last look do not
+// ask for the process's headroom: asking costs more than they risk.
+constexpr uint64_t kUncheckedObjectBytes = uint64_t(1) << 20;
+
+// Children buffers come from the framework allocator without its abort: a
+// buffer that cannot be had is a refusal.
+Allocator* getChildrenAllocator()
+{
+    static Allocator s_allocator = {vek_allocateMemory, vek_reallocateMemory, vek_freeMemory};
+    return &s_allocator;
+}
+
+// Sizes p_children (empty) to p_count records; false, with nothing sized,
+// when the process cannot hold them or when the allocation fails. A buffer,
+// with the unchecked children that may follow it, takes at most half of the
+// headroom, so that what comes after still fits.
+bool_t sizeChildren(RuntimeContext& p_context, Array<RuntimeVariable>& p_children, uint64_t p_count)
+{
+    if (p_count > SIZE_MAX / sizeof(RuntimeVariable)) {
+        return 0;
+    }
+    const uint64_t bytes = p_count * sizeof(RuntimeVariable);
+    const uint64_t unchecked = p_context.m_uncheckedObjectBytes + bytes;
+    if (unchecked >= kUncheckedObjectBytes) {
+        if (bytes + kUncheckedObjectBytes > vek_getMemoryHeadroom() / 2) {
+            return 0;
+        }
+        p_context.m_uncheckedObjectBytes = 0;
+    } else {
+        p_context.m_uncheckedObjectBytes = unchecked;
+    }
+    p_children.setAllocator(getChildrenAllocator());
+    // The children never change their number: a buffer of exactly it.
+    p_children.setStorageMode(ARRAY_STORAGE_FITTED, 0);
+    return p_children.resize(static_cast<size_t>(p_count));
+}
 
 bool_t isVoidType(const RuntimeType& p_type)
 {
@@ -111,7 +152,7 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
             return reportError(m_currentNode, String("Runtime requires a complete array type"));
         }
         const uint64_t limit = m_stepsLeft < detail::kMaxArrayElements ? m_stepsLeft : detail::kMaxArrayElements;
-        if (count > limit || !p_variable.m_children.resize(static_cast<size_t>(count))) {
+        if (count > limit || !detail::sizeChildren(*this, p_variable.m_children, count)) {
             return reportError(m_currentNode, String("Unable to allocate script array within the runtime limit"));
         }
         const RuntimeType& elementType = *p_type.m_elementType;
@@ -135,7 +176,7 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
         return 0;
     }
     const uint64_t count = aggregate->m_fields.getSize();
-    if (count > m_stepsLeft || !p_variable.m_children.resize(static_cast<size_t>(count))) {
+    if (count > m_stepsLeft || !detail::sizeChildren(*this, p_variable.m_children, count)) {
         return reportError(m_currentNode, String("Unable to allocate struct or union within the runtime limit"));
     }
     p_variable.m_isUnion = aggregate->m_isUnion;

@@ -1,7 +1,8 @@
 // Hazardous scripts run whole through the executor: a run cancelled from
 // another thread, the budget refilled by output, positioned lifetime and
-// bounds faults, an oversized string literal, and the deepest script the
-// evaluation bound accepts (with the native stack it takes).
+// bounds faults, an oversized string literal, objects the process cannot
+// hold, and the deepest script the evaluation bound accepts (with the
+// native stack it takes).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "vek_common/language/vek_i_runtime_ast_executor.h"
+#include "vek_common/base/vek_test_memory_limit.h"
 #include "vek_common/language/vek_runtime_c_value.h"
 #include "vek_language/runtime/vek_test_runtime.h"
 #include "vek_test_owned.h"
@@ -294,6 +296,70 @@ TEST_F(RuntimeHazardsTest, StringLiteralsAboveTheArrayLimitAreRefused)
         } else {
             EXPECT_EQ(run.m_error.substr(0, 2), "3:") << run.m_error;
         }
+    }
+}
+
+// ---- objects the process cannot hold ----
+
+// One record per element: 900,000 of them take about 300 MB, more than a
+// data limit of 256 MiB leaves.
+std::string recursionWithLocal(int p_elements)
+{
+    return "int down(int n)\n{\n    int big[" + std::to_string(p_elements) +
+           "];\n    big[0] = n;\n    printf(\"%d\\n\", n);\n"
+           "    return n == 0 ? 0 : down(n - 1) + big[0] - n;\n}\n"
+           "int main(void)\n{\n    return down(100);\n}\n";
+}
+
+// Under a data limit every way of creating a large object is refused with
+// the diagnostic before it is allocated (an allocation past the limit
+// would end the process), and the process goes on to run another script.
+TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
+{
+    struct Row {
+        const char* m_name;
+        std::string m_source;
+        bool_t m_refill;
+    };
+    const std::string letters(900000, 'a');
+    const Row rows[] = {
+        {"a local array", "int main(void)\n{\n    int a[900000];\n    a[0] = 1;\n    return a[0];\n}\n", 0},
+        {"a member array",
+         "struct S { int m[900000]; };\nint main(void)\n{\n    struct S s;\n    s.m[0] = 1;\n    return s.m[0];\n}\n",
+         0},
+        {"a heap block typed by its first use",
+         "#include <stdlib.h>\nint main(void)\n{\n    char *p = malloc(900000);\n    p[0] = 1;\n    return p[0];\n}\n",
+         0},
+        {"a string literal", "int main(void)\n{\n    const char *p = \"" + letters + "\";\n    return p[0];\n}\n", 0},
+        {"a recursion refilled by output, 900,000 elements a level", recursionWithLocal(900000), 1},
+        {"a recursion refilled by output, 100,000 elements a level", recursionWithLocal(100000), 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        EXPECT_EXIT(
+            {
+                RunSettings settings;
+                settings.m_refill = row.m_refill;
+                settings.m_output = &countOutput;
+                OutputCount count;
+                settings.m_outputData = &count;
+                bool held = limitDataGrowth(uint64_t(256) << 20);
+                const HazardRun run = runHazard(row.m_source, settings);
+                if (run.m_succeeded ||
+                    withoutPosition(run.m_error) != "Unable to allocate script array within the runtime limit") {
+                    std::fprintf(stderr, "not refused as expected: %s\n", run.m_error.c_str());
+                    held = false;
+                }
+                const HazardRun after = runHazard("int main(void)\n{\n    int a[1000];\n    a[999] = 7;\n"
+                                                  "    return a[999];\n}\n",
+                                                  RunSettings());
+                if (!after.m_succeeded || after.m_value != 7) {
+                    std::fprintf(stderr, "an ordinary script failed afterwards: %s\n", after.m_error.c_str());
+                    held = false;
+                }
+                std::_Exit(held ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
     }
 }
 
