@@ -1,6 +1,6 @@
 // The C script executor: runs the int main(void) of an ANSI C translation
 // unit with run-time checks, host functions bound by name, console
-// callbacks and a step budget.
+// callbacks, a step budget and a bound on the memory of its objects.
 #ifndef VEK_COMMON_LANGUAGE_VEK_I_RUNTIME_AST_EXECUTOR_H
 #define VEK_COMMON_LANGUAGE_VEK_I_RUNTIME_AST_EXECUTOR_H
 
@@ -41,13 +41,16 @@ class TranslationUnitASTNode;
       (p_callback, p_userData), )                                                                          \
     /* 0 steps is the default, 1,000,000; with p_refill set every console */                               \
     /* output gives the run its full budget again. */                                                      \
-    X(void, setExecutionLimit, (uint64_t p_steps, bool_t p_refill), (p_steps, p_refill), )
+    X(void, setExecutionLimit, (uint64_t p_steps, bool_t p_refill), (p_steps, p_refill), )                 \
+    /* The bytes the objects of a run may hold at once, whatever refills */                                \
+    /* its budget; 0 is the default, 512 MiB. */                                                           \
+    X(void, setMemoryLimit, (uint64_t p_bytes), (p_bytes), )
 
 namespace vek {
 
 VEK_DECLARE_PRIVATE_PART(RuntimeASTExecutorReserved, RuntimeASTExecutor, CopyablePartSteps)
 
-// Attach a unit, bind host functions, set the callbacks and the limit, then
+// Attach a unit, bind host functions, set the callbacks and the limits, then
 // execute: 1 when main returned, its value through getReturnValue; 0 with
 // the reason in getErrorMessage.
 class IRuntimeASTExecutor : public virtual IASTExecutor {

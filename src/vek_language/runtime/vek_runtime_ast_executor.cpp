@@ -38,7 +38,8 @@ RuntimeASTExecutor::RuntimeASTExecutor()
       m_inputUserData(nullptr),
       m_cancelUserData(nullptr),
       m_executionLimit(kDefaultExecutionLimit),
-      m_refillStepsOnOutput(0)
+      m_refillStepsOnOutput(0),
+      m_memoryLimit(kDefaultMemoryLimit)
 {
     m_reservedRuntimeASTExecutor = new runtime_ast_executor_detail::RuntimeASTExecutorPart(this);
     resetState();
@@ -76,6 +77,7 @@ void RuntimeASTExecutor::resetState()
     m_cancelUserData = nullptr;
     m_executionLimit = kDefaultExecutionLimit;
     m_refillStepsOnOutput = 0;
+    m_memoryLimit = kDefaultMemoryLimit;
 }
 
 void RuntimeASTExecutor::releaseState()
@@ -147,6 +149,7 @@ void RuntimeASTExecutor::copy_Backwards(const RuntimeASTExecutor* p_src)
     m_cancelUserData = p_src->m_cancelUserData;
     m_executionLimit = p_src->m_executionLimit;
     m_refillStepsOnOutput = p_src->m_refillStepsOnOutput;
+    m_memoryLimit = p_src->m_memoryLimit;
 }
 
 // The new reference is taken first, so attaching the unit already held is
@@ -210,6 +213,14 @@ void RuntimeASTExecutor::setExecutionLimit(uint64_t p_steps, bool_t p_refill)
     }
     m_executionLimit = p_steps != 0 ? p_steps : kDefaultExecutionLimit;
     m_refillStepsOnOutput = p_refill;
+}
+
+void RuntimeASTExecutor::setMemoryLimit(uint64_t p_bytes)
+{
+    if (m_running) {
+        return;
+    }
+    m_memoryLimit = p_bytes != 0 ? p_bytes : kDefaultMemoryLimit;
 }
 
 }  // namespace vek

@@ -1,7 +1,7 @@
 // The C script executor: keeps what a host configures (the unit, host
-// functions, console and cancel callbacks, the step budget) and what a run
-// leaves behind (main's value and one diagnostic). Each run works on a
-// RuntimeContext of its own that ends with it.
+// functions, console and cancel callbacks, the step budget, the memory
+// bound) and what a run leaves behind (main's value and one diagnostic).
+// Each run works on a RuntimeContext of its own that ends with it.
 #ifndef VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_AST_EXECUTOR_H
 #define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_AST_EXECUTOR_H
 
@@ -26,6 +26,9 @@ struct RuntimeContext;
 class RuntimeASTExecutor : public ASTExecutor, public virtual IRuntimeASTExecutor {
 public:
     static constexpr uint64_t kDefaultExecutionLimit = 1000000;
+    // The bytes a run's objects may hold at once: room for the largest
+    // array the default budget builds (almost a million 336-byte records).
+    static constexpr uint64_t kDefaultMemoryLimit = uint64_t(512) << 20;
 
     RuntimeASTExecutor();
     ~RuntimeASTExecutor() override;
@@ -73,6 +76,7 @@ protected:
     void* m_cancelUserData;
     uint64_t m_executionLimit;
     bool_t m_refillStepsOnOutput;
+    uint64_t m_memoryLimit;
 };
 
 }  // namespace vek

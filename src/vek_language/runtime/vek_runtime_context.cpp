@@ -8,14 +8,17 @@ namespace vek {
 
 namespace runtime_context_detail {
 
-// Ends the ids of the scope's objects, then drops its names and objects.
-// Running it twice is harmless: the second pass finds the tables empty.
+// Ends the ids of the scope's objects and gives their bytes back, then
+// drops its names and objects. Running it twice is harmless: the second
+// pass finds the tables empty.
 void releaseScope(RuntimeScope& p_scope)
 {
     if (p_scope.m_objectRegistry != nullptr) {
         for (auto& entry : p_scope.m_variables) {
             p_scope.m_objectRegistry->unregisterVariable(entry.m_second);
         }
+        p_scope.m_objectRegistry->m_objectBytes -= p_scope.m_objectBytes;
+        p_scope.m_objectBytes = 0;
     }
     p_scope.m_bindings.clear();
     p_scope.m_variables.clear();

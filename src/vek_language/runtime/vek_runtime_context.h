@@ -32,6 +32,7 @@ struct RuntimePlan;
 struct RuntimeScopedFunction;
 
 // The run's address identities: ids count up from 1 and are never reused.
+// It also counts the bytes its objects hold.
 struct RuntimeObjectRegistry {
     // Ends the identity of an object tree (the records keep their ids).
     void unregisterVariable(RuntimeVariable& p_object);
@@ -39,6 +40,9 @@ struct RuntimeObjectRegistry {
     uint64_t m_lastObjectId = 0;
     // Objects whose address was taken, by id; not owned.
     HashMap<unsigned long, RuntimeVariable*> m_liveObjects;
+    // The children buffers of the live objects, in bytes. Whoever owns a
+    // tree gives its bytes back when the tree ends.
+    uint64_t m_objectBytes = 0;
 };
 
 // A name of a scope bound to storage elsewhere (an extern declaration's
@@ -71,6 +75,8 @@ struct RuntimeScope {
     uint64_t m_performedDeclarations = 0;
     HashMap<String, RuntimeVariable> m_variables;
     HashMap<String, RuntimeStorageBinding> m_bindings;
+    // The registry's bytes that m_variables hold.
+    uint64_t m_objectBytes = 0;
 };
 
 // The place in a braced initializer list that the nested calls of one
@@ -114,6 +120,9 @@ struct RuntimeContext {
 
     // Script objects and string literals.
     bool_t createScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type, uint64_t p_depth);
+    // A top object whose owner gives its bytes back when it ends it: they
+    // are added to p_ownerBytes, a partly built tree's as well.
+    bool_t createOwnedScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type, uint64_t& p_ownerBytes);
     RuntimeAggregate* getAggregateLayout(uint64_t p_aggregateId);
     RuntimeVariable* getStringLiteralObject(const LiteralExpressionASTNode* p_literal);
     bool_t fillStringLiteralObject(RuntimeVariable& p_variable, const String& p_bytes);
@@ -192,6 +201,8 @@ struct RuntimeContext {
     uint64_t m_stepBudget = 1000000;
     uint64_t m_stepsLeft = 1000000;
     bool_t m_refillStepsOnOutput = 0;
+    // The bound on m_objects.m_objectBytes: the executor's memory limit.
+    uint64_t m_objectByteLimit = uint64_t(512) << 20;
     // Bytes of children sized since the process's headroom was last asked.
     uint64_t m_uncheckedObjectBytes = 0;
     uint64_t m_callDepth = 0;

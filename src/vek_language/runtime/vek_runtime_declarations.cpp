@@ -255,7 +255,7 @@ bool_t declareAutomatic(RuntimeContext& p_context, const String& p_name, const R
     RuntimeVariable& object = found->m_second;
     p_object = &object;
     object.m_declarationPosition = p_position;
-    if (!p_context.createScriptObject(object, p_type, 0)) {
+    if (!p_context.createOwnedScriptObject(object, p_type, p_scope.m_objectBytes)) {
         return 0;
     }
     if (atFileScope) {

@@ -100,11 +100,13 @@ bool_t findOldBlock(RuntimeContext& p_context, const RuntimeValue& p_value, Runt
     return 1;
 }
 
-// Ends the block's ids and drops it; pointers holding them dangle.
+// Ends the block's ids and drops it, its bytes given back; pointers holding
+// them dangle.
 void releaseBlock(RuntimeContext& p_context, RuntimeHeapBlock& p_block)
 {
     const unsigned long id = static_cast<unsigned long>(p_block.m_object.m_addressId);
     p_context.m_objects.unregisterVariable(p_block.m_object);
+    p_context.m_objects.m_objectBytes -= p_block.m_objectBytes;
     p_context.m_heapBytes -= p_block.m_byteSize;
     p_context.m_heapBlocks.remove(id);
 }
@@ -254,7 +256,7 @@ bool_t RuntimeContext::bindHeapBlockType(RuntimeVariable& p_storage, RuntimeType
     if (elementSize == 0) {
         return reportError(m_currentNode, String("Heap pointer requires a complete object type"));
     }
-    const RuntimeHeapBlock& block = found->m_second;
+    RuntimeHeapBlock& block = found->m_second;
     p_elementType.m_isConst = 0;
     RuntimeType arrayType = std::move(p_elementType);
     arrayType.derive(RUNTIME_TYPE_KIND_ARRAY, 0);
@@ -267,7 +269,7 @@ bool_t RuntimeContext::bindHeapBlockType(RuntimeVariable& p_storage, RuntimeType
         p_storage.m_children.clear();
         return 1;
     }
-    if (!createScriptObject(p_storage, arrayType, 0)) {
+    if (!createOwnedScriptObject(p_storage, arrayType, block.m_objectBytes)) {
         return 0;
     }
     uint64_t initialisedCount = block.m_initialisedBytes / elementSize;

@@ -68,7 +68,8 @@ bool_t isConstCharPointer(const RuntimeType& p_type)
 }
 
 // The text goes into this function's own read-only buffer, which replaces
-// the previous one; the result points to its first character.
+// the previous one (its bytes given back); the result points to its first
+// character.
 bool_t storeHostString(RuntimeContext& p_context, const String& p_name, const String& p_text, RuntimeValue& p_result)
 {
     if (!p_context.consumeSteps(static_cast<uint64_t>(p_text.getLength()) + 1)) {
@@ -77,6 +78,7 @@ bool_t storeHostString(RuntimeContext& p_context, const String& p_name, const St
     auto previous = p_context.m_hostStrings.find(p_name);
     if (previous != p_context.m_hostStrings.end()) {
         p_context.m_objects.unregisterVariable(previous->m_second);
+        p_context.m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(previous->m_second);
         p_context.m_hostStrings.remove(previous);
     }
     RuntimeVariable* buffer = nullptr;
@@ -92,6 +94,7 @@ bool_t storeHostString(RuntimeContext& p_context, const String& p_name, const St
     }
     if (!p_context.fillStringLiteralObject(*buffer, p_text)) {
         // No half-built buffer stays behind.
+        p_context.m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(*buffer);
         p_context.m_hostStrings.remove(p_name);
         return 0;
     }

@@ -67,6 +67,7 @@ bool_t RuntimeASTExecutor::execute()
     context.m_stepBudget = m_executionLimit;
     context.m_stepsLeft = m_executionLimit;
     context.m_refillStepsOnOutput = m_refillStepsOnOutput;
+    context.m_objectByteLimit = m_memoryLimit;
 
     const bool_t result = checkEntry(context) && runFileScopeAndMain(context);
     m_running = 0;

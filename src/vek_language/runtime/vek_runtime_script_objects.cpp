@@ -1,7 +1,6 @@
 // Object trees of the C script runtime: one record per object and sub-object,
-// shaped from a type under the nesting, array and budget limits and what the
-// process can hold, and the member lists of struct and union types, built
-// once per run.
+// shaped from a type under the nesting, array, budget and memory limits, and
+// the member lists of struct and union types, built once per run.
 #include <cstdint>
 #include <memory>
 
@@ -37,16 +36,22 @@ Allocator* getChildrenAllocator()
     return &s_allocator;
 }
 
-// Sizes p_children (empty) to p_count records; false, with nothing sized,
-// when the process cannot hold them or when the allocation fails. A buffer,
-// with the unchecked children that may follow it, takes at most half of the
-// headroom, so that what comes after still fits.
+// Sizes p_children (empty) to p_count records and counts their bytes; false,
+// with nothing sized, when the run's objects would hold more than their
+// bound, when the process cannot hold them or when the allocation fails. A
+// buffer, with the unchecked children that may follow it, takes at most half
+// of the headroom, so that what comes after still fits.
 bool_t sizeChildren(RuntimeContext& p_context, Array<RuntimeVariable>& p_children, uint64_t p_count)
 {
     if (p_count > SIZE_MAX / sizeof(RuntimeVariable)) {
         return 0;
     }
     const uint64_t bytes = p_count * sizeof(RuntimeVariable);
+    RuntimeObjectRegistry& objects = p_context.m_objects;
+    const uint64_t limit = p_context.m_objectByteLimit;
+    if (objects.m_objectBytes > limit || bytes > limit - objects.m_objectBytes) {
+        return 0;
+    }
     const uint64_t unchecked = p_context.m_uncheckedObjectBytes + bytes;
     if (unchecked >= kUncheckedObjectBytes) {
         if (bytes + kUncheckedObjectBytes > vek_getMemoryHeadroom() / 2) {
@@ -59,7 +64,11 @@ bool_t sizeChildren(RuntimeContext& p_context, Array<RuntimeVariable>& p_childre
     p_children.setAllocator(getChildrenAllocator());
     // The children never change their number: a buffer of exactly it.
     p_children.setStorageMode(ARRAY_STORAGE_FITTED, 0);
-    return p_children.resize(static_cast<size_t>(p_count));
+    if (!p_children.resize(static_cast<size_t>(p_count))) {
+        return 0;
+    }
+    objects.m_objectBytes += bytes;
+    return 1;
 }
 
 bool_t isVoidType(const RuntimeType& p_type)
@@ -143,7 +152,11 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
     p_variable.m_cell.setType(p_type);
     p_variable.m_isConst = p_type.m_isConst;
     p_variable.m_isArray = p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY;
-    // A fresh shape: no children left from an earlier one.
+    // A fresh shape: no children left from an earlier one, whose bytes go
+    // back.
+    if (p_variable.m_children.m_capacity != 0) {
+        m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(p_variable);
+    }
     p_variable.m_children.clear();
 
     if (p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY) {
@@ -193,6 +206,15 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
         member.m_cell.m_bitWidth = field.m_bitWidth;
     }
     return 1;
+}
+
+bool_t RuntimeContext::createOwnedScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type,
+                                               uint64_t& p_ownerBytes)
+{
+    const uint64_t before = m_objects.m_objectBytes;
+    const bool_t created = createScriptObject(p_variable, p_type, 0);
+    p_ownerBytes += m_objects.m_objectBytes - before;
+    return created;
 }
 
 RuntimeAggregate* RuntimeContext::getAggregateLayout(uint64_t p_aggregateId)

@@ -67,7 +67,7 @@ bool_t bindParameters(RuntimeContext& p_context, const FunctionDeclaratorASTNode
             return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
         }
         RuntimeVariable& parameter = found->m_second;
-        if (!p_context.createScriptObject(parameter, type, 0) ||
+        if (!p_context.createOwnedScriptObject(parameter, type, p_scope.m_objectBytes) ||
             !p_context.assignObject(parameter, *argument, nullptr)) {
             return 0;
         }

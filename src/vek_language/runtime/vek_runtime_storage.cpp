@@ -118,6 +118,16 @@ void RuntimeVariable::activateUnionPath()
     }
 }
 
+uint64_t vek_getRuntimeObjectBytes(const RuntimeVariable& p_object)
+{
+    const size_t count = p_object.m_children.m_size;
+    uint64_t bytes = static_cast<uint64_t>(p_object.m_children.m_capacity) * sizeof(RuntimeVariable);
+    for (size_t i = 0; i < count; ++i) {
+        bytes += vek_getRuntimeObjectBytes(p_object.m_children.m_data[i]);
+    }
+    return bytes;
+}
+
 void vek_restoreRuntimeSnapshot(RuntimeVariable& p_object, const RuntimeSnapshot& p_snapshot)
 {
     p_object.m_cell = p_snapshot.m_cell;

@@ -96,6 +96,10 @@ struct RuntimeSnapshot {
     bool_t m_isArray = 0;
 };
 
+// The bytes of the children buffers of an object tree: what its creation
+// counted against the run's bound.
+uint64_t vek_getRuntimeObjectBytes(const RuntimeVariable& p_object);
+
 // Writes a snapshot of a compatible object back into the tree; the
 // object's type, id, links and flags stay.
 void vek_restoreRuntimeSnapshot(RuntimeVariable& p_object, const RuntimeSnapshot& p_snapshot);
@@ -140,6 +144,9 @@ struct RuntimeHeapBlock {
     RuntimeVariable m_object;
     uint64_t m_byteSize = 0;
     uint64_t m_initialisedBytes = 0;
+    // The run's object bytes that the elements hold, given back with the
+    // block.
+    uint64_t m_objectBytes = 0;
 };
 
 }  // namespace vek

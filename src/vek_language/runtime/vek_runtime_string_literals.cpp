@@ -206,6 +206,7 @@ RuntimeVariable* RuntimeContext::getStringLiteralObject(const LiteralExpressionA
     RuntimeVariable* object = &m_stringLiterals.find(p_literal)->m_second;
     if (!fillStringLiteralObject(*object, bytes)) {
         // No half-built literal stays behind for a later evaluation.
+        m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(*object);
         m_stringLiterals.remove(p_literal);
         return nullptr;
     }

@@ -43,6 +43,10 @@ struct ExecutorState : RuntimeASTExecutor {
     {
         return p_executor.*(&ExecutorState::m_refillStepsOnOutput);
     }
+    static uint64_t memoryLimit(const RuntimeASTExecutor& p_executor)
+    {
+        return p_executor.*(&ExecutorState::m_memoryLimit);
+    }
     static const HashMap<String, RuntimeCHostBinding>& hosts(const RuntimeASTExecutor& p_executor)
     {
         return p_executor.*(&ExecutorState::m_hostFunctions);
@@ -284,6 +288,7 @@ TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
     ASSERT_EQ(executor->execute(), 0);
     ASSERT_EQ(executor->setHostFunction(String("h"), &hostA, nullptr), 1);
     executor->setExecutionLimit(50, 0);
+    executor->setMemoryLimit(4096);
     Owned<RuntimeASTExecutor> source(new RuntimeASTExecutor());
     source->setTranslationUnit(other.unit());
     const uint32_t unitCount = parse.unit()->getReferenceCount();
@@ -298,6 +303,7 @@ TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
     EXPECT_EQ(executor->setHostFunction(String("h"), nullptr, nullptr), 0);
     executor->setCancelCallback(&neverCancel, nullptr);
     executor->setExecutionLimit(7, 1);
+    executor->setMemoryLimit(8192);
     executor->clear();
     executor->copyFromSameClass(source.get());
     executor->getRuntimeASTExecutorReserved()->release_This();
@@ -315,6 +321,7 @@ TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
     EXPECT_EQ(ExecutorState::cancel(*executor.get()), nullptr);
     EXPECT_EQ(ExecutorState::limit(*executor.get()), 50u);
     EXPECT_EQ(ExecutorState::refill(*executor.get()), 0);
+    EXPECT_EQ(ExecutorState::memoryLimit(*executor.get()), 4096u);
     EXPECT_EQ(ExecutorState::output(*executor.get()), &outputSink);
     EXPECT_EQ(ExecutorState::input(*executor.get()), &inputSource);
     ExecutorState::running(*executor.get()) = 0;
@@ -322,6 +329,8 @@ TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
     // Idle again, the same calls take effect.
     executor->setExecutionLimit(7, 1);
     EXPECT_EQ(ExecutorState::limit(*executor.get()), 7u);
+    executor->setMemoryLimit(8192);
+    EXPECT_EQ(ExecutorState::memoryLimit(*executor.get()), 8192u);
     executor->clear();
     EXPECT_EQ(ExecutorState::unit(*executor.get()), nullptr);
     EXPECT_EQ(parse.unit()->getReferenceCount(), unitCount - 1);
@@ -342,6 +351,17 @@ TEST_F(RuntimeExecutorTest, ExecutionLimitZeroMeansTheDefault)
         executor->setExecutionLimit(c.m_steps, c.m_refill);
         EXPECT_EQ(ExecutorState::limit(*executor.get()), c.m_limit);
         EXPECT_EQ(ExecutorState::refill(*executor.get()), c.m_refill);
+    }
+}
+
+TEST_F(RuntimeExecutorTest, MemoryLimitZeroMeansTheDefault)
+{
+    Owned<RuntimeASTExecutor> executor(new RuntimeASTExecutor());
+    EXPECT_EQ(ExecutorState::memoryLimit(*executor.get()), uint64_t(512) << 20);
+    for (const uint64_t bytes : {uint64_t(4096), uint64_t(0), UINT64_MAX, uint64_t(1)}) {
+        SCOPED_TRACE(bytes);
+        executor->setMemoryLimit(bytes);
+        EXPECT_EQ(ExecutorState::memoryLimit(*executor.get()), bytes != 0 ? bytes : uint64_t(512) << 20);
     }
 }
 
@@ -376,7 +396,7 @@ TEST_F(RuntimeExecutorTest, HostFunctionsAreBoundReplacedAndRemovedByName)
 }
 
 // A clone is idle and has the same unit (one more reference), bindings,
-// callbacks, limit and last result; clear gives all of it up; a copy
+// callbacks, limits and last result; clear gives all of it up; a copy
 // replaces the destination's bindings.
 TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
 {
@@ -393,6 +413,7 @@ TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
     executor->setInputCallback(&inputSource, &data);
     executor->setCancelCallback(&neverCancel, &data);
     executor->setExecutionLimit(123, 1);
+    executor->setMemoryLimit(65536);
 
     Owned<IObject> cloneObject(executor->clone());
     RuntimeASTExecutor* clone = dynamic_cast<RuntimeASTExecutor*>(cloneObject.get());
@@ -412,6 +433,7 @@ TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
     EXPECT_EQ(ExecutorState::cancelData(*clone), &data);
     EXPECT_EQ(ExecutorState::limit(*clone), 123u);
     EXPECT_EQ(ExecutorState::refill(*clone), 1);
+    EXPECT_EQ(ExecutorState::memoryLimit(*clone), 65536u);
     EXPECT_EQ(clone->execute(), 0);
     EXPECT_EQ(messageOf(*clone), kFailingMessage);
 
@@ -423,6 +445,7 @@ TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
     EXPECT_EQ(ExecutorState::hosts(*target.get()).getSize(), 2u);
     EXPECT_EQ(bindingOf(*target.get(), "c").m_function, nullptr);
     EXPECT_EQ(ExecutorState::limit(*target.get()), 123u);
+    EXPECT_EQ(ExecutorState::memoryLimit(*target.get()), 65536u);
     EXPECT_EQ(parse.unit()->getReferenceCount(), unitCount + 3);
     target->copyFromSameClass(target.get());
     EXPECT_EQ(ExecutorState::hosts(*target.get()).getSize(), 2u);
@@ -444,6 +467,7 @@ TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
     EXPECT_EQ(ExecutorState::cancel(*executor.get()), nullptr);
     EXPECT_EQ(ExecutorState::limit(*executor.get()), 1000000u);
     EXPECT_EQ(ExecutorState::refill(*executor.get()), 0);
+    EXPECT_EQ(ExecutorState::memoryLimit(*executor.get()), uint64_t(512) << 20);
 }
 
 TEST_F(RuntimeExecutorTest, CreatedByNameAndByClassGUID)

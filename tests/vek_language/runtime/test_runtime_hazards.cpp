@@ -36,10 +36,12 @@ struct HostFunction {
     void* m_userData;
 };
 
-// How a run is set up: budget, refill, callbacks and host functions.
+// How a run is set up: budget, refill, memory limit, callbacks and host
+// functions.
 struct RunSettings {
     uint64_t m_steps = 0;
     bool_t m_refill = 0;
+    uint64_t m_memoryLimit = 0;
     RuntimeOutputCallback* m_output = nullptr;
     void* m_outputData = nullptr;
     RuntimeCancelCallback* m_cancel = nullptr;
@@ -71,6 +73,7 @@ HazardRun runHazard(const std::string& p_source, const RunSettings& p_settings)
     }
     executor->setTranslationUnit(parse.unit());
     executor->setExecutionLimit(p_settings.m_steps, p_settings.m_refill);
+    executor->setMemoryLimit(p_settings.m_memoryLimit);
     if (p_settings.m_output != nullptr) {
         executor->setOutputCallback(p_settings.m_output, p_settings.m_outputData);
     }
@@ -295,6 +298,111 @@ TEST_F(RuntimeHazardsTest, StringLiteralsAboveTheArrayLimitAreRefused)
             EXPECT_EQ(run.m_value, 1);
         } else {
             EXPECT_EQ(run.m_error.substr(0, 2), "3:") << run.m_error;
+        }
+    }
+}
+
+// ---- the memory bound ----
+
+bool_t collectOutput(void* p_userData, const String& p_text)
+{
+    static_cast<std::string*>(p_userData)->append(p_text.getData(), p_text.getLength());
+    return 1;
+}
+
+// Gives 2,000 letters on every call.
+bool_t longName(void*, Array<RuntimeCValue>*, RuntimeCValue* p_result, String*)
+{
+    p_result->m_kind = RUNTIME_C_VALUE_STRING;
+    p_result->m_string = String(std::string(2000, 'a').c_str());
+    return 1;
+}
+
+// Each element, member and character is a record of 336 bytes: under a
+// bound of 1 MiB, 3,120 of them fit at once. Objects past the bound are
+// refused however they come into being, also when output refills the
+// budget; what ends (a block, a call, a freed or replaced block or string)
+// gives its bytes back, so a run that keeps freeing goes on.
+TEST_F(RuntimeHazardsTest, ObjectsPastTheMemoryBoundAreRefusedAndWhatEndsIsGivenBack)
+{
+    struct Row {
+        const char* m_name;
+        std::string m_source;
+        uint64_t m_steps;
+        bool_t m_refill;
+        // Empty when the run succeeds.
+        std::string m_error;
+        int32_t m_value;
+        const char* m_output;
+    };
+    const std::string kArray = ": Unable to allocate script array within the runtime limit";
+    const std::string letters(3200, 'a');
+    const Row rows[] = {
+        {"an array that fits", "int main(void)\n{\n    int a[3120];\n    a[3119] = 1;\n    return a[3119];\n}\n",
+         0, 0, "", 1, ""},
+        {"a local array", "int main(void)\n{\n    int a[3121];\n    a[0] = 1;\n    return a[0];\n}\n", 0, 0,
+         "3:9" + kArray, 0, ""},
+        {"a global array", "int g[3200];\nint main(void)\n{\n    return 0;\n}\n", 0, 0, "1:5" + kArray, 0, ""},
+        {"a member array",
+         "struct S { int n; int m[3200]; };\nint main(void)\n{\n    struct S s;\n    s.n = 1;\n    return s.n;\n}\n",
+         0, 0, "4:14" + kArray, 0, ""},
+        {"the members of an array of structs",
+         "struct P { int x, y; };\nint main(void)\n{\n    struct P ps[1100];\n    ps[0].x = 1;\n"
+         "    return ps[0].x;\n}\n",
+         0, 0, "4:14: Unable to allocate struct or union within the runtime limit", 0, ""},
+        {"a string literal", "int main(void)\n{\n    const char *p = \"" + letters + "\";\n    return p[0];\n}\n", 0, 0,
+         "3:21" + kArray, 0, ""},
+        {"a heap block typed by its first use",
+         "#include <stdlib.h>\nint main(void)\n{\n    int *p = malloc(3200 * sizeof(int));\n    return p != 0;\n}\n",
+         0, 0, "4:5" + kArray, 0, ""},
+        {"a recursion whose output refills the budget",
+         "int down(int n)\n{\n    int big[1000];\n    big[0] = n;\n    printf(\"%d\\n\", n);\n"
+         "    return n == 0 ? 0 : down(n - 1) + big[0] - n;\n}\nint main(void)\n{\n    return down(100);\n}\n",
+         3000, 1, "3:9" + kArray, 0, "100\n99\n98\n"},
+        {"a block's array in every iteration",
+         "int main(void)\n{\n    int i, total = 0;\n    for (i = 0; i < 20; ++i) {\n        int big[2000];\n"
+         "        big[i] = i;\n        total += big[i];\n    }\n    return total;\n}\n",
+         0, 0, "", 190, ""},
+        {"a function's array in every call",
+         "int f(int n)\n{\n    int big[2000];\n    big[n] = n;\n    return big[n];\n}\nint main(void)\n{\n"
+         "    int i, total = 0;\n    for (i = 0; i < 20; ++i)\n        total += f(i);\n    return total;\n}\n",
+         0, 0, "", 190, ""},
+        {"a parameter in every call",
+         "struct B { int m[1000]; };\nint first(struct B b) { return b.m[0]; }\nint main(void)\n{\n"
+         "    struct B b = { { 2 } };\n    int i, total = 0;\n    for (i = 0; i < 10; ++i)\n"
+         "        total += first(b);\n    return total;\n}\n",
+         0, 0, "", 20, ""},
+        {"a heap block freed in every iteration",
+         "#include <stdlib.h>\nint main(void)\n{\n    int i, total = 0;\n    for (i = 0; i < 20; ++i) {\n"
+         "        int *p = malloc(2000 * sizeof(int));\n        p[1999] = i;\n        total += p[1999];\n"
+         "        free(p);\n    }\n    return total;\n}\n",
+         0, 0, "", 190, ""},
+        {"a heap block moved by realloc in every iteration",
+         "#include <stdlib.h>\nint main(void)\n{\n    int i, total = 0;\n    int *p = malloc(1000 * sizeof(int));\n"
+         "    for (i = 0; i < 20; ++i) {\n        p = realloc(p, (i % 2 ? 1000 : 900) * sizeof(int));\n"
+         "        p[0] = i;\n        total += p[0];\n    }\n    free(p);\n    return total;\n}\n",
+         0, 0, "", 190, ""},
+        {"a host string replaced in every call",
+         "const char *name(void);\nint main(void)\n{\n    int i, total = 0;\n    for (i = 0; i < 20; ++i)\n"
+         "        total += name()[1999] == 'a';\n    return total;\n}\n",
+         0, 0, "", 20, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        std::string output;
+        RunSettings settings;
+        settings.m_steps = row.m_steps;
+        settings.m_refill = row.m_refill;
+        settings.m_memoryLimit = uint64_t(1) << 20;
+        settings.m_output = &collectOutput;
+        settings.m_outputData = &output;
+        settings.m_hosts.push_back({"name", &longName, nullptr});
+        const HazardRun run = runHazard(row.m_source, settings);
+        EXPECT_EQ(run.m_succeeded, row.m_error.empty());
+        EXPECT_EQ(run.m_error, row.m_error);
+        EXPECT_EQ(output, row.m_output);
+        if (run.m_succeeded) {
+            EXPECT_EQ(run.m_value, row.m_value);
         }
     }
 }
