@@ -18,7 +18,10 @@ TransportCoreReserved::TransportCoreReserved(Transport* p_object)
 {
 }
 
-ReceivingDataMessage::ReceivingDataMessage() : DataMessage(), m_receivedBits(nullptr) {}
+ReceivingDataMessage::ReceivingDataMessage()
+    : DataMessage(), m_receivedBits(nullptr), m_sender(0), m_firstTimestamp(0), m_lastTimestamp(0)
+{
+}
 
 ReceivingDataMessage::~ReceivingDataMessage()
 {
@@ -70,6 +73,8 @@ Transport::Transport()
       m_discardingChunk(0),
       m_scratchBuffer(),
       m_heldBytes(0),
+      m_datagramSender(0),
+      m_finishedMessages(),
       m_transportReserved(nullptr)
 {
     // Held by the transport alone: the writer's reference never frees it.
@@ -130,6 +135,7 @@ void Transport::resetReceiverPhase()
     m_receivePosition = nullptr;
     m_bytesLeft = 0;
     m_discardingChunk = 0;
+    m_datagramSender = 0;
     vek_clearDatagramHeader(m_receivedHeader);
 }
 
@@ -141,6 +147,8 @@ bool_t Transport::initialize(Socket* p_socket)
         return 0;
     }
     m_socket = static_cast<Socket*>(p_socket->addRef());
+    // Numbers handed out over another socket say nothing of this one.
+    m_finishedMessages.clear();
     const uint32_t size = m_socket->usesSmallDatagrams() ? 1460u : 2920u;
     m_features.m_sendDatagramSize = size;
     m_features.m_recvDatagramSize = size;

@@ -19,6 +19,7 @@
 #include "vek_core/object/vek_object_class.h"
 #include "vek_core/transport/vek_sender_message_stream.h"
 #include "vek_core/transport/vek_transport_datagram.h"
+#include "vek_core/transport/vek_transport_finished_messages.h"
 
 #include <cstdint>
 
@@ -33,7 +34,9 @@ struct TransportReceiveCounters {
     uint64_t m_badDataChecksums;    // chunks failing their checksum
     uint64_t m_repeatedChunks;      // chunks already received
     uint64_t m_oversizedMessages;   // headers of messages above the size limit
-    uint64_t m_evictedMessages;     // unfinished messages evicted for a new one
+    uint64_t m_evictedMessages;     // unfinished messages evicted for a new one (or a new sender)
+    uint64_t m_misSizedDatagrams;   // datagrams not 50 bytes + their data size long (datagram sockets)
+    uint64_t m_repeatedMessages;    // datagrams of a message handed out already
 };
 
 // The private part, with the receiver's limits and the sender's clock. The
@@ -57,7 +60,8 @@ constexpr uint64_t VEK_TRANSPORT_DEFAULT_MAX_MESSAGE_BYTES = 64ull << 20;
 constexpr uint32_t VEK_TRANSPORT_DEFAULT_MAX_UNFINISHED_MESSAGES = 1024;
 constexpr uint64_t VEK_TRANSPORT_DEFAULT_MAX_HELD_BYTES = 256ull << 20;
 
-// A message being rebuilt: one bit per datagram of each section received.
+// A message being rebuilt: one bit per datagram of each section received,
+// its sender and the timestamps of the datagrams counted.
 class ReceivingDataMessage final : public DataMessage {
 public:
     ReceivingDataMessage();
@@ -69,13 +73,26 @@ public:
     void allocateReceivedBits();
 
     uint64_t* m_receivedBits;  // body bits first, then payload bits
+    uint64_t m_sender;         // the socket's sender of its first datagram
+    // Earliest and latest timestamps of the datagrams counted.
+    uint64_t m_firstTimestamp;
+    uint64_t m_lastTimestamp;
 };
 
 // Ownership: one reference to the socket; every stream (and through it the
 // queued messages); one reference to every message being rebuilt.
 //
+// On a socket that keeps datagram boundaries (UdpSocket) every datagram is
+// read on its own: one that is refused, or whose length is not 50 bytes +
+// its data size, is dropped whole and the next header is read from the
+// start of the next datagram. On a byte stream the next bytes are read as
+// the next header. Messages handed out are remembered per sender and
+// stream (TransportFinishedMessages), so that a repeated datagram does not
+// deliver its message again.
+//
 // Clearing releases the socket and resets the features, the message counter
 // and the receiver's phase; the queues and the messages being rebuilt stay.
+// Attaching a socket forgets the messages handed out.
 // Copying takes only the Object part; a clone has no socket, no message and
 // the default features.
 class Transport : public Object, public virtual ITransport {
@@ -134,15 +151,21 @@ protected:
     Array<unsigned char> m_scratchBuffer;
     // Body and payload bytes of the messages in m_receivingMessages.
     uint64_t m_heldBytes;
+    // The socket's sender of the datagram whose header was read last.
+    uint64_t m_datagramSender;
+    TransportFinishedMessages m_finishedMessages;
 
 private:
     // Sending one datagram of p_section of the front message.
     bool_t sendDatagram(DataMessage* p_message, uint8_t p_section);
     // The receiver's steps.
     bool_t receiveBytes(uint64_t& p_received);
-    bool_t finishHeader();
+    bool_t finishHeader(bool_t p_datagrams);
     bool_t finishChunk(DataMessage*& p_message);
     void startDiscarding();
+    // Drops the datagram whose header was read: the rest of it on a
+    // datagram socket, else its data when that may be read (p_dataTrusted).
+    void dropDatagram(bool_t p_datagrams, bool_t p_dataTrusted);
     bool_t checkHeaderLimits(uint32_t p_chunkSize, const ReceivingDataMessage* p_existing) const;
     ReceivingDataMessage* makeReceivingMessage(uint32_t p_chunkSize);
     void evictForNewMessage(uint64_t p_messageBytes);

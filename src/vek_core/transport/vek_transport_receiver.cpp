@@ -5,9 +5,20 @@
 // matches and it keeps every limit of the datagram format (data size,
 // datagram number, the sizes of the message already under its number, the
 // message size limit); a chunk counts only when its checksum matches and it
-// was not received before. A refused header whose data size fits one chunk
-// is dropped with its data, read into the scratch buffer so that the next
-// header is found where it starts.
+// was not received before; a datagram of a message handed out already (a
+// repeat, TransportFinishedMessages) does not count.
+//
+// Finding the next header after a datagram that does not count:
+// - On a socket that keeps datagram boundaries, every header is read from
+//   the start of a datagram. A datagram that ends inside its header (a
+//   runt), whose length is not 50 bytes + its data size, or whose header
+//   is refused, is dropped whole (skipDatagram), and the next datagram is
+//   read from its start: a bad datagram costs only itself.
+// - On a byte stream the next header is read from the bytes that follow. A
+//   refused header whose data size fits one chunk is dropped with its data,
+//   read into the scratch buffer so that the next header is found where it
+//   starts; after a header failing its checksum (or with a data size out of
+//   range) nothing tells where its data ends.
 #include "vek_common/base/vek_log.h"
 #include "vek_core/transport/vek_transport.h"
 
@@ -40,6 +51,7 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
             m_receivePosition = m_scratchBuffer.getData() + discarded;
         }
     }
+    const bool_t datagrams = m_socket->keepsDatagrams();
     for (;;) {
         const bool_t inChunk = m_currentMessage != nullptr || m_discardingChunk;
         if (m_currentMessage != nullptr && m_bytesLeft == 0) {
@@ -49,6 +61,11 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
             m_receivePosition = section + uint64_t(m_receivedHeader.m_datagramID) * chunkSize;
             m_bytesLeft = m_receivedHeader.m_dataSize;
         } else if (!inChunk && m_bytesLeft == 0) {
+            // A header starts a datagram: nothing of an earlier one is read
+            // as its bytes.
+            if (datagrams && m_socket->getDatagramBytesLeft() != 0) {
+                m_socket->skipDatagram();
+            }
             m_receivePosition = m_headerBuffer;
             m_bytesLeft = VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
         }
@@ -66,6 +83,9 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
             if (m_currentMessage != nullptr) {
                 dropReceivingMessage(m_receivedHeader.m_messageID);
             }
+            if (datagrams) {
+                m_socket->skipDatagram();
+            }
             resetReceiverPhase();
             return 0;
         }
@@ -76,6 +96,17 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
         m_receivePosition += bytesReceived;
         m_bytesLeft -= bytesReceived;
         if (m_bytesLeft != 0) {
+            if (datagrams && m_socket->getDatagramBytesLeft() == 0) {
+                // The datagram ended inside its header (or chunk): it is
+                // dropped, and a header starts at the next one.
+                m_transportReserved->m_counters.m_misSizedDatagrams += 1;
+                VEK_LOG_DEBUG("Dropped a datagram that ended %llu bytes short of its %s",
+                              static_cast<unsigned long long>(m_bytesLeft), inChunk ? "data" : "header");
+                m_currentMessage = nullptr;
+                m_discardingChunk = 0;
+                m_receivePosition = nullptr;
+                m_bytesLeft = 0;
+            }
             continue;
         }
         m_receivePosition = nullptr;
@@ -83,7 +114,7 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
             if (finishChunk(p_message)) {
                 return 1;
             }
-        } else if (!finishHeader()) {
+        } else if (!finishHeader(datagrams)) {
             return 0;
         }
     }
@@ -97,25 +128,37 @@ bool_t Transport::receiveBytes(uint64_t& p_received)
 
 // False only when the header cannot be read; a header that does not count
 // leaves the receiver reading the next header or the scratch chunk.
-bool_t Transport::finishHeader()
+bool_t Transport::finishHeader(bool_t p_datagrams)
 {
     TransportCoreReserved* part = m_transportReserved;
+    m_datagramSender = m_socket->getDatagramSender();
     if (!vek_isDatagramHeaderChecksumValid(m_headerBuffer)) {
         part->m_counters.m_badHeaderChecksums += 1;
         VEK_LOG_DEBUG("Dropped a datagram header whose checksum does not match");
         vek_clearDatagramHeader(m_receivedHeader);
+        dropDatagram(p_datagrams, 0);
         return 1;
     }
     if (!vek_readDatagramHeader(m_reader, m_headerBuffer, m_receivedHeader)) {
         vek_clearDatagramHeader(m_receivedHeader);
+        dropDatagram(p_datagrams, 0);
         return 0;
     }
     const TransportDatagramHeader& header = m_receivedHeader;
+    if (p_datagrams && m_socket->getDatagramBytesLeft() != header.m_dataSize) {
+        part->m_counters.m_misSizedDatagrams += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: %llu data bytes where its header says %u",
+                      header.m_datagramID, header.m_messageID,
+                      static_cast<unsigned long long>(m_socket->getDatagramBytesLeft()), header.m_dataSize);
+        dropDatagram(p_datagrams, 0);
+        return 1;
+    }
     const uint32_t chunkSize = m_features.m_recvDatagramSize - VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
     if (header.m_dataSize == 0 || header.m_dataSize > chunkSize) {
         part->m_counters.m_refusedHeaders += 1;
         VEK_LOG_DEBUG("Dropped a datagram header of message %u: data size %u outside 1 to %u", header.m_messageID,
                       header.m_dataSize, chunkSize);
+        dropDatagram(p_datagrams, 0);
         return 1;
     }
     ReceivingDataMessage* existing = nullptr;
@@ -123,12 +166,20 @@ bool_t Transport::finishHeader()
     if (found != m_receivingMessages.end()) {
         existing = found->m_second;
         VEK_ASSERT(existing != NULL);
+        if (existing->m_sender != m_datagramSender) {
+            // The number was an earlier sender's (a peer that restarted on
+            // a new socket): its unfinished message will not complete.
+            part->m_counters.m_evictedMessages += 1;
+            VEK_LOG_DEBUG("Dropped unfinished message %u of an earlier sender", header.m_messageID);
+            dropReceivingMessage(header.m_messageID);
+            existing = nullptr;
+        }
     }
     if (!checkHeaderLimits(chunkSize, existing)) {
         part->m_counters.m_refusedHeaders += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
                       header.m_messageID);
-        startDiscarding();
+        dropDatagram(p_datagrams, 1);
         return 1;
     }
     // A forged payload size near 2^64 would wrap the sum: it is checked alone first.
@@ -140,19 +191,28 @@ bool_t Transport::finishHeader()
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: %u + %llu bytes exceed the message limit",
                       header.m_datagramID, header.m_messageID, header.m_bodySize,
                       static_cast<unsigned long long>(header.m_payloadSize));
-        startDiscarding();
+        dropDatagram(p_datagrams, 1);
         return 1;
     }
     if (existing != nullptr && existing->isReceived(header.m_messageSection, header.m_datagramID)) {
         part->m_counters.m_repeatedChunks += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: received already", header.m_datagramID, header.m_messageID);
-        startDiscarding();
+        dropDatagram(p_datagrams, 1);
+        return 1;
+    }
+    if (existing == nullptr && m_finishedMessages.isFinished(m_datagramSender, header.m_messageStreamID,
+                                                             header.m_messageID, header.m_timestamp)) {
+        part->m_counters.m_repeatedMessages += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: its message was handed out already", header.m_datagramID,
+                      header.m_messageID);
+        dropDatagram(p_datagrams, 1);
         return 1;
     }
     if (existing == nullptr) {
         const uint64_t bytes = uint64_t(header.m_bodySize) + header.m_payloadSize;
         evictForNewMessage(bytes);
         existing = makeReceivingMessage(chunkSize);
+        existing->m_sender = m_datagramSender;
         m_receivingMessages.insert(header.m_messageID, existing);
         m_heldBytes += bytes;
     }
@@ -183,6 +243,17 @@ void Transport::startDiscarding()
     m_bytesLeft = m_receivedHeader.m_dataSize;
 }
 
+void Transport::dropDatagram(bool_t p_datagrams, bool_t p_dataTrusted)
+{
+    if (p_datagrams) {
+        m_socket->skipDatagram();
+        m_receivePosition = nullptr;
+        m_bytesLeft = 0;
+    } else if (p_dataTrusted) {
+        startDiscarding();
+    }
+}
+
 // True with p_message set when the chunk completed its message.
 bool_t Transport::finishChunk(DataMessage*& p_message)
 {
@@ -203,6 +274,14 @@ bool_t Transport::finishChunk(DataMessage*& p_message)
                       header.m_messageID);
         return 0;
     }
+    if (message->m_bodySectionsDone + message->m_payloadSectionsDone == 0) {
+        message->m_firstTimestamp = header.m_timestamp;
+        message->m_lastTimestamp = header.m_timestamp;
+    } else if (header.m_timestamp < message->m_firstTimestamp) {
+        message->m_firstTimestamp = header.m_timestamp;
+    } else if (header.m_timestamp > message->m_lastTimestamp) {
+        message->m_lastTimestamp = header.m_timestamp;
+    }
     message->markReceived(header.m_messageSection, header.m_datagramID);
     if (body) {
         message->m_bodySectionsDone += 1;
@@ -215,6 +294,8 @@ bool_t Transport::finishChunk(DataMessage*& p_message)
     }
     m_receivingMessages.remove(header.m_messageID);
     m_heldBytes -= receivingMessageBytes(message);
+    m_finishedMessages.markFinished(message->m_sender, message->m_messageStreamID, header.m_messageID,
+                                    message->m_firstTimestamp, message->m_lastTimestamp);
     VEK_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->m_messageStreamID,
                   message->m_bodySize, static_cast<unsigned long long>(message->m_payloadSize));
     p_message = message;

@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -64,9 +65,11 @@ UdpSocket::UdpSocket(bool_t p_smallDatagrams, uint32_t p_maxDatagramSize)
       m_receiveBuffer(nullptr),
       m_receivedSize(0),
       m_servedSize(0),
+      m_datagramSender(0),
       m_heldWrite(),
       m_holdingWrite(0),
-      m_droppedDatagrams(0)
+      m_droppedDatagrams(0),
+      m_receivedDatagrams(0)
 {
     if (m_maxDatagramSize == 0) {
         m_maxDatagramSize = m_smallDatagrams ? 1460 : 2920;
@@ -196,6 +199,28 @@ uint64_t UdpSocket::getDroppedDatagrams() const
     return m_droppedDatagrams;
 }
 
+uint64_t UdpSocket::getReceivedDatagrams() const
+{
+    return m_receivedDatagrams;
+}
+
+bool_t UdpSocket::waitForDatagram(uint32_t p_milliseconds) const
+{
+    if (m_servedSize < m_receivedSize) {
+        return 1;
+    }
+    if (m_descriptor < 0) {
+        return 0;
+    }
+    pollfd entry = {m_descriptor, POLLIN, 0};
+    const int timeout = p_milliseconds > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(p_milliseconds);
+    int ready = -1;
+    do {
+        ready = poll(&entry, 1, timeout);
+    } while (ready < 0 && errno == EINTR);
+    return ready == 1 && (entry.revents & POLLIN) != 0 ? 1 : 0;
+}
+
 bool_t UdpSocket::receive(void* p_destination, uint64_t p_size, uint64_t& p_received, uint32_t)
 {
     p_received = 0;
@@ -214,9 +239,14 @@ bool_t UdpSocket::receive(void* p_destination, uint64_t p_size, uint64_t& p_rece
         m_receivedSize = 0;
         m_servedSize = 0;
         ssize_t size = -1;
+        sockaddr_in sender;
+        socklen_t senderLength = sizeof(sender);
         do {
             // MSG_TRUNC: the datagram's full size, even when it did not fit.
-            size = recv(m_descriptor, m_receiveBuffer, m_maxDatagramSize + 1, MSG_TRUNC);
+            std::memset(&sender, 0, sizeof(sender));
+            senderLength = sizeof(sender);
+            size = recvfrom(m_descriptor, m_receiveBuffer, m_maxDatagramSize + 1, MSG_TRUNC,
+                            reinterpret_cast<sockaddr*>(&sender), &senderLength);
         } while (size < 0 && errno == EINTR);
         if (size < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -225,6 +255,9 @@ bool_t UdpSocket::receive(void* p_destination, uint64_t p_size, uint64_t& p_rece
             VEK_LOG_DEBUG("Unable to receive a datagram: %s", strerror(errno));
             return 0;
         }
+        ++m_receivedDatagrams;
+        m_datagramSender = uint64_t(1) << 48 | uint64_t(ntohl(sender.sin_addr.s_addr)) << 16 |
+                           uint64_t(ntohs(sender.sin_port));
         if (size == 0 || static_cast<size_t>(size) > m_maxDatagramSize) {
             ++m_droppedDatagrams;
             VEK_LOG_DEBUG("Datagram of %lld bytes dropped (at most %u taken)", static_cast<long long>(size),
@@ -305,6 +338,26 @@ bool_t UdpSocket::usesSmallDatagrams() const
 bool_t UdpSocket::passThrough()
 {
     return isOpen();
+}
+
+bool_t UdpSocket::keepsDatagrams() const
+{
+    return 1;
+}
+
+uint64_t UdpSocket::getDatagramBytesLeft() const
+{
+    return m_receivedSize - m_servedSize;
+}
+
+void UdpSocket::skipDatagram()
+{
+    m_servedSize = m_receivedSize;
+}
+
+uint64_t UdpSocket::getDatagramSender() const
+{
+    return m_datagramSender;
 }
 
 }  // namespace vek

@@ -10,9 +10,13 @@
 //   and a lone 50-byte datagram cannot be sent.
 // - A receive takes one whole datagram into the socket's buffer and serves
 //   it, and the receive calls after it, from there until it is used up; only
-//   then is the next datagram read. A datagram larger than the buffer
-//   (getMaxDatagramSize) is dropped and reported as 0 bytes, as is an empty
-//   one.
+//   then is the next datagram read, so that no receive joins the end of one
+//   datagram to the start of the next. The socket keeps datagram boundaries
+//   (keepsDatagrams): it tells what is left of the datagram being served and
+//   who sent it, and drops the rest of it on request, so that the transport
+//   drops a bad datagram whole and reads the next one from its start. A
+//   datagram larger than the buffer (getMaxDatagramSize) is dropped and
+//   reported as 0 bytes, as is an empty one.
 // One thread may receive while another sends; the socket takes no lock, so
 // each side has one thread at a time.
 #ifndef VEK_CORE_TRANSPORT_VEK_UDP_SOCKET_H
@@ -63,6 +67,11 @@ public:
     uint32_t getMaxDatagramSize() const;
     // Datagrams dropped on receipt (too large or empty).
     uint64_t getDroppedDatagrams() const;
+    // Datagrams taken from the kernel, dropped ones included.
+    uint64_t getReceivedDatagrams() const;
+    // Waits up to p_milliseconds for something to receive: true when the
+    // datagram being served has bytes left or the kernel holds one.
+    bool_t waitForDatagram(uint32_t p_milliseconds) const;
 
     // Socket.
     bool_t receive(void* p_destination, uint64_t p_size, uint64_t& p_received, uint32_t p_flags) override;
@@ -70,6 +79,13 @@ public:
     bool_t usesSmallDatagrams() const override;
     // Whether the socket is open.
     bool_t passThrough() override;
+    // True.
+    bool_t keepsDatagrams() const override;
+    uint64_t getDatagramBytesLeft() const override;
+    void skipDatagram() override;
+    // 1 << 48 | IPv4 address << 16 | port of the datagram's sender, in host
+    // order; 0 before the first datagram.
+    uint64_t getDatagramSender() const override;
 
 private:
     // One sendmsg of the held write (if any) and p_size bytes.
@@ -84,9 +100,11 @@ private:
     unsigned char* m_receiveBuffer;
     size_t m_receivedSize;
     size_t m_servedSize;
+    uint64_t m_datagramSender;
     unsigned char m_heldWrite[VEK_UDP_SOCKET_HELD_WRITE_SIZE];
     bool_t m_holdingWrite;
     uint64_t m_droppedDatagrams;
+    uint64_t m_receivedDatagrams;
 };
 
 }  // namespace vek

@@ -260,6 +260,72 @@ TEST(TransportReceiverTest, ADroppedChunkSurvivesALargerReceivingSize)
     EXPECT_EQ(ends.counters().m_refusedHeaders, 1u);
 }
 
+// On a byte stream too, a message handed out is not handed out again when
+// its datagrams come again.
+TEST(TransportReceiverTest, AMessageRepeatedAfterItWasHandedOutIsDropped)
+{
+    TransportPair ends;
+    ASSERT_EQ(ends.send(1, 100, 0, 1, 0), 1);
+    ASSERT_EQ(ends.send(2, 2 * kChunk, 10, 2, 1), 1);
+    const std::vector<Packet> datagrams = ends.m_sockets.m_aToB.takeDatagrams();
+    ASSERT_EQ(datagrams.size(), 4u);
+    putDatagrams(ends.m_sockets.m_aToB, datagrams);
+    EXPECT_EQ(streamsOf(drainMessages(ends.m_receiver)), (std::vector<uint32_t>{1, 2}));
+    putDatagrams(ends.m_sockets.m_aToB, datagrams);
+    EXPECT_TRUE(drainMessages(ends.m_receiver).empty());
+    EXPECT_EQ(ends.counters().m_repeatedMessages, 4u);
+    EXPECT_NE(loggedLine(ends.m_setup, "its message was handed out already").find("DEBUG core"), std::string::npos);
+}
+
+namespace {
+
+uint64_t s_countingTime = 1000;
+uint64_t countingClock()
+{
+    return ++s_countingTime;
+}
+
+}  // namespace
+
+// The window of one stream: the 1,024 numbers ending at the highest one
+// handed out. A repeat inside it is dropped; a datagram further below, and
+// older, is not known (its message comes again) and leaves the window as it
+// was; one further below and newer starts the window afresh (a peer that
+// numbers from 0 again).
+TEST(TransportReceiverTest, RepeatsAreKnownWithinAWindowOf1024Numbers)
+{
+    TransportPair ends;
+    ends.m_sender->getTransportCoreReserved()->m_clock = &countingClock;
+    std::vector<Packet> made;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        ASSERT_EQ(ends.send(1, 100, 0, seed), 1);
+        const std::vector<Packet> datagram = ends.m_sockets.m_aToB.takeDatagrams();
+        ASSERT_EQ(datagram.size(), 1u);
+        made.push_back(datagram[0]);
+    }
+    const auto numbered = [&](size_t p_index, uint32_t p_number) {
+        Packet datagram = made[p_index];
+        setHeaderField(datagram, 33, 4, p_number);
+        resealHeader(datagram);
+        return datagram;
+    };
+    const auto arrivals = [&](const std::vector<Packet>& p_datagrams) {
+        putDatagrams(ends.m_sockets.m_aToB, p_datagrams);
+        return drainMessages(ends.m_receiver).size();
+    };
+    EXPECT_EQ(arrivals({numbered(0, 0), numbered(1, VEK_TRANSPORT_FINISHED_WINDOW - 1)}), 2u);
+    EXPECT_EQ(arrivals({numbered(0, 0)}), 0u);
+    EXPECT_EQ(arrivals({numbered(2, VEK_TRANSPORT_FINISHED_WINDOW + 1)}), 1u);
+    EXPECT_EQ(arrivals({numbered(0, 0)}), 1u);
+    EXPECT_EQ(arrivals({numbered(2, VEK_TRANSPORT_FINISHED_WINDOW + 1), numbered(1, VEK_TRANSPORT_FINISHED_WINDOW - 1)}),
+              0u);
+    EXPECT_EQ(ends.counters().m_repeatedMessages, 3u);
+    // Built last, so newer than everything in the window.
+    EXPECT_EQ(arrivals({numbered(3, 0)}), 1u);
+    EXPECT_EQ(arrivals({numbered(3, 0)}), 0u);
+    EXPECT_EQ(ends.counters().m_repeatedMessages, 4u);
+}
+
 // Too many unfinished messages, or too many bytes held: a new message
 // evicts the oldest unfinished ones first, with a warning.
 TEST(TransportReceiverTest, AFloodOfUnfinishedMessagesEvictsTheOldest)

@@ -1,6 +1,6 @@
 // The UDP socket on loopback: a 50-byte write and the next one leave as one
 // datagram; receiving serves one datagram over several calls and never runs
-// into the next; a datagram larger than the buffer is dropped as 0 bytes;
+// into the next, and tells where the datagram ends and who sent it; a datagram larger than the buffer is dropped as 0 bytes;
 // datagrams from anyone but the connected peer never arrive; bad calls fail
 // with a log line.
 #include <gtest/gtest.h>
@@ -190,6 +190,31 @@ TEST_F(UdpSocketTest, OneDatagramIsServedOverSeveralReceivesAndNeverJoinsTheNext
     EXPECT_EQ(received, 0u);
 }
 
+// The socket keeps datagram boundaries: it tells what is left of the
+// datagram being served and who sent it, and drops the rest on request.
+TEST_F(UdpSocketTest, ItTellsWhereADatagramEndsAndWhoSentIt)
+{
+    EXPECT_EQ(m_socket.keepsDatagrams(), 1);
+    EXPECT_EQ(m_socket.getDatagramSender(), 0u);
+    EXPECT_EQ(m_socket.waitForDatagram(0), 0);
+    const std::string first = pattern(50 + 1390, 'A');
+    const std::string second = pattern(80, 'a');
+    m_peer.sendTo(m_socket.getLocalPort(), first);
+    m_peer.sendTo(m_socket.getLocalPort(), second);
+    EXPECT_EQ(m_socket.waitForDatagram(1000), 1);
+    EXPECT_EQ(receiveWithin(m_socket, 50), first.substr(0, 50));
+    EXPECT_EQ(m_socket.getDatagramBytesLeft(), 1390u);
+    EXPECT_EQ(m_socket.getDatagramSender(),
+              (uint64_t(1) << 48) | (uint64_t(0x7F000001) << 16) | uint64_t(m_peer.m_port));
+    EXPECT_EQ(m_socket.waitForDatagram(0), 1);
+    m_socket.skipDatagram();
+    EXPECT_EQ(m_socket.getDatagramBytesLeft(), 0u);
+    EXPECT_EQ(receiveWithin(m_socket, 5000), second);
+    EXPECT_EQ(m_socket.getDatagramBytesLeft(), 0u);
+    EXPECT_EQ(m_socket.getReceivedDatagrams(), 2u);
+    EXPECT_EQ(m_socket.waitForDatagram(10), 0);
+}
+
 TEST_F(UdpSocketTest, ADatagramLargerThanTheBufferIsDroppedAsZeroBytes)
 {
     ASSERT_EQ(m_socket.getMaxDatagramSize(), 2920u);
@@ -203,6 +228,7 @@ TEST_F(UdpSocketTest, ADatagramLargerThanTheBufferIsDroppedAsZeroBytes)
     EXPECT_EQ(received, 0u);
     EXPECT_EQ(m_socket.getDroppedDatagrams(), 1u);
     EXPECT_EQ(receiveWithin(m_socket, 4000), fits);
+    EXPECT_EQ(m_socket.getReceivedDatagrams(), 2u);
 }
 
 TEST_F(UdpSocketTest, DatagramsFromOthersThanThePeerNeverArrive)
