@@ -3,6 +3,11 @@
 // for byte; some carry an object sent with sendMessageObject. Bodies run to
 // 100 KiB, payloads to 4 MiB, at most 64 MiB each way. A lost datagram
 // stalls its stream, which fails the test at its 20 s bound.
+//
+// Then the same through a relay (in this process) that repeats every
+// datagram, puts a bad datagram before every fifth one to the peer and
+// damages every eleventh one coming back: only the damaged messages are
+// lost, every other one comes back once.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,6 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +36,8 @@
 #include "vek_common/transport/vek_i_agent_description.h"
 #include "vek_core/serialization/vek_vbf_deserializer.h"
 #include "vek_core/transport/vek_client_transport.h"
+#include "vek_core/transport/vek_test_raw_udp.h"
+#include "vek_core/transport/vek_test_transport.h"
 #include "vek_core/transport/vek_udp_socket.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_built_files.h"
@@ -138,9 +147,9 @@ protected:
         }
     }
 
-    // Starts the peer towards p_port; its own port, 0 when it gave none
-    // within 10 s.
-    uint16_t startPeer(uint16_t p_port)
+    // Starts the peer towards p_port, to echo p_messages; its own port, 0
+    // when it gave none within 10 s.
+    uint16_t startPeer(uint16_t p_port, uint32_t p_messages = kMessages)
     {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -151,7 +160,7 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
         const std::string program = vek_test::getBuiltFile(VEK_TEST_TRANSPORT_ECHO_PEER);
         const std::string port = std::to_string(p_port);
-        const std::string messages = std::to_string(kMessages);
+        const std::string messages = std::to_string(p_messages);
         const std::string seconds = std::to_string(kPeerSeconds);
         char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(port.c_str()),
                              const_cast<char*>(messages.c_str()), const_cast<char*>(seconds.c_str()),
@@ -363,6 +372,237 @@ TEST_F(TransportPeerExchangeTest, ThousandMessagesOnFourStreamsComeBackByteForBy
     EXPECT_EQ(mismatches, 0u);
     EXPECT_LT(seconds, double(kBoundSeconds));
     EXPECT_EQ(waitForPeer(5), 0);
+}
+
+// Between the test's transport and the echo peer: a plain socket facing
+// each. Towards the peer every datagram goes twice, and every fifth one
+// after a bad datagram made from it (a runt, a header failing its checksum
+// with the data behind it, a sealed header announcing 500 bytes more than
+// sent, 100 bytes of noise, a header without its data). Back from the peer
+// every datagram goes twice, and every eleventh one has a header byte
+// flipped in both copies: its message is lost.
+class DamagingRelay {
+public:
+    // p_damaged(stream, peer's message number): called for each damaged datagram.
+    void pump(uint16_t p_testPort, uint16_t p_peerPort, const std::function<void(uint32_t, uint32_t)>& p_damaged)
+    {
+        vek_test::Packet datagram;
+        uint16_t from = 0;
+        while (m_towardsTest.receive(datagram, from)) {
+            if (from != p_testPort) {
+                continue;
+            }
+            ++m_toPeer;
+            if (m_toPeer % 5 == 0 && datagram.size() > VEK_MESSAGE_DATAGRAM_HEADER_SIZE) {
+                forward(m_towardsPeer, p_peerPort, badDatagram(datagram, (m_toPeer / 5) % 5));
+            }
+            forward(m_towardsPeer, p_peerPort, datagram);
+            forward(m_towardsPeer, p_peerPort, datagram);
+        }
+        while (m_towardsPeer.receive(datagram, from)) {
+            if (from != p_peerPort) {
+                continue;
+            }
+            ++m_toTest;
+            if (m_toTest % 11 == 0 && datagram.size() >= VEK_MESSAGE_DATAGRAM_HEADER_SIZE) {
+                p_damaged(static_cast<uint32_t>(vek_test::headerField(datagram, 17, 4)),
+                          static_cast<uint32_t>(vek_test::headerField(datagram, 33, 4)));
+                datagram[4 + m_toTest % 46] ^= 0x10;
+                ++m_damaged;
+            }
+            forward(m_towardsTest, p_testPort, datagram);
+            forward(m_towardsTest, p_testPort, datagram);
+        }
+    }
+
+    static vek_test::Packet badDatagram(const vek_test::Packet& p_datagram, uint64_t p_kind)
+    {
+        const vek_test::Packet header(p_datagram.begin(), p_datagram.begin() + VEK_MESSAGE_DATAGRAM_HEADER_SIZE);
+        vek_test::Packet bad;
+        switch (p_kind) {
+            case 0:
+                return vek_test::Packet(p_datagram.begin(), p_datagram.begin() + 10);
+            case 1:
+                bad = p_datagram;
+                bad[12] ^= 0x04;
+                return bad;
+            case 2:
+                bad = header;
+                vek_test::setHeaderField(bad, 46, 4, p_datagram.size() - VEK_MESSAGE_DATAGRAM_HEADER_SIZE + 500);
+                vek_test::resealHeader(bad);
+                bad.insert(bad.end(), p_datagram.begin() + VEK_MESSAGE_DATAGRAM_HEADER_SIZE, p_datagram.end());
+                return bad;
+            case 3:
+                return vek_test::patternBytes(100, static_cast<uint32_t>(p_datagram.size()));
+            default:
+                return header;
+        }
+    }
+
+    void forward(const vek_test::RawUdpSocket& p_socket, uint16_t p_port, const vek_test::Packet& p_datagram)
+    {
+        if (!p_socket.sendTo(p_port, p_datagram)) {
+            ++m_refused;
+        }
+    }
+
+    vek_test::RawUdpSocket m_towardsTest;
+    vek_test::RawUdpSocket m_towardsPeer;
+    uint64_t m_toPeer = 0;
+    uint64_t m_toTest = 0;
+    uint64_t m_damaged = 0;
+    uint64_t m_refused = 0;
+};
+
+TEST_F(TransportPeerExchangeTest, ThroughARelayThatDamagesAndRepeatsOnlyTheDamagedMessagesAreLost)
+{
+    constexpr uint32_t kRelayedMessages = 300;
+    // Bodies mostly of 50-byte steps (datagrams a multiple of 50 bytes),
+    // every seventh up to three chunks, every fifth with a payload.
+    std::mt19937 random(7);
+    std::vector<std::string> bodies(kRelayedMessages);
+    std::vector<std::string> payloads(kRelayedMessages);
+    for (uint32_t index = 0; index < kRelayedMessages; ++index) {
+        const size_t body = index % 7 == 3 ? random() % 8611 : 50 * (random() % 60);
+        bodies[index] = randomBytes(random, body == 0 ? 50 : body);
+        if (index % 5 == 1) {
+            payloads[index] = randomBytes(random, 50 * (1 + random() % 40));
+        }
+    }
+
+    DamagingRelay relay;
+    ASSERT_TRUE(relay.m_towardsTest.ok());
+    ASSERT_TRUE(relay.m_towardsPeer.ok());
+    Owned<UdpSocket> socketHolder(new UdpSocket());
+    UdpSocket* socket = socketHolder.get();
+    Owned<ClientTransport> transport(new ClientTransport());
+    ASSERT_EQ(socket->bind(String("127.0.0.1"), 0), 1);
+    socket->setReceiveBufferSize(8u << 20);
+    ASSERT_EQ(transport->attachSocket(socket, nullptr, String("127.0.0.1"), 0), 1);
+    ASSERT_EQ(socket->connect(String("127.0.0.1"), relay.m_towardsTest.m_port), 1);
+    const uint16_t peerPort = startPeer(relay.m_towardsPeer.m_port, kRelayedMessages);
+    ASSERT_NE(peerPort, 0);
+
+    // One message in flight per stream: the next goes once its echo came
+    // back or the relay damaged its echo.
+    int64_t inFlight[4] = {-1, -1, -1, -1};
+    uint32_t nextIndex = 0;
+    uint32_t done = 0;
+    uint32_t lost = 0;
+    uint32_t unexpected = 0;
+    uint32_t mismatches = 0;
+    // The test's message index of each damaged echo, by stream and peer's
+    // number: an echo number first seen is the in-flight message's of its
+    // stream (the peer echoes a message only once it came, and the next one
+    // of the stream goes only after it).
+    std::vector<std::map<uint32_t, int64_t>> echoes(4);
+    const auto streamSlot = [](uint32_t p_stream) {
+        for (uint32_t slot = 0; slot < 4; ++slot) {
+            if (kStreams[slot] == p_stream) {
+                return slot;
+            }
+        }
+        return 4u;
+    };
+    const auto damaged = [&](uint32_t p_stream, uint32_t p_echoNumber) {
+        const uint32_t slot = streamSlot(p_stream);
+        if (slot == 4) {
+            ADD_FAILURE() << "an echo on stream " << p_stream;
+            return;
+        }
+        auto found = echoes[slot].find(p_echoNumber);
+        if (found == echoes[slot].end()) {
+            found = echoes[slot].emplace(p_echoNumber, inFlight[slot]).first;
+        }
+        if (found->second >= 0 && found->second == inFlight[slot]) {
+            inFlight[slot] = -1;
+            ++lost;
+        }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(kBoundSeconds);
+    while (done + lost < kRelayedMessages && std::chrono::steady_clock::now() < deadline) {
+        bool idle = true;
+        for (uint32_t slot = 0; slot < 4 && nextIndex < kRelayedMessages; ++slot) {
+            if (inFlight[slot] >= 0) {
+                continue;
+            }
+            const uint32_t index = nextIndex++;
+            ASSERT_EQ(transport->sendMessage(kStreams[slot], static_cast<uint32_t>(bodies[index].size()),
+                                             bodies[index].data(), payloads[index].size(), payloads[index].data(), 0),
+                      1);
+            inFlight[slot] = index;
+            idle = false;
+        }
+        if (transport->hasQueuedMessages()) {
+            idle = false;
+            transport->iterateSender();
+        }
+        const uint64_t relayed = relay.m_toPeer + relay.m_toTest;
+        relay.pump(socket->getLocalPort(), peerPort, damaged);
+        if (relay.m_toPeer + relay.m_toTest != relayed) {
+            idle = false;
+        }
+        for (;;) {
+            DataMessage* received = nullptr;
+            if (!transport->receiveMessage(received) || received == nullptr) {
+                break;
+            }
+            idle = false;
+            const uint32_t slot = streamSlot(received->getMessageStreamID());
+            if (slot == 4 || inFlight[slot] < 0) {
+                ++unexpected;
+                received->release();
+                continue;
+            }
+            const uint32_t index = static_cast<uint32_t>(inFlight[slot]);
+            const std::string body(reinterpret_cast<const char*>(received->getBody()), received->getBodySize());
+            const std::string payload(reinterpret_cast<const char*>(received->getPayload()),
+                                      static_cast<size_t>(received->getPayloadSize()));
+            if (body != bodies[index] || payload != payloads[index]) {
+                ++mismatches;
+            }
+            received->release();
+            inFlight[slot] = -1;
+            ++done;
+        }
+        if (idle) {
+            usleep(50);
+        }
+    }
+    // The peer's last datagrams may still be on their way through the relay.
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < settle) {
+        relay.pump(socket->getLocalPort(), peerPort, damaged);
+        DataMessage* received = nullptr;
+        while (transport->receiveMessage(received) && received != nullptr) {
+            ++unexpected;
+            received->release();
+        }
+        usleep(1000);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const TransportReceiveCounters& counters = transport->getTransportCoreReserved()->m_counters;
+    std::printf("relay: %u messages back and %u lost of %u in %.2f s; %llu datagrams to the peer, %llu back "
+                "(%llu damaged, %llu refused by the kernel); here %llu bad header checksums, %llu mis-sized "
+                "datagrams, %llu repeated chunks, %llu repeated messages\n",
+                done, lost, kRelayedMessages, seconds, static_cast<unsigned long long>(relay.m_toPeer),
+                static_cast<unsigned long long>(relay.m_toTest), static_cast<unsigned long long>(relay.m_damaged),
+                static_cast<unsigned long long>(relay.m_refused),
+                static_cast<unsigned long long>(counters.m_badHeaderChecksums),
+                static_cast<unsigned long long>(counters.m_misSizedDatagrams),
+                static_cast<unsigned long long>(counters.m_repeatedChunks),
+                static_cast<unsigned long long>(counters.m_repeatedMessages));
+    EXPECT_EQ(done + lost, kRelayedMessages) << "a stream stalled: an undamaged message was lost";
+    EXPECT_EQ(unexpected, 0u) << "a message came back twice, or one whose echo was damaged";
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_GT(lost, 0u);
+    EXPECT_LE(lost, relay.m_damaged);
+    EXPECT_EQ(relay.m_refused, 0u);
+    // Both copies of each damaged datagram.
+    EXPECT_EQ(counters.m_badHeaderChecksums, 2 * relay.m_damaged);
+    EXPECT_GT(counters.m_repeatedMessages, 0u);
+    EXPECT_EQ(waitForPeer(5), 0) << "the peer did not echo each message once";
 }
 
 }  // namespace test_transport_peer_exchange
