@@ -1,6 +1,7 @@
 // The transport's receiver on arbitrary bytes, delivered through the
-// in-memory socket at arbitrary split points, and receiveMessageObject on
-// arbitrary message bodies.
+// in-memory socket (a byte stream) at arbitrary split points, and
+// receiveMessageObject on arbitrary message bodies. The receiver on the UDP
+// socket, which keeps datagram boundaries, is fuzz_transport_udp.cpp's.
 //
 // Byte 0: bits 0-1 the mode (0 the rest is the byte stream as it is; 1 the
 // rest is cut into datagrams whose headers get a valid checksum, so that the

@@ -317,8 +317,8 @@ TEST(TransportReceiverTest, RepeatsAreKnownWithinAWindowOf1024Numbers)
     EXPECT_EQ(arrivals({numbered(0, 0)}), 0u);
     EXPECT_EQ(arrivals({numbered(2, VEK_TRANSPORT_FINISHED_WINDOW + 1)}), 1u);
     EXPECT_EQ(arrivals({numbered(0, 0)}), 1u);
-    EXPECT_EQ(arrivals({numbered(2, VEK_TRANSPORT_FINISHED_WINDOW + 1), numbered(1, VEK_TRANSPORT_FINISHED_WINDOW - 1)}),
-              0u);
+    const uint32_t window = VEK_TRANSPORT_FINISHED_WINDOW;
+    EXPECT_EQ(arrivals({numbered(2, window + 1), numbered(1, window - 1)}), 0u);
     EXPECT_EQ(ends.counters().m_repeatedMessages, 3u);
     // Built last, so newer than everything in the window.
     EXPECT_EQ(arrivals({numbered(3, 0)}), 1u);

@@ -172,14 +172,16 @@ public:
 };
 
 // Which planned message each received one is (-1: none of them).
-std::vector<int> whichMessages(const std::vector<ReceivedMessage>& p_received, const std::vector<PlannedMessage>& p_plan)
+std::vector<int> whichMessages(const std::vector<ReceivedMessage>& p_received,
+                               const std::vector<PlannedMessage>& p_plan)
 {
     std::vector<int> indices;
     for (const ReceivedMessage& message : p_received) {
         int found = -1;
         for (size_t index = 0; index < p_plan.size() && found < 0; ++index) {
             const PlannedMessage& planned = p_plan[index];
-            if (message.m_streamID == planned.m_stream && message.m_body == patternBytes(planned.m_body, planned.m_seed) &&
+            if (message.m_streamID == planned.m_stream &&
+                message.m_body == patternBytes(planned.m_body, planned.m_seed) &&
                 message.m_payload == patternBytes(planned.m_payload, planned.m_seed + 1000)) {
                 found = static_cast<int>(index);
             }

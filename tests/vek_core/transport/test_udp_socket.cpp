@@ -1,8 +1,9 @@
 // The UDP socket on loopback: a 50-byte write and the next one leave as one
 // datagram; receiving serves one datagram over several calls and never runs
-// into the next, and tells where the datagram ends and who sent it; a datagram larger than the buffer is dropped as 0 bytes;
-// datagrams from anyone but the connected peer never arrive; bad calls fail
-// with a log line.
+// into the next, and tells where the datagram ends and who sent it; a
+// datagram larger than the buffer is dropped as 0 bytes; datagrams from
+// anyone but the connected peer never arrive; bad calls fail with a log
+// line.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>

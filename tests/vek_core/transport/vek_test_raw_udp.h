@@ -78,8 +78,8 @@ public:
         p_datagram.resize(70000);
         sockaddr_in from;
         socklen_t length = sizeof(from);
-        const ssize_t size =
-            recvfrom(m_descriptor, p_datagram.data(), p_datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t size = recvfrom(m_descriptor, p_datagram.data(), p_datagram.size(), 0,
+                                      reinterpret_cast<sockaddr*>(&from), &length);
         if (size < 0) {
             p_datagram.clear();
             return false;
