@@ -11,6 +11,8 @@
 
 #include <climits>
 
+#include <poll.h>
+
 namespace vek {
 
 namespace {
@@ -32,7 +34,67 @@ void abandonIncrTransfer(X11Window* p_window)
     p_window->m_incrSendOffset = 0;
 }
 
-// Blocks the pump for the whole transfer; each wait for the requestor is bounded.
+// The requestor's property deletions reach this connection while the guard
+// lives; the window's previous event mask comes back after.
+class RequestorPropertyEvents {
+public:
+    RequestorPropertyEvents(Display* p_display, ::Window p_requestor) : m_display(p_display), m_requestor(p_requestor)
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(p_display, p_requestor, &attributes) != 0) {
+            m_previousMask = attributes.your_event_mask;
+        }
+        XSelectInput(p_display, p_requestor, m_previousMask | PropertyChangeMask);
+    }
+    ~RequestorPropertyEvents() { XSelectInput(m_display, m_requestor, m_previousMask); }
+    RequestorPropertyEvents(const RequestorPropertyEvents&) = delete;
+    RequestorPropertyEvents& operator=(const RequestorPropertyEvents&) = delete;
+
+private:
+    Display* m_display;
+    ::Window m_requestor;
+    long m_previousMask = NoEventMask;
+};
+
+struct PropertyOfWindow {
+    ::Window m_window;
+    Atom m_property;
+};
+
+Bool isPropertyDeletion(Display*, XEvent* p_event, XPointer p_wanted)
+{
+    const PropertyOfWindow* wanted = reinterpret_cast<const PropertyOfWindow*>(p_wanted);
+    return p_event->type == PropertyNotify && p_event->xproperty.state == PropertyDelete &&
+                   p_event->xproperty.window == wanted->m_window && p_event->xproperty.atom == wanted->m_property
+               ? True
+               : False;
+}
+
+// Takes the next deletion of the requestor's property from the connection,
+// within the bound; the other events stay queued for the pump. A requestor
+// reads and deletes a chunk as soon as it is told of it, often before a
+// look at its property list could see the chunk: only the deletion event
+// tells that it was read.
+bool_t waitForPropertyDeletion(Display* p_display, ::Window p_requestor, Atom p_property)
+{
+    PropertyOfWindow wanted = {p_requestor, p_property};
+    const uint64_t start = vek_getMonotonicTimeNanoseconds();
+    for (uint64_t waited = 0; waited < kX11ClipboardRequestorWaitNanoseconds;
+         waited = vek_getMonotonicTimeNanoseconds() - start) {
+        XEvent event;
+        if (XCheckIfEvent(p_display, &event, &isPropertyDeletion, reinterpret_cast<XPointer>(&wanted))) {
+            return 1;
+        }
+        // Sleeps until the server sends something, not past the bound.
+        pollfd connection = {ConnectionNumber(p_display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>((kX11ClipboardRequestorWaitNanoseconds - waited) / 1000000 + 1));
+    }
+    return 0;
+}
+
+// Blocks the pump for the whole transfer; each wait for the requestor is
+// bounded. The display lock is held, so that no other thread's read of
+// the connection takes the requestor's events.
 void sendIncrTransfer(X11Window* p_window, const XSelectionRequestEvent& p_request, Atom p_replyProperty,
                       const Array<unsigned char>& p_payload)
 {
@@ -42,46 +104,49 @@ void sendIncrTransfer(X11Window* p_window, const XSelectionRequestEvent& p_reque
     VEK_LOG_TRACE("Sending INCR response:");
     VEK_LOG_TRACE("  Property: %s", vek_clipboardAtomName(display, p_replyProperty).getData());
     VEK_LOG_TRACE("  Size: %llu bytes", static_cast<unsigned long long>(size));
-    // Xlib passes format-32 items as longs.
-    const long sizeItem = static_cast<long>(size > kClipboardIncrSizeLimit ? kClipboardIncrSizeLimit : size);
-    XChangeProperty(display, requestor, p_replyProperty, vek_clipboardAtom(display, "INCR"), 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&sizeItem), 1);
-    if (!waitForProperty(display, requestor, p_replyProperty, 1)) {
-        abandonIncrTransfer(p_window);
-        return;
-    }
-    VEK_LOG_TRACE("Property found for the first time. Ready to send chunks");
-    p_window->m_incrSendOffset = 0;
-    vek_sendSelectionNotify(display, p_request, p_replyProperty);
-    bool_t sentLast = 0;
-    for (;;) {
-        if (!waitForProperty(display, requestor, p_replyProperty, 0)) {
+    Mutex& lock = p_window->getClipboardLock();
+    lock.lock();
+    {
+        // Selected before anything is written: no deletion can come unseen.
+        RequestorPropertyEvents events(display, requestor);
+        // Xlib passes format-32 items as longs.
+        const long sizeItem = static_cast<long>(size > kClipboardIncrSizeLimit ? kClipboardIncrSizeLimit : size);
+        XChangeProperty(display, requestor, p_replyProperty, vek_clipboardAtom(display, "INCR"), 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&sizeItem), 1);
+        VEK_LOG_TRACE("Property found for the first time. Ready to send chunks");
+        p_window->m_incrSendOffset = 0;
+        vek_sendSelectionNotify(display, p_request, p_replyProperty);
+        bool_t sentLast = 0;
+        bool_t complete = 0;
+        // Each deletion asks for the next chunk: the first one is that of
+        // the INCR property, the last one that of the last chunk.
+        while (waitForPropertyDeletion(display, requestor, p_replyProperty)) {
+            VEK_LOG_TRACE("Property not found. Send new chunk");
+            if (sentLast) {
+                complete = 1;
+                break;
+            }
+            const uint64_t offset = p_window->m_incrSendOffset;
+            const uint64_t chunk = size - offset < kClipboardIncrChunkSize ? size - offset : kClipboardIncrChunkSize;
+            XChangeProperty(display, requestor, p_replyProperty, p_request.target, 8, PropModeReplace,
+                            p_payload.m_data + offset, static_cast<int>(chunk));
+            XFlush(display);
+            VEK_LOG_TRACE("Property found. New chunk has been sent: (bytesToSend:%llu, offset:%llu)",
+                          static_cast<unsigned long long>(chunk), static_cast<unsigned long long>(offset));
+            p_window->m_incrSendOffset += chunk;
+            sentLast = p_window->m_incrSendOffset >= size ? 1 : 0;
+        }
+        if (complete) {
+            XChangeProperty(display, requestor, p_replyProperty, p_request.target, 8, PropModeReplace, nullptr, 0);
+            VEK_LOG_TRACE("Final chunk has been sent: chunk (bytesToSend:0, offset:%llu)",
+                          static_cast<unsigned long long>(p_window->m_incrSendOffset));
+            p_window->m_incrSendOffset = 0;
+        } else {
             abandonIncrTransfer(p_window);
-            return;
         }
-        VEK_LOG_TRACE("Property not found. Send new chunk");
-        if (sentLast) {
-            break;
-        }
-        const uint64_t offset = p_window->m_incrSendOffset;
-        const uint64_t chunk = size - offset < kClipboardIncrChunkSize ? size - offset : kClipboardIncrChunkSize;
-        XChangeProperty(display, requestor, p_replyProperty, p_request.target, 8, PropModeReplace,
-                        p_payload.m_data + offset, static_cast<int>(chunk));
-        if (!waitForProperty(display, requestor, p_replyProperty, 1)) {
-            abandonIncrTransfer(p_window);
-            return;
-        }
-        VEK_LOG_TRACE("Property found. New chunk has been sent: (bytesToSend:%llu, offset:%llu)",
-                      static_cast<unsigned long long>(chunk), static_cast<unsigned long long>(offset));
-        p_window->m_incrSendOffset += chunk;
-        sentLast = p_window->m_incrSendOffset >= size ? 1 : 0;
-        vek_sleepMicroseconds(10000);
     }
-    XChangeProperty(display, requestor, p_replyProperty, p_request.target, 8, PropModeReplace, nullptr, 0);
     XFlush(display);
-    VEK_LOG_TRACE("Final chunk has been sent: chunk (bytesToSend:0, offset:%llu)",
-                  static_cast<unsigned long long>(p_window->m_incrSendOffset));
-    p_window->m_incrSendOffset = 0;
+    lock.unlock();
 }
 
 // An empty list is still written and answered with the reply property.

@@ -87,31 +87,6 @@ void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p
     XFlush(p_display);
 }
 
-bool_t waitForProperty(Display* p_display, ::Window p_window, Atom p_property, bool_t p_present)
-{
-    const uint64_t start = vek_getMonotonicTimeNanoseconds();
-    for (;;) {
-        int count = 0;
-        Atom* properties = XListProperties(p_display, p_window, &count);
-        bool_t found = 0;
-        for (int i = 0; i < count && properties != nullptr; ++i) {
-            if (properties[i] == p_property) {
-                found = 1;
-            }
-        }
-        if (properties != nullptr) {
-            XFree(properties);
-        }
-        if (found == p_present) {
-            return 1;
-        }
-        if (vek_getMonotonicTimeNanoseconds() - start >= kX11ClipboardRequestorWaitNanoseconds) {
-            return 0;
-        }
-        vek_sleepMicroseconds(10000);
-    }
-}
-
 uint64_t vek_getX11ClipboardTime()
 {
     return g_clipboardClock != nullptr ? g_clipboardClock() : vek_getMonotonicTimeNanoseconds();

@@ -1,6 +1,6 @@
 // What the CLIPBOARD selection code of the X11 window shares: atoms looked
-// up at use, the target name lists, the SelectionNotify reply, the bounded
-// wait for a requestor's property, and the clock of the change monitor.
+// up at use, the target name lists, the SelectionNotify reply, the bound of
+// the waits for a requestor, and the clock of the change monitor.
 #ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SUPPORT_H
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SUPPORT_H
 
@@ -31,7 +31,7 @@
 
 namespace vek {
 
-// Bound of each wait for a requestor to create or delete its property.
+// Bound of each wait for a requestor to delete its property.
 constexpr uint64_t kX11ClipboardRequestorWaitNanoseconds = 2000000000ull;
 
 inline Atom vek_clipboardAtom(Display* p_display, const char* p_name)
@@ -66,10 +66,6 @@ bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_atom);
 
 // Replies to the request with p_property (None refuses), then flushes.
 void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property);
-
-// Polls the window's property list every 10 ms until the property is
-// present (or absent); false when the bound passed first.
-bool_t waitForProperty(Display* p_display, ::Window p_window, Atom p_property, bool_t p_present);
 
 // Monotonic nanoseconds of the change monitor: the framework's clock, or the
 // function installed in its place (null restores the framework's).

@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 
+#include <sched.h>
+#include <sys/socket.h>
+
 #include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x11_clipboard.h"
 #include "vek_system/x11/vek_test_xclip.h"
@@ -63,6 +66,44 @@ Received requestOnThread(ClipboardWindowSetup& p_setup, SelectionRequestor& p_re
     return received;
 }
 
+// The calling thread (and the programs it starts) and the X server of
+// p_display on the thread's current core while the guard lives.
+class OneCore {
+public:
+    explicit OneCore(Display* p_display)
+    {
+        ucred peer = {};
+        socklen_t length = sizeof(peer);
+        if (getsockopt(ConnectionNumber(p_display), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0) {
+            m_server = peer.pid;
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        m_savedOwn = sched_getaffinity(0, sizeof(m_own), &m_own) == 0 && sched_setaffinity(0, sizeof(one), &one) == 0;
+        m_savedServer = m_server > 0 && sched_getaffinity(m_server, sizeof(m_serverSet), &m_serverSet) == 0 &&
+                        sched_setaffinity(m_server, sizeof(one), &one) == 0;
+    }
+    ~OneCore()
+    {
+        if (m_savedOwn) {
+            sched_setaffinity(0, sizeof(m_own), &m_own);
+        }
+        if (m_savedServer) {
+            sched_setaffinity(m_server, sizeof(m_serverSet), &m_serverSet);
+        }
+    }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+private:
+    pid_t m_server = 0;
+    cpu_set_t m_own;
+    cpu_set_t m_serverSet;
+    bool m_savedOwn = false;
+    bool m_savedServer = false;
+};
+
 }  // namespace
 
 TEST(X11ClipboardSizes, ServedInOnePropertyOrByIncr)
@@ -96,6 +137,26 @@ TEST(X11ClipboardSizes, ServedInOnePropertyOrByIncr)
     }
     // Our requestor and xclip, for each INCR size.
     EXPECT_EQ(4u, setup.countInLog("Final chunk has been sent: chunk (bytesToSend:0, offset:"));
+}
+
+// xclip reads and deletes each chunk at once, before a sender that polled
+// the property could see it; on one core with the sender it wins nearly
+// every race. Every paste must still complete.
+TEST(X11ClipboardSizes, QuickReaderGetsEveryChunk)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    const std::string bytes = patternBytes(4 * 1048576);
+    ASSERT_TRUE(setup.m_window->setCustomDataToClipboard(String(kFormat), arrayOf(bytes)));
+    OneCore core(setup.m_peer);
+    for (int paste = 0; paste < 5; ++paste) {
+        SCOPED_TRACE(paste);
+        XclipRun out(setup.m_name, {"-o", "-t", kFormat});
+        ASSERT_TRUE(out.finish(setup.pumper()));
+        EXPECT_EQ(bytes.size(), out.output().size());
+        EXPECT_TRUE(bytes == out.output());
+    }
+    EXPECT_EQ(0u, setup.countInLog("Clipboard INCR transfer given up"));
 }
 
 TEST(X11ClipboardSizes, ReadFromXclip)
