@@ -4,17 +4,17 @@
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
+#include "vek_system/x11/vek_x11_properties.h"
 #include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <climits>
+
 namespace vek {
 
 namespace {
-
-constexpr uint64_t kClipboardTargetsWaitNanoseconds = 25000000ull;
-constexpr uint64_t kClipboardReadWaitNanoseconds = 500000000ull;
 
 // The payload arrays of a map are freed with it.
 void releaseClipboardPayloads(HashMap<String, Array<unsigned char>*>& p_map)
@@ -46,6 +46,80 @@ void appendAtom(Array<unsigned long>& p_list, Atom p_atom)
     p_list.pushBack(static_cast<unsigned long>(p_atom));
 }
 
+// The end of a wait of p_wait from p_start, not past p_deadline (0: none).
+uint64_t endOfWait(uint64_t p_start, uint64_t p_wait, uint64_t p_deadline)
+{
+    const uint64_t end = p_start + p_wait;
+    return p_deadline != 0 && p_deadline < end ? p_deadline : end;
+}
+
+// Events queued before a conversion answer earlier requests (the refused
+// self-check of a publish, a late answer to a read that timed out): dropped
+// as the read's wait drops every event it does not need.
+void dropQueuedEvents(Display* p_display)
+{
+    XSync(p_display, False);
+    while (XEventsQueued(p_display, QueuedAlready) > 0) {
+        XEvent event;
+        XNextEvent(p_display, &event);
+        VEK_LOG_TRACE("Unexpected event:%d", event.type);
+    }
+}
+
+// The chunks of an INCR transfer into p_data, each one asked for by
+// deleting the property. Only the empty chunk ends it; an owner that sends
+// no chunk within the wait (or before the deadline) has stalled.
+X11ClipboardReadEnum readIncrTransfer(Display* p_display, ::Window p_window, Atom p_property,
+                                      const X11ClipboardReadLimits& p_limits, uint64_t p_deadline,
+                                      Array<unsigned char>& p_data)
+{
+    XDeleteProperty(p_display, p_window, p_property);
+    uint64_t chunkStart = vek_getMonotonicTimeNanoseconds();
+    for (;;) {
+        const uint64_t end = endOfWait(chunkStart, p_limits.m_readWaitNanoseconds, p_deadline);
+        const uint64_t now = vek_getMonotonicTimeNanoseconds();
+        if (now >= end) {
+            VEK_LOG_WARN("Clipboard INCR read stalled: no chunk came after %llu bytes",
+                         static_cast<unsigned long long>(p_data.getSize()));
+            p_data.clear();
+            return VEK_X11_CLIPBOARD_READ_TIMED_OUT;
+        }
+        if (XPending(p_display) <= 0) {
+            vek_waitForX11Input(p_display, end - now);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(p_display, &event);
+        if (event.type != PropertyNotify || event.xproperty.state != PropertyNewValue ||
+            event.xproperty.window != p_window || event.xproperty.atom != p_property) {
+            continue;
+        }
+        X11ClipboardProperty chunk;
+        // A property already gone again is no chunk.
+        if (!chunk.read(p_display, p_window, p_property, -1, AnyPropertyType) || chunk.m_type == None) {
+            continue;
+        }
+        VEK_LOG_TRACE("-> Received chunk with nitems:%llu", static_cast<unsigned long long>(chunk.m_count));
+        if (chunk.m_count == 0 || chunk.m_data == nullptr) {
+            chunk.release();
+            XDeleteProperty(p_display, p_window, p_property);
+            VEK_LOG_TRACE("Received INCR with totalSize:%llu", static_cast<unsigned long long>(p_data.getSize()));
+            return VEK_X11_CLIPBOARD_READ_DONE;
+        }
+        if (chunk.m_count > p_limits.m_maxReadBytes - p_data.getSize()) {
+            // Not deleted: the owner sends nothing more.
+            VEK_LOG_WARN("Clipboard read refused: the INCR transfer holds more than %llu bytes",
+                         static_cast<unsigned long long>(p_limits.m_maxReadBytes));
+            p_data.clear();
+            return VEK_X11_CLIPBOARD_READ_TOO_LARGE;
+        }
+        p_data.pushBack(chunk.m_data, chunk.m_count);
+        chunk.release();
+        XDeleteProperty(p_display, p_window, p_property);
+        chunkStart = vek_getMonotonicTimeNanoseconds();
+    }
+}
+
 }  // namespace
 
 void X11Window::initClipboardState()
@@ -54,6 +128,7 @@ void X11Window::initClipboardState()
     m_lastClipboardPollTime = vek_getX11ClipboardTime();
     m_lastClipboardSnapshotTime = m_lastClipboardPollTime;
     m_incrSendOffset = 0;
+    m_clipboardReadLimits = X11ClipboardReadLimits();
 }
 
 void X11Window::releaseClipboardState()
@@ -120,10 +195,11 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<unsigned long>& p_target
         // refusal of the window's own self-check conversion may still be on
         // its way.
         bool_t refused = 0;
-        const uint64_t start = vek_getMonotonicTimeNanoseconds();
-        while (!refused && vek_getMonotonicTimeNanoseconds() - start < kClipboardTargetsWaitNanoseconds) {
+        const uint64_t end = vek_getMonotonicTimeNanoseconds() + m_clipboardReadLimits.m_targetsWaitNanoseconds;
+        for (uint64_t now = vek_getMonotonicTimeNanoseconds(); !refused && now < end;
+             now = vek_getMonotonicTimeNanoseconds()) {
             if (XPending(display) <= 0) {
-                XSync(display, False);
+                vek_waitForX11Input(display, end - now);
                 continue;
             }
             XEvent event;
@@ -136,11 +212,12 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<unsigned long>& p_target
                 }
             }
         }
-        X11ClipboardProperty reply;
-        if (!refused && reply.read(display, m_window, property, -1, AnyPropertyType) && reply.m_type == XA_ATOM) {
-            const long* atoms = reinterpret_cast<const long*>(reply.m_data);
-            for (unsigned long i = 0; i < reply.m_count; ++i) {
-                p_targets.pushBack(static_cast<unsigned long>(atoms[i]));
+        // Atoms are format 32 (longs on the client side); a list of another
+        // format holds no atoms.
+        Array<uint64_t> atoms;
+        if (!refused && vek_readX11Property32(display, m_window, property, XA_ATOM, LONG_MAX, atoms)) {
+            for (size_t i = 0; i < atoms.getSize(); ++i) {
+                p_targets.pushBack(static_cast<unsigned long>(atoms.m_data[i]));
             }
         }
     }
@@ -163,9 +240,15 @@ bool_t X11Window::isTargetAvailableFromClipboard(const Array<unsigned long>& p_w
 
 bool_t X11Window::getTargetDataFromClipboard(unsigned long p_target, Array<unsigned char>& p_data) const
 {
+    return readTargetFromClipboard(p_target, p_data, 0) == VEK_X11_CLIPBOARD_READ_DONE ? 1 : 0;
+}
+
+X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, Array<unsigned char>& p_data,
+                                                         uint64_t p_deadline) const
+{
+    p_data.clear();
     if (!isClipboardConnected()) {
-        p_data.clear();
-        return 0;
+        return VEK_X11_CLIPBOARD_READ_REFUSED;
     }
     Display* display = m_display;
     const Atom clipboard = vek_clipboardAtom(display, "CLIPBOARD");
@@ -173,65 +256,60 @@ bool_t X11Window::getTargetDataFromClipboard(unsigned long p_target, Array<unsig
     const Atom incr = vek_clipboardAtom(display, "INCR");
     Mutex& lock = getClipboardLock();
     lock.lock();
+    dropQueuedEvents(display);
     XConvertSelection(display, clipboard, p_target, property, m_window, CurrentTime);
     XSync(display, False);
-    p_data.clear();
-    // A refusal is not an answer: it costs the whole wait.
+    // A refusal of this target is an answer too: it ends the wait at once.
+    X11ClipboardReadEnum result = VEK_X11_CLIPBOARD_READ_TIMED_OUT;
     bool_t answered = 0;
-    uint64_t start = vek_getMonotonicTimeNanoseconds();
-    while (!answered && vek_getMonotonicTimeNanoseconds() - start < kClipboardReadWaitNanoseconds) {
+    const uint64_t end = endOfWait(vek_getMonotonicTimeNanoseconds(), m_clipboardReadLimits.m_readWaitNanoseconds,
+                                   p_deadline);
+    for (uint64_t now = vek_getMonotonicTimeNanoseconds(); !answered && now < end;
+         now = vek_getMonotonicTimeNanoseconds()) {
         if (XPending(display) <= 0) {
+            vek_waitForX11Input(display, end - now);
             continue;
         }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == SelectionNotify && event.xselection.property == property) {
             answered = 1;
+        } else if (event.type == SelectionNotify && event.xselection.property == None &&
+                   event.xselection.target == p_target && event.xselection.selection == clipboard) {
+            answered = 1;
+            result = VEK_X11_CLIPBOARD_READ_REFUSED;
         } else {
             VEK_LOG_TRACE("Unexpected event:%d", event.type);
         }
     }
-    if (answered) {
+    if (answered && result != VEK_X11_CLIPBOARD_READ_REFUSED) {
         X11ClipboardProperty reply;
         reply.read(display, m_window, property, -1, AnyPropertyType);
-        if (reply.m_type != incr) {
-            if (reply.m_data == nullptr) {
-                lock.unlock();
-                return 0;
-            }
-            p_data.pushBack(reply.m_data, reply.m_count);
-        } else {
-            // Deleting the property asks for each chunk; the announced size
-            // is not used.
+        if (reply.m_type == incr) {
+            // The announced size is not used.
             reply.release();
-            XDeleteProperty(display, m_window, property);
-            start = vek_getMonotonicTimeNanoseconds();
-            while (vek_getMonotonicTimeNanoseconds() - start < kClipboardReadWaitNanoseconds) {
-                if (XPending(display) <= 0) {
-                    continue;
-                }
-                XEvent event;
-                XNextEvent(display, &event);
-                if (event.type != PropertyNotify || event.xproperty.state != PropertyNewValue) {
-                    continue;
-                }
-                X11ClipboardProperty chunk;
-                chunk.read(display, m_window, property, -1, AnyPropertyType);
-                VEK_LOG_TRACE("-> Received chunk with nitems:%llu", static_cast<unsigned long long>(chunk.m_count));
-                if (chunk.m_count == 0 || chunk.m_data == nullptr) {
-                    chunk.release();
-                    XDeleteProperty(display, m_window, property);
-                    break;
-                }
-                p_data.pushBack(chunk.m_data, chunk.m_count);
-                chunk.release();
-                XDeleteProperty(display, m_window, property);
-            }
-            VEK_LOG_TRACE("Received INCR with totalSize:%llu", static_cast<unsigned long long>(p_data.getSize()));
+            result = readIncrTransfer(display, m_window, property, m_clipboardReadLimits, p_deadline, p_data);
+        } else if (reply.m_data == nullptr) {
+            result = VEK_X11_CLIPBOARD_READ_REFUSED;
+        } else if (reply.m_count > m_clipboardReadLimits.m_maxReadBytes) {
+            VEK_LOG_WARN("Clipboard read refused: the answer holds more than %llu bytes",
+                         static_cast<unsigned long long>(m_clipboardReadLimits.m_maxReadBytes));
+            result = VEK_X11_CLIPBOARD_READ_TOO_LARGE;
+        } else {
+            p_data.pushBack(reply.m_data, reply.m_count);
+            result = VEK_X11_CLIPBOARD_READ_DONE;
         }
     }
     lock.unlock();
-    return p_data.isEmpty() ? 0 : 1;
+    if (result == VEK_X11_CLIPBOARD_READ_DONE && p_data.isEmpty()) {
+        result = VEK_X11_CLIPBOARD_READ_REFUSED;
+    }
+    return result;
+}
+
+void X11Window::setClipboardReadLimits(const X11ClipboardReadLimits& p_limits)
+{
+    m_clipboardReadLimits = p_limits;
 }
 
 Array<unsigned char>* X11Window::getClipboardDataForTarget(X11Window* p_window, unsigned long p_target)

@@ -9,8 +9,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <poll.h>
-
 #include <climits>
 
 namespace vek {
@@ -202,9 +200,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
     for (uint64_t waited = 0; serving && waited < kClipboardPublishWaitNanoseconds;
          waited = vek_getMonotonicTimeNanoseconds() - start) {
         if (XPending(display) <= 0) {
-            // Sleeps until the server sends something, not past the wait.
-            pollfd connection = {ConnectionNumber(display), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>((kClipboardPublishWaitNanoseconds - waited) / 1000000 + 1));
+            vek_waitForX11Input(display, kClipboardPublishWaitNanoseconds - waited);
             continue;
         }
         XEvent event;

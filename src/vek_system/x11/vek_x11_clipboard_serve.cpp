@@ -11,8 +11,6 @@
 
 #include <climits>
 
-#include <poll.h>
-
 namespace vek {
 
 namespace {
@@ -85,9 +83,7 @@ bool_t waitForPropertyDeletion(Display* p_display, ::Window p_requestor, Atom p_
         if (XCheckIfEvent(p_display, &event, &isPropertyDeletion, reinterpret_cast<XPointer>(&wanted))) {
             return 1;
         }
-        // Sleeps until the server sends something, not past the bound.
-        pollfd connection = {ConnectionNumber(p_display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>((kX11ClipboardRequestorWaitNanoseconds - waited) / 1000000 + 1));
+        vek_waitForX11Input(p_display, kX11ClipboardRequestorWaitNanoseconds - waited);
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <poll.h>
+
 namespace vek {
 
 namespace {
@@ -85,6 +87,12 @@ void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p
     reply.xselection.property = p_property;
     XSendEvent(p_display, p_request.requestor, False, 0, &reply);
     XFlush(p_display);
+}
+
+void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds)
+{
+    pollfd connection = {ConnectionNumber(p_display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(p_nanoseconds / 1000000 + 1));
 }
 
 uint64_t vek_getX11ClipboardTime()

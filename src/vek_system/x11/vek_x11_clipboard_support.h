@@ -67,6 +67,11 @@ bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_atom);
 // Replies to the request with p_property (None refuses), then flushes.
 void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property);
 
+// Sleeps until the server sends something on the connection, at most
+// p_nanoseconds (rounded up to a millisecond). Call once XPending found
+// nothing queued.
+void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds);
+
 // Monotonic nanoseconds of the change monitor: the framework's clock, or the
 // function installed in its place (null restores the framework's).
 uint64_t vek_getX11ClipboardTime();

@@ -11,6 +11,7 @@
 #include "vek_common/system/vek_native_text_input.h"
 #include "vek_common/threads/vek_threading.h"
 #include "vek_system/display/vek_window.h"
+#include "vek_system/x11/vek_x11_clipboard_limits.h"
 
 #include <cstdint>
 
@@ -125,8 +126,17 @@ public:
     // Fills p_targets with the atoms the current owner offers.
     void enumTargetsAvailableFromClipboard(Array<unsigned long>& p_targets) const;
     bool_t isTargetAvailableFromClipboard(const Array<unsigned long>& p_wanted) const;
-    // Converts one target from the current owner; true if any byte arrived.
+    // Converts one target from the current owner; true when the whole
+    // transfer arrived and it holds a byte.
     bool_t getTargetDataFromClipboard(unsigned long p_target, Array<unsigned char>& p_data) const;
+    // The read of getTargetDataFromClipboard, which also ends at p_deadline
+    // (monotonic nanoseconds; 0: none). p_data holds bytes only when the
+    // read is done.
+    X11ClipboardReadEnum readTargetFromClipboard(unsigned long p_target, Array<unsigned char>& p_data,
+                                                 uint64_t p_deadline) const;
+    // The waits and sizes of reading from another owner (construction:
+    // the defaults).
+    void setClipboardReadLimits(const X11ClipboardReadLimits& p_limits);
     // Takes the selection and publishes p_data under p_targets.
     bool_t setTargetDataToClipboard(const Array<unsigned long>& p_targets, const Array<unsigned char>& p_data);
     // The stored payload answering p_target, or NULL.
@@ -155,6 +165,7 @@ public:
     Array<unsigned char> m_clipboardImageData;
     HashMap<String, Array<unsigned char>*> m_clipboardCustomData;
     uint64_t m_incrSendOffset;
+    X11ClipboardReadLimits m_clipboardReadLimits;
     // End of the CLIPBOARD selection block.
 
     // File lists on the CLIPBOARD (vek_x11_clipboard_files.cpp).

@@ -51,9 +51,9 @@ TEST(X11ClipboardImages, OursDecodedByImageMagick)
     image->release();
 }
 
-// The eight image targets are tried in order without a target list; each
-// refusal costs a whole read wait. (xclip serves its bytes for any target,
-// so a peer of the test plays the owner.)
+// The eight image targets are tried in order without a target list; a
+// refusal ends its read at once. (xclip serves its bytes for any target, so
+// a peer of the test plays the owner.)
 TEST(X11ClipboardImages, FallbackOrder)
 {
     VEK_SKIP_WITHOUT_CONVERT();
@@ -70,7 +70,7 @@ TEST(X11ClipboardImages, FallbackOrder)
         IImage* image = nullptr;
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(setup.m_window->getImageFromClipboard(image));
-        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
         EXPECT_EQ((std::vector<std::string>{"TARGETS", "image/png", "image/jpeg"}), owner.asked());
         ASSERT_NE(nullptr, image);
         EXPECT_EQ(16u, image->getWidth());
@@ -87,7 +87,9 @@ TEST(X11ClipboardImages, FallbackOrder)
     TargetOwner text(setup.m_name, {{"UTF8_STRING", "no picture"}});
     ASSERT_TRUE(text.ok());
     IImage* none = nullptr;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(setup.m_window->getImageFromClipboard(none));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
     EXPECT_EQ(nullptr, none);
     EXPECT_EQ((std::vector<std::string>{"image/png", "image/jpeg", "image/jpg", "image/bmp", "image/gif",
                                         "image/x-tga", "image/x-portable-pixmap", "image/x-portable-graymap"}),

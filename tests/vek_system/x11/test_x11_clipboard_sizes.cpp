@@ -176,20 +176,45 @@ TEST(X11ClipboardSizes, ReadFromXclip)
     }
 }
 
-// The owner stops after its first chunk: the read ends after 500 ms with
-// what came.
-TEST(X11ClipboardSizes, IncrReadThatTimesOutKeepsItsPart)
+// A transfer is read only when its empty chunk comes: a slow owner's whole
+// transfer is read, since each chunk starts the wait anew; one that stalls,
+// or sends more than a read takes, gives nothing.
+TEST(X11ClipboardSizes, IncrReadsEndWithTheirEmptyChunk)
 {
     ClipboardWindowSetup setup;
     VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string chunk = patternBytes(4096);
-    StallingIncrOwner owner(setup.m_name, chunk);
-    ASSERT_TRUE(owner.ok());
-    Array<unsigned char> read;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(setup.x11()->getTargetDataFromClipboard(XInternAtom(setup.m_peer, kFormat, False), read));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    EXPECT_TRUE(chunk == bytesOf(read));
+    const std::vector<std::string> tenChunks(10, patternBytes(65536));
+    const struct {
+        const char* m_label;
+        OwnerAnswer m_answer;
+        uint64_t m_maxReadBytes;
+        bool m_read;
+        const char* m_warning;
+    } cases[] = {
+        {"ten chunks 100 ms apart", OwnerAnswer::incr(tenChunks, OwnerAnswer::kEnds, 100),
+         VEK_X11_CLIPBOARD_MAX_READ_BYTES, true, nullptr},
+        {"stalls after two chunks", OwnerAnswer::incr({"ab", "cd"}, OwnerAnswer::kStalls),
+         VEK_X11_CLIPBOARD_MAX_READ_BYTES, false, "Clipboard INCR read stalled: no chunk came after 4 bytes"},
+        {"never ends", OwnerAnswer::incr(tenChunks, OwnerAnswer::kEndless), 1048576, false,
+         "Clipboard read refused: the INCR transfer holds more than 1048576 bytes"},
+        {"exactly the most bytes", OwnerAnswer::incr(tenChunks, OwnerAnswer::kEnds), 655360, true, nullptr},
+        {"no chunk at all", OwnerAnswer::incr({}, OwnerAnswer::kEnds), VEK_X11_CLIPBOARD_MAX_READ_BYTES, false,
+         nullptr},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.m_label);
+        ScriptedOwner owner(setup.m_name, {{kFormat, item.m_answer}});
+        ASSERT_TRUE(owner.ok());
+        X11ClipboardReadLimits limits;
+        limits.m_maxReadBytes = item.m_maxReadBytes;
+        setup.x11()->setClipboardReadLimits(limits);
+        Array<unsigned char> read = arrayOf("stale");
+        EXPECT_EQ(item.m_read, setup.m_window->getCustomDataFromClipboard(String(kFormat), read) != 0);
+        EXPECT_TRUE(bytesOf(read) == (item.m_read ? item.m_answer.whole() : std::string()));
+        if (item.m_warning != nullptr) {
+            EXPECT_EQ(1u, setup.countInLog(item.m_warning));
+        }
+    }
 }
 
 // A requestor that stops reading holds the pump for at most the bound of

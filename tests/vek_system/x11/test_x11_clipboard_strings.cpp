@@ -2,8 +2,10 @@
 // xclip in both directions, and the window's stored payloads.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x11_clipboard.h"
 #include "vek_system/x11/vek_test_xclip.h"
 
@@ -128,6 +130,81 @@ TEST(X11Clipboard, CustomDataBothWaysWithXclip)
     Array<unsigned char> read;
     EXPECT_TRUE(setup.m_window->getCustomDataFromClipboard(format, read));
     EXPECT_EQ(first, bytesOf(read));
+}
+
+// Another owner's target list holds atoms only as ATOM items of format 32;
+// a list of another format or type offers nothing (and is not read past
+// its end).
+TEST(X11Clipboard, TargetListsOfAnyFormat)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    const long utf8 = static_cast<long>(XInternAtom(setup.m_peer, "UTF8_STRING", False));
+    const struct {
+        const char* m_label;
+        OwnerAnswer m_targets;
+        bool m_offered;
+    } cases[] = {
+        {"ATOM, format 32", OwnerAnswer::items("ATOM", 32, {utf8}), true},
+        {"ATOM, format 8, 65536 items", OwnerAnswer::items("ATOM", 8, std::vector<long>(65536, utf8)), false},
+        {"ATOM, format 16", OwnerAnswer::items("ATOM", 16, {utf8, utf8, utf8}), false},
+        {"INTEGER, format 32", OwnerAnswer::items("INTEGER", 32, {utf8}), false},
+        {"ATOM, format 32, no items", OwnerAnswer::items("ATOM", 32, {}), false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.m_label);
+        ScriptedOwner owner(setup.m_name, {{"TARGETS", item.m_targets}, {"UTF8_STRING", OwnerAnswer::data("t")}});
+        ASSERT_TRUE(owner.ok());
+        Array<unsigned long> targets;
+        setup.x11()->enumTargetsAvailableFromClipboard(targets);
+        EXPECT_EQ(item.m_offered ? 1u : 0u, targets.getSize());
+        EXPECT_EQ(item.m_offered, setup.m_window->isStringAvailableFromClipboard() != 0);
+    }
+    // xclip's list, as it answers TARGETS.
+    const ::Window previous = setup.owner();
+    XclipRun in(setup.m_name, {"-i", "-quiet"}, "text");
+    ASSERT_TRUE(waitForNewClipboardOwner(setup.m_peer, previous));
+    Array<unsigned long> targets;
+    setup.x11()->enumTargetsAvailableFromClipboard(targets);
+    XclipRun listed(setup.m_name, {"-o", "-t", "TARGETS"});
+    ASSERT_TRUE(listed.finish());
+    std::string names;
+    for (size_t i = 0; i < targets.getSize(); ++i) {
+        names += peerAtomName(setup.m_peer, targets.m_data[i]) + "\n";
+    }
+    EXPECT_EQ(listed.output(), names);
+    EXPECT_TRUE(setup.m_window->isStringAvailableFromClipboard());
+}
+
+// An owner's refusal ends a read at once; only silence waits the whole
+// read wait.
+TEST(X11Clipboard, RefusalEndsTheRead)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    ScriptedOwner owner(setup.m_name, {{"application/x-vek-refused", OwnerAnswer::refuse()},
+                                       {"application/x-vek-silent", OwnerAnswer::silent()}});
+    ASSERT_TRUE(owner.ok());
+    const struct {
+        const char* m_format;
+        int m_atLeastMs;
+        int m_belowMs;
+    } cases[] = {
+        {"application/x-vek-refused", 0, 250},
+        {"application/x-vek-silent", 500, 1500},
+        // Not offered at all: refused the same way.
+        {"application/x-vek-unknown", 0, 250},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.m_format);
+        Array<unsigned char> data = arrayOf("stale");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(setup.m_window->getCustomDataFromClipboard(String(item.m_format), data));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, std::chrono::milliseconds(item.m_atLeastMs));
+        EXPECT_LT(took, std::chrono::milliseconds(item.m_belowMs));
+        EXPECT_EQ(0u, data.getSize());
+    }
 }
 
 TEST(X11Clipboard, PublishRefusals)

@@ -8,8 +8,10 @@
 //   clipboard has no owner;
 // - TargetOwner: owns CLIPBOARD, serves the targets it was given (their
 //   list for TARGETS), refuses the others and records what was asked;
-// - StallingIncrOwner: owns CLIPBOARD and answers every target by an INCR
-//   transfer that stops after its first chunk.
+// - ScriptedOwner: owns CLIPBOARD and answers each target as its script
+//   says: data of any type and format, a refusal, silence, or an INCR
+//   transfer that ends, stalls or never ends, its chunks early or late;
+//   TARGETS too may be answered with any type, format and items.
 #ifndef VEK_TEST_CLIPBOARD_PEERS_H
 #define VEK_TEST_CLIPBOARD_PEERS_H
 
@@ -22,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -163,15 +166,38 @@ public:
     ::Window window() const { return m_window; }
     Atom atom(const char* p_name) const { return XInternAtom(m_display, p_name, False); }
 
+    // Returns once the thread has handled every event that the server sent
+    // before the call (what other clients' requests, flushed before it,
+    // brought); at most 3 s.
+    bool sync()
+    {
+        const unsigned wanted = ++m_syncWanted;
+        for (int waited = 0; waited < 3000 && m_syncDone.load() < wanted; ++waited) {
+            poll(nullptr, 0, 1);
+        }
+        return m_syncDone.load() >= wanted;
+    }
+
 private:
+    void handlePending()
+    {
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            m_handle(event);
+        }
+    }
+
     void run()
     {
         pollfd connection = {ConnectionNumber(m_display), POLLIN, 0};
         while (!m_stop) {
-            while (XPending(m_display) > 0) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                m_handle(event);
+            handlePending();
+            const unsigned wanted = m_syncWanted.load();
+            if (m_syncDone.load() != wanted) {
+                XSync(m_display, False);
+                handlePending();
+                m_syncDone = wanted;
             }
             if (m_afterEvents) {
                 m_afterEvents();
@@ -186,6 +212,8 @@ private:
     std::function<void()> m_afterEvents;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    std::atomic<unsigned> m_syncWanted{0};
+    std::atomic<unsigned> m_syncDone{0};
 };
 
 // What a receiving requestor saw of an INCR transfer.
@@ -511,47 +539,256 @@ private:
     PeerConnection m_peer;
 };
 
-// Owns CLIPBOARD and answers each request by an INCR transfer of which only
-// the first chunk (p_chunk) is ever written.
-class StallingIncrOwner {
+// How a ScriptedOwner answers one target.
+struct OwnerAnswer {
+    enum Kind { kData, kRefuse, kSilent, kIncr };
+    enum IncrEnd { kEnds, kStalls, kEndless };
+
+    // Format-8 bytes typed as the target.
+    static OwnerAnswer data(const std::string& p_bytes)
+    {
+        OwnerAnswer answer;
+        answer.m_bytes = p_bytes;
+        return answer;
+    }
+    // Items of a type (null: the target) and format; format 8 takes the
+    // low byte of each item.
+    static OwnerAnswer items(const char* p_type, int p_format, const std::vector<long>& p_items)
+    {
+        OwnerAnswer answer;
+        answer.m_type = p_type != nullptr ? p_type : "";
+        answer.m_format = p_format;
+        answer.m_items = p_items;
+        answer.m_useItems = true;
+        return answer;
+    }
+    static OwnerAnswer refuse()
+    {
+        OwnerAnswer answer;
+        answer.m_kind = kRefuse;
+        return answer;
+    }
+    static OwnerAnswer silent()
+    {
+        OwnerAnswer answer;
+        answer.m_kind = kSilent;
+        return answer;
+    }
+    // Format-8 chunks, each written p_delayMs after the requestor deleted
+    // the property; then the empty chunk, nothing, or the chunks again and
+    // again.
+    static OwnerAnswer incr(const std::vector<std::string>& p_chunks, IncrEnd p_end, int p_delayMs = 0)
+    {
+        OwnerAnswer answer;
+        answer.m_kind = kIncr;
+        answer.m_chunks = p_chunks;
+        answer.m_end = p_end;
+        answer.m_delayMs = p_delayMs;
+        return answer;
+    }
+
+    // The bytes a reader gets of a complete answer (data of format 8, or
+    // all chunks of an INCR transfer that ends).
+    std::string whole() const
+    {
+        std::string bytes = m_bytes;
+        for (const std::string& chunk : m_chunks) {
+            bytes += chunk;
+        }
+        return bytes;
+    }
+
+    Kind m_kind = kData;
+    std::string m_type;
+    int m_format = 8;
+    std::string m_bytes;
+    std::vector<long> m_items;
+    bool m_useItems = false;
+    std::vector<std::string> m_chunks;
+    IncrEnd m_end = kEnds;
+    int m_delayMs = 0;
+};
+
+// Owns CLIPBOARD (once constructed, and again at own()) and answers each
+// target by its script entry; a target without one is refused, and TARGETS
+// without one lists the script's targets (ATOM, format 32). One INCR
+// transfer runs at a time: a new request ends the one before.
+class ScriptedOwner {
 public:
-    StallingIncrOwner(const std::string& p_display, const std::string& p_chunk)
-        : m_chunk(p_chunk), m_peer(p_display, "CLIPBOARD", [this](const XEvent& p_event) { handle(p_event); })
+    typedef std::vector<std::pair<std::string, OwnerAnswer>> Script;
+
+    ScriptedOwner(const std::string& p_display, const Script& p_script)
+        : m_script(p_script), m_peer(p_display, "CLIPBOARD", [this](const XEvent& p_event) { handle(p_event); },
+                                     [this] { sendDueChunk(); })
     {
     }
-    StallingIncrOwner(const StallingIncrOwner&) = delete;
-    StallingIncrOwner& operator=(const StallingIncrOwner&) = delete;
+    ScriptedOwner(const ScriptedOwner&) = delete;
+    ScriptedOwner& operator=(const ScriptedOwner&) = delete;
 
     bool ok() const { return m_peer.ok(); }
+    PeerConnection& peer() { return m_peer; }
+
+    // A new script; the requests seen so far are forgotten.
+    void setScript(const Script& p_script)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_script = p_script;
+        m_asked.clear();
+        m_chunksSent = 0;
+    }
+
+    void own()
+    {
+        XSetSelectionOwner(m_peer.display(), m_peer.atom("CLIPBOARD"), m_peer.window(), CurrentTime);
+        XSync(m_peer.display(), False);
+    }
+
+    // The names of the targets asked for, in order (TARGETS included).
+    std::vector<std::string> asked() const
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_asked;
+    }
+
+    // INCR chunks written since the script was set, the empty ones included.
+    size_t chunksSent() const
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_chunksSent;
+    }
 
 private:
+    // The transfer in progress (used on the peer's thread only).
+    struct Transfer {
+        ::Window m_requestor = 0;
+        Atom m_property = None;
+        Atom m_target = None;
+        OwnerAnswer m_answer;
+        size_t m_next = 0;
+        bool m_due = false;  // the requestor asked for the next chunk
+        std::chrono::steady_clock::time_point m_dueAt;
+    };
+
+    const OwnerAnswer* answerOf(const std::string& p_name) const
+    {
+        for (const auto& entry : m_script) {
+            if (entry.first == p_name) {
+                return &entry.second;
+            }
+        }
+        return nullptr;
+    }
+
     void handle(const XEvent& p_event)
     {
-        Display* display = m_peer.display();
         if (p_event.type == SelectionRequest) {
-            const XSelectionRequestEvent& request = p_event.xselectionrequest;
-            m_requestor = request.requestor;
-            m_property = answerPropertyOf(request);
-            m_target = request.target;
-            XSelectInput(display, m_requestor, PropertyChangeMask);
-            const long size = static_cast<long>(m_chunk.size() * 4);
-            writePeerItems(display, m_requestor, m_property, m_peer.atom("INCR"), {size});
-            answerSelectionRequest(display, request, m_property);
-        } else if (p_event.type == PropertyNotify && p_event.xproperty.window == m_requestor &&
-                   p_event.xproperty.atom == m_property && p_event.xproperty.state == PropertyDelete) {
-            // The first chunk, then nothing more.
-            writePeerBytes(display, m_requestor, m_property, m_target, m_chunk);
-            XFlush(display);
-            m_requestor = 0;
+            serve(p_event.xselectionrequest);
+        } else if (p_event.type == PropertyNotify && p_event.xproperty.state == PropertyDelete &&
+                   p_event.xproperty.window == m_transfer.m_requestor &&
+                   p_event.xproperty.atom == m_transfer.m_property) {
+            m_transfer.m_due = true;
+            m_transfer.m_dueAt =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(m_transfer.m_answer.m_delayMs);
+            sendDueChunk();
         }
     }
 
-    std::string m_chunk;
-    // The requestor's property waiting for its deletion, if any (used on
-    // the peer's thread only).
-    ::Window m_requestor = 0;
-    Atom m_property = None;
-    Atom m_target = None;
+    void serve(const XSelectionRequestEvent& p_request)
+    {
+        Display* display = m_peer.display();
+        const std::string name = peerAtomName(display, p_request.target);
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_asked.push_back(name);
+        m_transfer = Transfer();
+        Atom property = answerPropertyOf(p_request);
+        const OwnerAnswer* answer = answerOf(name);
+        OwnerAnswer targets;
+        if (answer == nullptr && name == "TARGETS") {
+            std::vector<long> list;
+            for (const auto& entry : m_script) {
+                list.push_back(static_cast<long>(m_peer.atom(entry.first.c_str())));
+            }
+            targets = OwnerAnswer::items("ATOM", 32, list);
+            answer = &targets;
+        }
+        if (answer == nullptr || answer->m_kind == OwnerAnswer::kRefuse) {
+            answerSelectionRequest(display, p_request, None);
+            return;
+        }
+        if (answer->m_kind == OwnerAnswer::kSilent) {
+            return;
+        }
+        if (answer->m_kind == OwnerAnswer::kIncr) {
+            m_transfer.m_requestor = p_request.requestor;
+            m_transfer.m_property = property;
+            m_transfer.m_target = p_request.target;
+            m_transfer.m_answer = *answer;
+            XSelectInput(display, p_request.requestor, PropertyChangeMask);
+            writePeerItems(display, p_request.requestor, property, m_peer.atom("INCR"),
+                           {static_cast<long>(answer->whole().size())});
+        } else {
+            const Atom type = answer->m_type.empty() ? p_request.target : m_peer.atom(answer->m_type.c_str());
+            writeAnswer(p_request.requestor, property, type, *answer);
+        }
+        answerSelectionRequest(display, p_request, property);
+    }
+
+    void writeAnswer(::Window p_requestor, Atom p_property, Atom p_type, const OwnerAnswer& p_answer)
+    {
+        Display* display = m_peer.display();
+        if (!p_answer.m_useItems) {
+            writePeerBytes(display, p_requestor, p_property, p_type, p_answer.m_bytes);
+            return;
+        }
+        const int count = static_cast<int>(p_answer.m_items.size());
+        if (p_answer.m_format == 32) {
+            writePeerItems(display, p_requestor, p_property, p_type, p_answer.m_items);
+        } else if (p_answer.m_format == 16) {
+            std::vector<short> shorts(p_answer.m_items.begin(), p_answer.m_items.end());
+            XChangeProperty(display, p_requestor, p_property, p_type, 16, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(shorts.data()), count);
+        } else {
+            std::string bytes(p_answer.m_items.begin(), p_answer.m_items.end());
+            XChangeProperty(display, p_requestor, p_property, p_type, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(bytes.data()), count);
+        }
+    }
+
+    // The chunk the requestor asked for, once its delay has passed.
+    void sendDueChunk()
+    {
+        if (!m_transfer.m_due || std::chrono::steady_clock::now() < m_transfer.m_dueAt) {
+            return;
+        }
+        m_transfer.m_due = false;
+        const std::vector<std::string>& chunks = m_transfer.m_answer.m_chunks;
+        std::string chunk;
+        if (m_transfer.m_next < chunks.size()) {
+            chunk = chunks[m_transfer.m_next];
+        } else if (m_transfer.m_answer.m_end == OwnerAnswer::kStalls) {
+            m_transfer = Transfer();
+            return;
+        } else if (m_transfer.m_answer.m_end == OwnerAnswer::kEndless) {
+            chunk = chunks.empty() ? std::string(1, 'x') : chunks[m_transfer.m_next % chunks.size()];
+        }
+        ++m_transfer.m_next;
+        Display* display = m_peer.display();
+        writePeerBytes(display, m_transfer.m_requestor, m_transfer.m_property, m_transfer.m_target, chunk);
+        XFlush(display);
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            ++m_chunksSent;
+        }
+        if (chunk.empty()) {
+            m_transfer = Transfer();
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    Script m_script;
+    std::vector<std::string> m_asked;
+    size_t m_chunksSent = 0;
+    Transfer m_transfer;
     // Last: its thread uses the members above.
     PeerConnection m_peer;
 };
