@@ -1,6 +1,7 @@
 // The clipboard change monitor: a cheap owner check at most every 250 ms,
 // and, while the same foreign client owns the clipboard, a content snapshot
 // at most every 3 s compared with the previous one.
+#include "vek_common/base/vek_log.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
 #include "vek_system/x11/vek_x11_window.h"
 
@@ -36,12 +37,53 @@ bool_t isNameOfKind(const String& p_name, const char* const (&p_kind)[N])
     return 0;
 }
 
-// Reads the target into the snapshot; false when nothing came.
-bool_t takeTarget(const X11Window* p_window, Atom p_target, const String& p_name, ClipboardSnapshot& p_snapshot)
+// What one snapshot may still read: the owner's targets are read until the
+// time budget or the target cap is used up, or until one read times out (an
+// owner that does not answer one read is not asked for more).
+struct SnapshotReads {
+    const X11Window* m_window;
+    uint64_t m_deadline;
+    uint32_t m_left;
+    const char* m_stopped;  // why no more is read, or null
+};
+
+void stopSnapshot(SnapshotReads& p_reads, const char* p_reason)
 {
+    p_reads.m_stopped = p_reason;
+    VEK_LOG_WARN("Clipboard change snapshot stopped after %u reads: %s",
+                 p_reads.m_window->m_clipboardReadLimits.m_snapshotMaxTargets - p_reads.m_left, p_reason);
+}
+
+bool_t canReadMore(SnapshotReads& p_reads)
+{
+    if (p_reads.m_stopped != nullptr) {
+        return 0;
+    }
+    if (p_reads.m_left == 0) {
+        stopSnapshot(p_reads, "its most targets were read");
+        return 0;
+    }
+    if (vek_getMonotonicTimeNanoseconds() >= p_reads.m_deadline) {
+        stopSnapshot(p_reads, "its time was used up");
+        return 0;
+    }
+    return 1;
+}
+
+// Reads the target into the snapshot; false when nothing came.
+bool_t takeTarget(SnapshotReads& p_reads, Atom p_target, const String& p_name, ClipboardSnapshot& p_snapshot)
+{
+    if (!canReadMore(p_reads)) {
+        return 0;
+    }
+    --p_reads.m_left;
     Array<unsigned char>* bytes = new Array<unsigned char>();
-    if (!p_window->getTargetDataFromClipboard(p_target, *bytes)) {
+    const X11ClipboardReadEnum result = p_reads.m_window->readTargetFromClipboard(p_target, *bytes, p_reads.m_deadline);
+    if (result != VEK_X11_CLIPBOARD_READ_DONE) {
         delete bytes;
+        if (result == VEK_X11_CLIPBOARD_READ_TIMED_OUT) {
+            stopSnapshot(p_reads, "the owner did not answer in time");
+        }
         return 0;
     }
     Array<unsigned char>** existing = nullptr;
@@ -54,31 +96,36 @@ bool_t takeTarget(const X11Window* p_window, Atom p_target, const String& p_name
 
 // The first readable target of the kind, in the owner's order.
 template <size_t N>
-void takeFirstOfKind(const X11Window* p_window, const Array<unsigned long>& p_targets, const Array<String>& p_names,
+void takeFirstOfKind(SnapshotReads& p_reads, const Array<unsigned long>& p_targets, const Array<String>& p_names,
                      const char* const (&p_kind)[N], ClipboardSnapshot& p_snapshot)
 {
-    for (size_t i = 0; i < p_targets.getSize(); ++i) {
+    for (size_t i = 0; i < p_names.getSize() && p_reads.m_stopped == nullptr; ++i) {
         if (isNameOfKind(p_names.m_data[i], p_kind) &&
-            takeTarget(p_window, p_targets.m_data[i], p_names.m_data[i], p_snapshot)) {
+            takeTarget(p_reads, p_targets.m_data[i], p_names.m_data[i], p_snapshot)) {
             return;
         }
     }
 }
 
+// What was read before the snapshot stopped is what is compared.
 void takeSnapshot(const X11Window* p_window, ClipboardSnapshot& p_snapshot)
 {
+    const X11ClipboardReadLimits& limits = p_window->m_clipboardReadLimits;
+    SnapshotReads reads = {p_window, vek_getMonotonicTimeNanoseconds() + limits.m_snapshotBudgetNanoseconds,
+                           limits.m_snapshotMaxTargets, nullptr};
     Array<unsigned long> targets;
     p_window->enumTargetsAvailableFromClipboard(targets);
+    // The names of a long list are asked for within the budget too.
     Array<String> names;
-    for (size_t i = 0; i < targets.getSize(); ++i) {
+    for (size_t i = 0; i < targets.getSize() && canReadMore(reads); ++i) {
         names.pushBack(vek_clipboardAtomName(p_window->m_display, targets.m_data[i]));
     }
-    takeFirstOfKind(p_window, targets, names, kSnapshotTextTargets, p_snapshot);
-    takeFirstOfKind(p_window, targets, names, kSnapshotImageTargets, p_snapshot);
-    takeFirstOfKind(p_window, targets, names, kSnapshotFileTargets, p_snapshot);
-    for (size_t i = 0; i < targets.getSize(); ++i) {
+    takeFirstOfKind(reads, targets, names, kSnapshotTextTargets, p_snapshot);
+    takeFirstOfKind(reads, targets, names, kSnapshotImageTargets, p_snapshot);
+    takeFirstOfKind(reads, targets, names, kSnapshotFileTargets, p_snapshot);
+    for (size_t i = 0; i < names.getSize() && reads.m_stopped == nullptr; ++i) {
         if (!vek_isStandardClipboardTargetName(names.m_data[i].getData())) {
-            takeTarget(p_window, targets.m_data[i], names.m_data[i], p_snapshot);
+            takeTarget(reads, targets.m_data[i], names.m_data[i], p_snapshot);
         }
     }
 }

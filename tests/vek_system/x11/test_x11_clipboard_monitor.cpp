@@ -1,11 +1,15 @@
 // The clipboard change monitor on a clock of the test: owner checks at most
 // every 250 ms, content snapshots at most every 3 s under the same foreign
-// owner, and nothing for the window's own ownership.
+// owner, and nothing for the window's own ownership. A snapshot reads
+// within a time budget and a target cap, and stops at an owner that does
+// not answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x11_clipboard.h"
 #include "vek_system/x11/vek_test_xclip.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
@@ -116,6 +120,71 @@ TEST(X11ClipboardMonitor, ChangesOnTheTestClock)
     pollAt(15300);
     pollAt(18300);
     EXPECT_EQ(6, g_changes);
+}
+
+// Owners listing many custom targets: refusals cost nothing, silence ends
+// the snapshot at the first target, a long list is read up to the cap, slow
+// answers up to the budget. A second snapshot of what was read changes
+// nothing.
+TEST(X11ClipboardMonitor, SnapshotsOfCostlyOwners)
+{
+    ClockGuard clock;
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    X11Window* window = setup.x11();
+    window->setClipboardChangedCallback(&onClipboardChanged);
+    window->setClipboardMonitored(1);
+    auto custom = [](size_t p_count, const OwnerAnswer& p_answer) {
+        ScriptedOwner::Script script;
+        for (size_t i = 0; i < p_count; ++i) {
+            script.emplace_back("application/x-vek-custom-" + std::to_string(i), p_answer);
+        }
+        return script;
+    };
+    const OwnerAnswer slow = OwnerAnswer::incr({"a", "b"}, OwnerAnswer::kEnds, 100);
+    const struct {
+        const char* m_label;
+        ScriptedOwner::Script m_script;
+        size_t m_minRead;  // custom targets asked for
+        size_t m_maxRead;
+        size_t m_stored;
+        int m_belowMs;
+        bool m_sameReads;  // both snapshots read the same (the slow one depends on timing)
+    } cases[] = {
+        {"20 refused", custom(20, OwnerAnswer::refuse()), 20, 20, 0, 500, true},
+        {"20 silent", custom(20, OwnerAnswer::silent()), 1, 1, 0, 1500, true},
+        {"40 answered", custom(40, OwnerAnswer::data("bytes")), VEK_X11_CLIPBOARD_SNAPSHOT_MAX_TARGETS,
+         VEK_X11_CLIPBOARD_SNAPSHOT_MAX_TARGETS, VEK_X11_CLIPBOARD_SNAPSHOT_MAX_TARGETS, 1000, true},
+        {"20 slow", custom(20, slow), 2, 6, 0, 2000, false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.m_label);
+        ScriptedOwner owner(setup.m_name, item.m_script);
+        ASSERT_TRUE(owner.ok());
+        window->m_lastClipboardOwner = owner.peer().window();
+        std::vector<size_t> changes;
+        for (int snapshot = 0; snapshot < 2; ++snapshot) {
+            owner.setScript(item.m_script);
+            g_now += 3000 * kMillisecond;
+            const int before = g_changes;
+            const auto start = std::chrono::steady_clock::now();
+            X11Window::handleClipboardMonitor(window);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(item.m_belowMs));
+            changes.push_back(static_cast<size_t>(g_changes - before));
+            ASSERT_TRUE(owner.peer().sync());
+            const std::vector<std::string> asked = owner.asked();
+            ASSERT_FALSE(asked.empty());
+            EXPECT_EQ("TARGETS", asked.front());
+            EXPECT_GE(asked.size() - 1, item.m_minRead);
+            EXPECT_LE(asked.size() - 1, item.m_maxRead);
+            if (item.m_stored != 0) {
+                EXPECT_EQ(item.m_stored, window->m_clipboardSnapshot.getSize());
+            }
+        }
+        if (item.m_sameReads) {
+            EXPECT_EQ(0u, changes[1]);
+        }
+    }
 }
 
 }  // namespace test_x11_clipboard_monitor
