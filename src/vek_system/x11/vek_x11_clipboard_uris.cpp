@@ -41,6 +41,27 @@ bool_t isUriLineEqual(const String& p_line, const char* p_text)
     return p_line.getLength() == std::strlen(p_text) && std::memcmp(p_line.getData(), p_text, p_line.getLength()) == 0;
 }
 
+// True when a component of the path is "." or "..": the tree of such a
+// path would reach outside the folder it names, and so would the relative
+// paths of its items.
+bool_t hasDotComponent(const String& p_path)
+{
+    const char* path = p_path.getData();
+    const size_t length = p_path.getLength();
+    size_t begin = 0;
+    for (size_t i = 0; i <= length; ++i) {
+        if (i < length && path[i] != '/') {
+            continue;
+        }
+        const size_t size = i - begin;
+        if ((size == 1 || size == 2) && std::memcmp(path + begin, "..", size) == 0) {
+            return 1;
+        }
+        begin = i + 1;
+    }
+    return 0;
+}
+
 // One line of a payload: the verb, a comment, or a URI handed on.
 // p_verbHandled stays false until the first line that is no comment.
 bool_t readClipboardUriLine(const String& p_line, bool_t& p_verbHandled, ClipboardUriPathFunction p_function,
@@ -59,6 +80,10 @@ bool_t readClipboardUriLine(const String& p_line, bool_t& p_verbHandled, Clipboa
     String path;
     if (!vek_decodeClipboardFileUri(p_line.getData(), p_line.getLength(), path)) {
         VEK_LOG_WARN("X11 clipboard parse: unable to decode URI '%s'", p_line.getData());
+        return 1;
+    }
+    if (hasDotComponent(path)) {
+        VEK_LOG_WARN("X11 clipboard parse: refusing URI '%s', its path has a '.' or '..' component", p_line.getData());
         return 1;
     }
     VEK_LOG_INFO("X11 clipboard parse: uri='%s' absolutePath='%s'", p_line.getData(), path.getData());

@@ -43,7 +43,8 @@ typedef bool_t (*ClipboardUriPathFunction)(void* p_context, const String& p_abso
 // Reads a payload of either format line by line: CR bytes are dropped, LF
 // ends a line, blank lines and lines starting with "#" are skipped; in the
 // file-manager format a first line "copy" or "cut" is the verb. A line that
-// is no local file URI is warned about and skipped. False as soon as
+// is no local file URI, or whose path has a "." or ".." component, is
+// warned about and skipped. False as soon as
 // p_function answers false.
 bool_t vek_readClipboardUriPaths(const Array<unsigned char>& p_data, bool_t p_gnomeFormat,
                                  ClipboardUriPathFunction p_function, void* p_context);

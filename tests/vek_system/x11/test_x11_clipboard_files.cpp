@@ -342,6 +342,23 @@ TEST(X11ClipboardFiles, FormatOrder)
     }
 }
 
+// A pasted list never climbs out of the folder it names: an item whose path
+// has a "." or ".." component is skipped, the others are read.
+TEST(X11ClipboardFiles, DotComponentsSkipped)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    ClipboardTree tree;
+    const std::string payload = "copy\n" + tree.uri("docs/sub/%2E%2E") + "\n" + tree.uri("docs/./a.txt") + "\n" +
+                                tree.uri("single.txt");
+    ScriptedOwner owner(setup.m_name, {{"x-special/gnome-copied-files", OwnerAnswer::data(payload)}});
+    ASSERT_TRUE(owner.ok());
+    List<ClipboardFileDescriptor> files;
+    ASSERT_EQ(1, setup.m_window->getFileListFromClipboard(files));
+    EXPECT_EQ(std::vector<Entry>{Entry("single.txt", 11, false, tree.path("single.txt"))}, entriesOf(files));
+    EXPECT_EQ(2u, setup.countInLog("X11 clipboard parse: refusing URI '"));
+}
+
 // xclip reads both payloads byte for byte while a clipboard manager runs:
 // the window stays the owner and serves them itself.
 TEST(X11ClipboardFiles, PublishedForXclip)

@@ -177,6 +177,35 @@ TEST(X11ClipboardUris, ReadingLines)
     EXPECT_EQ(1u, setup.countInLog("X11 clipboard parse: uri='file://localhost/tmp/x' absolutePath='/tmp/x'"));
 }
 
+// A path with a "." or ".." component, however spelled, is skipped with a
+// warning; the rest of the list reads on.
+TEST(X11ClipboardUris, DotComponentsRefused)
+{
+    CoreSetup setup(false);
+    const char* const kRefused = "X11 clipboard parse: refusing URI '";
+    const struct {
+        const char* m_payload;
+        std::vector<std::string> m_paths;
+        size_t m_refused;
+    } cases[] = {
+        {"file:///srv/x/a/%2E%2E\nfile:///srv/x/b", {"/srv/x/b"}, 1},
+        {"file:///srv/x/../etc\nfile:///srv/./x\nfile:///..\nfile:///.", {}, 4},
+        {"file:///srv/x/a%5C..%5Cb\nfile://localhost/srv/%2e/x", {}, 2},
+        {"file:///srv/x/..a\nfile:///srv/.x/a.\nfile:///srv/x/.../y", {"/srv/x/..a", "/srv/.x/a.", "/srv/x/.../y"}, 0},
+        {"file:///srv/x/a/\nfile:///srv//x", {"/srv/x/a/", "/srv//x"}, 0},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.m_payload);
+        const size_t before = setup.countInLog(kRefused);
+        const ReadPaths read = readPaths(item.m_payload, 0);
+        EXPECT_EQ(1, read.m_result);
+        EXPECT_EQ(item.m_paths, pathsOf(read));
+        EXPECT_EQ(item.m_refused, setup.countInLog(kRefused) - before);
+    }
+    EXPECT_EQ(1u, setup.countInLog("X11 clipboard parse: refusing URI 'file:///srv/x/a/%2E%2E', its path has a '.' "
+                                   "or '..' component"));
+}
+
 // The last component, or the whole path when it ends with "/"; the read
 // stops where the receiver says so.
 TEST(X11ClipboardUris, RelativeRootsAndStopping)
