@@ -259,7 +259,8 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
     dropQueuedEvents(display);
     XConvertSelection(display, clipboard, p_target, property, m_window, CurrentTime);
     XSync(display, False);
-    // A refusal of this target is an answer too: it ends the wait at once.
+    // The answer names this target; a refusal is an answer too and ends the
+    // wait at once.
     X11ClipboardReadEnum result = VEK_X11_CLIPBOARD_READ_TIMED_OUT;
     bool_t answered = 0;
     const uint64_t end = endOfWait(vek_getMonotonicTimeNanoseconds(), m_clipboardReadLimits.m_readWaitNanoseconds,
@@ -272,10 +273,13 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == SelectionNotify && event.xselection.property == property) {
+        // A late answer to another target (a target list that came after
+        // its wait) is not this one's.
+        const bool_t ours = event.type == SelectionNotify && event.xselection.target == p_target &&
+                            event.xselection.selection == clipboard;
+        if (ours && event.xselection.property == property) {
             answered = 1;
-        } else if (event.type == SelectionNotify && event.xselection.property == None &&
-                   event.xselection.target == p_target && event.xselection.selection == clipboard) {
+        } else if (ours && event.xselection.property == None) {
             answered = 1;
             result = VEK_X11_CLIPBOARD_READ_REFUSED;
         } else {

@@ -92,7 +92,9 @@ void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p
 void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds)
 {
     pollfd connection = {ConnectionNumber(p_display), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>(p_nanoseconds / 1000000 + 1));
+    const timespec wait = {static_cast<time_t>(p_nanoseconds / 1000000000ull),
+                           static_cast<long>(p_nanoseconds % 1000000000ull)};
+    ppoll(&connection, 1, &wait, nullptr);
 }
 
 uint64_t vek_getX11ClipboardTime()

@@ -68,8 +68,7 @@ bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_atom);
 void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property);
 
 // Sleeps until the server sends something on the connection, at most
-// p_nanoseconds (rounded up to a millisecond). Call once XPending found
-// nothing queued.
+// p_nanoseconds. Call once XPending found nothing queued.
 void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds);
 
 // Monotonic nanoseconds of the change monitor: the framework's clock, or the
