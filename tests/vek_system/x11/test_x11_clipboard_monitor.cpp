@@ -171,7 +171,7 @@ TEST(X11ClipboardMonitor, SnapshotsOfCostlyOwners)
             X11Window::handleClipboardMonitor(window);
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(item.m_belowMs));
             changes.push_back(static_cast<size_t>(g_changes - before));
-            ASSERT_TRUE(owner.peer().sync());
+            ASSERT_TRUE(owner.peer().sync(window->m_display));
             const std::vector<std::string> asked = owner.asked();
             ASSERT_FALSE(asked.empty());
             EXPECT_EQ("TARGETS", asked.front());

@@ -141,6 +141,7 @@ public:
             return;
         }
         m_window = makePeerWindow(m_display);
+        m_syncAtom = atom("VEK_PEER_SYNC");
         if (p_selection != nullptr) {
             XSetSelectionOwner(m_display, atom(p_selection), m_window, CurrentTime);
             XSync(m_display, False);
@@ -166,14 +167,24 @@ public:
     ::Window window() const { return m_window; }
     Atom atom(const char* p_name) const { return XInternAtom(m_display, p_name, False); }
 
-    // Returns once the thread has handled every event that the server sent
-    // before the call (what other clients' requests, flushed before it,
-    // brought); at most 3 s.
-    bool sync()
+    // Returns once the thread has handled every event that the requests
+    // p_from made before the call brought (a message sent from p_from comes
+    // after them), and the server has what the thread sent meanwhile; at
+    // most 3 s.
+    bool sync(Display* p_from)
     {
-        const unsigned wanted = ++m_syncWanted;
-        for (int waited = 0; waited < 3000 && m_syncDone.load() < wanted; ++waited) {
-            poll(nullptr, 0, 1);
+        const long wanted = ++m_syncWanted;
+        XEvent message = {};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = m_window;
+        message.xclient.message_type = XInternAtom(p_from, "VEK_PEER_SYNC", False);
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = wanted;
+        XSendEvent(p_from, m_window, False, 0, &message);
+        XFlush(p_from);
+        const auto start = std::chrono::steady_clock::now();
+        while (m_syncDone.load() < wanted && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
         return m_syncDone.load() >= wanted;
     }
@@ -184,7 +195,13 @@ private:
         while (XPending(m_display) > 0) {
             XEvent event;
             XNextEvent(m_display, &event);
-            m_handle(event);
+            if (event.type == ClientMessage && event.xclient.message_type == m_syncAtom) {
+                // What the thread sent is with the server before the call returns.
+                XSync(m_display, False);
+                m_syncDone = event.xclient.data.l[0];
+            } else {
+                m_handle(event);
+            }
         }
     }
 
@@ -193,12 +210,6 @@ private:
         pollfd connection = {ConnectionNumber(m_display), POLLIN, 0};
         while (!m_stop) {
             handlePending();
-            const unsigned wanted = m_syncWanted.load();
-            if (m_syncDone.load() != wanted) {
-                XSync(m_display, False);
-                handlePending();
-                m_syncDone = wanted;
-            }
             if (m_afterEvents) {
                 m_afterEvents();
             }
@@ -212,8 +223,9 @@ private:
     std::function<void()> m_afterEvents;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
-    std::atomic<unsigned> m_syncWanted{0};
-    std::atomic<unsigned> m_syncDone{0};
+    Atom m_syncAtom = None;
+    std::atomic<long> m_syncWanted{0};
+    std::atomic<long> m_syncDone{0};
 };
 
 // What a receiving requestor saw of an INCR transfer.
