@@ -4,12 +4,13 @@
 //
 // Byte 0: bit 0 reads the rest in the file-manager format, bits 1-7 stop
 // the read after that many paths (0: never). The rest is read as a payload:
-// every path handed on is absolute, free of NUL bytes and backslashes, comes
-// from a line of its own, with its last component (or the whole path when
-// it ends with "/") as the relative root, and its URI reads back as it.
-// Then the rest, cut at its NUL bytes, gives one path per segment ("/" and the
-// segment, backslashes turned into "/"): both payloads of those paths read
-// back as exactly those paths, in order.
+// every path handed on is absolute, free of NUL bytes and backslashes and of
+// "." and ".." components, comes from a line of its own, with its last
+// component (or the whole path when it ends with "/") as the relative root,
+// and its URI reads back as it. Then the rest, cut at its NUL bytes, gives
+// one path per segment ("/" and the segment, backslashes turned into "/"):
+// both payloads of those paths read back as exactly those paths, in order,
+// but for those with a "." or ".." component, which are skipped.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -34,6 +35,21 @@ std::string textOf(const vek::String& p_text)
     return std::string(p_text.getData(), p_text.getLength());
 }
 
+bool hasDotComponent(const std::string& p_path)
+{
+    size_t begin = 0;
+    for (size_t end = 0; end <= p_path.size(); ++end) {
+        if (end == p_path.size() || p_path[end] == '/') {
+            const std::string component = p_path.substr(begin, end - begin);
+            if (component == "." || component == "..") {
+                return true;
+            }
+            begin = end + 1;
+        }
+    }
+    return false;
+}
+
 bool_t takePath(void* p_context, const vek::String& p_absolutePath, const vek::String& p_relativeRoot)
 {
     ReadPaths* read = static_cast<ReadPaths*>(p_context);
@@ -42,6 +58,7 @@ bool_t takePath(void* p_context, const vek::String& p_absolutePath, const vek::S
     const std::string root = textOf(p_relativeRoot);
     check(!path.empty() && path[0] == '/');
     check(path.find('\0') == std::string::npos && path.find('\\') == std::string::npos);
+    check(!hasDotComponent(path));
     if (path.back() == '/') {
         check(root == path);
     } else {
@@ -104,7 +121,9 @@ void readBackPaths(const std::vector<uint8_t>& p_bytes)
             byte = byte == '\\' ? '/' : byte;
         }
         start = i + 1;
-        paths.push_back(path);
+        if (!hasDotComponent(path)) {
+            paths.push_back(path);
+        }
         vek::ClipboardFileDescriptor descriptor;
         descriptor.m_relativePath = "item";
         descriptor.m_sourcePath.assign(path.data(), path.size());
