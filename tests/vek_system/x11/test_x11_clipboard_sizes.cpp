@@ -1,6 +1,7 @@
 // Payload sizes around the single-property limit in both directions, INCR
-// transfers seen chunk by chunk, and the INCR ends that do not come: a read
-// that times out, a requestor that stops reading.
+// transfers seen chunk by chunk and sent to a reader as quick as xclip, and
+// the INCR ends that do not come: an owner that is slow, stalls or never
+// ends, a requestor that stops reading.
 #include <gtest/gtest.h>
 
 #include <atomic>

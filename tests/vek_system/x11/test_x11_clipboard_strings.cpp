@@ -1,5 +1,6 @@
 // Strings and custom data through the CLIPBOARD selection, checked against
-// xclip in both directions, and the window's stored payloads.
+// xclip in both directions, the window's stored payloads, other owners'
+// target lists of any format, and refusals.
 #include <gtest/gtest.h>
 
 #include <chrono>
