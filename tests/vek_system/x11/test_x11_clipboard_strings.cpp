@@ -177,6 +177,24 @@ TEST(X11Clipboard, TargetListsOfAnyFormat)
     EXPECT_TRUE(setup.m_window->isStringAvailableFromClipboard());
 }
 
+// A target list that comes after its wait is no answer to the read that
+// follows: that read gets its own target's bytes.
+TEST(X11Clipboard, LateAnswerOfAnotherTarget)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    const long utf8 = static_cast<long>(XInternAtom(setup.m_peer, "UTF8_STRING", False));
+    ScriptedOwner owner(setup.m_name, {{"TARGETS", OwnerAnswer::items("ATOM", 32, {utf8, utf8}).late(100)},
+                                       {"UTF8_STRING", OwnerAnswer::data("the text").late(50)}});
+    ASSERT_TRUE(owner.ok());
+    Array<unsigned long> targets;
+    setup.x11()->enumTargetsAvailableFromClipboard(targets);
+    EXPECT_EQ(0u, targets.getSize());
+    Array<unsigned char> data;
+    EXPECT_TRUE(setup.x11()->getTargetDataFromClipboard(static_cast<unsigned long>(utf8), data));
+    EXPECT_EQ("the text", bytesOf(data));
+}
+
 // An owner's refusal ends a read at once; only silence waits the whole
 // read wait.
 TEST(X11Clipboard, RefusalEndsTheRead)

@@ -10,8 +10,9 @@
 //   list for TARGETS), refuses the others and records what was asked;
 // - ScriptedOwner: owns CLIPBOARD and answers each target as its script
 //   says: data of any type and format, a refusal, silence, or an INCR
-//   transfer that ends, stalls or never ends, its chunks early or late;
-//   TARGETS too may be answered with any type, format and items.
+//   transfer that ends, stalls or never ends, its chunks early or late,
+//   each answer at once or late; TARGETS too may be answered with any type,
+//   format and items.
 #ifndef VEK_TEST_CLIPBOARD_PEERS_H
 #define VEK_TEST_CLIPBOARD_PEERS_H
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -599,6 +601,15 @@ struct OwnerAnswer {
         return answer;
     }
 
+    // The same answer, given p_ms after the request comes (the requests
+    // after it wait their turn).
+    OwnerAnswer late(int p_ms) const
+    {
+        OwnerAnswer answer = *this;
+        answer.m_answerDelayMs = p_ms;
+        return answer;
+    }
+
     // The bytes a reader gets of a complete answer (data of format 8, or
     // all chunks of an INCR transfer that ends).
     std::string whole() const
@@ -619,6 +630,7 @@ struct OwnerAnswer {
     std::vector<std::string> m_chunks;
     IncrEnd m_end = kEnds;
     int m_delayMs = 0;
+    int m_answerDelayMs = 0;
 };
 
 // Owns CLIPBOARD (once constructed, and again at own()) and answers each
@@ -631,7 +643,7 @@ public:
 
     ScriptedOwner(const std::string& p_display, const Script& p_script)
         : m_script(p_script), m_peer(p_display, "CLIPBOARD", [this](const XEvent& p_event) { handle(p_event); },
-                                     [this] { sendDueChunk(); })
+                                     [this] { afterEvents(); })
     {
     }
     ScriptedOwner(const ScriptedOwner&) = delete;
@@ -694,7 +706,8 @@ private:
     void handle(const XEvent& p_event)
     {
         if (p_event.type == SelectionRequest) {
-            serve(p_event.xselectionrequest);
+            m_requests.push_back(p_event.xselectionrequest);
+            serveDueRequests();
         } else if (p_event.type == PropertyNotify && p_event.xproperty.state == PropertyDelete &&
                    p_event.xproperty.window == m_transfer.m_requestor &&
                    p_event.xproperty.atom == m_transfer.m_property) {
@@ -702,6 +715,31 @@ private:
             m_transfer.m_dueAt =
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(m_transfer.m_answer.m_delayMs);
             sendDueChunk();
+        }
+    }
+
+    // The requests in their order; one whose answer is late holds up those
+    // after it.
+    void serveDueRequests()
+    {
+        while (!m_requests.empty()) {
+            const XSelectionRequestEvent request = m_requests.front();
+            if (!m_requestDelayed) {
+                m_requestDelayed = true;
+                const OwnerAnswer* answer = nullptr;
+                {
+                    std::lock_guard<std::mutex> guard(m_mutex);
+                    answer = answerOf(peerAtomName(m_peer.display(), request.target));
+                }
+                const int delay = answer != nullptr ? answer->m_answerDelayMs : 0;
+                m_requestDueAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay);
+            }
+            if (std::chrono::steady_clock::now() < m_requestDueAt) {
+                return;
+            }
+            m_requests.pop_front();
+            m_requestDelayed = false;
+            serve(request);
         }
     }
 
@@ -766,6 +804,12 @@ private:
         }
     }
 
+    void afterEvents()
+    {
+        serveDueRequests();
+        sendDueChunk();
+    }
+
     // The chunk the requestor asked for, once its delay has passed.
     void sendDueChunk()
     {
@@ -800,6 +844,10 @@ private:
     Script m_script;
     std::vector<std::string> m_asked;
     size_t m_chunksSent = 0;
+    // Used on the peer's thread only.
+    std::deque<XSelectionRequestEvent> m_requests;
+    bool m_requestDelayed = false;
+    std::chrono::steady_clock::time_point m_requestDueAt;
     Transfer m_transfer;
     // Last: its thread uses the members above.
     PeerConnection m_peer;
