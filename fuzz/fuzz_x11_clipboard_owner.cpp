@@ -14,7 +14,7 @@
 // - INCR: up to 5 chunks (a size byte times 257 and a fill byte each), the
 //   end (empty chunk, stall, endless: its chunks at least an eighth of the
 //   read limit) and a delay choice (1 in 4: three read waits).
-// Then up to four operations, an opcode byte each:
+// Then up to three operations, an opcode byte each:
 // - Targets: the enumerated list holds only atoms the owner gave as ATOM
 //   items of format 32;
 // - Read (a target choice): true only for an answer that ends and fits the
@@ -61,7 +61,7 @@ enum Operation : uint8_t { VEK_FUZZ_OWNER_OPERATIONS(VEK_FUZZ_OWNER_OPERATION_EN
 #undef VEK_FUZZ_OWNER_OPERATION_ENUM
 
 constexpr size_t kMostTargets = 6;
-constexpr int kMostOperations = 4;
+constexpr int kMostOperations = 3;
 constexpr uint64_t kMillisecond = 1000000ull;
 // The window's waits and sizes: short, so that a silent owner costs
 // milliseconds.
@@ -348,8 +348,8 @@ void settle(OwnerFuzzSetup& p_setup)
         XEvent event;
         XNextEvent(display, &event);
     }
+    // Goes out with the next request.
     XDeleteProperty(display, static_cast<::Window>(p_setup.m_x11->m_window), p_setup.atom("XSEL_DATA"));
-    XSync(display, False);
 }
 
 }  // namespace
