@@ -261,26 +261,38 @@ struct HashTableCore {
 
     // Makes room for one more entry of the given hash (first buckets or
     // growth) and points p_slot at the end of its bucket. p_slot comes from
-    // find: it stays when the buckets do not change.
-    static void makeRoom(Table& p_table, uint32_t p_hash, Entry**& p_slot)
+    // find: it stays when the buckets do not change. False, with the table
+    // as it was, when the allocator gives no memory for the buckets.
+    static bool makeRoom(Table& p_table, uint32_t p_hash, Entry**& p_slot)
     {
         if (p_table.m_size == 0) {
+            Entry** buckets = allocateBuckets(p_table, 8);
+            if (buckets == nullptr) {
+                return false;
+            }
+            p_table.m_buckets = buckets;
             p_table.m_bucketCount = 8;
-            p_table.m_buckets = allocateBuckets(p_table, 8);
         } else if (p_table.m_size + 1 > p_table.m_bucketCount * 7 / 10) {
-            grow(p_table);
+            if (!grow(p_table)) {
+                return false;
+            }
         } else {
-            return;
+            return true;
         }
         p_slot = &p_table.m_buckets[getBucketIndex(p_table, p_hash)];
         while (*p_slot != nullptr) {
             p_slot = &(*p_slot)->m_bucketNext;
         }
+        return true;
     }
 
+    // Null when the allocator gives no memory.
     static Entry** allocateBuckets(Table& p_table, uint64_t p_count)
     {
         void* block = vek_allocateWithAllocator(p_table.m_allocator, p_count * sizeof(Entry*));
+        if (block == nullptr) {
+            return nullptr;
+        }
         std::memset(block, 0, p_count * sizeof(Entry*));
         return static_cast<Entry**>(block);
     }
@@ -294,19 +306,24 @@ struct HashTableCore {
 
     // Doubles the buckets and files every entry again by its stored hash.
     // Walking the order backwards and pushing at the front of each bucket
-    // leaves every bucket in the order of the entries.
-    static void grow(Table& p_table)
+    // leaves every bucket in the order of the entries. False, with the old
+    // buckets kept, when the new ones cannot be allocated.
+    static bool grow(Table& p_table)
     {
         uint64_t count = p_table.m_bucketCount * 2;
+        Entry** buckets = allocateBuckets(p_table, count);
+        if (buckets == nullptr) {
+            return false;
+        }
         vek_freeWithAllocator(p_table.m_allocator, p_table.m_buckets);
-        p_table.m_buckets = allocateBuckets(p_table, count);
+        p_table.m_buckets = buckets;
         p_table.m_bucketCount = count;
-        Entry** buckets = p_table.m_buckets;
         for (Entry* entry = getLastEntry(p_table); entry != nullptr; entry = entry->m_prev) {
             Entry** head = &buckets[static_cast<uint64_t>(entry->m_hash) % count];
             entry->m_bucketNext = *head;
             *head = entry;
         }
+        return true;
     }
 
     // Puts a new entry at the end of its bucket (p_slot from makeRoom) and
@@ -423,9 +440,15 @@ struct HashTableCore {
         p_table.m_size = 0;
     }
 
+    // Null when the allocator gives no memory; an empty table then gives up
+    // the buckets that makeRoom made for the entry.
     static Entry* allocateEntry(Table& p_table)
     {
-        return static_cast<Entry*>(vek_allocateWithAllocator(p_table.m_allocator, sizeof(Entry)));
+        Entry* entry = static_cast<Entry*>(vek_allocateWithAllocator(p_table.m_allocator, sizeof(Entry)));
+        if (entry == nullptr && p_table.m_size == 0) {
+            releaseBuckets(p_table);
+        }
+        return entry;
     }
 
     static void freeEntry(Table& p_table, Entry* p_entry) { vek_freeWithAllocator(p_table.m_allocator, p_entry); }

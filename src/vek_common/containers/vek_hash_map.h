@@ -126,7 +126,9 @@ public:
 
     // The adding operations return 1 when the key was new. A present key
     // gives 0, keeps its value and its place, and its value's address goes
-    // to p_existing when that is not null.
+    // to p_existing when that is not null. An allocator that gives no memory
+    // (only one set by setAllocator can) also gives 0, with the map as it
+    // was and p_existing untouched.
     // Other names: pushFront
     virtual bool_t insertFront(const K& p_key, const V& p_value, V** p_existing = nullptr)
     {
@@ -298,8 +300,14 @@ private:
             }
             return 0;
         }
-        Core::makeRoom(*this, hash, slot);
-        HashMapEntry* entry = new (Core::allocateEntry(*this)) HashMapEntry(p_key, p_value);
+        if (!Core::makeRoom(*this, hash, slot)) {
+            return 0;
+        }
+        void* memory = Core::allocateEntry(*this);
+        if (memory == nullptr) {
+            return 0;
+        }
+        HashMapEntry* entry = new (memory) HashMapEntry(p_key, p_value);
         if (p_placement == kBack) {
             Core::linkBack(*this, entry);
         } else if (p_placement == kFront) {

@@ -120,7 +120,9 @@ public:
 
     // The adding operations return 1 when the key was new. A present key
     // gives 0 and keeps its place; the stored key's address goes to
-    // p_existing when that is not null.
+    // p_existing when that is not null. An allocator that gives no memory
+    // (only one set by setAllocator can) also gives 0, with the set as it
+    // was and p_existing untouched.
     virtual bool_t pushFront(const T& p_key, T** p_existing = nullptr) { return addEntry(p_key, p_existing, false); }
 
     virtual void popFront()
@@ -262,8 +264,14 @@ private:
             }
             return 0;
         }
-        Core::makeRoom(*this, hash, slot);
-        HashSetEntry* entry = new (Core::allocateEntry(*this)) HashSetEntry(p_key);
+        if (!Core::makeRoom(*this, hash, slot)) {
+            return 0;
+        }
+        void* memory = Core::allocateEntry(*this);
+        if (memory == nullptr) {
+            return 0;
+        }
+        HashSetEntry* entry = new (memory) HashSetEntry(p_key);
         if (p_atBack) {
             Core::linkBack(*this, entry);
         } else {

@@ -180,11 +180,19 @@ std::vector<int> valuesInOrder(const Map& p_map)
     return values;
 }
 
-// An allocator that counts live blocks.
+// An allocator that counts live blocks; while g_blocksLeft is not
+// negative it gives that many more blocks, then none.
 int64_t g_liveBlocks = 0;
 int64_t g_allocations = 0;
+int64_t g_blocksLeft = -1;
 void* countingAllocate(size_t p_size)
 {
+    if (g_blocksLeft == 0) {
+        return nullptr;
+    }
+    if (g_blocksLeft > 0) {
+        --g_blocksLeft;
+    }
     ++g_liveBlocks;
     ++g_allocations;
     return std::malloc(p_size);
@@ -694,6 +702,53 @@ TEST(HashMapWhole, EveryBlockComesFromTheMapAllocator)
     }
     EXPECT_EQ(g_liveBlocks, 0);
     EXPECT_GT(g_allocations, before);
+}
+
+// An insertion whose buckets or entry the allocator refuses gives 0 and
+// leaves the map as it was (an empty one without buckets); the same
+// insertion succeeds once memory comes again.
+TEST(HashMapWhole, AnInsertionTheAllocatorRefusesChangesNothing)
+{
+    struct Row {
+        const char* m_name;
+        uint64_t m_present;
+        // Blocks given before the refusal, counted from the present keys'.
+        int64_t m_blocksLeft;
+        uint64_t m_bucketsAfter;
+    };
+    const Row rows[] = {
+        {"the first buckets", 0, 0, 0},
+        {"the first entry", 0, 1, 0},
+        {"the grown buckets", 5, 0, 8},
+        {"the entry after growth", 5, 1, 16},
+        {"an entry without growth", 3, 0, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        {
+            HashMap<uint64_t, int> map;
+            map.setAllocator(&g_countingAllocator);
+            for (uint64_t key = 0; key < row.m_present; ++key) {
+                ASSERT_TRUE(map.insert(key, static_cast<int>(key)));
+            }
+            const int64_t liveBefore = g_liveBlocks;
+            g_blocksLeft = row.m_blocksLeft;
+            int untouched = 0;
+            int* existing = &untouched;
+            EXPECT_FALSE(map.insert(row.m_present, 99, &existing));
+            g_blocksLeft = -1;
+            EXPECT_EQ(existing, &untouched);
+            EXPECT_EQ(map.getSize(), row.m_present);
+            EXPECT_EQ(map.getBucketCount(), row.m_bucketsAfter);
+            EXPECT_EQ(g_liveBlocks, liveBefore);
+            EXPECT_FALSE(map.contains(row.m_present));
+            expectConsistent(map);
+            EXPECT_TRUE(map.insert(row.m_present, 99));
+            EXPECT_EQ(map.find(row.m_present)->m_second, 99);
+            expectConsistent(map);
+        }
+        EXPECT_EQ(g_liveBlocks, 0);
+    }
 }
 
 TEST(HashMapWhole, EmptyAccessorDefaults)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_hash_set {
@@ -110,9 +111,18 @@ struct TestSet : vek::HashSetBase<T> {
     typedef vek::HashSetBase<T> Base;
 };
 
+// Counts live blocks; while g_blocksLeft is not negative it gives that
+// many more blocks, then none.
 int64_t g_liveBlocks = 0;
+int64_t g_blocksLeft = -1;
 void* countingAllocate(size_t p_size)
 {
+    if (g_blocksLeft == 0) {
+        return nullptr;
+    }
+    if (g_blocksLeft > 0) {
+        --g_blocksLeft;
+    }
     ++g_liveBlocks;
     return std::malloc(p_size);
 }
@@ -291,6 +301,39 @@ TEST(HashSet, CopySwapAndAllocators)
 
     HashSet<uint32_t> constructed(source);
     EXPECT_EQ(keysInOrder(constructed), keysInOrder(source));
+}
+
+// A key whose buckets or entry the allocator refuses is not added, and the
+// set stays as it was.
+TEST(HashSet, AnAdditionTheAllocatorRefusesChangesNothing)
+{
+    // Keys present, and blocks given before the refusal: the first
+    // buckets, the first entry, an entry without growth, the grown
+    // buckets, the entry after growth.
+    const std::pair<uint32_t, int64_t> rows[] = {{0, 0}, {0, 1}, {3, 0}, {5, 0}, {5, 1}};
+    for (const auto& [present, blocksLeft] : rows) {
+        SCOPED_TRACE(testing::Message() << present << " keys, " << blocksLeft << " blocks");
+        {
+            HashSet<uint32_t> set;
+            set.setAllocator(&g_countingAllocator);
+            for (uint32_t key = 0; key < present; ++key) {
+                ASSERT_TRUE(set.pushBack(key));
+            }
+            const int64_t liveBefore = g_liveBlocks;
+            g_blocksLeft = blocksLeft;
+            EXPECT_FALSE(set.pushBack(present));
+            g_blocksLeft = 0;
+            EXPECT_FALSE(set.pushFront(present));
+            g_blocksLeft = -1;
+            EXPECT_EQ(g_liveBlocks, liveBefore);
+            EXPECT_EQ(set.getSize(), present);
+            EXPECT_EQ(set.m_buckets == nullptr, present == 0);
+            EXPECT_FALSE(set.contains(present));
+            EXPECT_TRUE(set.pushBack(present));
+            EXPECT_EQ(keysInOrder(set).back(), present);
+        }
+        EXPECT_EQ(g_liveBlocks, 0);
+    }
 }
 
 TEST(HashSet, NaNKeysAreNeverFound)
