@@ -26,7 +26,13 @@ void releaseScope(RuntimeScope& p_scope)
 
 }  // namespace runtime_context_detail
 
-RuntimeContext::RuntimeContext() { m_globalScope.m_objectRegistry = &m_objects; }
+// The tables that a script grows refuse what they cannot hold.
+RuntimeContext::RuntimeContext()
+{
+    m_globalScope.m_objectRegistry = &m_objects;
+    m_objects.m_liveObjects.setAllocator(vek_getRuntimeObjectAllocator());
+    m_heapBlocks.setAllocator(vek_getRuntimeObjectAllocator());
+}
 
 // Objects go before the tables that index them: the plans and layouts
 // first, the global scope before the live-object table, which goes last.
@@ -59,6 +65,8 @@ RuntimeContext::~RuntimeContext()
     m_objects.m_liveObjects.clear();
 }
 
+RuntimeScope::RuntimeScope() { m_variables.setAllocator(vek_getRuntimeObjectAllocator()); }
+
 RuntimeScope::~RuntimeScope() { runtime_context_detail::releaseScope(*this); }
 
 void RuntimeObjectRegistry::unregisterVariable(RuntimeVariable& p_object)
@@ -67,8 +75,8 @@ void RuntimeObjectRegistry::unregisterVariable(RuntimeVariable& p_object)
     if (m_liveObjects.isEmpty()) {
         return;
     }
-    if (p_object.m_addressId != 0) {
-        m_liveObjects.remove(p_object.m_addressId);
+    if (p_object.m_addressId != 0 && m_liveObjects.remove(p_object.m_addressId)) {
+        m_objectBytes -= kRuntimeAddressBytes;
     }
     RuntimeVariable* children = p_object.m_children.getData();
     const size_t count = p_object.m_children.getSize();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "vek_common/base/vek_memory.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
@@ -31,18 +32,59 @@ struct RuntimeLexicalScope;
 struct RuntimePlan;
 struct RuntimeScopedFunction;
 
+// The framework allocator without its abort: the buffers of the run's
+// objects and snapshots and the tables that a script grows take their
+// memory from it, and a block it cannot give is a refusal.
+Allocator* vek_getRuntimeObjectAllocator();
+
+// What one entry of a run's table costs the process: the entry, the
+// allocators' headers around it and its share of the buckets (a table keeps
+// at most two buckets to 0.7 entries).
+template <typename Table>
+constexpr uint64_t kRuntimeEntryBytes = sizeof(typename Table::Entry) + 32 + 3 * sizeof(void*);
+// A top object's own record in the table that holds it (a scope's
+// variables, the largest of them).
+constexpr uint64_t kRuntimeObjectRecordBytes = kRuntimeEntryBytes<HashMap<String, RuntimeVariable>>;
+// A heap block's record in the heap table.
+constexpr uint64_t kRuntimeHeapBlockBytes = kRuntimeEntryBytes<HashMap<unsigned long, RuntimeHeapBlock>>;
+// An address id's entry in the live-object table.
+constexpr uint64_t kRuntimeAddressBytes = kRuntimeEntryBytes<HashMap<unsigned long, RuntimeVariable*>>;
+
 // The run's address identities: ids count up from 1 and are never reused.
 // It also counts the bytes its objects hold.
 struct RuntimeObjectRegistry {
-    // Ends the identity of an object tree (the records keep their ids).
+    // Ends the identity of an object tree (the records keep their ids); the
+    // entries' bytes go back.
     void unregisterVariable(RuntimeVariable& p_object);
 
     uint64_t m_lastObjectId = 0;
     // Objects whose address was taken, by id; not owned.
     HashMap<unsigned long, RuntimeVariable*> m_liveObjects;
-    // The children buffers of the live objects, in bytes. Whoever owns a
-    // tree gives its bytes back when the tree ends.
+    // What the live objects hold, in bytes: their records, their children
+    // buffers, the live-object and heap entries and the snapshots of their
+    // values. Whoever owns a tree or a copy gives its bytes back when it
+    // ends.
     uint64_t m_objectBytes = 0;
+};
+
+// Bytes of the registry held by something that lives a while (a copy of a
+// value, a staging buffer), given back when this ends.
+struct RuntimeHeldBytes {
+    explicit RuntimeHeldBytes(RuntimeObjectRegistry& p_registry) : m_registry(p_registry) {}
+    RuntimeHeldBytes(const RuntimeHeldBytes&) = delete;
+    RuntimeHeldBytes& operator=(const RuntimeHeldBytes&) = delete;
+    ~RuntimeHeldBytes() { m_registry.m_objectBytes -= m_bytes; }
+
+    RuntimeObjectRegistry& m_registry;
+    uint64_t m_bytes = 0;
+};
+
+// The snapshot of a struct or union value, whose bytes count while a value
+// holds it.
+struct RuntimeHeldSnapshot : RuntimeSnapshot {
+    explicit RuntimeHeldSnapshot(RuntimeObjectRegistry& p_registry) : m_held(p_registry) {}
+
+    RuntimeHeldBytes m_held;
 };
 
 // A name of a scope bound to storage elsewhere (an extern declaration's
@@ -62,7 +104,9 @@ struct RuntimeFunctionDeclaration {
 // A run-time scope: the file scope, or one executing block. Destroying it
 // ends the ids of its objects.
 struct RuntimeScope {
-    RuntimeScope() = default;
+    // The variables come from the runtime's allocator: a table that cannot
+    // grow refuses the declaration.
+    RuntimeScope();
     RuntimeScope(const RuntimeScope&) = delete;
     RuntimeScope& operator=(const RuntimeScope&) = delete;
     ~RuntimeScope();
@@ -75,7 +119,7 @@ struct RuntimeScope {
     uint64_t m_performedDeclarations = 0;
     HashMap<String, RuntimeVariable> m_variables;
     HashMap<String, RuntimeStorageBinding> m_bindings;
-    // The registry's bytes that m_variables hold.
+    // The registry's bytes that m_variables hold, their records included.
     uint64_t m_objectBytes = 0;
 };
 
@@ -114,9 +158,35 @@ struct RuntimeContext {
     bool_t consumeSteps(uint64_t p_cost);
     bool_t writeOutput(const String& p_text, RuntimeValue& p_result, int32_t p_value);
 
-    // Reads and snapshots.
+    // Reads and snapshots. A snapshot's children count against the memory
+    // bound; whoever holds the copy gives them back.
     bool_t readScalar(const RuntimeScalarCell& p_cell, RuntimeValue& p_value);
     bool_t copyToSnapshot(const RuntimeVariable& p_object, RuntimeSnapshot& p_snapshot);
+    // The same, with the copy's bytes added to p_held (a partial copy's as
+    // well).
+    bool_t copyToHeldSnapshot(const RuntimeVariable& p_object, RuntimeSnapshot& p_snapshot, RuntimeHeldBytes& p_held);
+
+    // The memory bound. Counts p_bytes more for the run's objects; false,
+    // with nothing counted, when they would hold more than the bound or the
+    // process cannot hold them. It reports nothing.
+    bool_t holdObjectBytes(uint64_t p_bytes);
+    // Whether the process can hold the buckets that one more entry may make
+    // a table of p_size entries in p_bucketCount buckets double to: a large
+    // growth is asked for as a large buffer is.
+    bool_t canGrowTable(uint64_t p_size, uint64_t p_bucketCount);
+    // Sizes an empty children array to p_count records, counted; false with
+    // nothing sized or counted when the bytes cannot be held or had.
+    bool_t sizeObjectChildren(Array<RuntimeVariable>& p_children, uint64_t p_count);
+    bool_t sizeSnapshotChildren(Array<RuntimeSnapshot>& p_children, uint64_t p_count);
+    // Counts the record of a top object just entered in one of the run's
+    // tables, added to p_ownerBytes; a refusal is reported as refuseObject's.
+    bool_t holdObjectRecord(const RuntimeType& p_type, uint64_t& p_ownerBytes);
+    // Reports that an object of the type does not fit within the runtime
+    // limit; false.
+    bool_t refuseObject(const RuntimeType& p_type);
+    // Enters the object in the live-object table under p_id, its entry
+    // counted; false, reporting nothing, when it cannot be held or entered.
+    bool_t registerObject(RuntimeVariable& p_object, uint64_t p_id);
 
     // Script objects and string literals.
     bool_t createScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type, uint64_t p_depth);
@@ -125,6 +195,8 @@ struct RuntimeContext {
     bool_t createOwnedScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type, uint64_t& p_ownerBytes);
     RuntimeAggregate* getAggregateLayout(uint64_t p_aggregateId);
     RuntimeVariable* getStringLiteralObject(const LiteralExpressionASTNode* p_literal);
+    // Counts the new array's record and tree; a failure leaves nothing of
+    // them counted.
     bool_t fillStringLiteralObject(RuntimeVariable& p_variable, const String& p_bytes);
     bool_t applyStringInitializer(const LiteralExpressionASTNode* p_literal, RuntimeVariable& p_array);
 
@@ -203,7 +275,7 @@ struct RuntimeContext {
     bool_t m_refillStepsOnOutput = 0;
     // The bound on m_objects.m_objectBytes: the executor's memory limit.
     uint64_t m_objectByteLimit = uint64_t(512) << 20;
-    // Bytes of children sized since the process's headroom was last asked.
+    // Bytes held since the process's headroom was last asked.
     uint64_t m_uncheckedObjectBytes = 0;
     uint64_t m_callDepth = 0;
     // Expression evaluations and initialisations in progress over the whole

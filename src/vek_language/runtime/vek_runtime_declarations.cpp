@@ -127,18 +127,21 @@ bool_t declareGlobal(RuntimeContext& p_context, const ASTNode* p_rawSpecifiers, 
     if (type.m_kind == RUNTIME_TYPE_KIND_FUNCTION) {
         return declareFunctionType(p_context, p_declarator, *name, type);
     }
-    HashMap<String, RuntimeVariable>& globals = p_context.m_globalScope.m_variables;
-    if (!globals.insert(*name, RuntimeVariable())) {
+    RuntimeScope& scope = p_context.m_globalScope;
+    RuntimeVariable* existing = nullptr;
+    if (!scope.m_variables.insert(*name, RuntimeVariable(), &existing)) {
         // A tentative redeclaration: the first declaration's object stays.
-        return 1;
+        // Without one the table could not grow.
+        return existing != nullptr ? 1 : p_context.refuseObject(type);
     }
-    auto found = globals.find(*name);
-    if (found == globals.end()) {
+    auto found = scope.m_variables.find(*name);
+    if (found == scope.m_variables.end()) {
         return p_context.reportError(p_context.m_currentNode, quotedName("Unsupported declaration of '", *name));
     }
     RuntimeVariable& object = found->m_second;
     object.m_declarationPosition = 0;
-    if (!p_context.createScriptObject(object, type, 0)) {
+    if (!p_context.holdObjectRecord(type, scope.m_objectBytes) ||
+        !p_context.createOwnedScriptObject(object, type, scope.m_objectBytes)) {
         return 0;
     }
     object.resetStorage(1);
@@ -209,7 +212,10 @@ bool_t declareStaticLocal(RuntimeContext& p_context, const VariableDeclaratorAST
         if (found == p_context.m_staticLocals.end()) {
             return p_context.reportError(p_context.m_currentNode, String("Unable to allocate static local"));
         }
-        if (!p_context.createScriptObject(found->m_second, p_type, 0)) {
+        // Held for the run, as the globals are.
+        uint64_t& heldForTheRun = p_context.m_globalScope.m_objectBytes;
+        if (!p_context.holdObjectRecord(p_type, heldForTheRun) ||
+            !p_context.createOwnedScriptObject(found->m_second, p_type, heldForTheRun)) {
             return 0;
         }
         found->m_second.resetStorage(1);
@@ -242,6 +248,10 @@ bool_t declareAutomatic(RuntimeContext& p_context, const String& p_name, const R
         return reportDuplicate(p_context, p_name);
     }
     if (!p_scope.m_variables.insert(p_name, RuntimeVariable(), &existing)) {
+        if (existing == nullptr) {
+            // The table could not grow.
+            return p_context.refuseObject(p_type);
+        }
         if (!atFileScope) {
             return reportDuplicate(p_context, p_name);
         }
@@ -255,7 +265,8 @@ bool_t declareAutomatic(RuntimeContext& p_context, const String& p_name, const R
     RuntimeVariable& object = found->m_second;
     p_object = &object;
     object.m_declarationPosition = p_position;
-    if (!p_context.createOwnedScriptObject(object, p_type, p_scope.m_objectBytes)) {
+    if (!p_context.holdObjectRecord(p_type, p_scope.m_objectBytes) ||
+        !p_context.createOwnedScriptObject(object, p_type, p_scope.m_objectBytes)) {
         return 0;
     }
     if (atFileScope) {

@@ -100,32 +100,36 @@ bool_t findOldBlock(RuntimeContext& p_context, const RuntimeValue& p_value, Runt
     return 1;
 }
 
-// Ends the block's ids and drops it, its bytes given back; pointers holding
-// them dangle.
+// Ends the block's ids and drops it, its bytes and its record's given back;
+// pointers holding them dangle.
 void releaseBlock(RuntimeContext& p_context, RuntimeHeapBlock& p_block)
 {
     const unsigned long id = static_cast<unsigned long>(p_block.m_object.m_addressId);
     p_context.m_objects.unregisterVariable(p_block.m_object);
-    p_context.m_objects.m_objectBytes -= p_block.m_objectBytes;
+    p_context.m_objects.m_objectBytes -= kRuntimeHeapBlockBytes + p_block.m_objectBytes;
     p_context.m_heapBytes -= p_block.m_byteSize;
     p_context.m_heapBlocks.remove(id);
 }
 
-// A new untyped block registered under the next id; null when the heap
-// table or the live-object table refuses it.
+// A new untyped block registered under the next id, its record counted
+// against the memory bound; null when the bound, the heap table or the
+// live-object table refuses it.
 RuntimeHeapBlock* createBlock(RuntimeContext& p_context, uint64_t p_byteSize, uint64_t p_initialisedBytes)
 {
     RuntimeObjectRegistry& registry = p_context.m_objects;
-    if (registry.m_lastObjectId == UINT64_MAX) {
+    HashMap<unsigned long, RuntimeHeapBlock>& blocks = p_context.m_heapBlocks;
+    if (registry.m_lastObjectId == UINT64_MAX || !p_context.canGrowTable(blocks.getSize(), blocks.getBucketCount()) ||
+        !p_context.holdObjectBytes(kRuntimeHeapBlockBytes)) {
         return nullptr;
     }
     const uint64_t id = ++registry.m_lastObjectId;
     const unsigned long key = static_cast<unsigned long>(id);
-    if (!p_context.m_heapBlocks.insert(key, RuntimeHeapBlock())) {
-        return nullptr;
+    auto found = blocks.end();
+    if (blocks.insert(key, RuntimeHeapBlock())) {
+        found = blocks.find(key);
     }
-    auto found = p_context.m_heapBlocks.find(key);
-    if (found == p_context.m_heapBlocks.end()) {
+    if (found == blocks.end()) {
+        registry.m_objectBytes -= kRuntimeHeapBlockBytes;
         return nullptr;
     }
     RuntimeHeapBlock& block = found->m_second;
@@ -133,8 +137,9 @@ RuntimeHeapBlock* createBlock(RuntimeContext& p_context, uint64_t p_byteSize, ui
     block.m_object.m_addressId = id;
     block.m_byteSize = p_byteSize;
     block.m_initialisedBytes = p_initialisedBytes;
-    if (!registry.m_liveObjects.insert(key, &block.m_object)) {
-        p_context.m_heapBlocks.remove(key);
+    if (!p_context.registerObject(block.m_object, id)) {
+        blocks.remove(key);
+        registry.m_objectBytes -= kRuntimeHeapBlockBytes;
         return nullptr;
     }
     p_context.m_heapBytes += p_byteSize;
@@ -160,8 +165,9 @@ bool_t moveBlock(RuntimeContext& p_context, RuntimeHeapBlock& p_old, RuntimeHeap
     RuntimeVariable* from = p_old.m_object.m_children.getData();
     RuntimeVariable* to = p_new.m_object.m_children.getData();
     for (size_t i = 0; i < count; ++i) {
+        RuntimeHeldBytes held(p_context.m_objects);
         RuntimeSnapshot snapshot;
-        if (!p_context.copyToSnapshot(from[i], snapshot)) {
+        if (!p_context.copyToHeldSnapshot(from[i], snapshot, held)) {
             return 0;
         }
         vek_restoreRuntimeSnapshot(to[i], snapshot);

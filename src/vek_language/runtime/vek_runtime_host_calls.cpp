@@ -78,7 +78,7 @@ bool_t storeHostString(RuntimeContext& p_context, const String& p_name, const St
     auto previous = p_context.m_hostStrings.find(p_name);
     if (previous != p_context.m_hostStrings.end()) {
         p_context.m_objects.unregisterVariable(previous->m_second);
-        p_context.m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(previous->m_second);
+        p_context.m_objects.m_objectBytes -= kRuntimeObjectRecordBytes + vek_getRuntimeObjectBytes(previous->m_second);
         p_context.m_hostStrings.remove(previous);
     }
     RuntimeVariable* buffer = nullptr;
@@ -93,8 +93,7 @@ bool_t storeHostString(RuntimeContext& p_context, const String& p_name, const St
         buffer = &inserted->m_second;
     }
     if (!p_context.fillStringLiteralObject(*buffer, p_text)) {
-        // No half-built buffer stays behind.
-        p_context.m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(*buffer);
+        // No half-built buffer stays behind; it never had an address id.
         p_context.m_hostStrings.remove(p_name);
         return 0;
     }

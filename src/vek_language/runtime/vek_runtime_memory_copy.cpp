@@ -68,10 +68,13 @@ bool_t copyBytes(RuntimeContext& p_context, const ElementRange& p_destination, c
 bool_t copyObjects(RuntimeContext& p_context, const ElementRange& p_destination, const ElementRange& p_source,
                    uint64_t p_count)
 {
+    // The staging and its copies count until the copy is done.
+    RuntimeHeldBytes held(p_context.m_objects);
     Array<RuntimeSnapshot> staged;
-    if (!staged.resize(static_cast<size_t>(p_count))) {
+    if (!p_context.sizeSnapshotChildren(staged, p_count)) {
         return p_context.reportError(p_context.m_currentNode, String("Unable to stage memcpy source objects"));
     }
+    held.m_bytes = p_count * sizeof(RuntimeSnapshot);
     RuntimeSnapshot* snapshots = staged.getData();
     const RangeReader reader(p_source);
     for (uint64_t i = 0; i < p_count; ++i) {
@@ -79,7 +82,7 @@ bool_t copyObjects(RuntimeContext& p_context, const ElementRange& p_destination,
             return p_context.reportError(p_context.m_currentNode,
                                          String("memcpy source refers to an inactive union member"));
         }
-        if (!p_context.copyToSnapshot(p_source.at(i), snapshots[i])) {
+        if (!p_context.copyToHeldSnapshot(p_source.at(i), snapshots[i], held)) {
             return 0;
         }
     }

@@ -22,7 +22,8 @@ bool_t isConstThroughParents(const RuntimeVariable& p_object)
 }
 
 // The object's address id, taken from the run's counter on first use and
-// entered in the live-object table; 0 (reported) when the table refuses it.
+// entered in the live-object table; 0 (reported) when the memory bound or
+// the table refuses it.
 uint64_t takeAddressId(RuntimeContext& p_context, RuntimeVariable& p_object)
 {
     if (p_object.m_addressId != 0) {
@@ -31,7 +32,7 @@ uint64_t takeAddressId(RuntimeContext& p_context, RuntimeVariable& p_object)
     RuntimeObjectRegistry& objects = p_context.m_objects;
     const uint64_t id = objects.m_lastObjectId + 1;
     objects.m_lastObjectId = id;
-    if (!objects.m_liveObjects.insert(static_cast<unsigned long>(id), &p_object)) {
+    if (!p_context.registerObject(p_object, id)) {
         p_context.reportError(p_context.m_currentNode, String("Unable to register the address of a script object"));
         return 0;
     }
@@ -40,6 +41,19 @@ uint64_t takeAddressId(RuntimeContext& p_context, RuntimeVariable& p_object)
 }
 
 }  // namespace runtime_pointer_checks_detail
+
+bool_t RuntimeContext::registerObject(RuntimeVariable& p_object, uint64_t p_id)
+{
+    HashMap<unsigned long, RuntimeVariable*>& live = m_objects.m_liveObjects;
+    if (!canGrowTable(live.getSize(), live.getBucketCount()) || !holdObjectBytes(kRuntimeAddressBytes)) {
+        return 0;
+    }
+    if (!live.insert(static_cast<unsigned long>(p_id), &p_object)) {
+        m_objects.m_objectBytes -= kRuntimeAddressBytes;
+        return 0;
+    }
+    return 1;
+}
 
 RuntimeVariable* RuntimeContext::resolvePointer(const RuntimePointer& p_pointer, bool_t p_access)
 {
@@ -110,8 +124,9 @@ bool_t RuntimeContext::readObject(RuntimeVariable& p_object, RuntimeValue& p_val
         }
     }
     if (!p_object.m_cell.m_isPointer && p_object.m_cell.m_aggregateId != 0) {
-        std::shared_ptr<RuntimeSnapshot> snapshot = std::make_shared<RuntimeSnapshot>();
-        if (!copyToSnapshot(p_object, *snapshot)) {
+        // The value's copy counts for as long as a value holds it.
+        std::shared_ptr<RuntimeHeldSnapshot> snapshot = std::make_shared<RuntimeHeldSnapshot>(m_objects);
+        if (!copyToHeldSnapshot(p_object, *snapshot, snapshot->m_held)) {
             return 0;
         }
         RuntimeValue value;

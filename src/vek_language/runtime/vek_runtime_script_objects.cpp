@@ -24,50 +24,36 @@ namespace runtime_script_objects_detail {
 constexpr uint64_t kMaxObjectDepth = 128;
 constexpr uint64_t kMaxArrayElements = 1000000;
 constexpr uint32_t kMaxBitWidth = 32;
-// Children sized in smaller amounts than this since the last look do not
-// ask for the process's headroom: asking costs more than they risk.
+// Bytes held in smaller amounts than this since the last look do not ask
+// for the process's headroom: asking costs more than they risk.
 constexpr uint64_t kUncheckedObjectBytes = uint64_t(1) << 20;
+// What a look leaves free besides the buffer: the unchecked bytes that may
+// follow, with the allocators' overhead on many small ones, and what the
+// rest of the process takes meanwhile.
+constexpr uint64_t kHeadroomReserve = uint64_t(16) << 20;
 
-// Children buffers come from the framework allocator without its abort: a
-// buffer that cannot be had is a refusal.
-Allocator* getChildrenAllocator()
+// Sizes p_records (empty) to exactly p_count records, counted against the
+// bound; false with nothing sized or counted.
+template <typename T>
+bool_t sizeRecords(RuntimeContext& p_context, Array<T>& p_records, uint64_t p_count)
 {
-    static Allocator s_allocator = {vek_allocateMemory, vek_reallocateMemory, vek_freeMemory};
-    return &s_allocator;
-}
-
-// Sizes p_children (empty) to p_count records and counts their bytes; false,
-// with nothing sized, when the run's objects would hold more than their
-// bound, when the process cannot hold them or when the allocation fails. A
-// buffer, with the unchecked children that may follow it, takes at most half
-// of the headroom, so that what comes after still fits.
-bool_t sizeChildren(RuntimeContext& p_context, Array<RuntimeVariable>& p_children, uint64_t p_count)
-{
-    if (p_count > SIZE_MAX / sizeof(RuntimeVariable)) {
+    if (p_count == 0) {
+        return 1;
+    }
+    if (p_count > SIZE_MAX / sizeof(T)) {
         return 0;
     }
-    const uint64_t bytes = p_count * sizeof(RuntimeVariable);
-    RuntimeObjectRegistry& objects = p_context.m_objects;
-    const uint64_t limit = p_context.m_objectByteLimit;
-    if (objects.m_objectBytes > limit || bytes > limit - objects.m_objectBytes) {
+    const uint64_t bytes = p_count * sizeof(T);
+    if (!p_context.holdObjectBytes(bytes)) {
         return 0;
     }
-    const uint64_t unchecked = p_context.m_uncheckedObjectBytes + bytes;
-    if (unchecked >= kUncheckedObjectBytes) {
-        if (bytes + kUncheckedObjectBytes > vek_getMemoryHeadroom() / 2) {
-            return 0;
-        }
-        p_context.m_uncheckedObjectBytes = 0;
-    } else {
-        p_context.m_uncheckedObjectBytes = unchecked;
-    }
-    p_children.setAllocator(getChildrenAllocator());
+    p_records.setAllocator(vek_getRuntimeObjectAllocator());
     // The children never change their number: a buffer of exactly it.
-    p_children.setStorageMode(ARRAY_STORAGE_FITTED, 0);
-    if (!p_children.resize(static_cast<size_t>(p_count))) {
+    p_records.setStorageMode(ARRAY_STORAGE_FITTED, 0);
+    if (!p_records.resize(static_cast<size_t>(p_count))) {
+        p_context.m_objects.m_objectBytes -= bytes;
         return 0;
     }
-    objects.m_objectBytes += bytes;
     return 1;
 }
 
@@ -165,7 +151,7 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
             return reportError(m_currentNode, String("Runtime requires a complete array type"));
         }
         const uint64_t limit = m_stepsLeft < detail::kMaxArrayElements ? m_stepsLeft : detail::kMaxArrayElements;
-        if (count > limit || !detail::sizeChildren(*this, p_variable.m_children, count)) {
+        if (count > limit || !sizeObjectChildren(p_variable.m_children, count)) {
             return reportError(m_currentNode, String("Unable to allocate script array within the runtime limit"));
         }
         const RuntimeType& elementType = *p_type.m_elementType;
@@ -189,7 +175,7 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
         return 0;
     }
     const uint64_t count = aggregate->m_fields.getSize();
-    if (count > m_stepsLeft || !detail::sizeChildren(*this, p_variable.m_children, count)) {
+    if (count > m_stepsLeft || !sizeObjectChildren(p_variable.m_children, count)) {
         return reportError(m_currentNode, String("Unable to allocate struct or union within the runtime limit"));
     }
     p_variable.m_isUnion = aggregate->m_isUnion;
@@ -206,6 +192,74 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
         member.m_cell.m_bitWidth = field.m_bitWidth;
     }
     return 1;
+}
+
+Allocator* vek_getRuntimeObjectAllocator()
+{
+    static Allocator s_allocator = {vek_allocateMemory, vek_reallocateMemory, vek_freeMemory};
+    return &s_allocator;
+}
+
+// A buffer, with the reserve, takes at most half of the process's headroom,
+// so that what comes after still fits.
+bool_t RuntimeContext::holdObjectBytes(uint64_t p_bytes)
+{
+    namespace detail = runtime_script_objects_detail;
+    const uint64_t held = m_objects.m_objectBytes;
+    if (held > m_objectByteLimit || p_bytes > m_objectByteLimit - held) {
+        return 0;
+    }
+    const uint64_t unchecked = m_uncheckedObjectBytes + p_bytes;
+    if (unchecked >= detail::kUncheckedObjectBytes) {
+        if (p_bytes + detail::kHeadroomReserve > vek_getMemoryHeadroom() / 2) {
+            return 0;
+        }
+        m_uncheckedObjectBytes = 0;
+    } else {
+        m_uncheckedObjectBytes = unchecked;
+    }
+    m_objects.m_objectBytes = held + p_bytes;
+    return 1;
+}
+
+bool_t RuntimeContext::canGrowTable(uint64_t p_size, uint64_t p_bucketCount)
+{
+    namespace detail = runtime_script_objects_detail;
+    if (p_size + 1 <= p_bucketCount * 7 / 10) {
+        return 1;
+    }
+    const uint64_t bytes = 2 * p_bucketCount * sizeof(void*);
+    return bytes < detail::kUncheckedObjectBytes || bytes + detail::kHeadroomReserve <= vek_getMemoryHeadroom() / 2;
+}
+
+bool_t RuntimeContext::sizeObjectChildren(Array<RuntimeVariable>& p_children, uint64_t p_count)
+{
+    return runtime_script_objects_detail::sizeRecords(*this, p_children, p_count);
+}
+
+bool_t RuntimeContext::sizeSnapshotChildren(Array<RuntimeSnapshot>& p_children, uint64_t p_count)
+{
+    return runtime_script_objects_detail::sizeRecords(*this, p_children, p_count);
+}
+
+bool_t RuntimeContext::holdObjectRecord(const RuntimeType& p_type, uint64_t& p_ownerBytes)
+{
+    if (!holdObjectBytes(kRuntimeObjectRecordBytes)) {
+        return refuseObject(p_type);
+    }
+    p_ownerBytes += kRuntimeObjectRecordBytes;
+    return 1;
+}
+
+bool_t RuntimeContext::refuseObject(const RuntimeType& p_type)
+{
+    if (p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY) {
+        return reportError(m_currentNode, String("Unable to allocate script array within the runtime limit"));
+    }
+    if (p_type.m_kind != RUNTIME_TYPE_KIND_POINTER && p_type.m_aggregateId != 0) {
+        return reportError(m_currentNode, String("Unable to allocate struct or union within the runtime limit"));
+    }
+    return reportError(m_currentNode, String("Unable to allocate script object within the runtime limit"));
 }
 
 bool_t RuntimeContext::createOwnedScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type,

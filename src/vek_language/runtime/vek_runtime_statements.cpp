@@ -59,15 +59,20 @@ bool_t bindParameters(RuntimeContext& p_context, const FunctionDeclaratorASTNode
         if (name == nullptr) {
             return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
         }
-        if (!p_scope.m_variables.insert(*name, RuntimeVariable())) {
-            return reportAbout(p_context, "Duplicate parameter in '", p_name, "'");
+        RuntimeVariable* existing = nullptr;
+        if (!p_scope.m_variables.insert(*name, RuntimeVariable(), &existing)) {
+            // Without an earlier parameter of the name the table could not
+            // grow.
+            return existing != nullptr ? reportAbout(p_context, "Duplicate parameter in '", p_name, "'")
+                                       : p_context.refuseObject(type);
         }
         auto found = p_scope.m_variables.find(*name);
         if (found == p_scope.m_variables.end()) {
             return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
         }
         RuntimeVariable& parameter = found->m_second;
-        if (!p_context.createOwnedScriptObject(parameter, type, p_scope.m_objectBytes) ||
+        if (!p_context.holdObjectRecord(type, p_scope.m_objectBytes) ||
+            !p_context.createOwnedScriptObject(parameter, type, p_scope.m_objectBytes) ||
             !p_context.assignObject(parameter, *argument, nullptr)) {
             return 0;
         }

@@ -206,7 +206,6 @@ RuntimeVariable* RuntimeContext::getStringLiteralObject(const LiteralExpressionA
     RuntimeVariable* object = &m_stringLiterals.find(p_literal)->m_second;
     if (!fillStringLiteralObject(*object, bytes)) {
         // No half-built literal stays behind for a later evaluation.
-        m_objects.m_objectBytes -= vek_getRuntimeObjectBytes(*object);
         m_stringLiterals.remove(p_literal);
         return nullptr;
     }
@@ -222,7 +221,9 @@ bool_t RuntimeContext::fillStringLiteralObject(RuntimeVariable& p_variable, cons
     array.m_elementType = std::make_shared<RuntimeType>(character);
     // Room for the terminating NUL.
     array.m_elementCount = static_cast<uint64_t>(p_bytes.getLength()) + 1;
-    if (!createScriptObject(p_variable, array, 0)) {
+    uint64_t held = 0;
+    if (!holdObjectRecord(array, held) || !createOwnedScriptObject(p_variable, array, held)) {
+        m_objects.m_objectBytes -= held;
         return 0;
     }
     p_variable.resetStorage(1);

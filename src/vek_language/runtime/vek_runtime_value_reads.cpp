@@ -88,7 +88,7 @@ bool_t RuntimeContext::copyToSnapshot(const RuntimeVariable& p_object, RuntimeSn
     p_snapshot.m_activeMember = p_object.m_activeMember;
     p_snapshot.m_isArray = p_object.m_isArray;
     const size_t count = p_object.m_children.getSize();
-    if (!p_snapshot.m_children.resize(count)) {
+    if (!sizeSnapshotChildren(p_snapshot.m_children, count)) {
         return reportError(m_currentNode, String("Unable to copy struct or union value"));
     }
     for (size_t i = 0; i < count; ++i) {
@@ -97,6 +97,15 @@ bool_t RuntimeContext::copyToSnapshot(const RuntimeVariable& p_object, RuntimeSn
         }
     }
     return 1;
+}
+
+bool_t RuntimeContext::copyToHeldSnapshot(const RuntimeVariable& p_object, RuntimeSnapshot& p_snapshot,
+                                          RuntimeHeldBytes& p_held)
+{
+    const uint64_t before = m_objects.m_objectBytes;
+    const bool_t copied = copyToSnapshot(p_object, p_snapshot);
+    p_held.m_bytes += m_objects.m_objectBytes - before;
+    return copied;
 }
 
 }  // namespace vek

@@ -37,7 +37,7 @@ RuntimeVariable* addChildren(RuntimeVariable& p_object, size_t p_count)
 void registerObject(RuntimeContext& p_context, RuntimeVariable& p_object, uint64_t p_id)
 {
     p_object.m_addressId = p_id;
-    p_context.m_objects.m_liveObjects.insert(p_id, &p_object);
+    EXPECT_TRUE(p_context.registerObject(p_object, p_id));
     if (p_context.m_objects.m_lastObjectId < p_id) {
         p_context.m_objects.m_lastObjectId = p_id;
     }

@@ -318,11 +318,14 @@ bool_t longName(void*, Array<RuntimeCValue>*, RuntimeCValue* p_result, String*)
     return 1;
 }
 
-// Each element, member and character is a record of 336 bytes: under a
-// bound of 1 MiB, 3,120 of them fit at once. Objects past the bound are
-// refused however they come into being, also when output refills the
-// budget; what ends (a block, a call, a freed or replaced block or string)
-// gives its bytes back, so a run that keeps freeing goes on.
+// Each element, member and character is a record of 336 bytes; a top
+// object's own record in its table costs 536 more, a heap block's record
+// 472, an address taken 104 and a copy of a value 240 a record: under a
+// bound of 1 MiB an array of 3,118 elements fits with its record and its
+// address, one of 3,120 does not. Objects past the bound are refused however they come into
+// being, also when output refills the budget; what ends (a block, a call,
+// a freed or replaced block or string, a copy) gives its bytes back, so a
+// run that keeps freeing goes on.
 TEST_F(RuntimeHazardsTest, ObjectsPastTheMemoryBoundAreRefusedAndWhatEndsIsGivenBack)
 {
     struct Row {
@@ -336,10 +339,15 @@ TEST_F(RuntimeHazardsTest, ObjectsPastTheMemoryBoundAreRefusedAndWhatEndsIsGiven
         const char* m_output;
     };
     const std::string kArray = ": Unable to allocate script array within the runtime limit";
+    const std::string kCopy = ": Unable to copy struct or union value";
+    // Two of them and a copy do not fit.
+    const std::string kLargeStruct = "struct S { int m[1200]; };\n";
     const std::string letters(3200, 'a');
     const Row rows[] = {
-        {"an array that fits", "int main(void)\n{\n    int a[3120];\n    a[3119] = 1;\n    return a[3119];\n}\n",
+        {"an array that fits", "int main(void)\n{\n    int a[3118];\n    a[3117] = 1;\n    return a[3117];\n}\n",
          0, 0, "", 1, ""},
+        {"an array whose own record does not fit",
+         "int main(void)\n{\n    int a[3120];\n    a[0] = 1;\n    return a[0];\n}\n", 0, 0, "3:9" + kArray, 0, ""},
         {"a local array", "int main(void)\n{\n    int a[3121];\n    a[0] = 1;\n    return a[0];\n}\n", 0, 0,
          "3:9" + kArray, 0, ""},
         {"a global array", "int g[3200];\nint main(void)\n{\n    return 0;\n}\n", 0, 0, "1:5" + kArray, 0, ""},
@@ -382,6 +390,43 @@ TEST_F(RuntimeHazardsTest, ObjectsPastTheMemoryBoundAreRefusedAndWhatEndsIsGiven
          "    for (i = 0; i < 20; ++i) {\n        p = realloc(p, (i % 2 ? 1000 : 900) * sizeof(int));\n"
          "        p[0] = i;\n        total += p[0];\n    }\n    free(p);\n    return total;\n}\n",
          0, 0, "", 190, ""},
+        {"scalars of a deep recursion",
+         "int down(int n)\n{\n    int a, b, c, d, e, f, g, h, i, j, k, l, m, o, p;\n"
+         "    return n == 0 ? 0 : down(n - 1);\n}\nint main(void)\n{\n    return down(126);\n}\n",
+         0, 0, "3:18: Unable to allocate script object within the runtime limit", 0, ""},
+        {"small heap blocks",
+         "#include <stdlib.h>\nint main(void)\n{\n    int n = 0;\n    while (malloc(1) != 0)\n        ++n;\n"
+         "    return n > 1000 && n < 3000;\n}\n",
+         0, 0, "", 1, ""},
+        {"a small heap block freed in every iteration",
+         "#include <stdlib.h>\nint main(void)\n{\n    int i;\n    for (i = 0; i < 5000; ++i) {\n"
+         "        char *p = malloc(1);\n        if (p == 0)\n            return 0;\n        free(p);\n    }\n"
+         "    return 1;\n}\n",
+         0, 0, "", 1, ""},
+        {"the addresses of many members",
+         "struct P { int x; };\nint main(void)\n{\n    struct P ps[1400];\n    int *q;\n    int i;\n"
+         "    for (i = 0; i < 1400; ++i)\n        q = &ps[i].x;\n    return q != 0;\n}\n",
+         0, 0, "8:13: Unable to register the address of a script object", 0, ""},
+        {"a struct assignment", kLargeStruct + "int main(void)\n{\n    struct S a, b;\n    a.m[0] = 1;\n    b = a;\n"
+         "    return b.m[0];\n}\n",
+         0, 0, "6:9" + kCopy, 0, ""},
+        {"a struct returned by value",
+         kLargeStruct + "struct S make(void)\n{\n    struct S s;\n    s.m[0] = 1;\n    return s;\n}\n"
+         "int main(void)\n{\n    struct S a;\n    a = make();\n    return a.m[0];\n}\n",
+         0, 0, "6:12" + kCopy, 0, ""},
+        {"a struct passed by value",
+         "struct S { int m[2000]; };\nint first(struct S s) { return s.m[0]; }\nint main(void)\n{\n"
+         "    struct S a;\n    a.m[0] = 1;\n    return first(a);\n}\n",
+         0, 0, "7:18" + kCopy, 0, ""},
+        {"a struct copied in every iteration",
+         "struct S { int m[1000]; };\nint main(void)\n{\n    struct S a, b;\n    int i;\n    a.m[0] = 0;\n"
+         "    for (i = 0; i < 20; ++i) {\n        b = a;\n        a.m[0] = b.m[0] + 1;\n    }\n"
+         "    return a.m[0];\n}\n",
+         0, 0, "", 20, ""},
+        {"objects staged by memcpy",
+         "#include <string.h>\nint main(void)\n{\n    int a[1200], b[1200];\n    memcpy(b, a, sizeof a);\n"
+         "    return 0;\n}\n",
+         0, 0, "5:11: Unable to stage memcpy source objects", 0, ""},
         {"a host string replaced in every call",
          "const char *name(void);\nint main(void)\n{\n    int i, total = 0;\n    for (i = 0; i < 20; ++i)\n"
          "        total += name()[1999] == 'a';\n    return total;\n}\n",
@@ -419,28 +464,45 @@ std::string recursionWithLocal(int p_elements)
            "int main(void)\n{\n    return down(100);\n}\n";
 }
 
-// Under a data limit every way of creating a large object is refused with
-// the diagnostic before it is allocated (an allocation past the limit
-// would end the process), and the process goes on to run another script.
+// Under a data limit every way of creating a large object, or very many
+// small ones, is refused before it is allocated (an allocation past the
+// limit would end the process): with the diagnostic, or with the NULL of a
+// malloc, after which main gives 1. The process goes on to run another
+// script.
 TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
 {
     struct Row {
         const char* m_name;
         std::string m_source;
         bool_t m_refill;
+        // Without its position; empty when main returns 1.
+        std::string m_refusal;
     };
+    const std::string kArray = "Unable to allocate script array within the runtime limit";
     const std::string letters(900000, 'a');
     const Row rows[] = {
-        {"a local array", "int main(void)\n{\n    int a[900000];\n    a[0] = 1;\n    return a[0];\n}\n", 0},
+        {"a local array", "int main(void)\n{\n    int a[900000];\n    a[0] = 1;\n    return a[0];\n}\n", 0, kArray},
         {"a member array",
          "struct S { int m[900000]; };\nint main(void)\n{\n    struct S s;\n    s.m[0] = 1;\n    return s.m[0];\n}\n",
-         0},
+         0, kArray},
         {"a heap block typed by its first use",
          "#include <stdlib.h>\nint main(void)\n{\n    char *p = malloc(900000);\n    p[0] = 1;\n    return p[0];\n}\n",
-         0},
-        {"a string literal", "int main(void)\n{\n    const char *p = \"" + letters + "\";\n    return p[0];\n}\n", 0},
-        {"a recursion refilled by output, 900,000 elements a level", recursionWithLocal(900000), 1},
-        {"a recursion refilled by output, 100,000 elements a level", recursionWithLocal(100000), 1},
+         0, kArray},
+        {"a string literal", "int main(void)\n{\n    const char *p = \"" + letters + "\";\n    return p[0];\n}\n", 0,
+         kArray},
+        {"a recursion refilled by output, 900,000 elements a level", recursionWithLocal(900000), 1, kArray},
+        {"a recursion refilled by output, 100,000 elements a level", recursionWithLocal(100000), 1, kArray},
+        // A million blocks would take about 560 MB.
+        {"small heap blocks refilled by output",
+         "#include <stdlib.h>\nint main(void)\n{\n    long n = 0;\n    while (malloc(1) != 0)\n"
+         "        if (++n % 10000 == 0)\n            printf(\".\");\n    return n > 100000;\n}\n",
+         1, ""},
+        // The struct takes about 80 MB, each copy of it about 58 MB.
+        {"copies of a struct passed by value",
+         "struct S { int m[240000]; };\n"
+         "int take(struct S p, struct S q, struct S r, struct S s) { return p.m[0] + q.m[0] + r.m[0] + s.m[0]; }\n"
+         "int main(void)\n{\n    struct S a;\n    a.m[0] = 1;\n    return take(a, a, a, a);\n}\n",
+         0, "Unable to copy struct or union value"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.m_name);
@@ -453,8 +515,10 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
                 settings.m_outputData = &count;
                 bool held = limitDataGrowth(uint64_t(256) << 20);
                 const HazardRun run = runHazard(row.m_source, settings);
-                if (run.m_succeeded ||
-                    withoutPosition(run.m_error) != "Unable to allocate script array within the runtime limit") {
+                const bool refused = row.m_refusal.empty()
+                                         ? run.m_succeeded && run.m_value == 1
+                                         : !run.m_succeeded && withoutPosition(run.m_error) == row.m_refusal;
+                if (!refused) {
                     std::fprintf(stderr, "not refused as expected: %s\n", run.m_error.c_str());
                     held = false;
                 }

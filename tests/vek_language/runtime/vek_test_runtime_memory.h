@@ -113,7 +113,7 @@ public:
     {
         const uint64_t id = ++m_context.m_objects.m_lastObjectId;
         p_object.m_addressId = id;
-        m_context.m_objects.m_liveObjects.insert(static_cast<unsigned long>(id), &p_object);
+        EXPECT_TRUE(m_context.registerObject(p_object, id));
         return id;
     }
 
