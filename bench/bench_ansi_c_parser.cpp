@@ -2,7 +2,10 @@
 // seed 17, preprocessed by gcc against the tests' small headers): one
 // initialize and parse per iteration, reported per 1,000 source lines; next
 // to gcc's own front end on the same file (-fsyntax-only, a process per
-// iteration, its start included).
+// iteration, its start included). Then chains of operators of one depth
+// (sums, struct member accesses) in statements of one function, the same
+// number of operators whatever the depth: the time per operator should not
+// grow with the depth.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -117,5 +120,59 @@ void BM_GccSyntaxOnlyCorpusProgram(benchmark::State& p_state)
     setLineCounters(p_state, lineCount(text));
 }
 BENCHMARK(BM_GccSyntaxOnlyCorpusProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+// Operators in all the chains of one text.
+constexpr int kChainOperators = 4000;
+
+// One function whose statements are chains of p_depth operators each,
+// kChainOperators in all: 1 + 1 + ... + 1 (p_member 0), or a.n->n->...->v.
+std::string chainProgram(int p_depth, bool p_member)
+{
+    std::string text = "struct N { struct N *n; int v; };\nint f(struct N a)\n{\n    int x;\n";
+    for (int statement = 0; statement < kChainOperators / p_depth; ++statement) {
+        text += "    x = ";
+        if (p_member) {
+            text += "a.n";
+            for (int index = 2; index < p_depth; ++index) {
+                text += "->n";
+            }
+            text += "->v";
+        } else {
+            text += "1";
+            for (int index = 0; index < p_depth; ++index) {
+                text += "+1";
+            }
+        }
+        text += ";\n";
+    }
+    return text + "    return x;\n}\n";
+}
+
+void BM_AnsiCParserChains(benchmark::State& p_state)
+{
+    startLanguage();
+    const std::string text = chainProgram(static_cast<int>(p_state.range(0)), p_state.range(1) != 0);
+    for (auto _ : p_state) {
+        vek::IAnsiCParser* parser = vek_createObject<vek::IAnsiCParser>();
+        vek::Array<unsigned char>* input = new vek::Array<unsigned char>();
+        input->pushBack(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        parser->setData(input);
+        input->release();
+        const bool done = parser->initialize() && parser->parse() && parser->getLogMessages().isEmpty();
+        benchmark::DoNotOptimize(done);
+        if (!done) {
+            p_state.SkipWithError("the program did not parse without diagnostics");
+        }
+        parser->release();
+    }
+    p_state.counters["per_operator"] =
+        benchmark::Counter(static_cast<double>(p_state.iterations()) * kChainOperators,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AnsiCParserChains)
+    ->ArgNames({"depth", "member"})
+    ->ArgsProduct({{10, 100, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
