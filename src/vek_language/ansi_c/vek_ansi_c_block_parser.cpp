@@ -52,6 +52,8 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
     const GrouperMap& groupers = outer->getGroupers();
     bool_t result = 1;
     for (;;) {
+        // No expression is being built between two lines.
+        m_reservedAnsiCParser->forgetExpressionTypes();
         if (m_nestingExceeded) {
             break;
         }
@@ -159,6 +161,7 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
         // Every line moves on by at least one token.
         outer->setTokenIndex(nextIndex > index ? nextIndex : index + 1);
     }
+    m_reservedAnsiCParser->forgetExpressionTypes();
     // A parsed unit's end-of-unit checks run before its scope closes.
     if (fileScope && result) {
         vek_checkAnsiCEndOfTranslationUnit(getPrivatePart(), static_cast<TranslationUnitASTNode*>(p_block));

@@ -406,12 +406,12 @@ bool_t isStaticList(AnsiCParserPrivatePart* p_part, const ArrayExpressionASTNode
 
 }  // namespace c_constant_expressions
 
-AnsiCIntegerConstant vek_evaluateAnsiCIntegerConstant(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression)
+namespace c_constant_expressions {
+
+// The value of one node from those of its operands.
+AnsiCIntegerConstant evaluateNode(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression)
 {
     namespace c = c_constant_expressions;
-    if (p_expression == nullptr) {
-        return c::invalid();
-    }
     switch (p_expression->getKind()) {
     case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION:
         return c::evaluateIdentifier(p_part, *static_cast<const IdentifierExpressionASTNode*>(p_expression));
@@ -436,6 +436,36 @@ AnsiCIntegerConstant vek_evaluateAnsiCIntegerConstant(AnsiCParserPrivatePart* p_
     default:
         return c::invalid();
     }
+}
+
+}  // namespace c_constant_expressions
+
+// As for the types (vek_ansi_c_expression_types.cpp): an operator node is
+// evaluated once per line, its value then kept, so that the static
+// initializer test of a chain of "&&" does not evaluate it at every level.
+AnsiCIntegerConstant vek_evaluateAnsiCIntegerConstant(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression)
+{
+    namespace c = c_constant_expressions;
+    if (p_expression == nullptr) {
+        return c::invalid();
+    }
+    const ASTNodeKindEnum kind = p_expression->getKind();
+    if (p_part == nullptr || kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION ||
+        kind == VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
+        return c::evaluateNode(p_part, p_expression);
+    }
+    const AnsiCExpressionTypes* kept = p_part->findExpressionTypes(p_expression);
+    if (kept != nullptr && kept->m_hasConstant) {
+        return kept->m_constant;
+    }
+    ++p_part->m_operatorNodeEvaluations;
+    const AnsiCIntegerConstant value = c::evaluateNode(p_part, p_expression);
+    AnsiCExpressionTypes* record = p_part->keepExpressionTypes(p_expression);
+    if (record != nullptr) {
+        record->m_hasConstant = 1;
+        record->m_constant = value;
+    }
+    return value;
 }
 
 AnsiCIntegerConstant vek_evaluateAnsiCBinaryConstant(AnsiCParserPrivatePart* p_part, const String& p_operator,

@@ -234,11 +234,9 @@ AnsiCExpressionType binarySummary(AnsiCParserPrivatePart* p_part, const BinaryEx
     return AnsiCExpressionType();
 }
 
-AnsiCExpressionType summaryOf(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, uint32_t p_depth)
+// The summary of one node from those of its operands.
+AnsiCExpressionType summaryOfNode(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, uint32_t p_depth)
 {
-    if (p_expression == nullptr || p_depth > kMaxDepth) {
-        return AnsiCExpressionType();
-    }
     const uint32_t depth = p_depth + 1;
     switch (p_expression->getKind()) {
     case VEK_AST_NODE_KIND_LITERAL_EXPRESSION:
@@ -268,6 +266,32 @@ AnsiCExpressionType summaryOf(AnsiCParserPrivatePart* p_part, const ASTNode* p_e
     default:
         return AnsiCExpressionType();
     }
+}
+
+// As for the types (vek_ansi_c_expression_types.cpp): an operator node's
+// summary is found once per line, then kept.
+AnsiCExpressionType summaryOf(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, uint32_t p_depth)
+{
+    if (p_expression == nullptr || p_depth > kMaxDepth) {
+        return AnsiCExpressionType();
+    }
+    const ASTNodeKindEnum kind = p_expression->getKind();
+    if (p_part == nullptr || kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION ||
+        kind == VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
+        return summaryOfNode(p_part, p_expression, p_depth);
+    }
+    const AnsiCExpressionTypes* kept = p_part->findExpressionTypes(p_expression);
+    if (kept != nullptr && kept->m_hasSummary) {
+        return kept->m_summary;
+    }
+    ++p_part->m_operatorNodeEvaluations;
+    const AnsiCExpressionType summary = summaryOfNode(p_part, p_expression, p_depth);
+    AnsiCExpressionTypes* record = p_part->keepExpressionTypes(p_expression);
+    if (record != nullptr) {
+        record->m_hasSummary = 1;
+        record->m_summary = summary;
+    }
+    return summary;
 }
 
 }  // namespace c_expression_semantic_types

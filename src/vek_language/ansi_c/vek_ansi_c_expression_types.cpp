@@ -350,13 +350,10 @@ bool_t memberType(AnsiCParserPrivatePart* p_part, const MemberExpressionASTNode*
     return fits;
 }
 
-bool_t typeOf(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, AnsiCResolvedType& p_type,
-              uint32_t p_depth)
+// The type of one node from those of its operands.
+bool_t typeOfNode(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, AnsiCResolvedType& p_type,
+                  uint32_t p_depth)
 {
-    p_type = AnsiCResolvedType();
-    if (p_expression == nullptr || p_depth > kMaxDepth) {
-        return 0;
-    }
     const uint32_t depth = p_depth + 1;
     switch (p_expression->getKind()) {
     case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION:
@@ -388,6 +385,38 @@ bool_t typeOf(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, AnsiC
     default:
         return 0;
     }
+}
+
+// Leaves are typed at once; an operator node once per line, its type then
+// kept, so that the checks of the nodes above it do not walk down to the
+// leaves again. The parser's bound keeps every parsed tree within
+// kMaxDepth: no kept answer stems from the walk's own bound.
+bool_t typeOf(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression, AnsiCResolvedType& p_type,
+              uint32_t p_depth)
+{
+    p_type = AnsiCResolvedType();
+    if (p_expression == nullptr || p_depth > kMaxDepth) {
+        return 0;
+    }
+    const ASTNodeKindEnum kind = p_expression->getKind();
+    if (p_part == nullptr || kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION ||
+        kind == VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
+        return typeOfNode(p_part, p_expression, p_type, p_depth);
+    }
+    const AnsiCExpressionTypes* kept = p_part->findExpressionTypes(p_expression);
+    if (kept != nullptr && kept->m_hasType) {
+        p_type = kept->m_type;
+        return kept->m_isTyped;
+    }
+    ++p_part->m_operatorNodeEvaluations;
+    const bool_t typed = typeOfNode(p_part, p_expression, p_type, p_depth);
+    AnsiCExpressionTypes* record = p_part->keepExpressionTypes(p_expression);
+    if (record != nullptr) {
+        record->m_hasType = 1;
+        record->m_isTyped = typed;
+        record->m_type = p_type;
+    }
+    return typed;
 }
 
 // Whether two pointed-to types match for an assignment of pointers.

@@ -9,6 +9,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_expression_type.h"
+#include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_resolved_type.h"
 #include "vek_language/ansi_c/vek_ansi_c_semantic_type.h"
 
@@ -18,6 +19,23 @@ class AnsiCParser;
 class AnsiCParserPrivatePart;
 class ASTNode;
 class Token;
+
+// What the walks below and the constant evaluation found for one operator
+// node, kept while the line that holds it is parsed
+// (AnsiCParserPrivatePart::m_expressionTypes): each node is typed and
+// evaluated once, from what is kept of its operands.
+class AnsiCExpressionTypes {
+public:
+    AnsiCExpressionTypes() : m_constant() {}
+
+    bool_t m_hasType = 0;
+    bool_t m_isTyped = 0;
+    AnsiCResolvedType m_type;
+    bool_t m_hasSummary = 0;
+    AnsiCExpressionType m_summary;
+    bool_t m_hasConstant = 0;
+    AnsiCIntegerConstant m_constant;
+};
 
 // False, leaving the default type, when the expression cannot be typed.
 bool_t vek_ansiCExpressionType(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression,

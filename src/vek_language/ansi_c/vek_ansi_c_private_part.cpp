@@ -130,6 +130,46 @@ void AnsiCParserPrivatePart::releaseParseState()
     m_tentativeObjects.clear();
     releaseHeldTableNodes();
     discardPendingParameters();
+    forgetExpressionTypes();
+}
+
+AnsiCExpressionTypes* AnsiCParserPrivatePart::findExpressionTypes(const ASTNode* p_expression)
+{
+    if (m_expressionTypes.isEmpty()) {
+        return nullptr;
+    }
+    auto found = m_expressionTypes.find(p_expression);
+    return found != m_expressionTypes.end() ? &found->m_second : nullptr;
+}
+
+AnsiCExpressionTypes* AnsiCParserPrivatePart::keepExpressionTypes(const ASTNode* p_expression)
+{
+    if (p_expression == nullptr || m_identifierScopes.isEmpty()) {
+        return nullptr;
+    }
+    AnsiCExpressionTypes* kept = findExpressionTypes(p_expression);
+    if (kept != nullptr) {
+        return kept;
+    }
+    if (!m_expressionTypes.insert(p_expression, AnsiCExpressionTypes())) {
+        return nullptr;
+    }
+    kept = findExpressionTypes(p_expression);
+    ASTNode* node = const_cast<ASTNode*>(p_expression);
+    node->addRef();
+    m_expressionTypeNodes.pushFront(node);
+    return kept;
+}
+
+// Newest first: a node goes before the operands it holds, so that none of
+// them is freed down a chain of releases.
+void AnsiCParserPrivatePart::forgetExpressionTypes()
+{
+    m_expressionTypes.clear();
+    for (auto it = m_expressionTypeNodes.begin(); it != m_expressionTypeNodes.end(); ++it) {
+        (*it)->release();
+    }
+    m_expressionTypeNodes.clear();
 }
 
 void AnsiCParserPrivatePart::discardPendingParameters()

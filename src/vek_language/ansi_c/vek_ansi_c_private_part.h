@@ -13,6 +13,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_declared_object.h"
+#include "vek_language/ansi_c/vek_ansi_c_expression_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_semantic_type.h"
@@ -99,6 +100,16 @@ public:
                                        const List<AnsiCResolvedType>& p_parameters, bool_t p_hasPrototype);
     // Gives up the references held on nodes the unit's tables point at.
     void releaseHeldTableNodes();
+    // What is kept of an expression's types while a translation unit is
+    // parsed; null otherwise, or when nothing is kept yet. The pointer
+    // stays valid until the next keep or forget.
+    AnsiCExpressionTypes* findExpressionTypes(const ASTNode* p_expression);
+    // The record of the node, created empty (the node held) when there is
+    // none; null when no translation unit is being parsed.
+    AnsiCExpressionTypes* keepExpressionTypes(const ASTNode* p_expression);
+    // Forgets every kept record and gives up the nodes: called between the
+    // lines of a block, where no expression is being built.
+    void forgetExpressionTypes();
 
     HashMap<String, AnsiCDeclaredObject>* m_pendingDeclarations;
     AnsiCFunctionContext* m_currentFunctionContext;
@@ -125,6 +136,15 @@ public:
     // tentative declarators), so that a statement dropped after its
     // declaration was checked leaves none dangling.
     List<ASTNode*> m_heldTableNodes;
+    // The types found of the expressions of the line being parsed, each
+    // node held (newest first in m_expressionTypeNodes) so that none is
+    // freed, its address reused, while its record is kept.
+    HashMap<const ASTNode*, AnsiCExpressionTypes> m_expressionTypes;
+    List<ASTNode*> m_expressionTypeNodes;
+    // Counts each time an operator node's type, summary or constant value
+    // is worked out from its operands (not kept yet), over the parser's
+    // life: a parse does it at most three times per node.
+    uint64_t m_operatorNodeEvaluations = 0;
 };
 
 }  // namespace vek

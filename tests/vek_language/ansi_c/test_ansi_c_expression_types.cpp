@@ -513,6 +513,39 @@ TEST_F(AnsiCExpressionTypesTest, ParsedDeepExpressionsAreTyped)
     EXPECT_EQ(describe(vek_ansiCExpressionSemanticType(program.part(), program.expressions()[1])), "4/2/1 'int *'");
 }
 
+// Each check of an operator node asks its operands' types: they are worked
+// out once per node, not again from the leaves at every level above (which
+// took time with the square of the depth).
+TEST_F(AnsiCExpressionTypesTest, DeepExpressionsAreTypedOncePerNode)
+{
+    struct DeepRow {
+        const char* m_name;
+        std::string m_source;
+        // Operator nodes in the parsed tree.
+        uint64_t m_operators;
+    };
+    const std::string kStruct = "struct N { struct N *n; int v; } a;\n";
+    const DeepRow rows[] = {
+        {"sum", "int f(void) { int x; x = 1" + repeated(" + 1", 1000) + "; return x; }", 1001},
+        {"member chain", kStruct + "int f(void) { return a.n" + repeated("->n", 998) + "->v; }", 1000},
+        {"undeclared operand", "int f(void) { return u" + repeated(" - 1", 1000) + "; }", 1000},
+        {"static logical chain", "int y = 1" + repeated(" && 1", 1000) + ";", 1000},
+        {"nested negations", "int f(int x) { return " + repeated("- ", 250) + "x; }", 250},
+        {"nested alternates", "int f(int c) { return " + repeated("c ? 1 : ", 250) + "2; }", 250},
+    };
+    for (const DeepRow& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        AnsiCParse parse(row.m_source);
+        ASSERT_TRUE(parse.run());
+        // The undeclared identifier is no error of the type checks.
+        if (std::string(row.m_name) != "undeclared operand") {
+            EXPECT_EQ(parse.diagnosticTexts(), std::vector<std::string>{});
+        }
+        // A type, a summary and a constant value at most per node.
+        EXPECT_LE(partOf(parse)->m_operatorNodeEvaluations, 3 * row.m_operators);
+    }
+}
+
 struct SummaryRow {
     const char* m_expression;
     const char* m_summary;
