@@ -48,6 +48,9 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
         }
     }
     ParserNestingLevel level(m_nestingDepth);
+    if (fileScope) {
+        reportInvalidBytes();
+    }
     m_reservedAnsiCParser->pushScope();
     const GrouperMap& groupers = outer->getGroupers();
     bool_t result = 1;

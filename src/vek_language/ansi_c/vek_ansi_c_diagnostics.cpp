@@ -1,3 +1,4 @@
+#include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
@@ -65,6 +66,29 @@ void AnsiCParser::reportTypeNameDiagnostic(TypeNameASTNode* p_typeName, const To
 void AnsiCParser::reportTokenDiagnostic(const Token& p_token, const String& p_message)
 {
     reportDiagnostic(p_token, nullptr, kAnsiCSyntaxDiagnosticCode, p_message);
+}
+
+void AnsiCParser::reportInvalidBytes()
+{
+    const ILexer* lexer = getOuterAnsiCParser()->getLexer(0);
+    Array<unsigned char>* text = lexer != nullptr ? lexer->getInputData() : nullptr;
+    const char* begin = text != nullptr ? reinterpret_cast<const char*>(text->getData()) : nullptr;
+    const size_t size = text != nullptr ? text->getSize() : 0;
+    const AnsiCInvalidByte* bytes = m_invalidBytes.getData();
+    for (size_t index = 0; index < m_invalidBytes.getSize(); ++index) {
+        const AnsiCInvalidByte& invalid = bytes[index];
+        Token token;
+        // The lexer's text holds the blank that stands for the byte.
+        if (invalid.m_offset < size) {
+            token.m_text = WrappedString(begin + invalid.m_offset, 1);
+            token.m_position = TextPosition(invalid.m_line, invalid.m_column, begin, begin + size,
+                                            begin + invalid.m_offset);
+        } else {
+            token.m_position = TextPosition(invalid.m_line, invalid.m_column, nullptr, nullptr, nullptr);
+        }
+        reportTokenError(token,
+                         String::format("invalid UTF-8 byte 0x%02X", static_cast<unsigned int>(invalid.m_value)));
+    }
 }
 
 void AnsiCParser::reportRedeclaration(const Token& p_token, const String& p_name, ASTNode* p_node,

@@ -84,6 +84,72 @@ void configureAnsiCLexer(ILexer* p_lexer)
     }
 }
 
+// The length of the well-formed UTF-8 character at p_at, 0 when none
+// starts there (a stray continuation byte, an overlong form, a surrogate, a
+// code point above 0x10FFFF or a sequence cut short).
+size_t wellFormedCharacterLength(const unsigned char* p_at, const unsigned char* p_end)
+{
+    const unsigned char lead = *p_at;
+    if (lead < 0x80) {
+        return 1;
+    }
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (static_cast<size_t>(p_end - p_at) < length || p_at[1] < low || p_at[1] > high) {
+        return 0;
+    }
+    for (size_t index = 2; index < length; ++index) {
+        if (p_at[index] < 0x80 || p_at[index] > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The lexer stops at a byte that starts no character: each such byte
+// becomes a blank (one column, as the lexer counts them), and is noted.
+void blankInvalidBytes(Array<unsigned char>* p_text, Array<AnsiCInvalidByte>& p_invalid)
+{
+    if (p_text->getSize() == 0) {
+        return;
+    }
+    unsigned char* const begin = p_text->getData();
+    const unsigned char* const end = begin + p_text->getSize();
+    uint64_t line = 0;
+    uint64_t column = 0;
+    for (unsigned char* at = begin; at < end;) {
+        if (*at == '\n') {
+            ++line;
+            column = 0;
+            ++at;
+            continue;
+        }
+        const size_t length = wellFormedCharacterLength(at, end);
+        if (length == 0) {
+            p_invalid.pushBack(AnsiCInvalidByte{static_cast<uint64_t>(at - begin), line, column, *at});
+            *at = ' ';
+            ++at;
+        } else {
+            at += length;
+        }
+        ++column;
+    }
+}
+
 }  // namespace
 
 // A parser that has its lexer (an earlier call) keeps its text, spans and
@@ -98,12 +164,14 @@ bool_t AnsiCParser::initialize()
             return 0;
         }
         m_sourceSpans.clear();
+        m_invalidBytes.clear();
         outer->clearLogMessages();
         AnsiCIncludeExpansion expansion(outer, m_includeResolver, m_includeResolverData, &m_sourceSpans);
         Array<unsigned char>* expanded = expandIncludes(expansion, input);
         if (expanded == nullptr) {
             return 0;
         }
+        blankInvalidBytes(expanded, m_invalidBytes);
         ILexer* lexer = vek_createObject<ILexer>();
         VEK_ASSERT(lexer != NULL);
         configureAnsiCLexer(lexer);

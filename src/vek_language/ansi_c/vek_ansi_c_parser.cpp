@@ -26,14 +26,17 @@ void AnsiCParser::release_Backwards()
     m_includeResolver = nullptr;
     m_includeResolverData = nullptr;
     m_sourceSpans.clear();
+    m_invalidBytes.clear();
 }
 
 // The base state; the parse state starts empty and neither the resolver nor
-// the spans are copied (the copy clears first).
+// the spans are copied (the copy clears first). The invalid bytes go with
+// the lexer, which the copy shares.
 void AnsiCParser::copy_Backwards(const AnsiCParser* p_src)
 {
     VEK_ASSERT(p_src != NULL);
     ExecutableProgramTextParser::copy_Backwards(p_src);
+    m_invalidBytes = p_src->m_invalidBytes;
     m_reservedAnsiCParser->releaseParseState();
     m_reservedAnsiCParser->initParseState();
 }

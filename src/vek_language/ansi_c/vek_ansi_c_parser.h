@@ -16,6 +16,16 @@ class ASTNode;
 class Token;
 class TypeNameASTNode;
 
+// A byte of the include-expanded text that belongs to no well-formed UTF-8
+// character: the lexer reads a blank in its place, and every parse reports
+// it at its line (from 0) and column (characters since the line's start).
+struct AnsiCInvalidByte {
+    uint64_t m_offset;
+    uint64_t m_line;
+    uint64_t m_column;
+    uint8_t m_value;
+};
+
 // Every call the parser makes on its own inherited operations goes through
 // the outermost interface object, so a wrapper sees it.
 class AnsiCParser : public ExecutableProgramTextParser, public virtual IAnsiCParser {
@@ -46,6 +56,9 @@ public:
     {
         return !m_nestingExceeded && enterNesting(getOuterParser(), p_token);
     }
+    // Reports each invalid byte of the text the lexer reads as the line
+    // parser reports a token no rule takes, first in a parse.
+    void reportInvalidBytes();
     // A syntax error as the line parser reports it (code 0x000A, the
     // token's source line as excerpt).
     void reportTokenError(const Token& p_token, const String& p_text)
@@ -94,6 +107,9 @@ private:
     IncludeResolverFunction* m_includeResolver;
     void* m_includeResolverData;
     Array<AnsiCSourceSpan> m_sourceSpans;
+    // Found as the includes are expanded, in the order of the text; kept
+    // with the lexer that reads the text, which a copy shares.
+    Array<AnsiCInvalidByte> m_invalidBytes;
 };
 
 // The private part of an ANSI C parser, or null for any other object.

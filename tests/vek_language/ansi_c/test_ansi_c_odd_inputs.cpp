@@ -65,6 +65,58 @@ TEST_F(AnsiCOddInputTest, DeclarationsInDroppedLinesStayAlive)
     }
 }
 
+// A byte that starts no UTF-8 character ended the tokens there, silently:
+// the unit parsed without the rest of its text. Each such byte is reported
+// at its line and column, the excerpt showing a blank in its place, and
+// the rest of the text is parsed.
+TEST_F(AnsiCOddInputTest, InvalidUtf8BytesAreReported)
+{
+    struct ByteRow {
+        std::string m_source;
+        std::vector<vek_test::AnsiCDiagnostic> m_expected;
+    };
+    const vek_test::IncludeSources sources = {{"h.h", "int\xff h;\n"}};
+    const ByteRow rows[] = {
+        {"int main(void) { return 4; } \xff",
+         {{0x000A, 0, 29, "invalid UTF-8 byte 0xFF", "int main(void) { return 4; }  "}}},
+        {"int main(void) { ret\xffurn 5; }",
+         {{0x000A, 0, 20, "invalid UTF-8 byte 0xFF", "int main(void) { ret urn 5; }"}}},
+        // Cut short, overlong, a surrogate, above 0x10FFFF, a stray
+        // continuation byte: each byte of them.
+        {"int f(void) {\n  return \xe2\x82 5; }",
+         {{0x000A, 1, 9, "invalid UTF-8 byte 0xE2", "  return    5; }"},
+          {0x000A, 1, 10, "invalid UTF-8 byte 0x82", "  return    5; }"}}},
+        {"int x\xc0\xaf;\nchar *s = \"\xed\xa0\x80\";\nint z\xf4\x90\x80\x80\x80;",
+         {{0x000A, 0, 5, "invalid UTF-8 byte 0xC0", "int x  ;"},
+          {0x000A, 0, 6, "invalid UTF-8 byte 0xAF", "int x  ;"},
+          {0x000A, 1, 11, "invalid UTF-8 byte 0xED", "char *s = \"   \";"},
+          {0x000A, 1, 12, "invalid UTF-8 byte 0xA0", "char *s = \"   \";"},
+          {0x000A, 1, 13, "invalid UTF-8 byte 0x80", "char *s = \"   \";"},
+          {0x000A, 2, 5, "invalid UTF-8 byte 0xF4", "int z     ;"},
+          {0x000A, 2, 6, "invalid UTF-8 byte 0x90", "int z     ;"},
+          {0x000A, 2, 7, "invalid UTF-8 byte 0x80", "int z     ;"},
+          {0x000A, 2, 8, "invalid UTF-8 byte 0x80", "int z     ;"},
+          {0x000A, 2, 9, "invalid UTF-8 byte 0x80", "int z     ;"}}},
+        // At its line of the expanded text, as every diagnostic.
+        {"#include \"h.h\"\nint main(void) { return h; }", {{0x000A, 1, 3, "invalid UTF-8 byte 0xFF", "int  h;"}}},
+        {"char *s = \"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"; /* \xe2\x82\xac */", {}},
+    };
+    for (const ByteRow& row : rows) {
+        SCOPED_TRACE(row.m_source);
+        AnsiCParse parse(row.m_source, &sources);
+        ASSERT_TRUE(parse.run());
+        EXPECT_EQ(parse.diagnostics(), row.m_expected);
+        EXPECT_EQ(parse.unit()->m_errorState != 0, !row.m_expected.empty());
+        // A copy shares the lexer's text, and reports the bytes as well.
+        vek::IObject* copy = parse.parser()->clone();
+        vek::IAnsiCParser* clone = dynamic_cast<vek::IAnsiCParser*>(copy);
+        ASSERT_NE(clone, nullptr);
+        ASSERT_TRUE(clone->initialize() && clone->parse());
+        EXPECT_EQ(clone->getLogMessages().getSize(), row.m_expected.size());
+        copy->release();
+    }
+}
+
 // Every line counts the parser's log messages, which takes time in
 // proportion to their number: a text with many refused statements took time
 // with the square of its length (40,000 took minutes).
