@@ -34,6 +34,11 @@ class VariableDeclaratorASTNode;
 typedef bool_t IncludeResolverFunction(void* p_userData, const String& p_includingName,
                                        const String& p_includeName, String& p_resolvedName, String& p_text);
 
+// The defaults of the parser's two bounds: compilers stop after a few
+// hundred errors; far more includes than a script has.
+constexpr uint32_t VEK_ANSI_C_DEFAULT_DIAGNOSTIC_LIMIT = 500;
+constexpr uint32_t VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT = 10000;
+
 // A stretch of the include-expanded text: from its first output line (from
 // 1) up to the next span's, the lines of the named source from
 // m_sourceLine on. An empty name is the main text.
@@ -94,7 +99,13 @@ public:
     X(void, setIncludeResolver, (IncludeResolverFunction * p_resolver, void* p_userData),                 \
       (p_resolver, p_userData), )                                                                         \
     /* Rebuilt by every initialisation that expands the includes. */                                     \
-    X(const Array<AnsiCSourceSpan>*, getSourceSpans, (), (), )
+    X(const Array<AnsiCSourceSpan>*, getSourceSpans, (), (), )                                            \
+    /* The diagnostics one initialisation or parse records; past them one more says the rest were */      \
+    /* dropped. VEK_ANSI_C_DEFAULT_DIAGNOSTIC_LIMIT by default. */                                        \
+    X(void, setDiagnosticLimit, (uint32_t p_count), (p_count), )                                          \
+    /* The quoted includes one initialisation expands; the next fails it with a diagnostic naming */      \
+    /* it. VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT by default. */                                                \
+    X(void, setIncludeLimit, (uint32_t p_count), (p_count), )
 
 namespace vek {
 

@@ -2,6 +2,7 @@
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/syntax/vek_ast_node.h"
 #include "vek_language/syntax/vek_ast_type_nodes.h"
 
@@ -36,6 +37,41 @@ void attachAnsiCDiagnostic(ASTNode* p_node, ParserLogMessage* p_message)
 
 }  // namespace
 
+uint64_t AnsiCParser::countLogMessages()
+{
+    const List<ParserLogMessage*>& messages = ExecutableProgramTextParser::getLogMessages();
+    const ParserLogMessage* last = vek_lastLogMessage(messages);
+    if (last != m_lastCountedMessage) {
+        m_logMessageCount = messages.getSize();
+        m_lastCountedMessage = last;
+    }
+    return m_logMessageCount;
+}
+
+void AnsiCParser::addLogMessage(ParserLogMessage* p_message)
+{
+    if (p_message == nullptr) {
+        return;
+    }
+    const uint64_t count = countLogMessages();
+    if (count > m_diagnosticLimit) {
+        return;
+    }
+    ParserLogMessage* added = p_message;
+    if (count == m_diagnosticLimit) {
+        added = new ParserLogMessage(p_message->m_start, p_message->m_end, ParserLogMessage::VEK_PARSER_LOG_ERROR,
+                                     static_cast<int32_t>(kAnsiCSyntaxDiagnosticCode), 0);
+        added->m_text = String::format("more than %u diagnostics: the rest are dropped", m_diagnosticLimit);
+        added->m_sourceText = p_message->m_sourceText;
+    }
+    ExecutableProgramTextParser::addLogMessage(added);
+    m_logMessageCount = count + 1;
+    m_lastCountedMessage = added;
+    if (added != p_message) {
+        added->release();
+    }
+}
+
 void AnsiCParser::appendSourceExcerpt(const Token& p_first, const Token& p_second, String& p_output)
 {
     p_output += String::format("%5d | ", static_cast<int32_t>(p_first.m_position.m_line + 1));
@@ -52,7 +88,10 @@ void AnsiCParser::reportDiagnostic(const Token& p_token, ASTNode* p_node, uint32
 {
     ParserLogMessage* message = createAnsiCDiagnostic(p_token, p_code);
     message->m_text = p_message;
-    appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    // Past the limit a diagnostic only marks its node.
+    if (!isLogFull()) {
+        appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    }
     getOuterAnsiCParser()->addLogMessage(message);
     attachAnsiCDiagnostic(p_node, message);
 }
@@ -98,7 +137,9 @@ void AnsiCParser::reportRedeclaration(const Token& p_token, const String& p_name
     message->m_text = String::format("error %04X: %s '%.*s'", static_cast<unsigned int>(message->m_code),
                                      p_message != nullptr ? p_message : "", static_cast<int>(p_name.getLength()),
                                      p_name.getData());
-    appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    if (!isLogFull()) {
+        appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    }
     getOuterAnsiCParser()->addLogMessage(message);
     attachAnsiCDiagnostic(p_node, message);
 }
@@ -109,7 +150,9 @@ bool_t AnsiCParser::reportCodedDiagnostic(const Token& p_token, ASTNode* p_node,
     ParserLogMessage* message = createAnsiCDiagnostic(p_token, p_code);
     message->m_text =
         String::format("error %04X: %s", static_cast<unsigned int>(message->m_code), p_message.getData());
-    appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    if (!isLogFull()) {
+        appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    }
     getOuterAnsiCParser()->addLogMessage(message);
     attachAnsiCDiagnostic(p_node, message);
     return 0;

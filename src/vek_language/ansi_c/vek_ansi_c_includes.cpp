@@ -175,7 +175,9 @@ AnsiCIncludeExpansion::AnsiCIncludeExpansion(ITextParser* p_outer, IncludeResolv
       m_outputLine(1),
       m_builtinMask(0),
       m_preambleInserted(0),
-      m_includedBytes(0)
+      m_includedBytes(0),
+      m_includeCount(0),
+      m_includeLimit(VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT)
 {
     VEK_ASSERT(m_outer != NULL);
     VEK_ASSERT(m_spans != NULL);
@@ -236,6 +238,16 @@ bool_t reportIncludeError(AnsiCIncludeExpansion& p_expansion, uint64_t p_column,
 bool_t includeQuotedSource(AnsiCIncludeExpansion& p_expansion, const String& p_includingName,
                            const String& p_quotedName, uint32_t p_depth, uint64_t p_column)
 {
+    // Each include may bring in little, but a few sources that include
+    // each other twice expand exponentially often before the text grows
+    // past its bound.
+    if (p_expansion.m_includeCount >= p_expansion.m_includeLimit) {
+        return reportIncludeError(p_expansion, p_column,
+                                  String::format("C include of '%s' exceeds the limit of %llu includes",
+                                                 p_quotedName.getData(),
+                                                 static_cast<unsigned long long>(p_expansion.m_includeLimit)));
+    }
+    ++p_expansion.m_includeCount;
     String resolvedName;
     String resolvedText;
     if (p_expansion.m_resolver == nullptr ||

@@ -57,6 +57,10 @@ public:
     bool_t m_preambleInserted;
     // Counted against VEK_ANSI_C_MAX_INCLUDE_GROWTH.
     uint64_t m_includedBytes;
+    // The quoted includes met so far, and how many may be expanded
+    // (VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT unless the parser sets another).
+    uint64_t m_includeCount;
+    uint64_t m_includeLimit;
 };
 
 // A new array with the expanded text (no terminator); the input itself with

@@ -167,6 +167,7 @@ bool_t AnsiCParser::initialize()
         m_invalidBytes.clear();
         outer->clearLogMessages();
         AnsiCIncludeExpansion expansion(outer, m_includeResolver, m_includeResolverData, &m_sourceSpans);
+        expansion.m_includeLimit = m_includeLimit;
         Array<unsigned char>* expanded = expandIncludes(expansion, input);
         if (expanded == nullptr) {
             return 0;

@@ -17,6 +17,8 @@ void AnsiCParser::init_Backwards()
 {
     m_includeResolver = nullptr;
     m_includeResolverData = nullptr;
+    m_diagnosticLimit = VEK_ANSI_C_DEFAULT_DIAGNOSTIC_LIMIT;
+    m_includeLimit = VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT;
     m_reservedAnsiCParser->initParseState();
 }
 
@@ -29,13 +31,15 @@ void AnsiCParser::release_Backwards()
     m_invalidBytes.clear();
 }
 
-// The base state; the parse state starts empty and neither the resolver nor
-// the spans are copied (the copy clears first). The invalid bytes go with
-// the lexer, which the copy shares.
+// The base state and the limits; the parse state starts empty and neither
+// the resolver nor the spans are copied (the copy clears first). The
+// invalid bytes go with the lexer, which the copy shares.
 void AnsiCParser::copy_Backwards(const AnsiCParser* p_src)
 {
     VEK_ASSERT(p_src != NULL);
     ExecutableProgramTextParser::copy_Backwards(p_src);
+    m_diagnosticLimit = p_src->m_diagnosticLimit;
+    m_includeLimit = p_src->m_includeLimit;
     m_invalidBytes = p_src->m_invalidBytes;
     m_reservedAnsiCParser->releaseParseState();
     m_reservedAnsiCParser->initParseState();
@@ -56,6 +60,16 @@ void AnsiCParser::setIncludeResolver(IncludeResolverFunction* p_resolver, void* 
 const Array<AnsiCSourceSpan>* AnsiCParser::getSourceSpans()
 {
     return &m_sourceSpans;
+}
+
+void AnsiCParser::setDiagnosticLimit(uint32_t p_count)
+{
+    m_diagnosticLimit = p_count;
+}
+
+void AnsiCParser::setIncludeLimit(uint32_t p_count)
+{
+    m_includeLimit = p_count;
 }
 
 namespace ansi_c_parser_lookup {

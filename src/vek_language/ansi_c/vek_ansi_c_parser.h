@@ -13,6 +13,7 @@ namespace vek {
 
 class AnsiCParserPrivatePart;
 class ASTNode;
+class ParserLogMessage;
 class Token;
 class TypeNameASTNode;
 
@@ -44,6 +45,11 @@ public:
     bool_t parseBlock(ASTNode* p_block, const String* p_closing) override;
 
     VEK_I_ANSI_C_PARSER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Adds the diagnostic while fewer than the limit are recorded; at the
+    // limit, a last one at its place that says the rest are dropped; past
+    // it, nothing (vek_ansi_c_diagnostics.cpp).
+    void addLogMessage(ParserLogMessage* p_message) override;
 
     // The outermost object as an ANSI C parser (this one without a wrapper).
     IAnsiCParser* getOuterAnsiCParser();
@@ -102,7 +108,17 @@ public:
     bool_t isDeclaratorRefused() const { return m_declaratorRefused; }
 
 private:
+    // The diagnostics recorded, counted as they are added (the list does not
+    // keep its size); counted again when its last one is not the one noted.
+    uint64_t countLogMessages();
+    // Past the limit nothing more is recorded.
+    bool_t isLogFull() { return countLogMessages() > m_diagnosticLimit; }
+
     bool_t m_declaratorRefused = 0;
+    uint32_t m_diagnosticLimit = VEK_ANSI_C_DEFAULT_DIAGNOSTIC_LIMIT;
+    uint32_t m_includeLimit = VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT;
+    uint64_t m_logMessageCount = 0;
+    const ParserLogMessage* m_lastCountedMessage = nullptr;
     AnsiCParserPrivatePart* m_reservedAnsiCParser;
     IncludeResolverFunction* m_includeResolver;
     void* m_includeResolverData;

@@ -308,6 +308,8 @@ TEST_F(AnsiCExpressionTest, DeepExpressionsAreRefusedOnce)
     };
     for (const BoundCase& row : cases) {
         AnsiCParse parse(row.m_text + " int g;");
+        // Each "++" of the postfix chain has its operand check.
+        parse.parser()->setDiagnosticLimit(2 * chain);
         ASSERT_TRUE(parse.run()) << row.m_name;
         // The operand checks (code 0x000B) are not the bound's: a++ is no
         // lvalue for the next "++".

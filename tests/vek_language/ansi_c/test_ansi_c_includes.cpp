@@ -296,6 +296,8 @@ TEST_F(AnsiCIncludeTest, ExpansionGrowthIsBounded)
     sources["f20"] = "int the_last_source_of_the_chain_holds_this_line;\n";
     const auto start = std::chrono::steady_clock::now();
     AnsiCParse parse("#include \"f0\"\n", &sources);
+    // The growth bound, not the count of includes.
+    parse.parser()->setIncludeLimit(UINT32_MAX);
     EXPECT_FALSE(parse.initialize());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 30.0);
@@ -305,6 +307,33 @@ TEST_F(AnsiCIncludeTest, ExpansionGrowthIsBounded)
     EXPECT_EQ(rows[0].m_text, "C include expansion exceeds 16777216 bytes");
     EXPECT_EQ(rows[0].m_excerpt, "");
     EXPECT_EQ(parse.parser()->getLexer(0), nullptr);
+}
+
+// Forty-one small sources each including the next twice expanded nearly a
+// million times (seconds, and hundreds of megabytes of spans) before the
+// text grew past its bound: the includes of one expansion are counted.
+TEST_F(AnsiCIncludeTest, IncludesAreCountedPerExpansion)
+{
+    IncludeSources sources;
+    for (int index = 1; index <= 41; ++index) {
+        const std::string next = "#include \"h" + std::to_string(index + 1) + "\"\n";
+        sources["h" + std::to_string(index)] = index < 41 ? next + next : "int h;\n";
+    }
+    AnsiCParse parse("#include \"h1\"\n", &sources);
+    EXPECT_FALSE(parse.initialize());
+    EXPECT_EQ(parse.includeRequests().size(), size_t{VEK_ANSI_C_DEFAULT_INCLUDE_LIMIT});
+    EXPECT_EQ(parse.diagnosticTexts(),
+              std::vector<std::string>{"C include of 'h40' exceeds the limit of 10000 includes"});
+
+    // Three includes of a source that includes another: with a limit of
+    // four the fifth, the third of a.h, is refused at its directive.
+    const IncludeSources small = {{"a.h", "#include \"b.h\"\n"}, {"b.h", "int b;\n"}};
+    AnsiCParse limited("#include \"a.h\"\n#include \"a.h\"\n#include \"a.h\"\n", &small);
+    limited.parser()->setIncludeLimit(4);
+    EXPECT_FALSE(limited.initialize());
+    EXPECT_EQ(limited.includeRequests().size(), 4u);
+    EXPECT_EQ(limited.diagnostics(),
+              std::vector<AnsiCDiagnostic>{includeError(10, 0, "C include of 'a.h' exceeds the limit of 4 includes")});
 }
 
 // Each inclusion counts: two copies of a 7 MiB source fit, three do not.

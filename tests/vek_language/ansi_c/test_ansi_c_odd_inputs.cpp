@@ -117,6 +117,39 @@ TEST_F(AnsiCOddInputTest, InvalidUtf8BytesAreReported)
     }
 }
 
+// A megabyte of one-token errors gave half a million diagnostics of some
+// kilobytes each: past the limit one more says the rest are dropped, at
+// the place of the first dropped, and nothing else is recorded.
+TEST_F(AnsiCOddInputTest, DiagnosticsStopAtTheLimit)
+{
+    std::string braces;
+    for (int index = 0; index < 100000; ++index) {
+        braces += "}\n";
+    }
+    AnsiCParse parse(braces);
+    ASSERT_TRUE(parse.run());
+    const std::vector<vek_test::AnsiCDiagnostic> rows = parse.diagnostics();
+    ASSERT_EQ(rows.size(), size_t{vek::VEK_ANSI_C_DEFAULT_DIAGNOSTIC_LIMIT} + 1);
+    EXPECT_EQ(rows[499], (vek_test::AnsiCDiagnostic{0x000A, 499, 0, "unexpected token '}'", "}"}));
+    EXPECT_EQ(rows[500],
+              (vek_test::AnsiCDiagnostic{0x000A, 500, 0, "more than 500 diagnostics: the rest are dropped", "}"}));
+    EXPECT_TRUE(parse.unit()->m_errorState);
+
+    // The type checks' diagnostics, attached to their nodes, and the limit
+    // set on the parser; a parse again starts from none.
+    AnsiCParse checks("int f(int *p) {\n    p * 2;\n    p * 3;\n    p * 4;\n    return 0;\n}\n");
+    checks.parser()->setDiagnosticLimit(2);
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(pass == 0 ? checks.run() : checks.parse());
+        EXPECT_EQ(checks.diagnostics(),
+                  (std::vector<vek_test::AnsiCDiagnostic>{
+                      {0x000B, 1, 6, "invalid operands for '*'", "    2 |     p * 2;\n      | "},
+                      {0x000B, 2, 6, "invalid operands for '*'", "    3 |     p * 3;\n      | "},
+                      {0x000A, 3, 6, "more than 2 diagnostics: the rest are dropped",
+                       "    4 |     p * 4;\n      | "}}));
+    }
+}
+
 // Every line counts the parser's log messages, which takes time in
 // proportion to their number: a text with many refused statements took time
 // with the square of its length (40,000 took minutes).
@@ -128,6 +161,7 @@ TEST_F(AnsiCOddInputTest, ManyDiagnosticsParseInLinearTime)
     }
     const auto start = std::chrono::steady_clock::now();
     AnsiCParse parse(inFunction(body));
+    parse.parser()->setDiagnosticLimit(40000);
     ASSERT_TRUE(parse.run());
     EXPECT_EQ(parse.diagnostics().size(), 40000u);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 15.0);
@@ -143,6 +177,7 @@ TEST_F(AnsiCOddInputTest, DiagnosticsOnOneLongLineKeepShortExcerpts)
     }
     const auto start = std::chrono::steady_clock::now();
     AnsiCParse parse("void f(void) { " + body + "}");
+    parse.parser()->setDiagnosticLimit(20000);
     ASSERT_TRUE(parse.run());
     const std::vector<vek_test::AnsiCDiagnostic> diagnostics = parse.diagnostics();
     EXPECT_EQ(diagnostics.size(), 20000u);
