@@ -29,9 +29,11 @@ struct Sources {
     size_t m_servedBytes = 0;
 };
 
-// A source may be included a few dozen times in all, which keeps the
-// expanded text, and the time of one input, small.
+// A source may be included a few dozen times, and bring in 16 KB in all,
+// which keeps the expanded text, and the time of one input, small (in the
+// sanitizer build a kilobyte of operator chains takes some 50 ms).
 constexpr size_t kMaxIncludes = 64;
+constexpr size_t kMaxServedBytes = 1u << 14;
 
 bool_t resolve(void* p_userData, const vek::String&, const vek::String& p_includeName, vek::String& p_resolvedName,
                vek::String& p_text)
@@ -43,7 +45,8 @@ bool_t resolve(void* p_userData, const vek::String&, const vek::String& p_includ
     } else if (p_includeName == "b.h") {
         text = &sources->m_b;
     }
-    if (text == nullptr || ++sources->m_calls > kMaxIncludes) {
+    if (text == nullptr || ++sources->m_calls > kMaxIncludes ||
+        sources->m_servedBytes + text->size() > kMaxServedBytes) {
         return false;
     }
     sources->m_servedBytes += text->size();
@@ -63,6 +66,9 @@ std::string part(const uint8_t*& p_data, const uint8_t* p_end)
     p_data = end == p_end ? end : end + 1;
     return result;
 }
+
+// The longest input taken: long enough for chains of a thousand operators.
+constexpr size_t kMaxInputBytes = 1u << 15;
 
 // Steps a script run of one input may take.
 constexpr uint64_t kScriptSteps = 10000;
@@ -120,7 +126,8 @@ extern "C" int LLVMFuzzerInitialize(int* p_argc, char*** p_argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietLanguage s_language;
-    if (p_size > (1u << 14)) {
+    // As fuzz_ansi_c_parser.options's -max_len.
+    if (p_size > kMaxInputBytes) {
         return 0;
     }
     const uint8_t* cursor = p_data;
