@@ -121,8 +121,9 @@ size_t wellFormedCharacterLength(const unsigned char* p_at, const unsigned char*
 }
 
 // The lexer stops at a byte that starts no character: each such byte
-// becomes a blank (one column, as the lexer counts them), and is noted.
-void blankInvalidBytes(Array<unsigned char>* p_text, Array<AnsiCInvalidByte>& p_invalid)
+// becomes a blank (one column, as the lexer counts them), and the first
+// p_kept of them are noted (no more can be reported).
+void blankInvalidBytes(Array<unsigned char>* p_text, Array<AnsiCInvalidByte>& p_invalid, uint64_t p_kept)
 {
     if (p_text->getSize() == 0) {
         return;
@@ -140,7 +141,9 @@ void blankInvalidBytes(Array<unsigned char>* p_text, Array<AnsiCInvalidByte>& p_
         }
         const size_t length = wellFormedCharacterLength(at, end);
         if (length == 0) {
-            p_invalid.pushBack(AnsiCInvalidByte{static_cast<uint64_t>(at - begin), line, column, *at});
+            if (p_invalid.getSize() < p_kept) {
+                p_invalid.pushBack(AnsiCInvalidByte{static_cast<uint64_t>(at - begin), line, column, *at});
+            }
             *at = ' ';
             ++at;
         } else {
@@ -172,7 +175,8 @@ bool_t AnsiCParser::initialize()
         if (expanded == nullptr) {
             return 0;
         }
-        blankInvalidBytes(expanded, m_invalidBytes);
+        // One past the limit: the diagnostic that says the rest are dropped.
+        blankInvalidBytes(expanded, m_invalidBytes, uint64_t{m_diagnosticLimit} + 1);
         ILexer* lexer = vek_createObject<ILexer>();
         VEK_ASSERT(lexer != NULL);
         configureAnsiCLexer(lexer);

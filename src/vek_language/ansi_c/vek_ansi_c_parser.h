@@ -123,8 +123,9 @@ private:
     IncludeResolverFunction* m_includeResolver;
     void* m_includeResolverData;
     Array<AnsiCSourceSpan> m_sourceSpans;
-    // Found as the includes are expanded, in the order of the text; kept
-    // with the lexer that reads the text, which a copy shares.
+    // Found as the includes are expanded, in the order of the text, up to
+    // one past the diagnostic limit; kept with the lexer that reads the
+    // text, which a copy shares.
     Array<AnsiCInvalidByte> m_invalidBytes;
 };
 

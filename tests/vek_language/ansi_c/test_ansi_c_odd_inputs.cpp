@@ -148,6 +148,18 @@ TEST_F(AnsiCOddInputTest, DiagnosticsStopAtTheLimit)
                       {0x000A, 3, 6, "more than 2 diagnostics: the rest are dropped",
                        "    4 |     p * 4;\n      | "}}));
     }
+
+    // Invalid bytes count as well, the fourth of them at the place of the
+    // dropped ones.
+    AnsiCParse bytes("int x;\n" + std::string(100000, '\xff') + "\nint y;\n");
+    bytes.parser()->setDiagnosticLimit(3);
+    ASSERT_TRUE(bytes.run());
+    const std::vector<vek_test::AnsiCDiagnostic> byteRows = bytes.diagnostics();
+    ASSERT_EQ(byteRows.size(), 4u);
+    EXPECT_EQ(byteRows[2].m_text, "invalid UTF-8 byte 0xFF");
+    EXPECT_EQ(byteRows[3].m_text, "more than 3 diagnostics: the rest are dropped");
+    EXPECT_EQ(byteRows[3].m_line, 1u);
+    EXPECT_EQ(byteRows[3].m_column, 3u);
 }
 
 // Every line counts the parser's log messages, which takes time in
