@@ -121,7 +121,6 @@ void BM_GccSyntaxOnlyCorpusProgram(benchmark::State& p_state)
 }
 BENCHMARK(BM_GccSyntaxOnlyCorpusProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-
 // Operators in all the chains of one text.
 constexpr int kChainOperators = 4000;
 
