@@ -86,6 +86,7 @@ void VulkanGraphicsDevice::init_This()
     m_vkScissorLevelPipelines[1] = VK_NULL_HANDLE;
     m_vk = VulkanDeviceEntryPoints();
     m_currDrawable = nullptr;
+    m_swapchainDrawable = nullptr;
     m_renderToDeviceImages = 0;
     m_preRenderingObjectsQueue = nullptr;
     m_glslGenerator = nullptr;

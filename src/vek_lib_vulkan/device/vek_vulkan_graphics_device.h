@@ -296,8 +296,9 @@ public:
     // Destroys the swapchain records, the swapchain, both attachments and
     // both samplers (after the device is idle), clearing each field.
     void destroySurfaceObjects();
-    // When p_drawable is the one rendered into, the device drops what it made
-    // for its surface; then the surface is destroyed.
+    // When p_drawable is the one rendered into, or the one the swapchain was
+    // made for, the device drops what it made for its surface; then the
+    // surface is destroyed.
     void releaseWindowDrawableSurface(VulkanWindowDrawable* p_drawable);
     void applyViewportAndScissor(VkCommandBuffer p_commandBuffer);
     // Frees what was handed over for release once the GPU is done with it.
@@ -752,6 +753,10 @@ public:
     // The 3D layers executed in the frame, each holding a reference until
     // the frame's resources go.
     Array<IDeviceCommandBuffer3D*> m_frame3DLayers;
+    // The drawable the surface objects were last built for: m_vkSwapchain,
+    // when set, is of its surface, which may no longer be m_currDrawable's.
+    // Not a counted reference: the drawable clears it when it ends.
+    IDeviceDrawable* m_swapchainDrawable;
 };
 
 }  // namespace vek

@@ -180,6 +180,7 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
     VEK_VULKAN_DEVICE_DESTROY(vkFreeMemory, m_vkFrameCopyMemory);
     m_frameCopyValid = 0;
     VEK_VULKAN_DEVICE_DESTROY(vkDestroySwapchainKHR, m_vkSwapchain);
+    m_swapchainDrawable = nullptr;
 
     VEK_VULKAN_DEVICE_DESTROY(vkDestroyPipeline, m_vkScissorLevelPipelines[0]);
     VEK_VULKAN_DEVICE_DESTROY(vkDestroyPipeline, m_vkScissorLevelPipelines[1]);

@@ -105,9 +105,13 @@ void VulkanGraphicsDevice::releaseWindowDrawableSurface(VulkanWindowDrawable* p_
     if (p_drawable == nullptr) {
         return;
     }
-    if (m_currDrawable == static_cast<IDeviceDrawable*>(p_drawable)) {
-        // The swapchain made for the surface goes first.
+    IDeviceDrawable* drawable = p_drawable;
+    // The swapchain made for the surface goes first, also when another
+    // drawable (or none) has been set for rendering since.
+    if (m_currDrawable == drawable || m_swapchainDrawable == drawable) {
         destroySurfaceObjects();
+    }
+    if (m_currDrawable == drawable) {
         m_currDrawable = nullptr;
     }
     if (p_drawable->m_surface != VK_NULL_HANDLE && m_vkInstance != VK_NULL_HANDLE &&

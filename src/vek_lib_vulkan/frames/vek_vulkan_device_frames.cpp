@@ -39,9 +39,10 @@ bool_t VulkanGraphicsDevice::prepareForRendering()
         VEK_LOG_DEBUG("The window has no pixels, the frame is skipped");
         return 0;
     }
-    if (!m_surfaceRebuildWanted && pixelWidth == drawable->m_windowRect.width &&
-        pixelHeight == drawable->m_windowRect.height && m_swapchainFormat == static_cast<uint32_t>(drawable->m_format) &&
-        m_renderToDeviceImages == resizing) {
+    // The surface objects may still be those of a drawable rendered into before.
+    if (!m_surfaceRebuildWanted && m_swapchainDrawable == m_currDrawable &&
+        pixelWidth == drawable->m_windowRect.width && pixelHeight == drawable->m_windowRect.height &&
+        m_swapchainFormat == static_cast<uint32_t>(drawable->m_format) && m_renderToDeviceImages == resizing) {
         return 1;
     }
     if (!resizeRenderingSurface()) {

@@ -122,6 +122,7 @@ namespace vek {
 
 void VulkanGraphicsDevice::destroySurfaceObjects()
 {
+    m_swapchainDrawable = nullptr;
     if (m_vkDevice == VK_NULL_HANDLE) {
         return;
     }
@@ -195,6 +196,7 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         m_swapchainImages = nullptr;
         m_swapchainImageCount = 0;
         VEK_VULKAN_SURFACE_DESTROY(vkDestroySwapchainKHR, m_vkSwapchain);
+        m_swapchainDrawable = m_currDrawable;
         m_renderToDeviceImages = 1;
         extent.width = static_cast<uint32_t>(pixelWidth);
         extent.height = static_cast<uint32_t>(pixelHeight);
@@ -251,7 +253,8 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         info.compositeAlpha = vulkanChooseCompositeAlpha(caps.supportedCompositeAlpha);
         info.presentMode = presentMode;
         info.clipped = VK_TRUE;
-        info.oldSwapchain = m_vkSwapchain;
+        // A swapchain of another drawable's surface cannot be retired into this one.
+        info.oldSwapchain = m_swapchainDrawable == m_currDrawable ? m_vkSwapchain : VK_NULL_HANDLE;
         VkSwapchainKHR swapchain = VK_NULL_HANDLE;
         result = m_vk.vkCreateSwapchainKHR(m_vkDevice, &info, nullptr, &swapchain);
         // The old swapchain is retired either way; its records go before it.
@@ -259,6 +262,7 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         m_swapchainImages = nullptr;
         m_swapchainImageCount = 0;
         VEK_VULKAN_SURFACE_DESTROY(vkDestroySwapchainKHR, m_vkSwapchain);
+        m_swapchainDrawable = m_currDrawable;
         if (result != VK_SUCCESS) {
             VEK_VULKAN_SURFACE_FAIL("vkCreateSwapchainKHR", result);
         }

@@ -90,6 +90,68 @@ TEST_F(VulkanDrawablesTest, EndingTheRenderedDrawableDropsItsSwapchainFirst)
     drawable->release();
 }
 
+// A drawable that is no longer the one rendered into still owns the
+// swapchain made for its surface until another window's frames replace it:
+// ending it must drop that swapchain before the surface, in every order.
+TEST_F(VulkanDrawablesTest, EndingADrawableDropsItsSwapchainBeforeItsSurface)
+{
+    vek::IWindow* second = m_x11->m_display->createWindow();
+    ASSERT_NE(nullptr, second);
+    second->setDecorated(0);
+    second->setRect(vek::Rect<double>(200, 30, 96, 64), 0);
+    ASSERT_EQ(1, second->start());
+    vek::IDeviceDrawable* other = m_device->createWindowDrawable(second);
+    ASSERT_NE(nullptr, other) << logText();
+    vek::IDeviceDrawable* offscreen = m_device->createOffscreenDrawable(48, 24, vek::VEK_PIXEL_FORMAT_RGBA_32);
+    ASSERT_NE(nullptr, offscreen);
+    const vek::ColorRGBA<float> black(0, 0, 0, 1);
+    // What is current when the rendered drawable ends (the drawable itself
+    // when null), and whether the other window renders a frame before.
+    struct Case {
+        const char* m_name;
+        vek::IDeviceDrawable* m_current;
+        bool m_otherRenders;
+    };
+    vek::IDeviceDrawable* const none = nullptr;
+    const Case cases[] = {{"released while current", none, false},
+                          {"null current first", none, false},
+                          {"offscreen current first", offscreen, false},
+                          {"other window current first", other, false},
+                          {"other window rendered first", other, true}};
+    size_t seen = 0;
+    for (size_t k = 0; k < sizeof(cases) / sizeof(cases[0]); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.m_name);
+        vek::IDeviceDrawable* drawable = m_device->createWindowDrawable(m_x11->m_window);
+        ASSERT_NE(nullptr, drawable) << logText();
+        ASSERT_EQ(1, m_device->setDrawableForRendering(drawable));
+        ASSERT_EQ(1, m_device->prepareForRendering()) << logText();
+        ASSERT_EQ(1, m_device->beginFrameRendering(black, 1.0f)) << logText();
+        m_device->endFrameRendering(1);
+        if (k != 0) {
+            ASSERT_EQ(1, m_device->setDrawableForRendering(c.m_current));
+        }
+        if (c.m_otherRenders) {
+            ASSERT_EQ(1, m_device->prepareForRendering()) << logText();
+            ASSERT_EQ(1, m_device->beginFrameRendering(black, 1.0f)) << logText();
+            m_device->endFrameRendering(1);
+        }
+        drawable->release();
+        EXPECT_EQ(c.m_current, m_device->m_currDrawable);
+        const size_t errors = vek_test::VulkanValidationLog::instance().errors().size();
+        EXPECT_EQ(seen, errors) << "validation errors (listed at the end)";
+        seen = errors;
+    }
+    // The other window still renders after its swapchain was dropped.
+    ASSERT_EQ(1, m_device->setDrawableForRendering(other));
+    ASSERT_EQ(1, m_device->prepareForRendering()) << logText();
+    ASSERT_EQ(1, m_device->beginFrameRendering(black, 1.0f)) << logText();
+    m_device->endFrameRendering(1);
+    other->release();
+    offscreen->release();
+    second->release();
+}
+
 TEST_F(VulkanDrawablesTest, NullWindowIsRefused)
 {
     EXPECT_EQ(nullptr, m_device->createWindowDrawable(nullptr));
