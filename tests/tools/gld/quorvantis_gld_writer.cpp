@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace gld_writer {
 
@@ -23,9 +24,9 @@ bool fail(std::string* p_error, const std::string& p_text)
 
 void putName(std::vector<uint8_t>& p_out, const std::string& p_name, size_t p_width)
 {
-    for (size_t k = 0; k < p_width; ++k) {
-        p_out.push_back(k < p_name.size() ? uint8_t(p_name[k]) : 0);
-    }
+    const size_t at = p_out.size();
+    p_out.resize(at + p_width, 0);
+    std::memcpy(p_out.data() + at, p_name.data(), p_name.size() < p_width ? p_name.size() : p_width);
 }
 
 // Packs items eight to a flag byte.
@@ -137,8 +138,13 @@ bool levelData(const Level& p_level, std::vector<uint8_t>& p_data, std::string* 
         put32(out, 0);
     }
     put32(out, 0xFFFFFFFFu);
+    // The grid's 32 KiB at once (the fuzz targets write one per input).
+    const size_t grid = out.size();
+    out.resize(grid + 2 * kGridCells);
+    uint8_t* cells = out.data() + grid;
     for (int16_t value : p_level.grid) {
-        put16(out, uint16_t(value));
+        *cells++ = uint8_t(uint16_t(value) >> 8);
+        *cells++ = uint8_t(value);
     }
     put32(out, uint32_t(p_level.materials.size()));
     for (const std::string& name : p_level.materials) {
@@ -176,9 +182,11 @@ std::vector<uint8_t> pack(const std::vector<uint8_t>& p_data, Packing p_packing)
         // the bytes): the fuzz targets wrap every input so.
         const size_t whole = size - size % 8;
         out.reserve(size + size / 8 + 4);
-        for (size_t at = 0; at < whole; at += 8) {
-            out.push_back(0);
-            out.insert(out.end(), p_data.begin() + long(at), p_data.begin() + long(at + 8));
+        out.resize(whole + whole / 8);
+        uint8_t* group = out.data();
+        for (size_t at = 0; at < whole; at += 8, group += 9) {
+            group[0] = 0;
+            std::memcpy(group + 1, p_data.data() + at, 8);
         }
         for (size_t at = whole; at < size; ++at) {
             items.literal(p_data[at]);

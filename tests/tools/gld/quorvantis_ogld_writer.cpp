@@ -2,6 +2,8 @@
 
 #include "quorvantis_gld_writer.h"
 
+#include <cstring>
+
 namespace gld_writer {
 
 namespace {
@@ -28,18 +30,27 @@ void set32(std::vector<uint8_t>& p_out, size_t p_at, uint32_t p_value)
     }
 }
 
-// A column's posts and end byte.
+// A column's posts and end byte (the bytes are made room for at once: the
+// fuzz targets write chains of tens of thousands of posts).
 bool chainBytes(const std::vector<Post>& p_posts, std::vector<uint8_t>& p_out, std::string* p_error)
 {
+    size_t size = 1;
     for (const Post& post : p_posts) {
         if (post.top == 255 || post.pixels.empty() || post.pixels.size() > 255) {
             return fail(p_error, "a post needs a top below 255 and 1 to 255 pixels");
         }
-        p_out.push_back(post.top);
-        p_out.push_back(uint8_t(post.pixels.size()));
-        p_out.insert(p_out.end(), post.pixels.begin(), post.pixels.end());
+        size += 2 + post.pixels.size();
     }
-    p_out.push_back(255);
+    const size_t start = p_out.size();
+    p_out.resize(start + size);
+    uint8_t* out = p_out.data() + start;
+    for (const Post& post : p_posts) {
+        *out++ = post.top;
+        *out++ = uint8_t(post.pixels.size());
+        std::memcpy(out, post.pixels.data(), post.pixels.size());
+        out += post.pixels.size();
+    }
+    *out = 255;
     return true;
 }
 
@@ -123,13 +134,21 @@ bool unsharedFrame(const ObjectFrame& p_frame, ObjectFrame& p_unshared, std::str
 {
     p_unshared = p_frame;
     p_unshared.sharedStarts.clear();
+    // Each source column's bytes, made once however many columns start in it.
+    std::map<uint32_t, std::vector<uint8_t>> chains;
     for (const auto& shared : p_frame.sharedStarts) {
         const uint32_t source = shared.second.first;
-        std::vector<uint8_t> chain;
-        if (source >= p_frame.columns.size() || shared.first >= p_frame.columns.size() ||
-            !chainBytes(p_frame.columns[source], chain, p_error)) {
+        if (source >= p_frame.columns.size() || shared.first >= p_frame.columns.size()) {
             return fail(p_error, "a shared start names no column");
         }
+        auto found = chains.find(source);
+        if (found == chains.end()) {
+            found = chains.emplace(source, std::vector<uint8_t>()).first;
+            if (!chainBytes(p_frame.columns[source], found->second, p_error)) {
+                return fail(p_error, "a shared start names no column");
+            }
+        }
+        const std::vector<uint8_t>& chain = found->second;
         std::vector<Post>& posts = p_unshared.columns[shared.first];
         posts.clear();
         size_t at = shared.second.second;
@@ -140,7 +159,7 @@ bool unsharedFrame(const ObjectFrame& p_frame, ObjectFrame& p_unshared, std::str
             Post post;
             post.top = chain[at];
             post.pixels.assign(chain.begin() + long(at + 2), chain.begin() + long(at + 2 + chain[at + 1]));
-            posts.push_back(post);
+            posts.push_back(std::move(post));
             at += 2 + size_t(chain[at + 1]);
         }
         if (at >= chain.size()) {
