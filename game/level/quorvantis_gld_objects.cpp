@@ -217,10 +217,17 @@ bool_t GLDObjects::importFromFile(const vek::String& p_fileName)
     bool read = size > 11 && size < (uint64_t(1) << 32) && bytes.resize(size_t(size)) &&
                 inputFile->read(bytes.getData(), size_t(size)) == size;
     inputFile->release();
-    if (!read) {
+    return read && importFromMemory(bytes.getData(), size_t(size));
+}
+
+bool_t GLDObjects::importFromMemory(const uint8_t* p_bytes, size_t p_size)
+{
+    clear();
+    const uint64_t size = p_size;
+    if (p_bytes == nullptr || size <= 11 || size >= (uint64_t(1) << 32)) {
         return 0;
     }
-    const Span file(bytes.getData(), size);
+    const Span file(p_bytes, size);
     uint32_t directory = 0;
     uint32_t count = 0;
     if (std::memcmp(file.at(0), "OGLD", 4) != 0 || !file.u32(4, directory) || !file.has(directory, 4) ||
@@ -249,7 +256,7 @@ bool_t GLDObjects::importFromFile(const vek::String& p_fileName)
         m_items.m_data[k] = nullptr;
     }
     uint64_t pixelBudget = GLD_OBJECT_FILE_PIXEL_LIMIT;
-    GLDObjectColumnDecoder columns(bytes.getData(), size);
+    GLDObjectColumnDecoder columns(p_bytes, size);
     vek::Array<unsigned int> columnOffsets;
     for (uint32_t k = 0; k < count; ++k) {
         GLDObject* object = new GLDObject();

@@ -67,6 +67,8 @@ public:
     // Replaces the library with the objects of the file; false, the library
     // empty, when the file cannot be read or any part of it is malformed.
     bool_t importFromFile(const vek::String& p_fileName);
+    // The same over the file's bytes in memory (read only during the call).
+    bool_t importFromMemory(const uint8_t* p_bytes, size_t p_size);
     // The first object of that name in directory order, or null.
     GLDObject* find(const vek::String& p_name) const;
     void clear();

@@ -55,11 +55,18 @@ std::vector<ObjectEntry> library()
     return {skull, ammo, twin};
 }
 
+// The library read from a file of the bytes; the same bytes read from
+// memory must give the same answer and number of objects.
 bool importBytes(GLDObjects& p_objects, const vek_test::TemporaryDirectory& p_folder, const Bytes& p_bytes)
 {
+    GLDObjects fromMemory;
+    const bool inMemory = fromMemory.importFromMemory(p_bytes.data(), p_bytes.size()) != 0;
     const std::string file = p_folder.file("objects.ogld");
     EXPECT_TRUE(gld_writer::writeBytes(file, p_bytes));
-    return p_objects.importFromFile(vek::String(file.c_str())) != 0;
+    const bool loaded = p_objects.importFromFile(vek::String(file.c_str())) != 0;
+    EXPECT_EQ(loaded, inMemory);
+    EXPECT_EQ(p_objects.m_items.getSize(), fromMemory.m_items.getSize());
+    return loaded;
 }
 
 uint32_t get32(const Bytes& p_bytes, size_t p_at)
