@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz_shape_bytes.h"
@@ -18,8 +19,11 @@
 
 namespace vek_fuzz {
 
-// What a planned objects file may hold at most: larger plans are cut.
-constexpr size_t kPlannedObjectBytes = size_t(1) << 17;
+// What a planned objects file may hold at most: larger plans are cut. An
+// input's time grows with it (most of it making the posts); 16 KiB still
+// makes frames past the reader's pixel limits and thousands of columns on
+// long chains.
+constexpr size_t kPlannedObjectBytes = size_t(1) << 14;
 
 inline uint16_t planWord(Bytes& p_in)
 {
@@ -36,7 +40,8 @@ inline uint32_t planCount(Bytes& p_in)
 
 // A frame of up to three chains of posts and up to 65,532 columns starting
 // at their posts, inside them or at their ends. p_budget counts down the
-// bytes the file may still take.
+// bytes the file may still take; a chain takes at most half of them, so
+// that columns are left to share it.
 inline gld_writer::ObjectFrame planObjectFrame(Bytes& p_in, size_t& p_budget)
 {
     gld_writer::ObjectFrame frame;
@@ -59,21 +64,23 @@ inline gld_writer::ObjectFrame planObjectFrame(Bytes& p_in, size_t& p_budget)
         std::vector<gld_writer::Post> chain;
         std::vector<uint32_t> offsets;
         uint32_t bytes = 1;
-        for (uint32_t k = 0; k < posts && bytes + 10 < p_budget; ++k) {
+        for (uint32_t k = 0; k < posts && bytes + 10 < p_budget / 2; ++k) {
             offsets.push_back(bytes - 1);
             gld_writer::Post post;
             post.top = uint8_t((seed + k * (1 + seed % 7)) % tops);
             const uint32_t length = 1 + (k * 5 + seed) % longest;
+            post.pixels.resize(length);
+            uint8_t* pixels = post.pixels.data();
             for (uint32_t j = 0; j < length; ++j) {
-                post.pixels.push_back(uint8_t(k * 3 + j + seed));
+                pixels[j] = uint8_t(k * 3 + j + seed);
             }
             bytes += 2 + length;
-            chain.push_back(post);
+            chain.push_back(std::move(post));
         }
         offsets.push_back(bytes - 1);
         p_budget = bytes < p_budget ? p_budget - bytes : 0;
-        postOffsets.push_back(offsets);
-        frame.columns.push_back(chain);
+        postOffsets.push_back(std::move(offsets));
+        frame.columns.push_back(std::move(chain));
     }
     const uint32_t count = planCount(p_in);
     const uint32_t shared = count < 65535 - sources ? count : 65535 - sources;
