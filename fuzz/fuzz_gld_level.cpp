@@ -1,7 +1,9 @@
-// Bytes imported as a GLD level file, by the first byte's two low bits: 0
-// the rest is the file (prefix and packed stream), 1 the rest is level data
-// that the literal packer wraps, so that the deep sections are reached, 2
-// and 3 the rest plans a level (fuzz_gld_plans.h). The level's folder holds
+// Bytes imported as a GLD level, by the first byte's two low bits: 0 the
+// rest is the file (prefix and packed stream), 1 the rest is its unpacked
+// level data, so that the deep sections are reached, 2 and 3 the rest plans
+// the level data (fuzz_gld_plans.h). Level data is imported from memory
+// (unpacking it again, a write a byte, took most of an input's time), the
+// file through a file in the level's folder. The level's folder holds
 // PNG textures of the planned names, which the game's loader reads (names
 // without a file get textures made in memory), and the liquid shaders (one
 // of them empty). An imported level's player start is checked as the level
@@ -244,24 +246,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     if (p_size == 0) {
         return 0;
     }
-    std::vector<uint8_t> file;
     const uint32_t mode = p_data[0] & 3;
+    std::vector<uint8_t> planned;
     if (mode >= 2) {
         vek_fuzz::Bytes in(p_data + 1, p_size - 1);
-        if (!gld_writer::levelFile(vek_fuzz::planLevel(in), gld_writer::Packing::Literal, file, nullptr)) {
+        if (!gld_writer::levelData(vek_fuzz::planLevel(in), planned, nullptr)) {
             return 0;
         }
-    } else {
-        const std::vector<uint8_t> rest(p_data + 1, p_data + p_size);
-        file = mode == 1 ? gld_writer::levelFile(rest, gld_writer::Packing::Literal) : rest;
+    } else if (mode == 0) {
+        vek_fuzz::check(gld_writer::writeBytes(s_setup.path, std::vector<uint8_t>(p_data + 1, p_data + p_size)));
     }
-    vek_fuzz::check(gld_writer::writeBytes(s_setup.path, file));
+    const vek::String path(s_setup.path.c_str());
     vek::IArrayOfObjects* textures = vek_createObject<vek::IArrayOfObjects>();
     vek::IArrayOfObjects* materials = vek_createObject<vek::IArrayOfObjects>();
     vek_fuzz::check(textures != nullptr && materials != nullptr);
     {
         GLDLevel level;
-        if (level.importFromFile(vek::String(s_setup.path.c_str()), textures, materials)) {
+        const bool_t imported =
+            mode == 0   ? level.importFromFile(path, textures, materials)
+            : mode == 1 ? level.importFromLevelData(path, p_data + 1, p_size - 1, textures, materials)
+                        : level.importFromLevelData(path, planned.data(), planned.size(), textures, materials);
+        if (imported) {
             vek_fuzz::check(level.m_gridStage3D != nullptr && level.m_lightVolumeTexture != nullptr);
             vek_fuzz::check(materials->getSize() == textures->getSize());
             const GLDMapObject* start = nullptr;

@@ -195,6 +195,11 @@ public:
     // in p_textures.
     bool_t importFromFile(const vek::String& p_path, vek::IArrayOfObjects* p_textures,
                           vek::IArrayOfObjects* p_materials);
+    // The same over a file's unpacked level data in memory (read only during
+    // the call); the textures are looked for beside p_path as for a file
+    // there.
+    bool_t importFromLevelData(const vek::String& p_path, const uint8_t* p_data, size_t p_size,
+                               vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);
     // Gives up everything the level holds; the construction values return.
     void release_This();
     // Rewrites the light-volume texture from the blocks' light and the

@@ -11,6 +11,8 @@
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
 
+#include <cstring>
+
 namespace {
 
 GLDTextureLoader s_textureLoader = nullptr;
@@ -76,6 +78,25 @@ bool_t GLDLevel::importFromFile(const vek::String& p_path, vek::IArrayOfObjects*
     fileBytes.clear();
     inputMemory->open(&levelData);
 
+    const bool_t result = readAndBuild(p_path, inputMemory, levelData.getSize(), p_textures, p_materials);
+    inputMemory->release();
+    return result;
+}
+
+bool_t GLDLevel::importFromLevelData(const vek::String& p_path, const uint8_t* p_data, size_t p_size,
+                                     vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials)
+{
+    release_This();
+    vek::Array<unsigned char> levelData;
+    if (p_size != 0) {
+        if (p_data == nullptr || !levelData.resize(p_size)) {
+            return 0;
+        }
+        std::memcpy(levelData.getData(), p_data, p_size);
+    }
+    vek::IInputStreamMemory* inputMemory = vek_createObject<vek::IInputStreamMemory>();
+    GLD_IMPORT_ASSERT(inputMemory != NULL);
+    inputMemory->open(&levelData);
     const bool_t result = readAndBuild(p_path, inputMemory, levelData.getSize(), p_textures, p_materials);
     inputMemory->release();
     return result;

@@ -128,6 +128,59 @@ TEST(GldLevelImportTest, ALevelWithoutGeometryFails)
     EXPECT_LT(level.m_edges.getData()[0].wallMaterial, 0);
 }
 
+// Level data read from memory builds what its file builds, and fails where
+// the file fails.
+TEST(GldLevelImportTest, LevelDataInMemoryImportsAsItsFile)
+{
+    vek_test::GldSetup setup;
+    Level closed = vek_test::gldRoomLevel();
+    closed.fill(0, 0, 128, 128, 0);
+    Level rooms = vek_test::gldRoomLevel();
+    rooms.fill(10, 20, 4, 6, 1);
+    rooms.fill(30, 40, 1, 1, 1);
+    std::vector<uint8_t> badMagic;
+    ASSERT_TRUE(gld_writer::levelData(rooms, badMagic, nullptr));
+    badMagic[0] ^= 0xFF;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> data;
+        bool imports;
+    };
+    std::vector<Case> cases = {{"rooms", {}, true}, {"no geometry", {}, false}, {"bad magic", badMagic, false},
+                               {"empty", {}, false}};
+    ASSERT_TRUE(gld_writer::levelData(rooms, cases[0].data, nullptr));
+    ASSERT_TRUE(gld_writer::levelData(closed, cases[1].data, nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GLDLevel fromFile;
+        EXPECT_EQ(setup.importBytes(fromFile, gld_writer::levelFile(c.data, gld_writer::Packing::Greedy)), c.imports);
+        const size_t fileTextures = setup.textures->getSize();
+        setup.resetLists();
+        GLDLevel fromMemory;
+        const vek::String path(setup.path("QRVS0006.GLD").c_str());
+        EXPECT_EQ(fromMemory.importFromLevelData(path, c.data.data(), c.data.size(), setup.textures.get(),
+                                                 setup.materials.get()) != 0,
+                  c.imports);
+        EXPECT_EQ(setup.textures->getSize(), fileTextures);
+        if (!c.imports) {
+            continue;
+        }
+        GldScene file(fromFile);
+        GldScene memory(fromMemory);
+        EXPECT_EQ(memory.quadCount(), file.quadCount());
+        EXPECT_EQ(memory.stage->getBlocks().getSize(), file.stage->getBlocks().getSize());
+        ASSERT_EQ(memory.stage->getGrid().getSize(), file.stage->getGrid().getSize());
+        for (size_t cell = 0; cell < file.stage->getGrid().getSize(); ++cell) {
+            ASSERT_EQ(memory.stage->getGrid().m_data[cell], file.stage->getGrid().m_data[cell]) << cell;
+        }
+        for (uint32_t k = 0; k < file.quadCount(); ++k) {
+            for (uint32_t corner = 0; corner < 4; ++corner) {
+                ASSERT_EQ(memory.hull->points.m_data[4 * k + corner], file.hull->points.m_data[4 * k + corner]);
+            }
+        }
+    }
+}
+
 TEST(GldLevelImportTest, BorderCellsAndDoorsGetTheirWalls)
 {
     vek_test::GldSetup setup;
