@@ -128,6 +128,7 @@ void X11Window::release_Backwards()
 void X11Window::resetX11WindowState()
 {
     m_closingInputMethod = 0;
+    m_composedKeyPresses = 0;
     m_lastLeftPressTime = 0;
     m_lastMiddlePressTime = 0;
     m_lastRightPressTime = 0;

@@ -92,6 +92,9 @@ public:
     bool_t m_spotLocationValid;
     NativeTextInputState m_textInput;
     bool_t m_closingInputMethod;
+    // Key presses of keycode 0 that the input method put back with a
+    // composed text and that were not looked up yet.
+    uint32_t m_composedKeyPresses;
     uint64_t m_window;
     int32_t m_ownerThreadId;
     uint64_t m_wmDeleteWindow;

@@ -174,8 +174,14 @@ public:
                 return 0;
             }
         }
+        const unsigned int keycode = m_event->type == KeyPress ? m_event->xkey.keycode : 0;
         if (!XFilterEvent(m_event, m_window->m_window)) {
             return 0;
+        }
+        // The local input method ends a composition by putting the key
+        // press back with keycode 0, once its text is ready to look up.
+        if (keycode != 0 && m_event->xkey.keycode == 0) {
+            ++m_window->m_composedKeyPresses;
         }
         deliverTextInput();
         if (m_event->type == KeyPress || m_event->type == KeyRelease) {
@@ -257,8 +263,18 @@ void X11EventHandler::keyPressWithInputContext()
     char* buffer = stackBuffer;
     int capacity = static_cast<int>(sizeof(stackBuffer));
     KeySym keysym = NoSymbol;
-    Status status = 0;
-    int length = Xutf8LookupString(m_window->m_inputContext, &m_event->xkey, buffer, capacity, &keysym, &status);
+    Status status = XLookupNone;
+    int length = 0;
+    // A key press of keycode 0 asks the input method for its composed text:
+    // only one it put back has any (another client's would make the local
+    // method read a composition that never happened).
+    const bool_t composed = m_event->xkey.keycode == 0;
+    if (!composed || m_window->m_composedKeyPresses > 0) {
+        if (composed) {
+            --m_window->m_composedKeyPresses;
+        }
+        length = Xutf8LookupString(m_window->m_inputContext, &m_event->xkey, buffer, capacity, &keysym, &status);
+    }
     char* grown = nullptr;
     if (status == XBufferOverflow && length >= 1 && length <= 0x7FFFFFFE) {
         grown = new char[static_cast<size_t>(length) + 1];

@@ -159,6 +159,7 @@ uint32_t X11Window::beginTextInput(bool_t, bool_t p_noComposition)
 void X11Window::resetTextInput()
 {
     m_spotLocationValid = 0;
+    m_composedKeyPresses = 0;
     m_textInput.m_serial = 0;
     m_textInput.m_cursor = 0;
     m_textInput.m_composing = 0;

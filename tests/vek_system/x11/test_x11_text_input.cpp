@@ -202,4 +202,50 @@ TEST(X11TextInput, TypedTextIsCommittedWithTheLocalInputMethod)
     window->resetTextInput();
 }
 
+// The local input method hands a composed text back as a key press of
+// keycode 0: one that another client sends, with nothing composed, carries
+// no text; a composed one still commits.
+TEST(X11TextInput, KeycodeZeroIsTextOnlyWhenComposed)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setTextInputCallback(&onTextInput);
+    window->setKeyDownCallback(&onKeyDown);
+    if (window->beginTextInput(0, 0) == 0) {
+        GTEST_SKIP() << "no local input method in this locale";
+    }
+    const ::Window id = static_cast<::Window>(window->getOSWindow());
+    g_calls.clear();
+    XEvent sent = {};
+    sent.xkey.type = KeyPress;
+    sent.xkey.window = id;
+    sent.xkey.root = DefaultRootWindow(setup.m_peer);
+    sent.xkey.same_screen = True;
+    XSendEvent(setup.m_peer, id, False, NoEventMask, &sent);
+    XSync(setup.m_peer, False);
+    EXPECT_TRUE(setup.pumpUntil([] { return !g_calls.empty(); }));
+    EXPECT_EQ(std::vector<std::string>({"down 0 0"}), g_calls);
+
+    // A dead acute on a spare key, then e.
+    int minKeycode = 0;
+    int maxKeycode = 0;
+    XDisplayKeycodes(setup.m_peer, &minKeycode, &maxKeycode);
+    KeySym deadAcute = XK_dead_acute;
+    XChangeKeyboardMapping(setup.m_peer, maxKeycode, 1, &deadAcute, 1);
+    XSync(setup.m_peer, False);
+    setup.pump(20);
+    g_calls.clear();
+    const unsigned int keycodes[] = {static_cast<unsigned int>(maxKeycode), XKeysymToKeycode(setup.m_peer, XK_e)};
+    for (unsigned int keycode : keycodes) {
+        XTestFakeKeyEvent(setup.m_peer, keycode, True, CurrentTime);
+        XTestFakeKeyEvent(setup.m_peer, keycode, False, CurrentTime);
+    }
+    XSync(setup.m_peer, False);
+    EXPECT_TRUE(setup.pumpUntil([] { return !g_calls.empty(); }));
+    EXPECT_EQ("text 2 \xC3\xA9 2", g_calls.empty() ? std::string() : g_calls[0]);
+    window->resetTextInput();
+}
+
 }  // namespace test_x11_text_input
