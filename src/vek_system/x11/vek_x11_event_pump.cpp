@@ -3,6 +3,7 @@
 #include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 namespace vek {
 
@@ -37,6 +38,12 @@ bool_t X11SystemDisplay::handleEvents()
         XEvent event;
         XNextEvent(m_display, &event);
         const bool_t isXrandr = xrandrBase != 0 && (event.type == xrandrBase || event.type == xrandrBase + 1);
+        // Xlib's record of the screen (its size in pixels and millimetres,
+        // which the monitors' scale comes from) follows the server's
+        // changes; another client's notification changes nothing.
+        if (isXrandr && event.type == xrandrBase + RRScreenChangeNotify && !event.xany.send_event) {
+            XRRUpdateConfiguration(&event);
+        }
         m_windowsLock.readLock();
         if (isXrandr) {
             for (HashMap<uint64_t, IWindow*>::iterator it = m_windows.begin(); it != m_windows.end(); ++it) {

@@ -262,6 +262,47 @@ TEST(X11WindowEvents, RandrEventReachesTheWindow)
     EXPECT_TRUE(setup.pumpUntil([] { return seen("layout"); })) << joined();
 }
 
+TEST(X11WindowEvents, ScreenSizeChangeReachesTheScale)
+{
+    // A server of its own: the test changes its screen.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setDisplayLayoutChangedCallback(&onLayoutChanged);
+    Display* peer = setup.m_peer;
+    const int screen = DefaultScreen(peer);
+    const int width = DisplayWidth(peer, screen);
+    const int height = DisplayHeight(peer, screen);
+    ASSERT_EQ(1.0, window->getDisplayScaling());
+
+    // The same pixels over two thirds of the millimetres: 144 dpi.
+    g_calls.clear();
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width, height, width * 254 / 1440, height * 254 / 1440);
+    XSync(peer, False);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("layout"); })) << joined();
+    EXPECT_EQ(1.5, window->getDisplayScaling());
+
+    // Another client's notification of a 96-dpi screen changes nothing.
+    int eventBase = 0;
+    int errorBase = 0;
+    ASSERT_TRUE(XRRQueryExtension(peer, &eventBase, &errorBase));
+    XEvent fake = {};
+    XRRScreenChangeNotifyEvent& change = *reinterpret_cast<XRRScreenChangeNotifyEvent*>(&fake);
+    change.type = eventBase + RRScreenChangeNotify;
+    change.window = static_cast<::Window>(window->getOSWindow());
+    change.root = DefaultRootWindow(peer);
+    change.width = width;
+    change.height = height;
+    change.mwidth = width * 254 / 960;
+    change.mheight = height * 254 / 960;
+    XSendEvent(peer, change.window, False, NoEventMask, &fake);
+    XSync(peer, False);
+    g_calls.clear();
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("layout"); })) << joined();
+    EXPECT_EQ(1.5, window->getDisplayScaling());
+}
+
 TEST(X11WindowEvents, StopUntracksAndStartMakesANewWindow)
 {
     // Input and focus are per server: a server of its own.
