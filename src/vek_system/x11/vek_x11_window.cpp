@@ -357,7 +357,8 @@ void X11Window::getWindowRect(X11Window* p_window, Rect<double>& p_rect)
     p_rect = Rect<double>(x, y, attributes.width, attributes.height);
 }
 
-// Only a CARDINAL/32 reply of exactly four items counts.
+// Only a CARDINAL/32 reply of exactly four items counts, and only when the
+// left and top extents (unsigned) fit an X coordinate: no frame is wider.
 void X11Window::getFrameExtents(int32_t& p_left, int32_t& p_top)
 {
     p_left = 0;
@@ -365,8 +366,12 @@ void X11Window::getFrameExtents(int32_t& p_left, int32_t& p_top)
     Array<uint64_t> items;
     const Atom extents = internAtom(m_display, "_NET_FRAME_EXTENTS");
     if (vek_readX11Property32(m_display, m_window, extents, XA_CARDINAL, 4, items) && items.getSize() == 4) {
-        p_left = static_cast<int32_t>(static_cast<uint32_t>(items.m_data[0]));
-        p_top = static_cast<int32_t>(static_cast<uint32_t>(items.m_data[2]));
+        const uint32_t left = static_cast<uint32_t>(items.m_data[0]);
+        const uint32_t top = static_cast<uint32_t>(items.m_data[2]);
+        if (left <= 0x7FFF && top <= 0x7FFF) {
+            p_left = static_cast<int32_t>(left);
+            p_top = static_cast<int32_t>(top);
+        }
     }
 }
 

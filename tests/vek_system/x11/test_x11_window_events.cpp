@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 
@@ -239,6 +240,45 @@ TEST(X11WindowEvents, CloseRequestAndMoveFromAnotherConnection)
     // Applying the rect again keeps it where it is.
     window->setRect(window->getRect(), 0);
     EXPECT_EQ(Rect<double>(70, 90, 200, 150), window->getRect());
+}
+
+// The rect of a window decorated by the window manager starts at its
+// frame's corner: extents of any value from another client.
+TEST(X11WindowEvents, FrameExtentsOfAnyValue)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setDecorated(1);
+    window->setResizedCallback(&onResized);
+    const ::Window id = static_cast<::Window>(window->getOSWindow());
+    const Atom extents = XInternAtom(setup.m_peer, "_NET_FRAME_EXTENTS", False);
+    struct Case {
+        unsigned long m_left;
+        unsigned long m_top;
+        int m_x;  // of the rect, the window's border at (100, 80)
+        int m_y;
+    };
+    const Case cases[] = {
+        {4, 24, 96, 56},
+        {0x7FFF, 0, 100 - 0x7FFF, 80},
+        {0x8000, 24, 100, 80},
+        {0x80000000, 0x80000000, 100, 80},
+        {0xFFFFFFFF, 24, 100, 80},
+    };
+    for (const Case& item : cases) {
+        const long values[4] = {static_cast<long>(item.m_left), 2, static_cast<long>(item.m_top), 2};
+        XChangeProperty(setup.m_peer, id, extents, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values), 4);
+        // A move there and back: two ConfigureNotify events.
+        XMoveWindow(setup.m_peer, id, 101, 80);
+        XMoveWindow(setup.m_peer, id, 100, 80);
+        XSync(setup.m_peer, False);
+        g_calls.clear();
+        EXPECT_TRUE(setup.pumpUntil([] { return linesOf("resized").size() == 2; })) << joined();
+        EXPECT_EQ(Rect<double>(item.m_x, item.m_y, 200, 150), window->getRect()) << item.m_left << " " << item.m_top;
+    }
 }
 
 TEST(X11WindowEvents, RandrEventReachesTheWindow)
