@@ -84,8 +84,10 @@ int32_t vek_getUnicodeOfX11Keysym(uint32_t p_keysym)
     if ((p_keysym >= 0x20 && p_keysym <= 0x7E) || (p_keysym >= 0xA0 && p_keysym <= 0xFF)) {
         return static_cast<int32_t>(p_keysym);
     }
+    // Unicode keysyms: only those of a code point that is a character.
     if (p_keysym >= 0x01000000 && p_keysym <= 0x01FFFFFF) {
-        return static_cast<int32_t>(p_keysym & 0xFFFFFF);
+        const uint32_t code = p_keysym & 0xFFFFFF;
+        return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) ? static_cast<int32_t>(code) : -1;
     }
     return vek_findKeysymUnicode(p_keysym);
 }

@@ -14,7 +14,8 @@ uint32_t vek_getX11KeysymOfSystemKey(uint32_t p_key);
 // key; unknown keysyms give VEK_SYSTEM_KEY_NONE.
 vek::SystemKeyEnum vek_getSystemKeyOfX11Keysym(uint32_t p_keysym);
 
-// The code point a keysym types, -1 when none.
+// The code point a keysym types, -1 when none (also for a Unicode keysym
+// beyond U+10FFFF or of a surrogate).
 int32_t vek_getUnicodeOfX11Keysym(uint32_t p_keysym);
 
 // The X cursor-font shape of a SystemPointerCursorEnum value.

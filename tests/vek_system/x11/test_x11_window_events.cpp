@@ -161,6 +161,39 @@ TEST(X11WindowEvents, KeysGiveCharacterAndKey)
     }
 }
 
+// Another client may map a key to any Unicode keysym: only those of a
+// Unicode scalar value give a character.
+TEST(X11WindowEvents, UnicodeKeysymsBeyondUnicodeGiveNoCharacter)
+{
+    // Input and keymaps are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.m_window->setKeyDownCallback(&onKeyDown);
+    int minKeycode = 0;
+    int maxKeycode = 0;
+    XDisplayKeycodes(setup.m_peer, &minKeycode, &maxKeycode);
+    struct Case {
+        KeySym m_keysym;
+        uint32_t m_character;
+    };
+    const Case cases[] = {
+        {0x0100263A, 0x263A}, {0x0110FFFF, 0x10FFFF}, {0x01110000, 0}, {0x01FFFFFF, 0},
+        {0x0100D7FF, 0xD7FF}, {0x0100D800, 0},        {0x0100DFFF, 0}, {0x0100E000, 0xE000},
+    };
+    for (const Case& item : cases) {
+        KeySym keysym = item.m_keysym;
+        XChangeKeyboardMapping(setup.m_peer, maxKeycode, 1, &keysym, 1);
+        XTestFakeKeyEvent(setup.m_peer, maxKeycode, True, CurrentTime);
+        XTestFakeKeyEvent(setup.m_peer, maxKeycode, False, CurrentTime);
+        XSync(setup.m_peer, False);
+        g_calls.clear();
+        EXPECT_TRUE(setup.pumpUntil([] { return !g_calls.empty(); }));
+        EXPECT_EQ("down " + std::to_string(item.m_character) + " 0", g_calls.empty() ? "" : g_calls[0])
+            << std::hex << item.m_keysym;
+    }
+}
+
 TEST(X11WindowEvents, ButtonsWheelAndGrab)
 {
     // Input and focus are per server: a server of its own.
