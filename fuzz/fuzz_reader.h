@@ -15,6 +15,12 @@ public:
 
     bool atEnd() const { return m_at >= m_size; }
     uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    uint16_t u16()
+    {
+        const uint16_t low = byte();
+        return static_cast<uint16_t>(low | static_cast<uint16_t>(byte() << 8));
+    }
+    int16_t i16() { return static_cast<int16_t>(u16()); }
     uint32_t u32()
     {
         uint32_t value = 0;
