@@ -731,10 +731,11 @@ void textInput(WindowFuzzSetup& p_setup, Reader& p_reader)
 }
 
 // What the application asks between pumps: whether the pointer is over the
-// window, a new rect, the display scaling.
+// window, a new rect, the display scaling, the caret of text input (beyond
+// an X coordinate or not a number too).
 void application(WindowFuzzSetup& p_setup, Reader& p_reader)
 {
-    const uint8_t choice = p_reader.byte() % 3;
+    const uint8_t choice = p_reader.byte() % 4;
     const int16_t x = p_reader.i16();
     const int16_t y = p_reader.i16();
     const uint16_t width = p_reader.u16();
@@ -745,8 +746,11 @@ void application(WindowFuzzSetup& p_setup, Reader& p_reader)
         const X11Geometry before = p_setup.m_peer->geometry(p_setup.m_id);
         p_setup.m_window->setRect(vek::Rect<double>(x, y, width, height), 0);
         p_setup.expectConfigured(before);
-    } else {
+    } else if (choice == 2) {
         check(p_setup.m_window->getDisplayScaling() > 0.0);
+    } else {
+        const float caretX = width == 0xFFFF ? std::nanf("") : x * 4.0f;
+        p_setup.m_window->setTextInputArea(vek::Rect<float>(caretX, y * 4.0f, 1.0f, height));
     }
 }
 
