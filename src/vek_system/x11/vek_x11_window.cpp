@@ -476,10 +476,8 @@ bool_t X11Window::isPointerOverWindow()
     if (m_window == 0) {
         return 0;
     }
-    static Atom s_wmState = None;
-    if (s_wmState == None) {
-        s_wmState = internAtom(m_display, "WM_STATE");
-    }
+    // An atom of this server: another server numbers it otherwise.
+    const Atom wmState = internAtom(m_display, "WM_STATE");
     const ::Window root = defaultRoot(m_display);
     ::Window rootReturn = 0;
     ::Window child = 0;
@@ -509,8 +507,8 @@ bool_t X11Window::isPointerOverWindow()
     }
     // Over the bare root nothing is searched: a search below the root would
     // find the top-most client anywhere on the screen.
-    if (!skipWmState && candidate != root && !vek_hasX11Property(m_display, candidate, s_wmState)) {
-        const ::Window client = findClientWindow(m_display, candidate, s_wmState, 0);
+    if (!skipWmState && candidate != root && !vek_hasX11Property(m_display, candidate, wmState)) {
+        const ::Window client = findClientWindow(m_display, candidate, wmState, 0);
         if (client != 0) {
             candidate = client;
         }

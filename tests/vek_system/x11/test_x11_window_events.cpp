@@ -413,6 +413,45 @@ TEST(X11WindowEvents, PointerOverWindow)
     EXPECT_FALSE(setup.m_window->isPointerOverWindow());
 }
 
+// A window manager's frame over the window: the window is found below it
+// by its WM_STATE, whose atom differs from server to server (here two, one
+// after the other, in one process).
+TEST(X11WindowEvents, PointerOverTheFrameOnEachServer)
+{
+    Atom wmStates[2] = {None, None};
+    for (int round = 0; round < 2; ++round) {
+        PrivateXvfb server("96");
+        // WM_STATE after three other atoms on the first server, before them
+        // on the second.
+        Display* first = XOpenDisplay(server.name().c_str());
+        ASSERT_NE(nullptr, first);
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = i == (round == 0 ? 3 : 0) ? "WM_STATE" : "VEK_TEST_ATOM_" + std::to_string(i);
+            XInternAtom(first, name.c_str(), False);
+        }
+        wmStates[round] = XInternAtom(first, "WM_STATE", False);
+        XCloseDisplay(first);
+        X11Setup setup(server.name());
+        VEK_REQUIRE_X11_WINDOW(setup);
+        Display* peer = setup.m_peer;
+        const ::Window id = static_cast<::Window>(setup.m_window->getOSWindow());
+        const ::Window frame = XCreateSimpleWindow(peer, DefaultRootWindow(peer), 300, 200, 240, 200, 0, 0, 0);
+        XMapWindow(peer, frame);
+        XReparentWindow(peer, id, frame, 10, 30);
+        const long state[2] = {NormalState, None};
+        XChangeProperty(peer, id, wmStates[round], wmStates[round], 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(state), 2);
+        // Over the frame's top edge, above the window.
+        XTestFakeMotionEvent(peer, -1, 320, 210, CurrentTime);
+        XSync(peer, False);
+        EXPECT_TRUE(setup.m_window->isPointerOverWindow()) << round;
+        XTestFakeMotionEvent(peer, -1, 900, 700, CurrentTime);
+        XSync(peer, False);
+        EXPECT_FALSE(setup.m_window->isPointerOverWindow()) << round;
+    }
+    EXPECT_NE(wmStates[0], wmStates[1]);
+}
+
 TEST(X11WindowEvents, EachThreadRunsItsOwnWindows)
 {
     PrivateXvfb server("96");
