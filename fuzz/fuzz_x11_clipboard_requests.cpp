@@ -1,9 +1,11 @@
 // The X11 window's clipboard request server on a private Xvfb: an owner
-// window storing a string and a custom payload (both below the INCR size,
-// whose requestor waits would cost seconds) answers requests of any target
-// and property, from a requestor whose property holds anything (type,
-// format, items: MULTIPLE pair lists of odd counts, wrong types and
-// formats, atoms that name nothing stored). And the window's custom-object
+// window storing a string and a custom payload (both below the INCR size)
+// answers requests of any target and property, from a requestor whose
+// property holds anything (type, format, items: MULTIPLE pair lists of odd
+// counts, wrong types and formats, atoms that name nothing stored); and two
+// custom payloads above the INCR size (two whole chunks, and two and a
+// rest), which only a quick requestor asks for (one that does not read
+// would cost the window's wait of seconds). And the window's custom-object
 // reading: bytes a peer owner serves under a private target, read back as
 // the object of a vbf document.
 //
@@ -19,6 +21,12 @@
 // - ReadObject: the rest of the input is what the peer serves; it ends the
 //   list. A false read leaves no object; a true one a null object or a new
 //   one of a registered class, with no reference taken, which is released.
+// - QuickRead: a target choice (one of the two large payloads, or an atom
+//   choice byte) and a property choice. The requestor reads the answer and
+//   each INCR chunk and deletes it at once, before the window's next
+//   request reaches the server. It gets exactly one SelectionNotify, and
+//   for a stored target exactly the stored bytes, a large one by an INCR
+//   transfer that ends with its empty chunk.
 // The window owns the clipboard again when the input ends.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -48,7 +56,8 @@ using vek_fuzz::Reader;
 
 #define VEK_FUZZ_CLIPBOARD_OPERATIONS(X) \
     X(ServeRequest)                      \
-    X(ReadObject)
+    X(ReadObject)                        \
+    X(QuickRead)
 
 #define VEK_FUZZ_CLIPBOARD_OPERATION_ENUM(p_name) k##p_name,
 enum Operation : uint8_t { VEK_FUZZ_CLIPBOARD_OPERATIONS(VEK_FUZZ_CLIPBOARD_OPERATION_ENUM) kOperationCount };
@@ -60,8 +69,13 @@ const char* const kCustomFormat = "application/x-vek-fuzz";
 // The peer's target: the window stores nothing under it.
 const char* const kObjectFormat = "application/x-vek-fuzz-object";
 
+// Above the window's INCR chunk of 1 MiB: two whole chunks, and two and a rest.
+const char* const kLargeFormats[] = {"application/x-vek-fuzz-chunks", "application/x-vek-fuzz-chunks-and-rest"};
+const size_t kLargeSizes[] = {2u << 20, (2u << 20) + 4097};
+constexpr size_t kLargeCount = sizeof(kLargeFormats) / sizeof(kLargeFormats[0]);
+
 // Atoms a choice byte picks from; the last entries name nothing stored.
-// TARGETS may list entries 0, 1, 3, 5 and 7 only.
+// TARGETS may list entries 0, 1, 3, 5 and 7 and the large formats only.
 const char* const kAtomNames[] = {"UTF8_STRING", "STRING",     "TARGETS", "MULTIPLE", "CLIPBOARD",
                                   kCustomFormat,  "image/png", "INCR",    "ATOM_PAIR", "FUZZ_P0",
                                   "FUZZ_P1",      "FUZZ_P2",   "FUZZ_P3", "FUZZ_UNKNOWN"};
@@ -140,11 +154,21 @@ struct ClipboardFuzzSetup : vek_fuzz::QuietCore {
             custom.pushBack(static_cast<unsigned char>(i * 7));
         }
         check(m_window->setCustomDataToClipboard(vek::String(kCustomFormat), custom));
+        for (size_t i = 0; i < kLargeCount; ++i) {
+            vek::Array<unsigned char> large;
+            for (size_t b = 0; b < kLargeSizes[i]; ++b) {
+                large.pushBack(static_cast<unsigned char>(b * 31 + b / 65536));
+            }
+            check(m_window->setCustomDataToClipboard(vek::String(kLargeFormats[i]), large));
+        }
         m_peer = XOpenDisplay(m_server.name().c_str());
         check(m_peer != nullptr);
         m_requestor = XCreateSimpleWindow(m_peer, DefaultRootWindow(m_peer), 0, 0, 1, 1, 0, 0, 0);
         for (size_t i = 0; i < kAtomCount; ++i) {
             m_atoms[i] = XInternAtom(m_peer, kAtomNames[i], False);
+        }
+        for (size_t i = 0; i < kLargeCount; ++i) {
+            m_largeAtoms[i] = XInternAtom(m_peer, kLargeFormats[i], False);
         }
         XSync(m_peer, False);
         m_objectOwner.reset(new ObjectOwner(m_server.name()));
@@ -164,6 +188,7 @@ struct ClipboardFuzzSetup : vek_fuzz::QuietCore {
     Display* m_peer = nullptr;
     ::Window m_requestor = 0;
     Atom m_atoms[kAtomCount] = {};
+    Atom m_largeAtoms[kLargeCount] = {};
     // Stopped before the server.
     std::unique_ptr<ObjectOwner> m_objectOwner;
 };
@@ -230,8 +255,9 @@ void checkTargetsAnswer(ClipboardFuzzSetup& p_setup, Atom p_property)
     check(XGetWindowProperty(p_setup.m_peer, p_setup.m_requestor, p_property, 0, 1024, False, AnyPropertyType,
                              &type, &format, &count, &remaining, &data) == Success);
     check(type == XA_ATOM && format == 32);
-    const Atom allowed[] = {p_setup.m_atoms[0], p_setup.m_atoms[1], p_setup.m_atoms[3], p_setup.m_atoms[5],
-                            p_setup.m_atoms[7]};
+    const Atom allowed[] = {p_setup.m_atoms[0],      p_setup.m_atoms[1],      p_setup.m_atoms[3],
+                            p_setup.m_atoms[5],      p_setup.m_atoms[7],      p_setup.m_largeAtoms[0],
+                            p_setup.m_largeAtoms[1]};
     const long* atoms = reinterpret_cast<const long*>(data);
     for (unsigned long i = 0; i < count; ++i) {
         bool found = false;
@@ -292,6 +318,119 @@ void serveOneRequest(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     }
 }
 
+// The requestor of QuickRead. It reads in the after-function of the
+// window's connection: what a request of the window made it is read (and
+// deleted) before the window's next request is sent, so a sender that
+// looked for its chunk in the property list would never see it.
+struct QuickReader {
+    Display* m_sender = nullptr;
+    Display* m_peer = nullptr;
+    ::Window m_requestor = 0;
+    Atom m_incrType = None;
+    int m_answers = 0;
+    Atom m_property = None;
+    bool m_incr = false;
+    bool m_ended = false;
+    bool m_wrongChunk = false;
+    std::string m_bytes;
+
+    void take(const XEvent& p_event)
+    {
+        if (p_event.type == SelectionNotify && p_event.xselection.requestor == m_requestor) {
+            ++m_answers;
+            m_property = p_event.xselection.property;
+            if (m_property == None) {
+                m_ended = true;
+                return;
+            }
+            const vek_test::PeerProperty reply = vek_test::readPeerProperty(m_peer, m_requestor, m_property, true);
+            m_incr = reply.m_type == m_incrType;
+            m_ended = !m_incr;
+            m_bytes = reply.m_bytes;
+            return;
+        }
+        // The new value of the reply property is the next chunk.
+        if (p_event.type != PropertyNotify || !m_incr || m_ended || p_event.xproperty.window != m_requestor ||
+            p_event.xproperty.atom != m_property || p_event.xproperty.state != PropertyNewValue) {
+            return;
+        }
+        const vek_test::PeerProperty chunk = vek_test::readPeerProperty(m_peer, m_requestor, m_property, true);
+        m_wrongChunk = m_wrongChunk || !chunk.m_present || chunk.m_format != 8;
+        m_ended = chunk.m_bytes.empty();
+        m_bytes += chunk.m_bytes;
+    }
+};
+
+QuickReader* g_quickReader = nullptr;
+
+// The window's request is done once its connection is synced, and the
+// events it caused are queued once the requestor's is.
+int readAtOnce(Display*)
+{
+    QuickReader& reader = *g_quickReader;
+    XSync(reader.m_sender, False);
+    XSync(reader.m_peer, False);
+    while (XPending(reader.m_peer) > 0) {
+        XEvent event;
+        XNextEvent(reader.m_peer, &event);
+        reader.take(event);
+    }
+    return 0;
+}
+
+void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    const uint8_t targetChoice = p_reader.byte();
+    const Atom target = targetChoice % 3 < kLargeCount ? p_setup.m_largeAtoms[targetChoice % 3]
+                                                       : p_setup.atomOf(p_reader.byte());
+    const Atom property = p_setup.atomOf(p_reader.byte());
+    Display* sender = p_setup.m_x11->m_display;
+    XSelectInput(p_setup.m_peer, p_setup.m_requestor, PropertyChangeMask);
+    XSync(p_setup.m_peer, False);
+    XSync(sender, False);
+    QuickReader reader;
+    reader.m_sender = sender;
+    reader.m_peer = p_setup.m_peer;
+    reader.m_requestor = p_setup.m_requestor;
+    reader.m_incrType = XInternAtom(p_setup.m_peer, "INCR", False);
+    g_quickReader = &reader;
+    XEvent request = {};
+    request.xselectionrequest.type = SelectionRequest;
+    request.xselectionrequest.display = p_setup.m_peer;
+    request.xselectionrequest.owner = static_cast<::Window>(p_setup.m_x11->m_window);
+    request.xselectionrequest.requestor = p_setup.m_requestor;
+    request.xselectionrequest.selection = XInternAtom(p_setup.m_peer, "CLIPBOARD", False);
+    request.xselectionrequest.target = target;
+    request.xselectionrequest.property = property;
+    const bool owns = p_setup.m_x11->ownsClipboard() != 0;
+    int (*previous)(Display*) = XSetAfterFunction(sender, &readAtOnce);
+    vek::X11Window::handleSelectionRequest(p_setup.m_x11, &request);
+    XSetAfterFunction(sender, previous);
+    readAtOnce(sender);
+    g_quickReader = nullptr;
+    XSelectInput(p_setup.m_peer, p_setup.m_requestor, NoEventMask);
+    XSync(p_setup.m_peer, False);
+    while (XPending(p_setup.m_peer) > 0) {
+        XEvent event;
+        XNextEvent(p_setup.m_peer, &event);
+    }
+    check(p_setup.m_x11->m_incrSendOffset == 0);
+    check(reader.m_answers == 1 && !reader.m_wrongChunk);
+    const Atom replyProperty = property != None ? property : target;
+    check(reader.m_property == None || reader.m_property == replyProperty);
+    const Atom clipboard = XInternAtom(p_setup.m_peer, "CLIPBOARD", False);
+    const vek::Array<unsigned char>* stored = vek::X11Window::getClipboardDataForTarget(p_setup.m_x11, target);
+    if (!owns || target == clipboard || replyProperty == clipboard || stored == nullptr || stored->isEmpty()) {
+        return;
+    }
+    // A stored target is always served whole: a large one by a transfer
+    // that ended, never given up.
+    check(reader.m_property == replyProperty && reader.m_ended);
+    check(reader.m_incr == (stored->getSize() > (1u << 20)));
+    check(reader.m_bytes.size() == stored->getSize() &&
+          std::memcmp(reader.m_bytes.data(), stored->m_data, stored->getSize()) == 0);
+}
+
 // The rest of the input, served by the peer owner for the read; then the
 // window owns the clipboard again.
 void readObject(ClipboardFuzzSetup& p_setup, Reader& p_reader)
@@ -338,6 +477,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             break;
         case kReadObject:
             readObject(s_setup, reader);
+            break;
+        case kQuickRead:
+            quickRead(s_setup, reader);
             break;
         case kOperationCount:
             break;
