@@ -64,8 +64,9 @@ constexpr size_t kMostTargets = 6;
 constexpr int kMostOperations = 3;
 constexpr uint64_t kMillisecond = 1000000ull;
 // The window's waits and sizes: short, so that a silent owner costs
-// milliseconds.
-constexpr uint64_t kTargetsWaitMicroseconds = 500;
+// milliseconds. A target list is waited for to the end of its wait, answer
+// or not: here the owner answers within about a tenth of a millisecond.
+constexpr uint64_t kTargetsWaitMicroseconds = 200;
 constexpr uint64_t kReadWaitMilliseconds = 1;
 constexpr uint64_t kMaxReadBytes = 65536;
 constexpr uint32_t kSnapshotMaxTargets = 5;
@@ -314,8 +315,8 @@ void readString(OwnerFuzzSetup& p_setup, const ScriptedOwner::Script& p_script)
 void takeSnapshot(OwnerFuzzSetup& p_setup, const ScriptedOwner::Script& p_script)
 {
     ScriptedOwner& owner = *p_setup.m_owner;
-    // Requests of the operations before are counted before the snapshot's.
-    check(owner.peer().sync(p_setup.m_x11->m_display));
+    // The owner has handled the requests of the operations before (settle
+    // syncs with it after each one): they are not counted as the snapshot's.
     owner.setScript(p_script);
     vek::X11Window* window = p_setup.m_x11;
     window->m_clipboardMonitored = 1;
@@ -369,7 +370,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     }
     ScriptedOwner& owner = *s_setup.m_owner;
     owner.setScript(script);
-    owner.own();
+    // Asked through the window's connection: a round trip on the owner's
+    // from this thread takes about a millisecond while the owner's thread
+    // polls it.
+    if (XGetSelectionOwner(s_setup.m_x11->m_display, s_setup.atom("CLIPBOARD")) != owner.peer().window()) {
+        owner.own();
+    }
     for (int i = 0; i < kMostOperations && !reader.atEnd(); ++i) {
         switch (static_cast<Operation>(reader.byte() % kOperationCount)) {
         case kTargets:

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -184,11 +185,9 @@ public:
         message.xclient.data.l[0] = wanted;
         XSendEvent(p_from, m_window, False, 0, &message);
         XFlush(p_from);
-        const auto start = std::chrono::steady_clock::now();
-        while (m_syncDone.load() < wanted && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-        }
-        return m_syncDone.load() >= wanted;
+        // Woken by the thread: no sleep of the caller's adds to the wait.
+        std::unique_lock<std::mutex> lock(m_syncMutex);
+        return m_syncDoneChanged.wait_for(lock, std::chrono::seconds(3), [&] { return m_syncDone >= wanted; });
     }
 
 private:
@@ -200,7 +199,11 @@ private:
             if (event.type == ClientMessage && event.xclient.message_type == m_syncAtom) {
                 // What the thread sent is with the server before the call returns.
                 XSync(m_display, False);
-                m_syncDone = event.xclient.data.l[0];
+                {
+                    std::lock_guard<std::mutex> guard(m_syncMutex);
+                    m_syncDone = event.xclient.data.l[0];
+                }
+                m_syncDoneChanged.notify_all();
             } else {
                 m_handle(event);
             }
@@ -227,7 +230,9 @@ private:
     std::atomic<bool> m_stop{false};
     Atom m_syncAtom = None;
     std::atomic<long> m_syncWanted{0};
-    std::atomic<long> m_syncDone{0};
+    std::mutex m_syncMutex;
+    std::condition_variable m_syncDoneChanged;
+    long m_syncDone = 0;
 };
 
 // What a receiving requestor saw of an INCR transfer.
