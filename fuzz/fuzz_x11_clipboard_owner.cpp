@@ -205,8 +205,14 @@ Expected expectedOf(const OwnerAnswer* p_answer)
         if (p_answer->m_useItems) {
             expected.m_size = p_answer->m_items.size();
             expected.m_bytesKnown = p_answer->m_format == 8;
-            for (long item : p_answer->m_items) {
-                expected.m_bytes.push_back(static_cast<char>(item));
+            if (expected.m_bytesKnown) {
+                // Item by item through pointers: 65,536 items are common.
+                expected.m_bytes.resize(expected.m_size);
+                char* bytes = &expected.m_bytes[0];
+                const long* items = p_answer->m_items.data();
+                for (size_t i = 0; i < expected.m_size; ++i) {
+                    bytes[i] = static_cast<char>(items[i]);
+                }
             }
         } else {
             expected.m_bytes = p_answer->m_bytes;
@@ -264,7 +270,13 @@ std::set<unsigned long> offeredAtoms(const OwnerFuzzSetup& p_setup, const Script
         const OwnerAnswer& answer = entry.second;
         if (answer.m_kind == OwnerAnswer::kData && answer.m_useItems && answer.m_type == "ATOM" &&
             answer.m_format == 32) {
-            atoms.insert(answer.m_items.begin(), answer.m_items.end());
+            // A run of one atom (the 65,536 items) costs no node each.
+            const long* items = answer.m_items.data();
+            for (size_t i = 0; i < answer.m_items.size(); ++i) {
+                if (i == 0 || items[i] != items[i - 1]) {
+                    atoms.insert(static_cast<unsigned long>(items[i]));
+                }
+            }
         }
     }
     if (answerFor(p_script, "TARGETS") == nullptr) {
@@ -286,7 +298,7 @@ void enumerateTargets(OwnerFuzzSetup& p_setup, const ScriptedOwner::Script& p_sc
     p_setup.m_x11->enumTargetsAvailableFromClipboard(targets);
     const std::set<unsigned long> offered = offeredAtoms(p_setup, p_script);
     for (size_t i = 0; i < targets.getSize(); ++i) {
-        check(offered.count(targets.m_data[i]) == 1);
+        check((i > 0 && targets.m_data[i] == targets.m_data[i - 1]) || offered.count(targets.m_data[i]) == 1);
     }
 }
 

@@ -798,14 +798,25 @@ private:
         const int count = static_cast<int>(p_answer.m_items.size());
         if (p_answer.m_format == 32) {
             writePeerItems(display, p_requestor, p_property, p_type, p_answer.m_items);
-        } else if (p_answer.m_format == 16) {
-            std::vector<short> shorts(p_answer.m_items.begin(), p_answer.m_items.end());
+            return;
+        }
+        // Narrowed item by item through pointers: fast also unoptimised.
+        const long* items = p_answer.m_items.data();
+        if (p_answer.m_format == 16) {
+            std::vector<short> shorts(p_answer.m_items.size());
+            short* narrow = shorts.data();
+            for (int i = 0; i < count; ++i) {
+                narrow[i] = static_cast<short>(items[i]);
+            }
             XChangeProperty(display, p_requestor, p_property, p_type, 16, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(shorts.data()), count);
         } else {
-            std::string bytes(p_answer.m_items.begin(), p_answer.m_items.end());
-            XChangeProperty(display, p_requestor, p_property, p_type, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(bytes.data()), count);
+            std::vector<unsigned char> bytes(p_answer.m_items.size());
+            unsigned char* narrow = bytes.data();
+            for (int i = 0; i < count; ++i) {
+                narrow[i] = static_cast<unsigned char>(items[i]);
+            }
+            XChangeProperty(display, p_requestor, p_property, p_type, 8, PropModeReplace, bytes.data(), count);
         }
     }
 
