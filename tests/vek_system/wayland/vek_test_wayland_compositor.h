@@ -8,7 +8,10 @@
 // destroy them), and sends the
 // events a test crafts, also from a hook that sees each request as it is
 // logged. It keeps the shm pools' files and reads the pixels of the buffer
-// last attached to a surface. Its socket lies in a private XDG_RUNTIME_DIR that the compositor
+// last attached to a surface. It holds its xdg surfaces to xdg-shell's
+// maximized and full-screen geometry (vek_test_xdg_geometry.h): a commit
+// that breaks them is a protocol error, logged as "error 4 <message>", that
+// ends the client's connection. Its socket lies in a private XDG_RUNTIME_DIR that the compositor
 // sets for its life, so that the default display (WAYLAND_DISPLAY, also
 // set) is this compositor.
 //
@@ -42,6 +45,7 @@
 #include <thread>
 #include <vector>
 
+#include "vek_system/wayland/vek_test_xdg_geometry.h"
 #include "vek_system/wayland/vek_wayland_protocols.h"
 #include "vek_test_environment.h"
 #include "vek_test_temporary_trees.h"
@@ -70,6 +74,7 @@ public:
         EXPECT_EQ(0, wl_display_add_socket(m_display, kSocket));
         m_clientCreated.m_listener.notify = &clientCreated;
         wl_display_add_client_created_listener(m_display, &m_clientCreated.m_listener);
+        m_eventLogger = wl_display_add_protocol_logger(m_display, &noteEvent, this);
         for (const Global& global : p_globals) {
             addGlobalNow(global);
         }
@@ -86,6 +91,7 @@ public:
         wl_display_destroy_clients(m_display);
         // The display frees no source still in its loop.
         wl_event_source_remove(m_wakeUpSource);
+        wl_protocol_logger_destroy(m_eventLogger);
         wl_display_destroy(m_display);
         close(m_wakeUp);
     }
@@ -339,6 +345,7 @@ private:
         std::vector<wl_resource*>& resources = self->m_resources[wl_resource_get_class(p_resource)];
         resources.erase(std::remove(resources.begin(), resources.end(), p_resource), resources.end());
         self->m_boundFrom.erase(p_resource);
+        self->m_xdgGeometry.forget(p_resource);
         self->m_pools.erase(p_resource);
         self->m_buffers.erase(p_resource);
         if (self->m_lastAttached == p_resource) {
@@ -431,7 +438,14 @@ private:
         }
         (void)p_opcode;
         self->noteShmRequest(resource, p_message, p_arguments, made, fd);
+        const std::pair<wl_resource*, std::string> broken =
+            self->m_xdgGeometry.noteRequest(resource, p_message, p_arguments, made, self->m_bufferSize);
         self->append(line);
+        if (broken.first != nullptr) {
+            self->append("error " + std::to_string(XDG_WM_BASE_ERROR_INVALID_SURFACE_STATE) + " " + broken.second);
+            wl_resource_post_error(broken.first, XDG_WM_BASE_ERROR_INVALID_SURFACE_STATE, "%s",
+                                   broken.second.c_str());
+        }
         if (self->m_requestHook) {
             self->m_requestHook(line);
         }
@@ -439,6 +453,15 @@ private:
             wl_resource_destroy(resource);
         }
         return 0;
+    }
+
+    // The xdg configure events on their way out.
+    static void noteEvent(void* p_self, wl_protocol_logger_type p_type, const wl_protocol_logger_message* p_message)
+    {
+        if (p_type == WL_PROTOCOL_LOGGER_EVENT) {
+            static_cast<TestCompositor*>(p_self)->m_xdgGeometry.noteEvent(p_message->resource, p_message->message,
+                                                                          p_message->arguments);
+        }
     }
 
     void append(const std::string& p_line)
@@ -499,6 +522,18 @@ private:
     std::map<wl_resource*, std::shared_ptr<Pool>> m_pools;
     std::map<wl_resource*, Buffer> m_buffers;
     wl_resource* m_lastAttached = nullptr;
+    XdgGeometryRules m_xdgGeometry;
+    const XdgGeometryRules::BufferSize m_bufferSize = [this](wl_resource* p_buffer, int32_t& p_width,
+                                                             int32_t& p_height) {
+        const std::map<wl_resource*, Buffer>::const_iterator it = m_buffers.find(p_buffer);
+        if (it == m_buffers.end()) {
+            return false;
+        }
+        p_width = it->second.m_width;
+        p_height = it->second.m_height;
+        return true;
+    };
+    wl_protocol_logger* m_eventLogger = nullptr;
     std::function<void(const std::string&)> m_requestHook;
     int m_wakeUp = -1;
     wl_event_source* m_wakeUpSource = nullptr;
