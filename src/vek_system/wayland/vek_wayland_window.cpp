@@ -170,6 +170,7 @@ void WaylandWindow::destroySurfaces()
     destroyBuffer();
     vek_waylandRequestDestroy(m_surface, WL_SURFACE_DESTROY);
     m_savedRect = Rect<double>(0.0, 0.0, 0.0, 0.0);
+    m_savedRectPending = 0;
 }
 
 void WaylandWindow::xdgSurfaceConfigure(void* p_data, xdg_surface* p_xdgSurface, uint32_t p_serial)
@@ -178,6 +179,7 @@ void WaylandWindow::xdgSurfaceConfigure(void* p_data, xdg_surface* p_xdgSurface,
     VEK_ASSERT(window != NULL);
     vek_waylandRequest(p_xdgSurface, XDG_SURFACE_ACK_CONFIGURE, p_serial);
     window->m_surfaceConfigured = 1;
+    window->applySavedRect();
     window->updateSurfaceBuffer();
     if (window->m_resizedCallback != nullptr) {
         window->m_resizedCallback(window->getTopLevelWindow());

@@ -162,7 +162,8 @@ public:
     Vector2<int32_t> m_cursorHotspot;
     uint64_t m_lastButtonPressTime[3] = {0, 0, 0};  // left, middle, right
     wl_surface* m_temporaryCursorSurface = nullptr;
-    Rect<double> m_savedRect;  // before full screen or maximize
+    Rect<double> m_savedRect;  // the windowed rectangle, before full screen or maximize
+    bool_t m_savedRectPending = 0;  // left a state: m_savedRect waits for a windowed configure
     bool_t m_surfaceConfigured = 0;  // the first xdg_surface configure was handled
 
 private:
@@ -170,8 +171,15 @@ private:
     WaylandSystemDisplay* getWaylandDisplay() const;
     // Destroys m_buffer and unmaps its pixels; the members keep their values.
     void destroyBuffer();
-    // Restores m_savedRect when it has a size (leaving full screen or maximize).
-    void restoreSavedRect();
+    // Entering full screen or maximize: saves the window rectangle when
+    // neither state is on.
+    void saveWindowedRect();
+    // Leaving one of them (p_wasOn: it was on): m_savedRect, when it has a
+    // size, waits for the configure without either state.
+    void leaveState(bool_t p_wasOn);
+    // At an xdg_surface configure: the waiting rectangle becomes the window
+    // rectangle once neither state is configured.
+    void applySavedRect();
 };
 
 }  // namespace vek

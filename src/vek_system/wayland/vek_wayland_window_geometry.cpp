@@ -29,28 +29,50 @@ void WaylandWindow::applyTitle()
 {
 }
 
-void WaylandWindow::restoreSavedRect()
+// From the windowed state only: entering one state from the other, or while
+// the saved rectangle still waits, keeps the windowed one.
+void WaylandWindow::saveWindowedRect()
 {
-    if (m_savedRect.width > 0.0 && m_savedRect.height > 0.0) {
+    if (!m_maximized && !m_fullScreen && !m_savedRectPending) {
+        m_savedRect = m_rect;
+    }
+}
+
+// The saved rectangle waits for the compositor: until it configures neither
+// state, a surface of another size breaks the configured geometry of the
+// state being left, and the compositor ends the connection.
+void WaylandWindow::leaveState(bool_t p_wasOn)
+{
+    if (p_wasOn && m_savedRect.width > 0.0 && m_savedRect.height > 0.0) {
+        m_savedRectPending = 1;
+    }
+}
+
+void WaylandWindow::applySavedRect()
+{
+    if (m_savedRectPending && !m_maximized && !m_fullScreen) {
+        m_savedRectPending = 0;
         m_rect = m_savedRect;
         updateClientRect();
-        getTopLevelWindow()->applyRect();
     }
 }
 
 // Not started: only the flag (start sends the state).
 void WaylandWindow::setFullScreen(bool_t p_value)
 {
+    const bool_t wasOn = m_fullScreen;
+    if (p_value && m_surface != nullptr) {
+        saveWindowedRect();
+    }
     Window::setFullScreen(p_value);
     if (m_surface == nullptr) {
         return;
     }
     if (p_value) {
-        m_savedRect = m_rect;
         vek_waylandRequest(m_xdgToplevel, XDG_TOPLEVEL_SET_FULLSCREEN, static_cast<wl_output*>(nullptr));
     } else {
         vek_waylandRequest(m_xdgToplevel, XDG_TOPLEVEL_UNSET_FULLSCREEN);
-        restoreSavedRect();
+        leaveState(wasOn);
     }
     vek_waylandRequest(m_surface, WL_SURFACE_COMMIT);
     VEK_WAYLAND_CLIENT(wl_display_flush)(getWaylandDisplay()->m_display);
@@ -59,16 +81,19 @@ void WaylandWindow::setFullScreen(bool_t p_value)
 // The request leaves with the display's next flush.
 void WaylandWindow::setMaximized(bool_t p_value)
 {
+    const bool_t wasOn = m_maximized;
+    if (p_value && m_surface != nullptr) {
+        saveWindowedRect();
+    }
     Window::setMaximized(p_value);
     if (m_surface == nullptr) {
         return;
     }
     if (p_value) {
-        m_savedRect = m_rect;
         vek_waylandRequest(m_xdgToplevel, XDG_TOPLEVEL_SET_MAXIMIZED);
     } else {
         vek_waylandRequest(m_xdgToplevel, XDG_TOPLEVEL_UNSET_MAXIMIZED);
-        restoreSavedRect();
+        leaveState(wasOn);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,39 @@ protected:
         ASSERT_LE(0, VEK_WAYLAND_CLIENT(wl_display_roundtrip)(m_setup.m_display->m_display));
     }
 };
+
+// A compositor's answers to the state requests from now on: a configure of
+// the states asked for so far, full screen at 640 x 480 (with maximize or
+// not), maximize alone at 400 x 268, neither at 0 x 0 (the client chooses).
+void answerStateRequests(TestCompositor& p_compositor)
+{
+    struct States {
+        bool m_maximized = false;
+        bool m_fullScreen = false;
+        uint32_t m_serial = 100;
+    };
+    std::shared_ptr<States> states(new States());
+    TestCompositor* compositor = &p_compositor;
+    p_compositor.setRequestHook([compositor, states](const std::string& p_line) {
+        if (p_line == "xdg_toplevel.set_maximized" || p_line == "xdg_toplevel.unset_maximized") {
+            states->m_maximized = p_line == "xdg_toplevel.set_maximized";
+        } else if (p_line == "xdg_toplevel.set_fullscreen nil" || p_line == "xdg_toplevel.unset_fullscreen") {
+            states->m_fullScreen = p_line == "xdg_toplevel.set_fullscreen nil";
+        } else {
+            return;
+        }
+        std::vector<uint32_t> list = {XDG_TOPLEVEL_STATE_ACTIVATED};
+        if (states->m_maximized) {
+            list.push_back(XDG_TOPLEVEL_STATE_MAXIMIZED);
+        }
+        if (states->m_fullScreen) {
+            list.push_back(XDG_TOPLEVEL_STATE_FULLSCREEN);
+        }
+        const int32_t width = states->m_fullScreen ? 640 : states->m_maximized ? 400 : 0;
+        const int32_t height = states->m_fullScreen ? 480 : states->m_maximized ? 268 : 0;
+        sendXdgConfigure(*compositor, width, height, xdgStates(list), ++states->m_serial, true);
+    });
+}
 
 std::vector<IWindow*> g_resized;
 std::vector<IWindow*> g_closeRequests;
@@ -187,49 +221,117 @@ TEST_F(WaylandWindowTest, CloseCallsOnlyTheCloseCallback)
     EXPECT_EQ(1, m_window->isStarted());
 }
 
-// Entering full screen or maximize saves the rectangle; leaving restores it
-// (with a new buffer) only when the saved one has a size.
+// Entering full screen or maximize saves the rectangle. Leaving keeps the
+// configured size, whose geometry the compositor holds the surface to, until
+// a configure without either state: that one restores the saved rectangle
+// with a new buffer.
 TEST_F(WaylandWindowTest, LeavingFullScreenOrMaximizeRestoresTheSavedRectangle)
 {
-    m_window->m_rect = Rect<double>(10, 20, 200, 150);
-    m_window->setFullScreen(1);
-    EXPECT_EQ(Rect<double>(10, 20, 200, 150), m_window->m_savedRect);
-    ASSERT_TRUE(waitForRequest("xdg_toplevel.set_fullscreen nil"));
-    configure(800, 600, xdgStates({XDG_TOPLEVEL_STATE_FULLSCREEN}), 30);
-    EXPECT_EQ(800.0, m_window->m_rect.width);
-    m_window->setFullScreen(0);
-    EXPECT_EQ(Rect<double>(10, 20, 200, 150), m_window->m_rect);
-    EXPECT_EQ(200.0, m_window->m_clientRect.width);
-    ASSERT_TRUE(waitForRequest("xdg_toplevel.unset_fullscreen"));
-    settle();
-    EXPECT_EQ("200x150", attachedSize());
-
-    m_window->setMaximized(1);
-    m_window->m_rect = Rect<double>(0, 0, 900, 700);
-    m_window->setMaximized(0);
-    EXPECT_EQ(Rect<double>(10, 20, 200, 150), m_window->m_rect);
-    settle();
-    EXPECT_EQ("200x150", attachedSize());
+    struct Case {
+        const char* m_name;
+        bool m_fullScreen;
+        int32_t m_width;
+        int32_t m_height;
+    };
+    const Case cases[] = {{"full screen", true, 800, 600}, {"maximize", false, 400, 268}};
+    uint32_t serial = 30;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        m_window->setRect(Rect<double>(10, 20, 200, 150), 0);
+        const uint32_t state = item.m_fullScreen ? XDG_TOPLEVEL_STATE_FULLSCREEN : XDG_TOPLEVEL_STATE_MAXIMIZED;
+        if (item.m_fullScreen) {
+            m_window->setFullScreen(1);
+        } else {
+            m_window->setMaximized(1);
+        }
+        EXPECT_EQ(Rect<double>(10, 20, 200, 150), m_window->m_savedRect);
+        configure(item.m_width, item.m_height, xdgStates({state, XDG_TOPLEVEL_STATE_ACTIVATED}), ++serial);
+        EXPECT_EQ(double(item.m_width), m_window->m_rect.width);
+        if (item.m_fullScreen) {
+            m_window->setFullScreen(0);
+        } else {
+            m_window->setMaximized(0);
+        }
+        settle();
+        const std::string configured = std::to_string(item.m_width) + "x" + std::to_string(item.m_height);
+        EXPECT_EQ(Rect<double>(10, 20, item.m_width, item.m_height), m_window->m_rect);
+        EXPECT_EQ(configured, attachedSize());
+        // A configure that still has the state keeps waiting.
+        configure(item.m_width, item.m_height, xdgStates({state}), ++serial);
+        EXPECT_EQ(configured, attachedSize());
+        configure(0, 0, xdgStates({XDG_TOPLEVEL_STATE_ACTIVATED}), ++serial);
+        EXPECT_EQ(Rect<double>(10, 20, 200, 150), m_window->m_rect);
+        EXPECT_EQ(200.0, m_window->m_clientRect.width);
+        settle();
+        EXPECT_EQ("200x150", attachedSize());
+    }
     std::vector<std::string> lines = m_compositor.log();
     EXPECT_EQ(1u, count(lines, "xdg_toplevel.set_maximized"));
     EXPECT_EQ(1u, count(lines, "xdg_toplevel.unset_maximized"));
+    EXPECT_EQ(1u, count(lines, "xdg_toplevel.unset_fullscreen"));
 
-    // A stop forgets the saved rectangle: leaving keeps the current one.
+    // A stop forgets the saved rectangle, and a state the compositor chose
+    // alone has none: leaving it keeps the configured size.
     ASSERT_EQ(1, m_window->stop());
     EXPECT_EQ(Rect<double>(0, 0, 0, 0), m_window->m_savedRect);
     configureOnFirstCommit(m_compositor);
     ASSERT_EQ(1, m_window->start());
     m_compositor.setRequestHook({});
-    // The compositor has logged everything start sent.
-    settle();
-    const size_t pools = count(m_compositor.log(), "wl_shm.create_pool 120000");
-    m_window->m_rect = Rect<double>(0, 0, 300, 100);
+    configure(300, 100, xdgStates({XDG_TOPLEVEL_STATE_MAXIMIZED}), ++serial);
     m_window->setMaximized(0);
-    m_window->setFullScreen(0);
-    EXPECT_EQ(Rect<double>(0, 0, 300, 100), m_window->m_rect);
-    ASSERT_TRUE(waitForRequest("xdg_toplevel.unset_fullscreen"));
+    configure(0, 0, {}, ++serial);
+    EXPECT_EQ(Rect<double>(10, 20, 300, 100), m_window->m_rect);
     settle();
-    EXPECT_EQ(pools, count(m_compositor.log(), "wl_shm.create_pool 120000"));
+    EXPECT_EQ("300x100", attachedSize());
+}
+
+// Any order of entering and leaving the two states ends in the saved
+// rectangle, every commit inside the configured geometry on the way.
+TEST_F(WaylandWindowTest, StateOrdersEndInTheSavedRectangle)
+{
+    struct Step {
+        bool m_fullScreen;  // the state the step changes: full screen, else maximize
+        bool m_on;
+    };
+    struct Case {
+        const char* m_name;
+        std::vector<Step> m_steps;
+    };
+    const Case cases[] = {
+        {"maximize, windowed", {{false, true}, {false, false}}},
+        {"full screen, windowed", {{true, true}, {true, false}}},
+        {"maximize, full screen, leave full screen, leave maximize",
+         {{false, true}, {true, true}, {true, false}, {false, false}}},
+        {"maximize, full screen, leave maximize, leave full screen",
+         {{false, true}, {true, true}, {false, false}, {true, false}}},
+        {"full screen, maximize, leave full screen, leave maximize",
+         {{true, true}, {false, true}, {true, false}, {false, false}}},
+        {"full screen, maximize, leave maximize, leave full screen",
+         {{true, true}, {false, true}, {false, false}, {true, false}}},
+        {"maximize twice, windowed", {{false, true}, {false, true}, {false, false}}},
+    };
+    answerStateRequests(m_compositor);
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        m_window->setRect(Rect<double>(0, 0, 180, 120), 0);
+        for (const Step& step : item.m_steps) {
+            if (step.m_fullScreen) {
+                m_window->setFullScreen(step.m_on ? 1 : 0);
+            } else {
+                m_window->setMaximized(step.m_on ? 1 : 0);
+            }
+            // The first handles the answer, the second has the window's
+            // commit served.
+            ASSERT_TRUE(roundTrip() && roundTrip());
+            EXPECT_EQ(m_window->m_rect.width, m_window->m_bufferWidth);
+            EXPECT_EQ(m_window->m_rect.height, m_window->m_bufferHeight);
+        }
+        EXPECT_EQ(0, m_window->isMaximized());
+        EXPECT_EQ(0, m_window->isFullScreen());
+        EXPECT_EQ(Rect<double>(0, 0, 180, 120), m_window->m_rect);
+        EXPECT_EQ("180x120", attachedSize());
+    }
+    m_compositor.setRequestHook({});
 }
 
 // Before start the flags are only stored; start sends full screen (not
