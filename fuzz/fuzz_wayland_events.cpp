@@ -3,8 +3,9 @@
 // geometry, mode, scale and done events, the optional globals offered and
 // withdrawn, xdg configure events of any size with states arrays of any
 // length (a trailing part shorter than one value too) and close events,
-// each pass pumped through handleEvents. A fresh compositor, display and
-// window serve each input; they are gone when it ends.
+// each pass pumped through handleEvents. The compositor serves every
+// input; a fresh display, layout manager and window serve each one and are
+// gone when it ends, with the outputs and optional globals it offered.
 //
 // Byte 0: bit 0 makes the window, bits 1 to 3 offer the optional globals
 // from the start. Then operations, an opcode byte each and its arguments
@@ -94,25 +95,17 @@ std::string outputGlobal(uint8_t p_label)
     return "wl_output#" + std::to_string(p_label);
 }
 
-// The globals the display needs, and the optional ones p_flags offers.
-std::vector<vek_test::TestCompositor::Global> startingGlobals(uint8_t p_flags)
-{
-    std::vector<vek_test::TestCompositor::Global> globals = {
-        {"wl_compositor"}, {"xdg_wm_base"}, {"wl_seat"}, {"wl_shm"}};
-    for (uint8_t global = 0; global < kOptionalGlobalCount; ++global) {
-        if ((p_flags >> (global + 1) & 1) != 0) {
-            globals.push_back({kOptionalGlobals[global]});
-        }
-    }
-    return globals;
-}
-
+// The compositor serves every input: between two inputs it offers only the
+// globals the display needs and has no client.
 class Session {
 public:
-    explicit Session(uint8_t p_flags) : m_compositor(startingGlobals(p_flags))
+    Session(vek_test::TestCompositor& p_compositor, uint8_t p_flags) : m_compositor(p_compositor)
     {
         for (uint8_t global = 0; global < kOptionalGlobalCount; ++global) {
             m_offered[global] = (p_flags >> (global + 1) & 1) != 0;
+            if (m_offered[global]) {
+                m_compositor.addGlobal({kOptionalGlobals[global]});
+            }
         }
         m_display = dynamic_cast<vek::WaylandSystemDisplay*>(
             vek_createObjectFromName(vek::String("WaylandSystemDisplay")));
@@ -134,6 +127,7 @@ public:
         }
         pump();
     }
+    // The display's connection ends; the outputs and optional globals go.
     ~Session()
     {
         if (m_window != nullptr) {
@@ -141,6 +135,16 @@ public:
         }
         m_manager->release();
         m_display->release();
+        for (const std::pair<const uint8_t, ModelOutput>& output : m_outputs) {
+            m_compositor.removeGlobal(outputGlobal(output.first));
+        }
+        for (uint8_t global = 0; global < kOptionalGlobalCount; ++global) {
+            if (m_offered[global]) {
+                m_compositor.removeGlobal(kOptionalGlobals[global]);
+            }
+        }
+        check(m_compositor.waitForClients(0));
+        m_compositor.clearLog();
     }
 
     void run(Reader& p_reader)
@@ -295,12 +299,12 @@ private:
         }
     }
 
-    // What the compositor sent, through one pass; then a round trip, in
-    // which the compositor handles the binds of the pass (it sends nothing
-    // more), and the checks.
+    // What the compositor sent (written to the connection before each
+    // operation returned), through one pass; then a round trip, in which the
+    // compositor handles the binds of the pass (it sends nothing more), and
+    // the checks.
     void pump()
     {
-        m_compositor.sync();
         g_layoutCalls = 0;
         check(m_display->handleEvents() == 1);
         check(g_layoutCalls == (m_outputTraffic ? 1 : 0));
@@ -384,7 +388,7 @@ private:
         }
     }
 
-    vek_test::TestCompositor m_compositor;
+    vek_test::TestCompositor& m_compositor;
     vek::WaylandSystemDisplay* m_display = nullptr;
     vek::IDisplayLayoutManager* m_manager = nullptr;
     vek::WaylandWindow* m_window = nullptr;
@@ -420,9 +424,10 @@ struct WaylandFuzzSetup : vek_fuzz::QuietCore {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static WaylandFuzzSetup s_setup;
+    static vek_test::TestCompositor s_compositor({{"wl_compositor"}, {"xdg_wm_base"}, {"wl_seat"}, {"wl_shm"}});
     Reader reader(p_data, p_size);
     g_closeCalls = 0;
-    Session session(reader.byte());
+    Session session(s_compositor, reader.byte());
     session.run(reader);
     return 0;
 }

@@ -7,8 +7,9 @@
 // delete-surrounding parts of any bytes and carets, done with any serial,
 // and the window beginning and ending text-input sessions, moving its
 // cursor rectangle and, from its callbacks, ending or beginning a session.
-// A fresh compositor, display and window serve each input; they are gone
-// when it ends, and with them every descriptor the input opened.
+// The compositor serves every input; a fresh display and window serve each
+// one and are gone when it ends, and with them every descriptor the input
+// opened.
 //
 // Byte 0: bit 0 sends the "us" keymap first, bit 1 gives the window the
 // keyboard focus, bit 2 leaves the text-input manager out, bit 3 begins a
@@ -199,22 +200,17 @@ struct WaylandInputFuzzSetup : vek_fuzz::QuietCore {
 class Session;
 Session* g_session = nullptr;
 
-std::vector<vek_test::TestCompositor::Global> startingGlobals(bool p_textInputManager)
-{
-    std::vector<vek_test::TestCompositor::Global> globals = {
-        {"wl_compositor"}, {"xdg_wm_base"}, {"wl_seat"}, {"wl_shm"}};
-    if (p_textInputManager) {
-        globals.push_back({"zwp_text_input_manager_v3"});
-    }
-    return globals;
-}
-
+// Between two inputs the compositor offers only the globals the display
+// needs and has no client.
 class Session {
 public:
-    Session(const WaylandInputFuzzSetup& p_setup, uint8_t p_flags)
-        : m_setup(p_setup), m_compositor(startingGlobals((p_flags & 4) == 0))
+    Session(const WaylandInputFuzzSetup& p_setup, vek_test::TestCompositor& p_compositor, uint8_t p_flags)
+        : m_setup(p_setup), m_compositor(p_compositor), m_textInputManager((p_flags & 4) == 0)
     {
         g_session = this;
+        if (m_textInputManager) {
+            m_compositor.addGlobal({"zwp_text_input_manager_v3"});
+        }
         m_display = dynamic_cast<vek::WaylandSystemDisplay*>(
             vek_createObjectFromName(vek::String("WaylandSystemDisplay")));
         check(m_display != nullptr);
@@ -246,12 +242,18 @@ public:
             textInputFocus(vek_test::kTextInputEnter, 0);
         }
     }
+    // The display's connection ends and the compositor lets its client go.
     ~Session()
     {
         vek::vek_waylandRequestDestroy(m_otherSurface, WL_SURFACE_DESTROY);
         m_window->release();
         m_display->release();
         g_session = nullptr;
+        if (m_textInputManager) {
+            m_compositor.removeGlobal("zwp_text_input_manager_v3");
+        }
+        check(m_compositor.waitForClients(0));
+        m_compositor.clearLog();
     }
 
     void run(Reader& p_reader)
@@ -694,7 +696,8 @@ private:
     }
 
     const WaylandInputFuzzSetup& m_setup;
-    vek_test::TestCompositor m_compositor;
+    vek_test::TestCompositor& m_compositor;
+    const bool m_textInputManager;
     vek::WaylandSystemDisplay* m_display = nullptr;
     vek::WaylandWindow* m_window = nullptr;
     wl_surface* m_otherSurface = nullptr;
@@ -713,10 +716,11 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static WaylandInputFuzzSetup s_setup;
+    static vek_test::TestCompositor s_compositor({{"wl_compositor"}, {"xdg_wm_base"}, {"wl_seat"}, {"wl_shm"}});
     Reader reader(p_data, p_size);
     const size_t open = vek_test::countOpenFiles();
     {
-        Session session(s_setup, reader.byte());
+        Session session(s_setup, s_compositor, reader.byte());
         session.run(reader);
     }
     check(vek_test::countOpenFiles() == open);

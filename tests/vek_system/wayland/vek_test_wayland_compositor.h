@@ -32,12 +32,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -100,7 +102,8 @@ public:
 
     static constexpr const char* kSocket = "vek-test-compositor";
 
-    // Runs p_task on the compositor's thread and waits for its end.
+    // Runs p_task on the compositor's thread and waits for its end; what it
+    // sent is written to the clients by then.
     void run(const std::function<void()>& p_task)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -112,8 +115,7 @@ public:
         m_changed.wait(lock, [&] { return m_done >= ticket; });
     }
 
-    // Returns once what the tasks before it sent is written to the clients
-    // (the compositor flushes between two dispatches).
+    // Returns once what the tasks before it sent is written to the clients.
     void sync()
     {
         run([] {});
@@ -130,6 +132,7 @@ public:
             if (it != m_globals.end()) {
                 wl_global_destroy(it->second->m_global);
                 m_globals.erase(it);
+                forgetBindings(p_name);
             }
         });
     }
@@ -145,7 +148,8 @@ public:
         });
     }
 
-    // Sends an event to every object bound from the global of that key.
+    // Sends an event to every object bound from the global of that key; the
+    // objects of a global withdrawn or replaced get nothing more.
     template <class... A>
     void sendGlobalEvent(const std::string& p_global, uint32_t p_opcode, A... p_arguments)
     {
@@ -238,6 +242,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_log;
     }
+    // Forgets the lines logged so far.
+    void clearLog()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.clear();
+    }
     bool logged(const std::string& p_line) { return countLogged(p_line) != 0; }
     size_t countLogged(const std::string& p_line)
     {
@@ -258,6 +268,21 @@ public:
         return logged(p_line);
     }
 
+    // Waits at most 5 s until p_count clients are connected: a client that
+    // closed its connection is gone, its objects with it, once served.
+    bool waitForClients(size_t p_count)
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_clients == p_count; })) {
+                return false;
+            }
+        }
+        // A client's objects go after its destroy listeners have run.
+        sync();
+        return true;
+    }
+
     const std::string& folder() const { return m_folder; }
 
 private:
@@ -276,6 +301,7 @@ private:
     {
         TestCompositor* self = ownerOf(p_listener);
         self->append("client connected");
+        self->countClient(1);
         std::unique_ptr<Listener> gone(new Listener{{}, self});
         gone->m_listener.notify = &clientDestroyed;
         wl_client_add_destroy_listener(static_cast<wl_client*>(p_client), &gone->m_listener);
@@ -283,8 +309,16 @@ private:
     }
     static void clientDestroyed(wl_listener* p_listener, void*)
     {
-        ownerOf(p_listener)->append("client disconnected");
+        TestCompositor* self = ownerOf(p_listener);
+        self->append("client disconnected");
         wl_list_remove(&p_listener->link);
+        std::vector<std::unique_ptr<Listener>>& listeners = self->m_clientListeners;
+        listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                       [p_listener](const std::unique_ptr<Listener>& p_gone) {
+                                           return &p_gone->m_listener == p_listener;
+                                       }),
+                        listeners.end());
+        self->countClient(-1);
     }
 
     // The descriptions the back-end carries serve this side too.
@@ -315,9 +349,17 @@ private:
         std::unique_ptr<GlobalRecord>& record = m_globals[p_global.m_name];
         if (record) {
             wl_global_destroy(record->m_global);
+            forgetBindings(p_global.m_name);
         }
         record.reset(new GlobalRecord{this, interface, nullptr, p_global.m_name});
         record->m_global = wl_global_create(m_display, interface, version, record.get(), &bind);
+    }
+
+    void forgetBindings(const std::string& p_key)
+    {
+        for (std::map<wl_resource*, std::string>::iterator it = m_boundFrom.begin(); it != m_boundFrom.end();) {
+            it = it->second == p_key ? m_boundFrom.erase(it) : std::next(it);
+        }
     }
 
     static void bind(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id)
@@ -464,6 +506,13 @@ private:
         }
     }
 
+    void countClient(int p_change)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clients = size_t(int64_t(m_clients) + p_change);
+        m_changed.notify_all();
+    }
+
     void append(const std::string& p_line)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -487,6 +536,7 @@ private:
             self->m_tasks.pop_front();
             lock.unlock();
             task();
+            wl_display_flush_clients(self->m_display);
             lock.lock();
             ++self->m_done;
         }
@@ -518,7 +568,7 @@ private:
     };
     std::map<std::string, std::unique_ptr<GlobalRecord>> m_globals;
     std::map<std::string, std::vector<wl_resource*>> m_resources;
-    std::map<wl_resource*, std::string> m_boundFrom;  // the key of the global each was bound from
+    std::map<wl_resource*, std::string> m_boundFrom;  // the key of the live global each was bound from
     std::map<wl_resource*, std::shared_ptr<Pool>> m_pools;
     std::map<wl_resource*, Buffer> m_buffers;
     wl_resource* m_lastAttached = nullptr;
@@ -543,6 +593,7 @@ private:
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_tasks;
     size_t m_queued = 0;
+    size_t m_clients = 0;
     size_t m_done = 0;
     std::vector<std::string> m_log;
 };

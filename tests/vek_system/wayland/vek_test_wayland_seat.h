@@ -13,6 +13,7 @@
 #include <wayland-server-core.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -71,10 +72,19 @@ inline int keymapFile(const std::string& p_bytes)
     return fd;
 }
 
-// The descriptors this process has open.
+// The descriptors this process has open (with the one that lists them), as
+// /proc lists them; a look at each of the first 4096 when it cannot.
 inline size_t countOpenFiles()
 {
     size_t count = 0;
+    DIR* listing = opendir("/proc/self/fd");
+    if (listing != nullptr) {
+        while (readdir(listing) != nullptr) {
+            ++count;
+        }
+        closedir(listing);
+        return count;
+    }
     for (int fd = 0; fd < 4096; ++fd) {
         count += fcntl(fd, F_GETFD) != -1 ? 1 : 0;
     }
