@@ -44,6 +44,7 @@
 #include "vek_system/wayland/vek_wayland_system_display.h"
 #include "vek_system/wayland/vek_wayland_window.h"
 #include "vek_test_environment.h"
+#include "vek_test_temporary_trees.h"
 
 namespace {
 
@@ -164,13 +165,46 @@ struct KeyTable {
     bool m_mapped[256] = {};
 };
 
+// Dead-key sequences of the international layout in the compose file
+// syntax: results with text, one of a keysym only (no text) and one of a
+// control byte, two and three keys long, a Multi_key one. The locale's own
+// table (some 5,700 lines) takes longer to read than the rest of an input,
+// and every keymap reads it again.
+constexpr const char* kComposeTable = R"compose(<dead_acute> <a> : "\303\241" aacute
+<dead_acute> <e> : "\303\251" eacute
+<dead_acute> <c> : "\303\247" ccedilla
+<dead_acute> <dead_acute> : "\302\264" acute
+<dead_acute> <space> : "'" apostrophe
+<dead_grave> <a> : "\303\240" agrave
+<dead_circumflex> <o> : "\303\264" ocircumflex
+<dead_tilde> <n> : "\303\261" ntilde
+<dead_diaeresis> <dead_acute> <u> : "\307\230" U01D8
+<dead_macron> <space> : VoidSymbol
+<dead_grave> <Tab> : "\011" Tab
+<Multi_key> <a> <e> : "\303\246" ae
+)compose";
+
+// A file of the text in p_folder; its path, empty when it cannot be written.
+std::string writtenFile(const vek_test::TemporaryDirectory& p_folder, const char* p_name, const char* p_text)
+{
+    const std::string path = p_folder / p_name;
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        return std::string();
+    }
+    const bool written = std::fputs(p_text, file) >= 0;
+    return std::fclose(file) == 0 && written ? path : std::string();
+}
+
 // Quiet logging (xkbcommon's too: refused keymaps are the rule), the system
 // module, no X11 beside the display, a cursor theme path without themes,
-// the compose table of en_US.UTF-8 (the international layout's dead keys
-// compose), and the two keymaps.
+// the locale en_US.UTF-8 with the compose table above (the international
+// layout's dead keys compose), and the two keymaps.
 struct WaylandInputFuzzSetup : vek_fuzz::QuietCore {
     WaylandInputFuzzSetup()
-        : m_noX11("DISPLAY", std::nullopt),
+        : m_composePath(writtenFile(m_folder, "Compose", kComposeTable)),
+          m_composeFile("XCOMPOSEFILE", m_composePath),
+          m_noX11("DISPLAY", std::nullopt),
           m_noThemes("XCURSOR_PATH", std::string("/nonexistent")),
           m_quietXkb("XKB_LOG_LEVEL", std::string("critical")),
           m_lcAll("LC_ALL", std::nullopt),
@@ -184,8 +218,11 @@ struct WaylandInputFuzzSetup : vek_fuzz::QuietCore {
         check(data->systemInitialize() == 1);
         check(vek::vek_isWaylandLibraryLoaded(vek::VEK_WAYLAND_LIBRARY_CLIENT));
         check(vek::vek_isWaylandLibraryLoaded(vek::VEK_WAYLAND_LIBRARY_XKBCOMMON));
-        check(!m_us.empty() && !m_usInternational.empty());
+        check(!m_us.empty() && !m_usInternational.empty() && !m_composePath.empty());
     }
+    const vek_test::TemporaryDirectory m_folder{"vek-fuzz-wayland-input"};
+    const std::string m_composePath;
+    vek_test::ScopedEnvironmentVariable m_composeFile;
     vek_test::ScopedEnvironmentVariable m_noX11;
     vek_test::ScopedEnvironmentVariable m_noThemes;
     vek_test::ScopedEnvironmentVariable m_quietXkb;
