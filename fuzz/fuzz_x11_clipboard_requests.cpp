@@ -40,6 +40,7 @@
 
 #include "fuzz_basics.h"
 #include "fuzz_reader.h"
+#include "fuzz_x11_window_setup.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_i_system_display.h"
@@ -136,18 +137,12 @@ private:
 struct ClipboardFuzzSetup : vek_fuzz::QuietCore {
     ClipboardFuzzSetup() : m_server("96")
     {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_systemInitialize = &vek::systemInitialize;
-        check(data->systemInitialize() == 1);
-        if (m_server.name().empty()) {
+        m_window = vek_fuzz::createX11FuzzWindow(m_server, m_display);
+        if (m_window == nullptr) {
             return;
         }
-        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
-        check(m_display != nullptr && m_display->start(vek::String(m_server.name().c_str()), 0));
-        m_window = m_display->createWindow();
-        check(m_window != nullptr && m_window->start());
-        m_x11 = const_cast<vek::X11Window*>(vek::vek_classObjectOf<vek::X11Window>(m_window));
-        check(m_x11 != nullptr);
+        check(m_window->start());
+        m_x11 = vek_fuzz::x11FuzzWindowOf(m_window);
         check(m_window->setStringToClipboard(vek::String("fuzz text \xF0\x9F\x98\x80")));
         vek::Array<unsigned char> custom;
         for (int i = 0; i < 300; ++i) {

@@ -40,6 +40,7 @@
 
 #include "fuzz_basics.h"
 #include "fuzz_reader.h"
+#include "fuzz_x11_window_setup.h"
 #include "fuzz_x11_peer.h"
 #include "fuzz_x11_synthetic_events.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -233,20 +234,13 @@ private:
 struct WindowFuzzSetup : vek_fuzz::QuietCore {
     WindowFuzzSetup() : m_server("96")
     {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_systemInitialize = &vek::systemInitialize;
-        check(data->systemInitialize() == 1);
-        if (m_server.name().empty()) {
+        m_window = vek_fuzz::createX11FuzzWindow(m_server, m_display);
+        if (m_window == nullptr) {
             return;
         }
-        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
-        check(m_display != nullptr && m_display->start(vek::String(m_server.name().c_str()), 0));
-        m_window = m_display->createWindow();
-        check(m_window != nullptr);
         m_window->setRect(vek::Rect<double>(kBaseX, kBaseY, kBaseWidth, kBaseHeight), 0);
         check(m_window->start());
-        m_x11 = const_cast<vek::X11Window*>(vek::vek_classObjectOf<vek::X11Window>(m_window));
-        check(m_x11 != nullptr);
+        m_x11 = vek_fuzz::x11FuzzWindowOf(m_window);
         m_id = static_cast<::Window>(m_x11->m_window);
         m_own = m_x11->m_display;
         m_window->setMouseButtonDownCallback(&onMouseButton);
