@@ -6,15 +6,8 @@
 // line.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,58 +16,29 @@
 #include "vek_core/transport/vek_udp_socket.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_raw_udp.h"
 
 namespace test_udp_socket {
 
 using namespace vek;
 
-// A plain POSIX UDP socket on 127.0.0.1, to see the datagrams as they are.
-class PlainSocket {
+// The plain socket with the string forms these tests use.
+class PlainSocket : public vek_test::RawUdpSocket {
 public:
-    PlainSocket() : m_descriptor(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)), m_port(0)
-    {
-        sockaddr_in address = loopback(0);
-        EXPECT_EQ(bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        socklen_t length = sizeof(address);
-        EXPECT_EQ(getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        m_port = ntohs(address.sin_port);
-    }
-    ~PlainSocket() { close(m_descriptor); }
-    PlainSocket(const PlainSocket&) = delete;
-    PlainSocket& operator=(const PlainSocket&) = delete;
-
-    static sockaddr_in loopback(uint16_t p_port)
-    {
-        sockaddr_in address;
-        std::memset(&address, 0, sizeof(address));
-        address.sin_family = AF_INET;
-        address.sin_port = htons(p_port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
+    PlainSocket() { EXPECT_TRUE(ok()); }
 
     void sendTo(uint16_t p_port, const std::string& p_bytes) const
     {
-        sockaddr_in address = loopback(p_port);
-        ASSERT_EQ(sendto(m_descriptor, p_bytes.data(), p_bytes.size(), 0, reinterpret_cast<sockaddr*>(&address),
-                         sizeof(address)),
-                  static_cast<ssize_t>(p_bytes.size()));
+        ASSERT_TRUE(RawUdpSocket::sendTo(p_port, std::vector<uint8_t>(p_bytes.begin(), p_bytes.end())));
     }
 
     // The next datagram, whole; empty when none comes in time.
     std::string receiveDatagram(int p_milliseconds = 1000) const
     {
-        pollfd entry = {m_descriptor, POLLIN, 0};
-        if (poll(&entry, 1, p_milliseconds) != 1) {
-            return std::string();
-        }
-        std::vector<char> buffer(70000);
-        const ssize_t size = recv(m_descriptor, buffer.data(), buffer.size(), 0);
-        return size > 0 ? std::string(buffer.data(), static_cast<size_t>(size)) : std::string();
+        std::vector<uint8_t> datagram;
+        uint16_t from = 0;
+        return receive(datagram, from, p_milliseconds) ? std::string(datagram.begin(), datagram.end()) : std::string();
     }
-
-    int m_descriptor;
-    uint16_t m_port;
 };
 
 std::string pattern(size_t p_size, char p_first)
