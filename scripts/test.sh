@@ -73,9 +73,12 @@ if command -v Xvfb >/dev/null 2>&1; then
 fi
 stage_done "X servers"
 
-# The optimised build compiles what needs optimised code: the libraries and
-# the benchmarks. The tests run once, in the sanitizer build below.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=OFF
+# The optimised build compiles what needs optimised code: the libraries, the
+# game, its tools and the benchmarks. The tests run once, in the sanitizer
+# build below. Any compiler warning fails it (also in a file that a later run
+# finds up to date, where a check of the build's output would see nothing).
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=OFF \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"
 ./scripts/run_benchmarks_smoke.sh build/release

@@ -24,8 +24,8 @@ constexpr float kReachHeight = 0.35f;
 constexpr float kEyeToFeet = 0.5f;
 constexpr float kStepUp = 0.375f;
 
-[[gnu::always_inline]] bool isShown(const LevelVisibility& p_visibility, const ViewFrustumCorners& p_frustum,
-                                    const BoundingBox& p_box)
+[[gnu::always_inline]] inline bool isShown(const LevelVisibility& p_visibility, const ViewFrustumCorners& p_frustum,
+                                           const BoundingBox& p_box)
 {
     if (p_visibility.frameNumber == 0 || isBoundingBoxEmpty(p_box)) {
         return true;
