@@ -23,11 +23,13 @@ struct ColorKey {
 };
 
 inline constexpr uint32_t kIntroKeyCount = 3;
-// Three squares along the bottom left of each intro screen, in the order of
-// the game's intro screens ("intro_veldmorrick", "intro_amiga").
+// Areas of one colour in each intro screen's design, in the order of the
+// game's intro screens ("intro_veldmorrick", "intro_amiga"): the top of the
+// framework mark's outer ring, its hexagon between the arms of the V and the
+// V's left arm; three tiles of the chequered floor.
 inline constexpr ColorKey kIntroKeys[2][kIntroKeyCount] = {
-    {{40, 600, 96, 80, 0xFF00FF}, {152, 600, 96, 80, 0x00FFFF}, {264, 600, 96, 80, 0xFFFF00}},
-    {{40, 600, 96, 80, 0xFF8000}, {152, 600, 96, 80, 0x00FF00}, {264, 600, 96, 80, 0x0000FF}},
+    {{620, 123, 40, 14, 0x4F7FBF}, {626, 190, 28, 60, 0x18305C}, {587, 221, 18, 18, 0xE8F0FF}},
+    {{460, 658, 68, 60, 0x2A3FA0}, {642, 658, 88, 60, 0x2A3FA0}, {862, 658, 50, 60, 0x2A3FA0}},
 };
 
 // The interface frames: a transparent margin around the frame, whose

@@ -69,34 +69,31 @@ void ridge(Canvas& p_canvas, uint32_t p_seed, float p_base, float p_amplitude, f
     p_canvas.fillPolygon(points, p_color);
 }
 
-void colorKeys(Canvas& p_canvas, uint32_t p_intro)
+// The framework's mark: rings around a hexagon carrying a V, at p_scale of
+// its full size (an outer radius of 150 pixels).
+void frameworkMark(Canvas& p_canvas, float p_cx, float p_cy, float p_scale)
 {
-    for (const ColorKey& key : kIntroKeys[p_intro]) {
-        p_canvas.fillRect(float(key.m_x) - 4.0f, float(key.m_y) - 4.0f, float(key.m_width) + 8.0f,
-                          float(key.m_height) + 8.0f, rgb(0x000000));
-        p_canvas.fillRect(float(key.m_x), float(key.m_y), float(key.m_width), float(key.m_height), rgb(key.m_color));
+    const float s = p_scale;
+    p_canvas.fillRing(p_cx, p_cy, 132.0f * s, 150.0f * s, rgb(0x4F7FBF));
+    p_canvas.fillRing(p_cx, p_cy, 104.0f * s, 112.0f * s, rgb(0x9CC4F0, 0.8f));
+    std::vector<Point> hexagon;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = kPi / 6.0f + float(i) * kPi / 3.0f;
+        hexagon.push_back({p_cx + 92.0f * s * std::cos(angle), p_cy + 92.0f * s * std::sin(angle)});
     }
+    p_canvas.fillPolygon(hexagon, rgb(0x18305C));
+    std::vector<Point> v = {{-62, -50}, {-34, -50}, {0, 28}, {34, -50}, {62, -50}, {12, 62}, {-12, 62}};
+    for (Point& point : v) {
+        point = {p_cx + point.x * s, p_cy + point.y * s};
+    }
+    p_canvas.fillPolygon(v, rgb(0xE8F0FF));
 }
 
 bool introFramework(Canvas& p_canvas, Lettering& p_lettering)
 {
     p_canvas.verticalGradient(0.0f, kHeight, {rgb(0x03060F), rgb(0x10224A), rgb(0x03060F)});
     starField(p_canvas, 11, kHeight, 160);
-    const float cx = kWidth / 2.0f;
-    const float cy = 270.0f;
-    p_canvas.fillRing(cx, cy, 132.0f, 150.0f, rgb(0x4F7FBF));
-    p_canvas.fillRing(cx, cy, 104.0f, 112.0f, rgb(0x9CC4F0, 0.8f));
-    std::vector<Point> hexagon;
-    for (int i = 0; i < 6; ++i) {
-        const float angle = kPi / 6.0f + float(i) * kPi / 3.0f;
-        hexagon.push_back({cx + 92.0f * std::cos(angle), cy + 92.0f * std::sin(angle)});
-    }
-    p_canvas.fillPolygon(hexagon, rgb(0x18305C));
-    // The V of the emblem.
-    p_canvas.fillPolygon({{cx - 62, cy - 50}, {cx - 34, cy - 50}, {cx, cy + 28}, {cx + 34, cy - 50}, {cx + 62, cy - 50},
-                          {cx + 12, cy + 62}, {cx - 12, cy + 62}},
-                         rgb(0xE8F0FF));
-    colorKeys(p_canvas, 0);
+    frameworkMark(p_canvas, kWidth / 2.0f, 270.0f, 1.0f);
     return shadowedText(p_canvas, p_lettering, 520.0f, "VELDMORRICK", 76.0f, rgb(0xEAF2FF)) &&
            shadowedText(p_canvas, p_lettering, 570.0f, "FRAMEWORK", 34.0f, rgb(0x8FB8E8)) &&
            p_lettering.draw(p_canvas, 900.0f, 690.0f, "ENGINE DEMO DATA", 20.0f, rgb(0x5F7FA8));
@@ -136,9 +133,14 @@ bool introAmiga(Canvas& p_canvas, Lettering& p_lettering)
                                  rgb(0x2A3FA0));
         }
     }
-    colorKeys(p_canvas, 1);
+    // The framework's badge at the lower left, on a plate over the floor.
+    p_canvas.fillRect(24.0f, 590.0f, 330.0f, 106.0f, rgb(0x05081A, 0.82f));
+    p_canvas.strokeRect(24.0f, 590.0f, 330.0f, 106.0f, 2.0f, rgb(0x4F7FBF));
+    frameworkMark(p_canvas, 80.0f, 643.0f, 0.3f);
     return shadowedText(p_canvas, p_lettering, 230.0f, "QUORVANTIS", 104.0f, rgb(0xFFFFFF)) &&
-           shadowedText(p_canvas, p_lettering, 300.0f, "SINCE THE AMIGA DAYS", 30.0f, rgb(0xFFE9A0));
+           shadowedText(p_canvas, p_lettering, 300.0f, "SINCE THE AMIGA DAYS", 30.0f, rgb(0xFFE9A0)) &&
+           p_lettering.draw(p_canvas, 138.0f, 640.0f, "VELDMORRICK", 26.0f, rgb(0xEAF2FF)) &&
+           p_lettering.draw(p_canvas, 138.0f, 670.0f, "FRAMEWORK", 18.0f, rgb(0x8FB8E8));
 }
 
 bool mainScreen(Canvas& p_canvas, Lettering& p_lettering)

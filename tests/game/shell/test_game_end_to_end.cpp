@@ -593,7 +593,7 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
         const auto keyShown = [intro](const WindowShot& p_shot) {
             for (const demo::ColorKey& key : demo::kIntroKeys[intro]) {
                 if (p_shot.m_width != kWindowWidth ||
-                    p_shot.share(key.m_x + 8, key.m_y + 8, key.m_width - 16, key.m_height - 16,
+                    p_shot.share(key.m_x + 4, key.m_y + 4, key.m_width - 8, key.m_height - 8,
                                  [&](uint32_t p_rgb) { return colorNear(p_rgb, key.m_color, 24); }) < 0.9) {
                     return false;
                 }
