@@ -62,6 +62,14 @@ void GameInterface::initialize(vek::IGraphicsContext* p_context, const vek::Stri
         VEK_LOG_WARN("Unexpected dimensions for Quorvantis glyph atlas");
         releaseScreenImage(m_glyphAtlas);
     }
+    if (m_glyphAtlas.isLoaded()) {
+        const ScreenImage* larger = &m_glyphAtlas;
+        for (uint32_t i = 0; i < kGlyphAtlasReductions; ++i) {
+            reduceScreenImage(p_context, vek::String::format("hud-lettering-%u", 2u << i), *larger,
+                              m_glyphAtlasReduced[i], true);
+            larger = &m_glyphAtlasReduced[i];
+        }
+    }
     // The lettering carries its own colours: then only the system-font
     // screens (white and cyan) need materials.
     for (uint32_t color = 0; color < kTextColorCount; ++color) {
@@ -77,6 +85,9 @@ void GameInterface::release()
                              &m_inventoryFrame, &m_mapFrame,    &m_glyphAtlas};
     for (ScreenImage* image : images) {
         releaseScreenImage(*image);
+    }
+    for (ScreenImage& reduced : m_glyphAtlasReduced) {
+        releaseScreenImage(reduced);
     }
     for (vek::IDeviceMaterial*& material : m_colorMaterials) {
         if (material != nullptr) {

@@ -10,6 +10,7 @@
 
 #include "game/interface/quorvantis_canvas.h"
 #include "game/interface/quorvantis_interface_colors.h"
+#include "game/interface/quorvantis_lettering.h"
 #include "game/interface/quorvantis_screen_image.h"
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/support/quorvantis_menu_entry.h"
@@ -43,8 +44,8 @@ public:
     // and atlases of the wrong size with a warning, and makes the colour
     // materials (only those of text colours 0 and 2 with the atlas).
     void initialize(vek::IGraphicsContext* p_context, const vek::String& p_dataDirectory);
-    // Releases the seven images in member order, then the colour materials
-    // (clearing them); safe to call again.
+    // Releases the seven images in member order and the atlas's reduced
+    // copies, then the colour materials (clearing them); safe to call again.
     void release();
 
     // --- layouts: pixel = offset + scale * canvas unit ---
@@ -113,6 +114,9 @@ public:
     ScreenImage m_inventoryFrame;
     ScreenImage m_mapFrame;
     ScreenImage m_glyphAtlas;
+    // The atlas at a half, a quarter and an eighth of its size (made when
+    // the atlas loads), for text drawn at less than 1/2, 1/4 and 1/8 of it.
+    ScreenImage m_glyphAtlasReduced[kGlyphAtlasReductions];
     float m_scale = 1.0f;
     float m_offsetX = 0.0f;
     float m_offsetY = 0.0f;

@@ -14,6 +14,9 @@ namespace {
 // The panel's cut corners, in canvas units.
 constexpr float kPanelCut = 12.0f;
 const vek::ColorRGBA<float> kPanelBackground(0.027f, 0.045f, 0.059f, 1.0f);
+// The glyph scale below which text takes the next smaller atlas copy: a
+// pixel then spans at most two texels of the copy it samples.
+constexpr float kHalvingScale = 0.5f;
 
 }  // namespace
 
@@ -81,6 +84,19 @@ void GameInterface::drawText(const vek::String& p_text, const vek::Rect<float>& 
         x += slack;
     }
     const float y = pixels.y + (pixels.height - kGlyphCellHeight * k) / 2.0f + k;
+    // The copy of the atlas nearest to the drawn size: halved while a pixel
+    // would span more than two of its texels (the linear filter weighs only
+    // the texels next to a sample, so further apart a stroke could fall
+    // between two samples).
+    const ScreenImage* atlas = &m_glyphAtlas;
+    float cellScale = 1.0f;
+    for (const ScreenImage& reduced : m_glyphAtlasReduced) {
+        if (k / cellScale >= kHalvingScale || !reduced.isLoaded()) {
+            break;
+        }
+        atlas = &reduced;
+        cellScale *= 0.5f;
+    }
     for (size_t i = 0; i < length; ++i) {
         const int code = glyphCode(static_cast<unsigned char>(text[i]));
         if (code == kSkippedGlyph) {
@@ -90,7 +106,11 @@ void GameInterface::drawText(const vek::String& p_text, const vek::Rect<float>& 
         if (code != ' ') {
             const vek::Rect<float> cell(x + (advance - kGlyphCellWidth) / 2.0f * k, y, kGlyphCellWidth * k,
                                         kGlyphCellHeight * k);
-            drawScreenImageRegion(m_context, m_glyphAtlas, glyphCell(code, p_color), cell);
+            const vek::Rect<float> source = glyphCell(code, p_color);
+            drawScreenImageRegion(m_context, *atlas,
+                                  vek::Rect<float>(source.x * cellScale, source.y * cellScale,
+                                                   source.width * cellScale, source.height * cellScale),
+                                  cell);
         }
         x += advance * k;
     }

@@ -20,6 +20,11 @@ inline constexpr float kGlyphCellHeight = 56.0f;
 // and the cell height the fitting keeps to (46 of the 56 rows).
 inline constexpr float kGlyphNominalHeight = 38.0f;
 inline constexpr float kGlyphFittedHeight = 46.0f;
+// The atlas halved this many times (cells of 20 x 28, 10 x 14 and 5 x 7
+// pixels): text drawn small samples the copy whose pixels come nearest to
+// the drawable's, so that no stroke falls between two samples. Cells stay
+// whole pixels of every copy.
+inline constexpr uint32_t kGlyphAtlasReductions = 3;
 // glyphCode of a byte that is neither measured nor drawn.
 inline constexpr int kSkippedGlyph = -1;
 

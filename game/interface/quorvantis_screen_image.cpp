@@ -99,6 +99,136 @@ vek::IMaterial* createScreenImageMaterial(vek::IImageTexture2D* p_texture, bool 
     return material;
 }
 
+// The bit position of the alpha byte in an ARGB_32 pixel value.
+uint32_t argbAlphaShift()
+{
+    static const uint32_t s_shift = [] {
+        const uint32_t mask = packedArgb(vek::ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
+        uint32_t shift = 0;
+        while (shift < 24 && (mask >> shift & 0xFFu) == 0) {
+            shift += 8;
+        }
+        return shift;
+    }();
+    return s_shift;
+}
+
+// ARGB_32 pixels added up: their alpha, and their colour weighted by it.
+class PixelMean {
+public:
+    explicit PixelMean(uint32_t p_alphaShift) : m_alphaShift(p_alphaShift) {}
+
+    void add(uint32_t p_pixel)
+    {
+        const uint32_t alpha = p_pixel >> m_alphaShift & 0xFFu;
+        m_alpha += alpha;
+        ++m_count;
+        for (uint32_t shift = 0, channel = 0; shift < 32; shift += 8) {
+            if (shift != m_alphaShift) {
+                m_colors[channel++] += (p_pixel >> shift & 0xFFu) * alpha;
+            }
+        }
+    }
+    bool isTransparent() const { return m_alpha == 0; }
+    // The mean alpha, or p_alpha in its place, and the weighted colour.
+    uint32_t pixel() const { return pixelWithAlpha((m_alpha + m_count / 2) / m_count); }
+    uint32_t pixelWithAlpha(uint32_t p_alpha) const
+    {
+        uint32_t pixel = p_alpha << m_alphaShift;
+        for (uint32_t shift = 0, channel = 0; shift < 32; shift += 8) {
+            if (shift != m_alphaShift) {
+                pixel |= (m_colors[channel++] + m_alpha / 2) / m_alpha << shift;
+            }
+        }
+        return pixel;
+    }
+
+private:
+    uint32_t m_alphaShift;
+    uint32_t m_colors[3] = {};
+    uint32_t m_alpha = 0;
+    uint32_t m_count = 0;
+};
+
+uint32_t pixelAt(const uint8_t* p_rows, uint32_t p_pitch, uint32_t p_x, uint32_t p_y)
+{
+    uint32_t pixel;
+    std::memcpy(&pixel, p_rows + size_t(p_y) * p_pitch + size_t(p_x) * 4, sizeof(pixel));
+    return pixel;
+}
+
+// Each pixel the mean of a 2 x 2 block of the source; then each transparent
+// pixel takes the colour of its visible neighbours, so that the linear
+// filter between a shape's edge and its surroundings keeps the shape's
+// colour instead of fading it towards the colour of nothing.
+void halvePixels(const vek::IImage& p_source, vek::IImage& p_half)
+{
+    const uint8_t* from = static_cast<const uint8_t*>(p_source.getData());
+    uint8_t* to = static_cast<uint8_t*>(const_cast<void*>(p_half.getData()));
+    const uint32_t width = p_half.getWidth();
+    const uint32_t height = p_half.getHeight();
+    const uint32_t alphaShift = argbAlphaShift();
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            PixelMean mean(alphaShift);
+            for (uint32_t i = 0; i < 4; ++i) {
+                mean.add(pixelAt(from, p_source.getPitch(), 2 * x + i % 2, 2 * y + i / 2));
+            }
+            const uint32_t pixel = mean.isTransparent() ? 0u : mean.pixel();
+            std::memcpy(to + size_t(y) * p_half.getPitch() + size_t(x) * 4, &pixel, sizeof(pixel));
+        }
+    }
+    // Transparent pixels weigh nothing, so the changed ones do not spread.
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            if ((pixelAt(to, p_half.getPitch(), x, y) >> alphaShift & 0xFFu) != 0) {
+                continue;
+            }
+            PixelMean neighbours(alphaShift);
+            for (uint32_t ny = y > 0 ? y - 1 : 0; ny <= y + 1 && ny < height; ++ny) {
+                for (uint32_t nx = x > 0 ? x - 1 : 0; nx <= x + 1 && nx < width; ++nx) {
+                    neighbours.add(pixelAt(to, p_half.getPitch(), nx, ny));
+                }
+            }
+            if (!neighbours.isTransparent()) {
+                const uint32_t pixel = neighbours.pixelWithAlpha(0);
+                std::memcpy(to + size_t(y) * p_half.getPitch() + size_t(x) * 4, &pixel, sizeof(pixel));
+            }
+        }
+    }
+}
+
+// What prepareForDrawing stopped at.
+enum Preparation { READY, NO_DEVICE_TEXTURE, NO_DEVICE_MATERIAL };
+
+// The device texture of the image's texture, its material and the drawing
+// attribute carrying it.
+Preparation prepareForDrawing(vek::IGraphicsContext* p_context, ScreenImage& p_screenImage, bool p_blend)
+{
+    p_screenImage.m_deviceTexture = p_context->createDeviceImageTexture2D(p_screenImage.m_texture);
+    if (p_screenImage.m_deviceTexture == nullptr) {
+        return NO_DEVICE_TEXTURE;
+    }
+
+    vek::IMaterial* material = createScreenImageMaterial(p_screenImage.m_texture, p_blend);
+    vek::IHashMapOfObjects<vek::IObject*>* deviceTextures = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
+    VEK_ASSERT(deviceTextures != NULL);
+    deviceTextures->pushBack(p_screenImage.m_texture, p_screenImage.m_deviceTexture, nullptr);
+    vek::IDeviceMaterial* deviceMaterial = p_context->createDeviceMaterial(material, deviceTextures);
+    deviceTextures->release();
+    material->release();
+    if (deviceMaterial == nullptr) {
+        return NO_DEVICE_MATERIAL;
+    }
+
+    p_screenImage.m_fill = vek_createObject<vek::IDrawingAttribute>();
+    VEK_ASSERT(p_screenImage.m_fill != NULL);
+    p_screenImage.m_fill->setEnabled(1);
+    p_screenImage.m_fill->setDeviceMaterial(deviceMaterial);
+    deviceMaterial->release();
+    return READY;
+}
+
 }  // namespace
 
 bool_t loadScreenImage(vek::IGraphicsContext* p_context, const vek::String& p_name, const vek::String& p_path,
@@ -128,27 +258,43 @@ bool_t loadScreenImage(vek::IGraphicsContext* p_context, const vek::String& p_na
                                         : vek::Rect<float>(0.0f, 0.0f, float(p_screenImage.m_texture->getWidth()),
                                                            float(p_screenImage.m_texture->getHeight()));
 
-    p_screenImage.m_deviceTexture = p_context->createDeviceImageTexture2D(p_screenImage.m_texture);
-    if (p_screenImage.m_deviceTexture == nullptr) {
+    switch (prepareForDrawing(p_context, p_screenImage, p_blend)) {
+    case NO_DEVICE_TEXTURE:
         QUORVANTIS_FATAL("Unable to create device texture for screen image: %s", p_path.getData());
-    }
-
-    vek::IMaterial* material = createScreenImageMaterial(p_screenImage.m_texture, p_blend);
-    vek::IHashMapOfObjects<vek::IObject*>* deviceTextures = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
-    VEK_ASSERT(deviceTextures != NULL);
-    deviceTextures->pushBack(p_screenImage.m_texture, p_screenImage.m_deviceTexture, nullptr);
-    vek::IDeviceMaterial* deviceMaterial = p_context->createDeviceMaterial(material, deviceTextures);
-    deviceTextures->release();
-    material->release();
-    if (deviceMaterial == nullptr) {
+    case NO_DEVICE_MATERIAL:
         QUORVANTIS_FATAL("Unable to create device material for screen image: %s", p_path.getData());
+    case READY:
+        break;
     }
+    return 1;
+}
 
-    p_screenImage.m_fill = vek_createObject<vek::IDrawingAttribute>();
-    VEK_ASSERT(p_screenImage.m_fill != NULL);
-    p_screenImage.m_fill->setEnabled(1);
-    p_screenImage.m_fill->setDeviceMaterial(deviceMaterial);
-    deviceMaterial->release();
+bool_t reduceScreenImage(vek::IGraphicsContext* p_context, const vek::String& p_name, const ScreenImage& p_source,
+                         ScreenImage& p_reduced, bool p_blend)
+{
+    releaseScreenImage(p_reduced);
+    VEK_ASSERT(p_source.m_texture != NULL);
+    const vek::IImage* source = p_source.m_texture->getImage();
+    VEK_ASSERT(source != NULL && source->getFormat() == vek::VEK_PIXEL_FORMAT_ARGB_32);
+    const uint32_t width = source->getWidth() / 2;
+    const uint32_t height = source->getHeight() / 2;
+    p_reduced.m_texture = vek_createObject<vek::IImageTexture2D>();
+    VEK_ASSERT(p_reduced.m_texture != NULL);
+    p_reduced.m_texture->setName(p_name);
+    p_reduced.m_texture->initImageData(width, height, vek::VEK_PIXEL_FORMAT_ARGB_32, vek::PixelFormatEnum(0), 0);
+    vek::IImage* reduced = p_reduced.m_texture->getImage();
+    VEK_ASSERT(reduced != NULL && reduced->getWidth() == width && reduced->getHeight() == height);
+    halvePixels(*source, *reduced);
+    const vek::Rect<float>& rect = p_source.m_sourceRect;
+    p_reduced.m_sourceRect = vek::Rect<float>(rect.x / 2.0f, rect.y / 2.0f, rect.width / 2.0f, rect.height / 2.0f);
+    switch (prepareForDrawing(p_context, p_reduced, p_blend)) {
+    case NO_DEVICE_TEXTURE:
+        QUORVANTIS_FATAL("Unable to create device texture for screen image: %s", p_name.getData());
+    case NO_DEVICE_MATERIAL:
+        QUORVANTIS_FATAL("Unable to create device material for screen image: %s", p_name.getData());
+    case READY:
+        break;
+    }
     return 1;
 }
 

@@ -36,6 +36,13 @@ struct ScreenImage {
 bool_t loadScreenImage(vek::IGraphicsContext* p_context, const vek::String& p_name, const vek::String& p_path,
                        ScreenImage& p_screenImage, bool p_blend, bool p_crop);
 
+// A copy of a loaded picture at half its size (rounded down) named p_name,
+// each pixel the mean of a 2 x 2 block with its colour weighted by alpha,
+// so that parts of the picture on even pixel bounds stay apart; the source
+// rectangle halves too. Failures end the process as loadScreenImage's do.
+bool_t reduceScreenImage(vek::IGraphicsContext* p_context, const vek::String& p_name, const ScreenImage& p_source,
+                         ScreenImage& p_reduced, bool p_blend);
+
 // Releases the attribute, the device texture and the texture, in this
 // order, clearing each; safe on an empty image.
 void releaseScreenImage(ScreenImage& p_screenImage);
