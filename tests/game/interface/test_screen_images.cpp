@@ -72,6 +72,49 @@ TEST(ScreenImageTest, CropKeepsTheVisibleContent)
     }
 }
 
+// The halved copy: each pixel the mean of a 2 x 2 block, its colour weighted
+// by alpha (a transparent pixel's colour counts for nothing); a pixel left
+// fully transparent takes its visible neighbours' colour at alpha 0, so that
+// the filter at a shape's edge keeps the shape's colour. The copy has a
+// texture, a device texture and a drawing attribute, and half the source
+// rectangle.
+TEST(ScreenImageTest, TheHalvedCopyAveragesBlocksByAlpha)
+{
+    const auto pixel = [](uint32_t p_x, uint32_t p_y) -> uint32_t {
+        if (p_x >= 2) {
+            return 0x00FF0000u;  // transparent blue, in the right block only
+        }
+        return p_y == 0 ? (p_x == 0 ? 0xFF0000FFu : 0x0000FF00u) : (p_x == 0 ? 0x00FF00FFu : 0xFFFFFF00u);
+    };
+    GameInterfaceFixture fixture;
+    TemporaryDirectory directory;
+    const std::string path = directory.file("picture.png");
+    ASSERT_TRUE(vek_test::writePng(path, 4, 2, pixel));
+    ScreenImage image;
+    ScreenImage half;
+    quorvantis::loadScreenImage(fixture.context(), vek::String("Picture"), vek::String(path.c_str()), image, true,
+                                false);
+    ASSERT_TRUE(image.isLoaded());
+    EXPECT_EQ(1, quorvantis::reduceScreenImage(fixture.context(), vek::String("Picture-2"), image, half, true));
+    ASSERT_TRUE(half.isLoaded());
+    EXPECT_NE(half.m_deviceTexture, nullptr);
+    EXPECT_STREQ(half.m_texture->getName().getData(), "Picture-2");
+    EXPECT_TRUE(vek_test::sameRect(half.m_sourceRect, vek::Rect<float>(0, 0, 2, 1)))
+        << vek_test::describe(half.m_sourceRect);
+    vek::IImage* pixels = half.m_texture->getImage();
+    ASSERT_EQ(pixels->getWidth(), 2u);
+    ASSERT_EQ(pixels->getHeight(), 1u);
+    ASSERT_EQ(pixels->convertInPlace(vek::VEK_PIXEL_FORMAT_RGBA_32, vek::VEK_PIXEL_FORMAT_NONE), 1);
+    const uint8_t* rgba = static_cast<const uint8_t*>(pixels->getData());
+    // Red and green at full alpha, the other two pixels transparent.
+    EXPECT_EQ(std::vector<uint8_t>(rgba, rgba + 4), (std::vector<uint8_t>{128, 128, 0, 128}));
+    // All four transparent: the left pixel's colour at alpha 0.
+    EXPECT_EQ(std::vector<uint8_t>(rgba + 4, rgba + 8), (std::vector<uint8_t>{128, 128, 0, 0}));
+    quorvantis::releaseScreenImage(half);
+    EXPECT_EQ(half.m_texture, nullptr);
+    quorvantis::releaseScreenImage(image);
+}
+
 // The node of the picture's material and the stage inputs it feeds.
 struct MaterialView {
     vek::IImageTexture2DMaterialNode* m_node = nullptr;
