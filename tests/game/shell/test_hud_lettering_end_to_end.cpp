@@ -152,9 +152,9 @@ bool showsVitals(const WindowShot& p_shot, uint32_t p_width, uint32_t p_height)
     layout.m_viewHeight = float(p_height);
     quorvantis::setHudLayout(layout);
     const vek::Rect<float> box = layout.toPixels(vek::Rect<float>(22.0f, 584.0f, 455.0f, 110.0f));
-    const uint32_t panel = demo::kFrames[0].m_panel;
+    constexpr uint32_t panel = demo::kFrames[0].m_panel;
     return p_shot.share(uint32_t(box.x), uint32_t(box.y), uint32_t(box.width), uint32_t(box.height),
-                        [panel](uint32_t p_rgb) { return colorNear(p_rgb, panel, 30); }) > 0.4;
+                        [](uint32_t p_rgb) { return colorNear(p_rgb, panel, 30); }) > 0.4;
 }
 
 struct LetteringCase {
