@@ -51,6 +51,38 @@ void sendRootMessage(Display* p_display, ::Window p_root, ::Window p_window, Ato
     XSendEvent(p_display, p_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+// A window manager that follows the extended hints and takes the
+// full-screen state: its check window names itself, and the root's list of
+// supported hints holds the state.
+bool managerHandlesFullScreen(Display* p_display, ::Window p_root)
+{
+    const Atom check = XInternAtom(p_display, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom supported = XInternAtom(p_display, "_NET_SUPPORTED", True);
+    if (check == None || supported == None) {
+        return false;
+    }
+    Array<uint64_t> items;
+    if (!vek_readX11Property32(p_display, p_root, check, XA_WINDOW, 1, items) || items.getSize() != 1) {
+        return false;
+    }
+    // A manager that ended leaves its property on the root.
+    const ::Window manager = static_cast<::Window>(items.m_data[0]);
+    if (!vek_readX11Property32(p_display, manager, check, XA_WINDOW, 1, items) || items.getSize() != 1 ||
+        items.m_data[0] != manager) {
+        return false;
+    }
+    if (!vek_readX11Property32(p_display, p_root, supported, XA_ATOM, 0x10000, items)) {
+        return false;
+    }
+    const Atom fullScreen = internAtom(p_display, "_NET_WM_STATE_FULLSCREEN");
+    for (size_t i = 0; i < items.getSize(); ++i) {
+        if (items.m_data[i] == fullScreen) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ::Window findClientWindow(Display* p_display, ::Window p_window, Atom p_wmState, uint32_t p_depth)
 {
     ::Window root = 0;
@@ -144,6 +176,8 @@ void X11Window::resetX11WindowState()
     m_ownerThreadId = 0;
     m_pointerEntered = 0;
     m_cursor = 0;
+    m_coveringScreen = 0;
+    m_uncoveredRect = Rect<double>();
     m_lastPointerStateTime = vek_getMonotonicTimeNanoseconds();
 }
 
@@ -248,9 +282,7 @@ bool_t X11Window::start()
         XSync(display, False);
     }
     if (m_fullScreen) {
-        vek_sleepMicroseconds(100000);
-        sendNetWmState(1, "_NET_WM_STATE_FULLSCREEN", nullptr);
-        XSync(display, False);
+        requestFullScreen(1);
     }
     m_ownerThreadId = static_cast<int32_t>(vek_getCurrentThreadID());
     m_topLevelWindow = getTopLevelWindow();
@@ -430,9 +462,50 @@ void X11Window::setFullScreen(bool_t p_value)
     if (m_window == 0) {
         return;
     }
-    vek_sleepMicroseconds(100000);
-    sendNetWmState(m_fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
+    requestFullScreen(m_fullScreen);
+}
+
+void X11Window::requestFullScreen(bool_t p_fullScreen)
+{
+    // A window that covers the screen itself leaves it itself, whatever
+    // manager came meanwhile.
+    const bool covering = m_coveringScreen != 0;
+    if (!covering && (!p_fullScreen || managerHandlesFullScreen(m_display, RootWindow(m_display, m_screen)))) {
+        vek_sleepMicroseconds(100000);
+        sendNetWmState(p_fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
+        XSync(m_display, False);
+        return;
+    }
+    coverScreen(p_fullScreen);
+}
+
+// Nothing else places the window: it takes the whole screen without a
+// border, above its siblings, and later its own rect back.
+void X11Window::coverScreen(bool_t p_cover)
+{
+    if (p_cover) {
+        if (!m_coveringScreen) {
+            getWindowRect(this, m_uncoveredRect);
+            m_coveringScreen = 1;
+        }
+        XSetWindowBorderWidth(m_display, m_window, 0);
+        XMoveResizeWindow(m_display, m_window, 0, 0, static_cast<unsigned int>(XDisplayWidth(m_display, m_screen)),
+                          static_cast<unsigned int>(XDisplayHeight(m_display, m_screen)));
+        XRaiseWindow(m_display, m_window);
+    } else {
+        if (!m_coveringScreen) {
+            return;
+        }
+        m_coveringScreen = 0;
+        const int width = vek_truncateX11Coordinate(m_uncoveredRect.width);
+        const int height = vek_truncateX11Coordinate(m_uncoveredRect.height);
+        XSetWindowBorderWidth(m_display, m_window, 1);
+        XMoveResizeWindow(m_display, m_window, vek_truncateX11Coordinate(m_uncoveredRect.x),
+                          vek_truncateX11Coordinate(m_uncoveredRect.y), static_cast<unsigned int>(width > 0 ? width : 1),
+                          static_cast<unsigned int>(height > 0 ? height : 1));
+    }
     XSync(m_display, False);
+    readBackRect(getDisplayScalingRatio());
 }
 
 void X11Window::setVisible(bool_t p_value)

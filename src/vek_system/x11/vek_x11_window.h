@@ -113,6 +113,10 @@ public:
     bool_t m_handlingEvents;
     // The outermost window, found once at start (callbacks receive it).
     IWindow* m_topLevelWindow;
+    // Full screen without a window manager that does it: the window itself
+    // covers the screen, and goes back to this rect (pixels) when it leaves.
+    bool_t m_coveringScreen;
+    Rect<double> m_uncoveredRect;
 
     // CLIPBOARD selection (vek_x11_clipboard*.cpp).
     bool_t clearClipboard() override;
@@ -194,6 +198,10 @@ private:
     void sendNetWmState(bool_t p_add, const char* p_first, const char* p_second);
     // Applies the pixel rect of the window to m_rect in logical units.
     void readBackRect(double p_ratio);
+    // Enters or leaves full screen: through the window manager when one
+    // announces the full-screen state, else by covering the screen.
+    void requestFullScreen(bool_t p_fullScreen);
+    void coverScreen(bool_t p_cover);
 };
 
 }  // namespace vek

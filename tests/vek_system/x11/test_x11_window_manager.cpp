@@ -8,12 +8,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "vek_system/x11/vek_test_openbox.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 
 namespace test_x11_window_manager {
@@ -21,62 +17,9 @@ namespace test_x11_window_manager {
 using namespace vek;
 using namespace vek_test;
 
-namespace {
-
-// openbox on the display, stopped by its process id.
-class WindowManager {
-public:
-    explicit WindowManager(const std::string& p_display)
-    {
-        m_pid = fork();
-        if (m_pid == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet >= 0) {
-                dup2(quiet, 1);
-                dup2(quiet, 2);
-            }
-            setenv("DISPLAY", p_display.c_str(), 1);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~WindowManager()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool started() const { return m_pid > 0; }
-
-private:
-    pid_t m_pid = -1;
-};
-
-// The window manager announces itself on the root window.
-bool managerRunning(Display* p_display)
-{
-    const Atom check = XInternAtom(p_display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) {
-        return false;
-    }
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, rest = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(p_display, DefaultRootWindow(p_display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                       &count, &rest, &data);
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return count == 1;
-}
-
-}  // namespace
-
 TEST(X11WindowManager, FrameOfTheWindowManager)
 {
-    if (system("command -v openbox >/dev/null 2>&1") != 0) {
+    if (!hasOpenbox()) {
         GTEST_SKIP() << "openbox is not installed";
     }
     PrivateXvfb server("96");
@@ -87,12 +30,8 @@ TEST(X11WindowManager, FrameOfTheWindowManager)
     ASSERT_TRUE(setup.startDisplay());
     WindowManager manager(setup.m_name);
     ASSERT_TRUE(manager.started());
-    // openbox is another process: on a loaded machine it takes a while to
-    // start and to frame a window.
-    for (int i = 0; i < 3000 && !managerRunning(setup.m_peer); ++i) {
-        poll(nullptr, 0, 10);
-    }
-    ASSERT_TRUE(managerRunning(setup.m_peer));
+    // On a loaded machine openbox also takes a while to frame a window.
+    ASSERT_TRUE(waitForManager(setup.m_peer));
 
     IWindow* window = setup.m_display->createWindow();
     setup.m_window = window;
