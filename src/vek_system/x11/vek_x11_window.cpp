@@ -480,7 +480,8 @@ void X11Window::requestFullScreen(bool_t p_fullScreen)
 }
 
 // Nothing else places the window: it takes the whole screen without a
-// border, above its siblings, and later its own rect back.
+// border, above its siblings, and the keyboard focus (nothing else gives
+// it one), and later its own rect back.
 void X11Window::coverScreen(bool_t p_cover)
 {
     if (p_cover) {
@@ -492,6 +493,7 @@ void X11Window::coverScreen(bool_t p_cover)
         XMoveResizeWindow(m_display, m_window, 0, 0, static_cast<unsigned int>(XDisplayWidth(m_display, m_screen)),
                           static_cast<unsigned int>(XDisplayHeight(m_display, m_screen)));
         XRaiseWindow(m_display, m_window);
+        XSetInputFocus(m_display, m_window, RevertToPointerRoot, CurrentTime);
     } else {
         if (!m_coveringScreen) {
             return;

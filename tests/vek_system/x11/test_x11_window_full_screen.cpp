@@ -1,8 +1,9 @@
 // Full screen of an X11 window covers the screen with a window manager
 // (openbox, which takes the full-screen state) and without one (the window
-// covers the screen itself, also when a manager that ended left its
-// announcement on the root), whether asked for before the start or after
-// it; leaving full screen gives the window its own rect back.
+// covers the screen itself and takes the keyboard focus, also when a
+// manager that ended left its announcement on the root), whether asked for
+// before the start or after it; leaving full screen gives the window its
+// own rect back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,6 +127,13 @@ TEST_P(X11WindowFullScreenTest, CoversTheScreenThenGivesTheRectBack)
     setup.pumpUntil([&] { return window->getRect().width == kScreenWidth; }, 3000);
     EXPECT_EQ(window->getRect().width, kScreenWidth);
     EXPECT_EQ(window->getRect().height, kScreenHeight);
+    if (kind != Manager::Openbox) {
+        ::Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(setup.m_peer, &focused, &revert);
+        EXPECT_EQ(focused, id);
+        EXPECT_TRUE(setup.pumpUntil([&] { return !window->isInactive(); }, 3000));
+    }
 
     // Back to the window's own size and place, then full screen again from
     // the started window.
