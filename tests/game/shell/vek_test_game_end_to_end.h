@@ -391,32 +391,38 @@ public:
         return text;
     }
 
-    // A mapped top-level window whose name starts with p_prefix, waiting at
-    // most p_seconds; 0 when none came.
+    // A mapped top-level window whose name starts with p_prefix (a child of
+    // the root, or of a window manager's frame there), waiting at most
+    // p_seconds; 0 when none came.
     Window findWindow(const std::string& p_prefix, double p_seconds) const
     {
         Window found = 0;
         waitUntil(p_seconds, [&] {
-            Window root = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) {
-                return false;
-            }
-            for (unsigned int i = 0; i < count && found == 0; ++i) {
-                XWindowAttributes attributes;
-                if (windowName(children[i]).compare(0, p_prefix.size(), p_prefix) == 0 &&
-                    XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
-                    attributes.map_state == IsViewable) {
-                    found = children[i];
-                }
-            }
-            if (children != nullptr) {
-                XFree(children);
-            }
+            found = findNamedChild(DefaultRootWindow(m_display), p_prefix, 1);
             return found != 0;
         });
         return found;
+    }
+
+    // Where the window's contents lie on the root and their size (all 0
+    // when it is gone).
+    struct Placement {
+        int m_x = 0, m_y = 0;
+        uint32_t m_width = 0, m_height = 0;
+    };
+    Placement placement(Window p_window) const
+    {
+        Placement result;
+        XWindowAttributes attributes;
+        Window child = 0;
+        if (XGetWindowAttributes(m_display, p_window, &attributes) == 0 ||
+            XTranslateCoordinates(m_display, p_window, DefaultRootWindow(m_display), 0, 0, &result.m_x, &result.m_y,
+                                  &child) == 0) {
+            return Placement();
+        }
+        result.m_width = uint32_t(attributes.width);
+        result.m_height = uint32_t(attributes.height);
+        return result;
     }
 
     // The window's size (0 x 0 when it is gone).
@@ -619,6 +625,31 @@ public:
     }
 
 private:
+    Window findNamedChild(Window p_parent, const std::string& p_prefix, int p_depth) const
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(m_display, p_parent, &root, &parent, &children, &count) == 0) {
+            return 0;
+        }
+        Window found = 0;
+        for (unsigned int i = 0; i < count && found == 0; ++i) {
+            XWindowAttributes attributes;
+            if (windowName(children[i]).compare(0, p_prefix.size(), p_prefix) == 0 &&
+                XGetWindowAttributes(m_display, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
+                found = children[i];
+            }
+        }
+        for (unsigned int i = 0; i < count && found == 0 && p_depth > 0; ++i) {
+            found = findNamedChild(children[i], p_prefix, p_depth - 1);
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        return found;
+    }
+
     Display* m_display;
 };
 
