@@ -493,7 +493,10 @@ void X11Window::coverScreen(bool_t p_cover)
         XMoveResizeWindow(m_display, m_window, 0, 0, static_cast<unsigned int>(XDisplayWidth(m_display, m_screen)),
                           static_cast<unsigned int>(XDisplayHeight(m_display, m_screen)));
         XRaiseWindow(m_display, m_window);
-        XSetInputFocus(m_display, m_window, RevertToPointerRoot, CurrentTime);
+        // Only a viewable window can take the focus.
+        if (m_visible) {
+            XSetInputFocus(m_display, m_window, RevertToPointerRoot, CurrentTime);
+        }
     } else {
         if (!m_coveringScreen) {
             return;
