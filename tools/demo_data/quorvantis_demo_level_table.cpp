@@ -1,8 +1,10 @@
 #include "tools/demo_data/quorvantis_demo_level_table.h"
 
 #include "game/enemies/quorvantis_enemy_tables.h"
+#include "tools/demo_data/quorvantis_demo_level_sightings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -141,6 +143,35 @@ std::string levelTableRow(uint32_t p_level, const LevelContents& p_contents)
     return row.str();
 }
 
+std::string sightingTableRow(uint32_t p_level, const LevelPlan& p_plan)
+{
+    PlanRoute route;
+    std::ostringstream row;
+    row << "| " << p_level << " | ";
+    if (!p_plan.route(route, nullptr)) {
+        row << "no route | - |";
+        return row.str();
+    }
+    std::map<std::string, uint32_t> kinds;
+    std::string seen;
+    for (const EnemySighting& sighting : enemySightings(p_plan, route)) {
+        const PlanObject& enemy = sighting.enemy;
+        ++kinds[enemy.kind];
+        std::ostringstream entry;
+        entry << enemy.kind << " " << enemy.row << "/" << enemy.column << (enemy.tag != 0 ? " asleep" : "");
+        if (sighting.seen) {
+            const PlanTouch& from = route.waypoints[sighting.waypoint];
+            entry << " from " << from.row << "/" << from.column << " (step " << sighting.waypoint << ", "
+                  << std::lround(sighting.distance) << " cells, " << std::lround(sighting.bearing) << "°)";
+        } else {
+            entry << " never";
+        }
+        seen += (seen.empty() ? "" : "; ") + entry.str();
+    }
+    row << counts(kinds) << " | " << (seen.empty() ? "-" : seen) << " |";
+    return row.str();
+}
+
 std::string demoLevelTable()
 {
     std::string table = std::string("The demo levels' contents, made by the level generator; remake it with `") +
@@ -154,6 +185,21 @@ std::string demoLevelTable()
                         "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
         table += levelTableRow(n, levelContents(demoLevelPlan(n))) + "\n";
+    }
+    table += "\n" + std::string(kSightingHeading) +
+             "\n\n"
+             "Where the walk along each level's route (start to exit, "
+             "`LevelPlan::route`) first has each enemy in view, in the order the level places them: kind "
+             "code, cell (row/column; asleep: woken by the active-enemy trigger on the way), the route cell "
+             "it is first seen from (a straight line through open cells and the doors the walk has opened "
+             "by then, at most " +
+             std::to_string(int(kSightingDistance)) +
+             " cells), the route step, the distance and the angle off the walking direction (0° straight "
+             "ahead).\n\n"
+             "| Level | Enemies | First seen |\n"
+             "|---|---|---|\n";
+    for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
+        table += sightingTableRow(n, demoLevelPlan(n)) + "\n";
     }
     return table;
 }

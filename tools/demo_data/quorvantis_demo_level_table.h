@@ -1,6 +1,7 @@
 // The table of the demo levels' contents (docs/levels.md): one row per
 // level with its enemies, pickups, keys, door and effect types, sky,
-// liquids, damage floors and lights, counted from the level plans.
+// liquids, damage floors and lights, counted from the level plans; then
+// where the walk along each route first has the enemies in view.
 #ifndef TOOLS_DEMO_DATA_QUORVANTIS_DEMO_LEVEL_TABLE_H
 #define TOOLS_DEMO_DATA_QUORVANTIS_DEMO_LEVEL_TABLE_H
 
@@ -35,7 +36,13 @@ LevelContents levelContents(const LevelPlan& p_plan);
 std::string effectTypeName(uint16_t p_type);
 // The table row of level p_level (a Markdown table line, no line feed).
 std::string levelTableRow(uint32_t p_level, const LevelContents& p_contents);
-// The whole table of the twenty levels, as docs/levels.md holds it.
+// The row of the second table for level p_level: its enemies and where the
+// route first has each in view (a Markdown table line, no line feed).
+std::string sightingTableRow(uint32_t p_level, const LevelPlan& p_plan);
+// The heading above the second table.
+inline constexpr const char* kSightingHeading = "## Where the player first sees the enemies";
+// The whole table of the twenty levels and the table of where their
+// enemies are first seen, as docs/levels.md holds them.
 std::string demoLevelTable();
 // Writes the table to p_path; false, p_error set, when it cannot.
 bool writeDemoLevelTable(const std::string& p_path, std::string* p_error);

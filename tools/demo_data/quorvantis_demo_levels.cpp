@@ -2,13 +2,19 @@
 // from one fixed seed each (a chain of rooms joined by corridors with
 // doors, a locked door and its key, a lift, a moving alcove, lights, a
 // liquid pool, a damage floor, a room open to the sky, a return teleport,
-// enemies from level 2 on, stronger and more of them level by level, a
-// room of enemies woken on entry, and the exit switch).
+// a room of enemies woken on entry, and the exit switch). Level 1 meets one
+// weak enemy down its corridor; from level 2 on the enemies grow stronger
+// and more numerous level by level, each room's in its far half facing the
+// door the player comes in by, the fewest and weakest in the first room.
+// Pickups lie in one-cell corridors and alcoves on the way, health and
+// shields before the first fight.
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quorvantis::demo {
 
@@ -26,6 +32,10 @@ constexpr int8_t kFirstHealthLight = 20;
 const char* const kEnemyLadder[] = {"CYB1", "EYE1", "TERM", "CYB2", "WALK", "KONG",
                                     "SKUL", "DEV1", "SPID", "ALN1", "DEV2", "ALN2"};
 constexpr uint32_t kCommonKinds = 10;  // the ladder without the bosses
+
+// Headings (2048ths of a turn): toward row + 1 and toward column - 1.
+constexpr uint16_t kFacingSouth = 1024;
+constexpr uint16_t kFacingWest = 512;
 
 PlanCell openCell(uint32_t p_world, int16_t p_floor, int16_t p_height = kRoomHeight)
 {
@@ -59,6 +69,11 @@ LevelPlan firstLevel()
     plan.corridor(99, 63, 3, 5, 1, openCell(world, 0));
     plan.corridor(94, 63, 3, 5, 1, openCell(world, 16));
     plan.exitSwitch(89, 63, 1, kSwitchTexture);
+    // Shields two cells past the health, then the one cyborg up the
+    // corridor beyond the step, facing the start: in view from the start on,
+    // in its shooting range once both pickups are taken.
+    plan.addObject("SHLD", 103, 63);
+    plan.addObject(kEnemyLadder[0], 92, 63, kFacingSouth);
     // The supply terminal on a raised block at the east wall.
     PlanCell terminal = openCell(world, 32, kRoomHeight - 32);
     terminal.floor = worldTexture(world, WORLD_PLATE);
@@ -172,7 +187,6 @@ LevelPlan grownLevel(uint32_t p_level)
     static const char* const keyNames[4] = {"KEYG", "KEYY", "KEYR", "KEYB"};
     plan.addObject(keyNames[lockKey - 1], first.row - 2, nicheColumn);
     plan.setStart(first.row + first.rows - 2, first.column + 1, 0);
-    plan.addObject("HLTH", first.row + first.rows - 3, first.column + 1);
     // A lift in the second room's south-west corner up to a ledge with energy.
     const Room& second = rooms[1];
     const uint32_t ledgeRow = second.row + second.rows;
@@ -246,23 +260,55 @@ LevelPlan grownLevel(uint32_t p_level)
     PlanCell& wakeCell = plan.cell(wakeDoor.row, wakeDoor.column + 1);
     wakeCell.triggerGroup = plan.addGroup();
     const uint16_t wake = plan.addEffect(wakeCell.triggerGroup, PLAN_ACTIVE_ENEMY, 25, 0);
-    // Pickups and enemies: from level 2 to 20 the kinds climb the ladder
-    // and the rooms fill up; the bosses guard the last room late on.
+    // Pickups: shields and health in the corridor before the first fight,
+    // west of its door; each room's own one in the corridor that leads in,
+    // just past the door.
     static const char* const pickups[] = {"SHLD", "NRG1", "CRD1", "CRD2", "CRD3", "NRG2", "HLTH"};
+    plan.addObject("SHLD", doors[0].row, rooms[0].column + rooms[0].columns);
+    plan.addObject("HLTH", doors[0].row, doors[0].column - 1);
+    for (uint32_t k = 1; k < count; ++k) {
+        plan.addObject(pickups[(p_level + k) % 7], doors[k - 1].row, doors[k - 1].column + 1);
+    }
+    // Enemies: from level 2 to 20 the kinds climb the ladder and their
+    // number grows; the first room holds the fewest, all of the level's
+    // weakest kind. They stand in the far half of their room, on rows
+    // around the one the player comes in by, facing him.
     const uint32_t step = (p_level - 2) * kCommonKinds / (kDemoLevelCount - 1);
-    const uint32_t perRoom = 1 + (p_level - 2) / 6;
+    const uint32_t total = 2 + (p_level * 5 + 4) / 8;
+    const uint32_t fighting = count - 1;
     for (uint32_t k = 1; k < count; ++k) {
         const Room& room = rooms[k];
-        plan.addObject(pickups[(p_level + k) % 7], room.row + 1, room.column + room.columns - 2);
-        for (uint32_t e = 0; e < perRoom; ++e) {
-            const uint32_t rung = std::min(kCommonKinds - 1, step + (k + e) % 2);
-            plan.addObject(kEnemyLadder[rung], room.row + 1 + (e % 3) * 2, room.column + room.columns / 2 - e / 3 * 2,
-                           uint16_t(1024), k == 3 ? uint8_t(wake) : uint8_t(0));
+        const uint32_t extra = total % fighting;
+        const uint32_t inRoom = total / fighting + (k + extra >= count ? 1u : 0u);
+        // Cells two apart from the room's east end westward, on rows
+        // two apart around the row the player comes in by, inside a wedge
+        // of half its distance from the room's west edge: the player at the
+        // door has them all ahead.
+        const uint32_t entry = doors[k - 1].row;
+        const uint32_t top = room.row + 1;
+        const uint32_t bottom = room.row + room.rows - 2;
+        std::vector<std::pair<uint32_t, uint32_t>> cells;
+        for (uint32_t column = room.column + room.columns - 2; column > room.column; column -= std::min(column, 2u)) {
+            const uint32_t spread = (column - room.column + 1) / 2;
+            cells.emplace_back(entry, column);
+            for (uint32_t d = 2; d <= spread; d += 2) {
+                if (entry >= top + d) {
+                    cells.emplace_back(entry - d, column);
+                }
+                if (entry + d <= bottom) {
+                    cells.emplace_back(entry + d, column);
+                }
+            }
+        }
+        for (uint32_t e = 0; e < inRoom; ++e) {
+            const uint32_t rung = k == 1 ? step : std::min(kCommonKinds - 1, step + (k + e) % 2);
+            const auto& [row, column] = cells[e % cells.size()];
+            plan.addObject(kEnemyLadder[rung], row, column, kFacingWest, k == 3 ? uint8_t(wake) : uint8_t(0));
         }
     }
     if (p_level >= 17) {
-        plan.addObject(kEnemyLadder[kCommonKinds + p_level % 2], last.row + last.rows / 2,
-                       last.column + last.columns - 2, uint16_t(1536));
+        plan.addObject(kEnemyLadder[kCommonKinds + p_level % 2], doors.back().row, last.column + last.columns - 3,
+                       kFacingWest);
     }
     // The exit switch in the east wall of the last room.
     plan.exitSwitch(62, last.column + last.columns, 2, kSwitchTexture);

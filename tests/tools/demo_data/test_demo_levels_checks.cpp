@@ -38,12 +38,13 @@ std::string readText(const std::string& p_path)
     return text.str();
 }
 
-// The table rows of the committed docs/levels.md by level.
+// The contents table's rows of the committed docs/levels.md by level (the
+// table of sightings after it apart).
 std::map<uint32_t, std::string> committedRows()
 {
     std::map<uint32_t, std::string> rows;
     std::istringstream lines(readText(VEK_TEST_LEVEL_TABLE));
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line) && line != kSightingHeading;) {
         unsigned level = 0;
         if (std::sscanf(line.c_str(), "| %u |", &level) == 1) {
             rows[level] = line;
@@ -235,7 +236,7 @@ TEST(DemoLevelPlanTest, TheLevelsTogetherPlaceEverythingHarderLevelByLevel)
                 EXPECT_LE(health.at(kind), 20u) << kind << " in the first world";
             }
         }
-        EXPECT_LE(enemies, n == 1 ? 0u : 4u * n) << "a few in the first levels";
+        EXPECT_LE(enemies, n == 1 ? 1u : 4u * n) << "a few in the first levels";
         EXPECT_GT(contents.skyCells, 0u);
         for (const auto& [kind, count] : contents.pickups) {
             all.pickups[kind] += count;
