@@ -1,7 +1,7 @@
 // The player's weapon and the bolts: one shot per press, the flame-thrower
 // cadence, the empty click once per press, twin shots, acceleration and
-// the top speed, impacts at walls and at the end of the range, and enemies
-// behind walls.
+// the top speed, impacts at walls and at the end of the range, enemies
+// behind walls, and no enemy shot or sight through a wall or a closed door.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -231,6 +231,79 @@ TEST_F(EnemyBoltsTest, BoltsHitEnemiesInTheOpenOnly)
         hits += sound.first == 16 || sound.first == 17 ? 1 : 0;
     }
     EXPECT_EQ(1u, hits);
+}
+
+// What stands in one cell between an enemy's bolt and the player.
+struct Barrier {
+    const char* m_name;
+    float m_floor;  // of the cell between; floor = ceiling: a closed door
+    float m_ceiling;
+    bool m_walled;  // the cell has walls on its sides
+    bool m_hits;
+};
+const Barrier kBarriers[] = {
+    {"open cell", 0.0f, 3.0f, false, true},
+    {"walled cell", 0.0f, 3.0f, true, false},
+    {"closed door", 0.0f, 0.0f, false, false},
+    {"closed split door", 1.0f, 1.0f, false, false},
+    {"closed sinking door", 2.0f, 2.0f, false, false},
+    {"door half open, bolt below its lintel", 0.0f, 1.0f, false, true},
+    {"door half open, bolt above its lintel", 0.0f, 0.4f, false, false},
+};
+
+// An enemy's bolt flies along row 15 at the player's height toward the
+// player five cells on; the cell half way is the barrier. Only through the
+// open or the open part of a door does it hurt him.
+TEST_F(EnemyBoltsTest, EnemyBoltsPassNoWallAndNoClosedDoor)
+{
+    EnemyEncounter& encounter = *m_scene.encounter;
+    m_player.position = enemyCellCentre(15, 15, 0.6f);
+    for (const Barrier& barrier : kBarriers) {
+        SCOPED_TRACE(barrier.m_name);
+        m_level.set(15, 12, m_level.addBlock(enemyTestBlock(barrier.m_floor, barrier.m_ceiling, barrier.m_walled)));
+        m_player.health = 100;
+        encounter.m_bolts.clear();
+        encounter.spawnBolt(V3(10.5f, 0.6f, -15.5f), V3(1.0f, 0.0f, 0.0f), false, 8, m_now, 0.0f);
+        for (int i = 0; i < 200 && !encounter.m_bolts.empty(); ++i) {
+            encounter.updateBolts(*m_level, m_player.position, m_now, &m_player.health, &m_player.shields, 0.02f,
+                                  &m_player.score);
+        }
+        EXPECT_TRUE(encounter.m_bolts.empty());
+        EXPECT_EQ(m_player.health < 100, barrier.m_hits) << m_player.health;
+    }
+}
+
+// The same barriers between a cyborg and the player: it notices him, turns
+// to shoot and hurts him only through the open ones.
+TEST_F(EnemyBoltsTest, EnemiesSeeAndShootThroughNoWallAndNoClosedDoor)
+{
+    for (const Barrier& barrier : kBarriers) {
+        SCOPED_TRACE(barrier.m_name);
+        EnemyTestLevel level;
+        level.set(15, 12, level.addBlock(enemyTestBlock(barrier.m_floor, barrier.m_ceiling, barrier.m_walled)));
+        // Walls across rows 14 and 16 at column 12 too, so that nothing
+        // passes beside the barrier.
+        const uint16_t wall = level.addBlock(enemyTestBlock(0.0f, 0.0f, false));
+        for (uint32_t row = 1; row <= 30; ++row) {
+            if (row != 15) {
+                level.set(row, 12, wall);
+            }
+        }
+        level.addObject("CYB1", 9.5f, -15.5f, 1536);
+        EnemyScene scene;
+        ASSERT_TRUE(scene.populate(level, m_data));
+        ASSERT_EQ(1u, scene.encounter->m_enemies.size());
+        EnemyTestPlayer player;
+        player.position = enemyCellCentre(15, 15, 0.6f);
+        int64_t now = kStart;
+        for (int i = 0; i < 500; ++i) {
+            now += 20000000;
+            enemyFrame(scene, level, player, 0.02, now);
+        }
+        const EnemyEncounter::Enemy& enemy = scene.encounter->m_enemies[0];
+        EXPECT_EQ(enemy.m_alerted, barrier.m_hits);
+        EXPECT_EQ(player.health < 100, barrier.m_hits) << player.health;
+    }
 }
 
 }  // namespace test_enemy_bolts
