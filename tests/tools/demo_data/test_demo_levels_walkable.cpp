@@ -34,44 +34,6 @@ using quorvantis::demo::PlanTouch;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaximumFrames = 60 * 90;
 
-// The states of a door that is open or opens on whatever touches it.
-constexpr uint8_t kDoorClosed = 0;
-constexpr uint8_t kDoorWaitingOpen = 3;
-constexpr uint8_t kDoorOpenForGood = 5;
-// How near the walker comes to a door that is on its way.
-constexpr float kDoorDistance = 0.45f;
-
-// How far p_position lies outside cell (row, column), along the nearer axis.
-float distanceToCell(const vek::Vector3<float>& p_position, uint32_t p_row, uint32_t p_column)
-{
-    const float x = p_position.x;
-    const float row = -p_position.z;
-    const float dx = std::max({float(p_column) - x, x - float(p_column + 1), 0.0f});
-    const float dz = std::max({float(p_row) - row, row - float(p_row + 1), 0.0f});
-    return std::max(dx, dz);
-}
-
-// What a player does at a door on the way: walks into a closed one to open
-// it, stands back from one that is moving (a door of types 6 and 12 stops
-// while a body is in its way) and walks through one that is open.
-quorvantis::PlayInput doorInput(const GLDLevel& p_level, const vek::Vector3<float>& p_position, uint32_t p_row,
-                                uint32_t p_column)
-{
-    quorvantis::PlayInput input;
-    input.m_forward = true;
-    const GLDMapBlock* block = gldBlockOfCell(p_level, p_row * 128 + p_column);
-    if (block == nullptr || block->effect == nullptr || !gldIsDoorGroup(block->effect->type)) {
-        return input;
-    }
-    const uint8_t state = block->effect->state;
-    if (state == kDoorClosed || state == kDoorWaitingOpen || state == kDoorOpenForGood) {
-        return input;
-    }
-    input.m_forward = false;
-    input.m_back = distanceToCell(p_position, p_row, p_column) < kDoorDistance;
-    return input;
-}
-
 // Whether a logged message tells of a file that could not be found,
 // opened or loaded.
 bool tellsOfAMissingFile(const std::string& p_message)
@@ -163,7 +125,7 @@ protected:
             quorvantis::PlayInput input;
             input.m_forward = true;
             if (next < points.size()) {
-                input = doorInput(*level, position, points[next].row, points[next].column);
+                input = vek_test::routeDoorInput(*level, position, points[next].row, points[next].column);
             }
             const vek::Vector3<float> eye = quorvantis::eyePosition(level, position, motion, m_playClock);
             quorvantis::updateLevelVisibility(m_visibility, *level, eye, quorvantis::cameraProjection(16.0 / 9.0),

@@ -1,0 +1,117 @@
+// The first three demo levels cleared by a player who only walks each
+// route, aims and fires (tools/demo_data/vek_test_route_fight.h): the whole
+// game runs in this process over a copy of the demo data without the intro
+// pictures, its user files in a temporary folder, windowed on the small
+// private X server, the play clock stepped 1/60 s a frame. From a new game
+// he walks level 1 through its health and shields, downs its one cyborg,
+// reaches the exit, and so on through levels 2 and 3 to the deploy screen
+// of level 4; every enemy of the three levels comes into his view on the
+// way and falls, and he ends each level with health to spare.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "game/persistence/quorvantis_settings.h"
+#include "game/shell/quorvantis_game_main.h"
+#include "game/shell/quorvantis_game_state.h"
+#include "game/shell/vek_test_game_demo_data.h"
+#include "game/shell/vek_test_game_run.h"
+#include "game/vek_test_game_x_server.h"
+#include "tools/demo_data/vek_test_route_fight.h"
+#include "vek_common/system/vek_i_window.h"
+#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
+#include "vek_test_time_limit.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace test_route_fights {
+
+using vek_test::TemporaryDirectory;
+
+constexpr uint32_t kLevels = 3;
+// The frames the title may take to get the keyboard focus.
+constexpr int kFocusFrames = 200;
+
+// Asks for the keyboard focus for the game's window once it is viewable
+// (there is no window manager to give it).
+void giveFocus(quorvantis::GameState& p_game)
+{
+    Display* connection = reinterpret_cast<Display*>(p_game.m_window->getOSDisplay());
+    const ::Window window = ::Window(p_game.m_window->getOSWindow());
+    XWindowAttributes attributes;
+    if (connection != nullptr && window != 0 && XGetWindowAttributes(connection, window, &attributes) &&
+        attributes.map_state == IsViewable) {
+        XSetInputFocus(connection, window, RevertToParent, CurrentTime);
+        XFlush(connection);
+    }
+}
+
+TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
+{
+    vek_test::extendTestTimeLimit(600);
+    const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
+    if (exported == nullptr || exported[0] == '\0') {
+        GTEST_SKIP() << "no X server: VEK_TEST_X_DISPLAY is unset";
+    }
+    // The default device where there is one, else OpenGL.
+    const bool openGL = !vek_test::vulkanDeviceSkipReason().empty();
+    const std::string display = vek_test::smallGameXDisplayName();
+    ASSERT_FALSE(display.empty()) << "Xvfb could not be started";
+
+    TemporaryDirectory data("vek_route_fights_data");
+    std::error_code copied;
+    std::filesystem::copy(vek_test::gameDemoData(), data.path(), std::filesystem::copy_options::recursive, copied);
+    ASSERT_FALSE(copied) << copied.message();
+    for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
+        ASSERT_TRUE(std::filesystem::remove(data.path() + "/gfx/screens/" + name + ".png", copied)) << name;
+    }
+    TemporaryDirectory home("vek_route_fights_home");
+    quorvantis::GameSettings settings;
+    settings.m_fullscreen = 0;
+    ASSERT_TRUE(vek_test::writeGameSettings(home.path(), settings));
+
+    vek_test::RouteFight fight(kLevels);
+    std::string error;
+    int focusFrames = 0;
+    const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
+        if (focusFrames >= 0) {
+            if (p_game.m_window->isInactive() != 0) {
+                if (++focusFrames > kFocusFrames) {
+                    error = "the game's window did not get the focus";
+                    return false;
+                }
+                giveFocus(p_game);
+                return true;
+            }
+            focusFrames = -1;
+            vek_test::keepSuppressedLibrariesMapped();
+        }
+        const vek_test::RouteStep step = fight.afterFrame(p_game);
+        if (!step.m_error.empty()) {
+            error = step.m_error;
+            return false;
+        }
+        return !fight.done();
+    };
+    const std::vector<std::string> arguments =
+        openGL ? std::vector<std::string>{"quorvantis", "--opengl"} : std::vector<std::string>{"quorvantis"};
+    const int status = vek_test::runGameInProcess(display, home.path(), data.path(), arguments, hook);
+    std::printf("%s", fight.report().c_str());
+    EXPECT_EQ(0, status) << vek_test::gameRunLog(home.path());
+    ASSERT_TRUE(error.empty()) << error << "\n" << fight.report() << vek_test::gameRunLog(home.path());
+    ASSERT_TRUE(fight.done()) << fight.report();
+    ASSERT_EQ(kLevels, fight.results().size()) << fight.report();
+    for (const vek_test::RouteFightLevel& level : fight.results()) {
+        SCOPED_TRACE("level " + std::to_string(level.m_level));
+        EXPECT_GT(level.m_enemies, 0u);
+        EXPECT_EQ(level.m_kills, level.m_enemies) << "every enemy is met on the way and falls";
+        EXPECT_GT(level.m_shots, 0u);
+        EXPECT_GT(level.m_health, 0u);
+    }
+    EXPECT_EQ(1u, fight.results()[0].m_enemies) << "level 1 meets one enemy";
+}
+
+}  // namespace test_route_fights
