@@ -694,7 +694,8 @@ bool showsLowHealthMark(const WindowShot& p_shot)
 // Enter fades into play: the level's 3D view, world 1's floor below and its
 // ceiling above, with the heads-up display's three boxes. Up held walks
 // straight on: through the health pickup ("Health +10" in the log, the
-// health digits change) into the exit switch, to level 2's deploy screen
+// health digits change), past the cyborg that shoots from the corridor,
+// into the exit switch, to level 2's deploy screen
 // (level 2 a short room, which loads in moments),
 // with campaign.sav again replaced by a rename only (2 records, level 2
 // current). Ctrl+C then ends the game with status 0 and no ERROR.
@@ -769,7 +770,10 @@ TEST_F(GameEndToEndTest, NewGameDeploysPlaysAndWalksThroughTheHealthPickupToLeve
         EXPECT_EQ(advanced.at(20), 1u) << "first record's level";
         EXPECT_EQ(advanced.at(24), 75u) << "level 1 entered at 75 health";
         EXPECT_EQ(advanced.at(56), 2u) << "second record's level";
-        EXPECT_EQ(advanced.at(60), 85u) << "level 2 entered at 85 health";
+        // The health pickup's 10 less what the cyborg down the corridor
+        // takes on the way (a quarter of each hit; the shields the rest).
+        EXPECT_LE(advanced.at(60), 85u) << "level 2 entered with the health pickup's 10";
+        EXPECT_GE(advanced.at(60), 70u) << "level 2 entered with the health pickup's 10, less the cyborg's hits";
     }
     EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
     EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();

@@ -56,9 +56,11 @@ using vek_test::TemporaryDirectory;
 
 // The walk's frames that are compared, counted from the first after the
 // one that entered play: the start room with the card pickup turning on the
-// left and the corridor ahead (1), the health pickup's notice with the card
-// close by (60), the corridor before its step and the exit switch (240).
-// Level 1 has no enemies, and its route no sky in view.
+// left, the shields and health pickups ahead and the cyborg at the far end
+// of the corridor (1), the health pickup's notice with the card close by
+// (60), the corridor before its step and the exit switch, lit by the
+// cyborg's bolts (240). The walk does not fire; its route has no sky in
+// view.
 constexpr int64_t kComparedFrames[] = {1, 60, 240};
 // The frames the title may take to get the keyboard focus.
 constexpr int kFocusFrames = 200;
