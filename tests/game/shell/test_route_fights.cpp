@@ -21,7 +21,6 @@
 #include "game/vek_test_game_x_server.h"
 #include "tools/demo_data/vek_test_route_fight.h"
 #include "vek_common/system/vek_i_window.h"
-#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_test_time_limit.h"
 
 #include <X11/Xlib.h>
@@ -56,8 +55,6 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     if (exported == nullptr || exported[0] == '\0') {
         GTEST_SKIP() << "no X server: VEK_TEST_X_DISPLAY is unset";
     }
-    // The default device where there is one, else OpenGL.
-    const bool openGL = !vek_test::vulkanDeviceSkipReason().empty();
     const std::string display = vek_test::smallGameXDisplayName();
     ASSERT_FALSE(display.empty()) << "Xvfb could not be started";
 
@@ -96,9 +93,10 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
         }
         return !fight.done();
     };
-    const std::vector<std::string> arguments =
-        openGL ? std::vector<std::string>{"quorvantis", "--opengl"} : std::vector<std::string>{"quorvantis"};
-    const int status = vek_test::runGameInProcess(display, home.path(), data.path(), arguments, hook);
+    // On OpenGL, whose software driver draws these frames several times
+    // faster than the Vulkan one (the route frames test both devices).
+    const int status =
+        vek_test::runGameInProcess(display, home.path(), data.path(), {"quorvantis", "--opengl"}, hook);
     std::printf("%s", fight.report().c_str());
     EXPECT_EQ(0, status) << vek_test::gameRunLog(home.path());
     ASSERT_TRUE(error.empty()) << error << "\n" << fight.report() << vek_test::gameRunLog(home.path());
