@@ -2,7 +2,9 @@
 // route, aims and fires (tools/demo_data/vek_test_route_fight.h): the whole
 // game runs in this process over a copy of the demo data without the intro
 // pictures, its user files in a temporary folder, windowed on the small
-// private X server, the play clock stepped 1/60 s a frame. From a new game
+// private X server, the play clock stepped 1/60 s a frame. Up, Down and F
+// reach the game as key events of the X server (XTest); the view is turned
+// by setting its yaw and pitch. From a new game
 // he walks level 1 through its health and shields, downs its one cyborg,
 // reaches the exit, and so on through levels 2 and 3 to the deploy screen
 // of level 4; every enemy of the three levels comes into his view on the
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +28,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace test_route_fights {
 
@@ -48,6 +53,40 @@ void giveFocus(quorvantis::GameState& p_game)
     }
 }
 
+// Presses and releases the walker's keys through the X server.
+class FightKeys {
+public:
+    void press(quorvantis::GameState& p_game, const quorvantis::PlayInput& p_input)
+    {
+        m_display = reinterpret_cast<Display*>(p_game.m_window->getOSDisplay());
+        set(0, XK_Up, p_input.m_forward);
+        set(1, XK_Down, p_input.m_back);
+        set(2, XK_f, p_input.m_fireHeld);
+        XFlush(m_display);
+    }
+    void releaseAll()
+    {
+        if (m_display != nullptr) {
+            for (size_t i = 0; i < std::size(kKeys); ++i) {
+                set(i, kKeys[i], false);
+            }
+            XFlush(m_display);
+        }
+    }
+
+private:
+    static constexpr KeySym kKeys[] = {XK_Up, XK_Down, XK_f};
+    void set(size_t p_index, KeySym p_key, bool p_down)
+    {
+        if (m_down[p_index] != p_down) {
+            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, p_key), p_down ? True : False, 0);
+            m_down[p_index] = p_down;
+        }
+    }
+    Display* m_display = nullptr;
+    bool m_down[3] = {};
+};
+
 TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
 {
     vek_test::extendTestTimeLimit(600);
@@ -70,7 +109,8 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     settings.m_fullscreen = 0;
     ASSERT_TRUE(vek_test::writeGameSettings(home.path(), settings));
 
-    vek_test::RouteFight fight(kLevels);
+    vek_test::RouteFight fight(kLevels, false);
+    FightKeys keys;
     std::string error;
     int focusFrames = 0;
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
@@ -89,7 +129,12 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
         const vek_test::RouteStep step = fight.afterFrame(p_game);
         if (!step.m_error.empty()) {
             error = step.m_error;
+            keys.releaseAll();
             return false;
+        }
+        keys.press(p_game, fight.input());
+        if (fight.done()) {
+            keys.releaseAll();
         }
         return !fight.done();
     };

@@ -4,8 +4,9 @@
 // next waypoint (waiting at a door that moves) until an enemy is in view;
 // then he stands, turns and tilts the view onto the nearest one and taps
 // fire with the first weapon until it falls. The clock runs as in the route
-// walk (tools/demo_data/vek_test_route_walk.h), so every run plays the
-// same frames.
+// walk (tools/demo_data/vek_test_route_walk.h). The keys reach the game as
+// scripted input, so that every run plays the same frames, or, left to the
+// caller, through the window system (input() says which are down).
 #ifndef VEK_TEST_ROUTE_FIGHT_H
 #define VEK_TEST_ROUTE_FIGHT_H
 
@@ -48,7 +49,14 @@ struct RouteFightLevel {
 class RouteFight {
 public:
     // Plays levels 1 to p_lastLevel; done on the deploy screen after it.
-    explicit RouteFight(uint32_t p_lastLevel) : m_lastLevel(p_lastLevel) {}
+    // Without p_scriptedKeys the caller presses the keys of input().
+    explicit RouteFight(uint32_t p_lastLevel, bool p_scriptedKeys = true)
+        : m_lastLevel(p_lastLevel), m_scriptedKeys(p_scriptedKeys)
+    {
+    }
+
+    // The keys the player holds down after the last frame: Up, Down, fire.
+    const quorvantis::PlayInput& input() const { return m_input; }
 
     RouteStep afterFrame(quorvantis::GameState& p_game)
     {
@@ -59,7 +67,9 @@ public:
             p_game.m_clockOrigin = kRoutePlayClockStart;
             g_routeClock = p_game.now();
             p_game.m_clock = &routeClock;
-            p_game.m_scriptedInput = &m_input;
+            if (m_scriptedKeys) {
+                p_game.m_scriptedInput = &m_input;
+            }
             quorvantis::MenuEntry newGame;
             newGame.m_action = quorvantis::MENU_ACTION_CONFIRM_NEW_GAME;
             quorvantis::activateMenuEntry(p_game, newGame, 1, true);
@@ -81,6 +91,7 @@ public:
             return step;
         }
         if (state != quorvantis::GAME_STATE_PLAY || p_game.m_activeMenu != 0) {
+            m_input = quorvantis::PlayInput();
             if (m_framesOutOfPlay > kRouteFramesToPlay) {
                 step.m_error = "level " + std::to_string(p_game.m_levelNumber) + " not in play for " +
                                std::to_string(kRouteFramesToPlay) + " frames (state " + std::to_string(state) +
@@ -269,6 +280,7 @@ private:
     static constexpr float kLevelPitch = -1.5f;
 
     uint32_t m_lastLevel;
+    bool m_scriptedKeys;
     quorvantis::PlayInput m_input;
     quorvantis::demo::PlanRoute m_route;
     std::vector<RouteFightLevel> m_results;
