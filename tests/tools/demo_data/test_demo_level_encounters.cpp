@@ -1,5 +1,5 @@
 // How the demo levels meet the player: level 1 with one enemy of the
-// weakest kind, more enemies level by level, health and shields taken on
+// weakest kind, more enemies level by level (each on a cell of its own), health and shields taken on
 // the way before the first enemy can shoot, every enemy first seen ahead on
 // the route and never through a wall or a closed door, and the pickups in
 // one-cell corridors and alcoves that the route walks through.
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,12 @@ TEST(DemoLevelEncountersTest, TheCampaignRisesFromOneWeakEnemy)
         EXPECT_EQ(enemies == 1, n == 1) << enemies;
         EXPECT_GE(enemies, previous);
         previous = enemies;
+        // No two objects share a cell.
+        std::set<uint32_t> cells;
+        for (const PlanObject& object : demoLevelPlan(n).objects()) {
+            EXPECT_TRUE(cells.insert(object.row * kPlanSide + object.column).second)
+                << object.kind << " at " << object.row << "/" << object.column;
+        }
     }
 }
 

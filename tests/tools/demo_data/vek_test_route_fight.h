@@ -12,7 +12,6 @@
 
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/enemies/quorvantis_enemy_navigation.h"
-#include "game/enemies/quorvantis_enemy_tables.h"
 #include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/play/quorvantis_play_step.h"
