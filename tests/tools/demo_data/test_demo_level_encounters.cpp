@@ -67,7 +67,8 @@ TEST(DemoLevelEncountersTest, TheCampaignRisesFromOneWeakEnemy)
     uint32_t previous = 0;
     for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        const LevelContents contents = levelContents(demoLevelPlan(n));
+        const LevelPlan plan = demoLevelPlan(n);
+        const LevelContents contents = levelContents(plan);
         uint32_t enemies = 0;
         for (const auto& [kind, count] : contents.enemies) {
             enemies += count;
@@ -80,7 +81,7 @@ TEST(DemoLevelEncountersTest, TheCampaignRisesFromOneWeakEnemy)
         previous = enemies;
         // No two objects share a cell.
         std::set<uint32_t> cells;
-        for (const PlanObject& object : demoLevelPlan(n).objects()) {
+        for (const PlanObject& object : plan.objects()) {
             EXPECT_TRUE(cells.insert(object.row * kPlanSide + object.column).second)
                 << object.kind << " at " << object.row << "/" << object.column;
         }
