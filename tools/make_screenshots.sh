@@ -1,8 +1,8 @@
 #!/bin/sh
 # tools/make_screenshots.sh [--title-only] GAME_FOLDER OUTPUT_FOLDER
 # Starts the real game (GAME_FOLDER/quorvantis with its demo data beside it,
-# build/release/game after scripts/play.sh) in a private 1600 x 900 Xvfb at
-# 96 dpi, so that its window is 1280 x 720, and drives it with real key
+# build/release/game after scripts/play.sh) in a private 1280 x 720 Xvfb at
+# 96 dpi, which its first start covers in full screen, and drives it with real key
 # events (xdotool): it saves the title (title.png) and, unless --title-only,
 # level 1 in play with the heads-up display (play.png) and the area map
 # (map.png) into OUTPUT_FOLDER, then ends the game with Ctrl+C. As the
@@ -56,7 +56,7 @@ if [ "$(id -u)" -eq 0 ]; then
     run_as="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
 
-Xvfb -displayfd 3 -screen 0 1600x900x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 tries=0
 while [ -z "$(head -n 1 "$work/display" 2>/dev/null)" ]; do
