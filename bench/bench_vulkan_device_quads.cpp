@@ -140,6 +140,33 @@ BENCHMARK(BM_DeviceCubeFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The same frames with a step the device keeps left out ("left_out"): 1
+// the per-draw descriptor sets and bindings (one set and one binding of
+// each per pass, the measurement switch of the device), 2 the
+// metallic-roughness lighting (the legacy shading model), 3 both. What is
+// left is what the device costs beyond those steps, beside the peer.
+void BM_DeviceCubeFrameWithout(benchmark::State& p_state)
+{
+    vek_bench::DeviceCubeRenderer& renderer = deviceCubeRenderer();
+    vek::VulkanGraphicsDevice* device =
+        const_cast<vek::VulkanGraphicsDevice*>(vulkanQuadsDevice(renderer.m_quads.device()));
+    if (device == nullptr) {
+        p_state.SkipWithError("no Vulkan device");
+        return;
+    }
+    const int64_t leftOut = p_state.range(2);
+    device->m_measureOneBindingPerPass = (leftOut & 1) != 0;
+    renderer.m_legacyShading = (leftOut & 2) != 0;
+    vek_bench::deviceCubeFrames(p_state, renderer, vulkanQuadsKit());
+    device->m_measureOneBindingPerPass = 0;
+    renderer.m_legacyShading = false;
+}
+BENCHMARK(BM_DeviceCubeFrameWithout)
+    ->ArgsProduct({{1000, 10000}, {0, 1}, {1, 2, 3}})
+    ->ArgNames({"cubes", "moving", "left_out"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The same 3D frames by the plain Vulkan peer in its own window.
 vek_bench::VulkanPeerCubes& peerCubes()
 {

@@ -169,7 +169,10 @@ public:
         if (m_vertexBuffer == nullptr || m_indexBuffer == nullptr) {
             return fail("no cube buffers");
         }
-        return createMaterial() && frame(1, false);
+        return createMaterial(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS, m_material, m_deviceMaterial, m_attribute) &&
+               createMaterial(vek::VEK_SHADING_MODEL_LEGACY, m_legacyMaterial, m_legacyDeviceMaterial,
+                              m_legacyAttribute) &&
+               frame(1, false);
     }
 
     // One frame of p_cubes cubes (recorded, then drawn); p_moving lifts the
@@ -192,14 +195,15 @@ public:
         }
         const vek::Box<float> bounds(-kCubeHalf, -kCubeHalf, -kCubeHalf, 2 * kCubeHalf, 2 * kCubeHalf, 2 * kCubeHalf);
         const vek::Matrix4x4<float> ground = cubeGroundTransform(side);
-        m_context->cmdDraw3DVertexBuffer(m_vertexBuffer, m_indexBuffer, 0, m_indexCount, &ground, m_attribute,
+        vek::IDrawingAttribute* attribute = m_legacyShading ? m_legacyAttribute : m_attribute;
+        m_context->cmdDraw3DVertexBuffer(m_vertexBuffer, m_indexBuffer, 0, m_indexCount, &ground, attribute,
                                          nullptr, nullptr, &bounds);
         ++m_frames;
         const float lift = p_moving ? 0.5f + 0.25f * float(m_frames % 8) : 0.0f;
         for (uint32_t i = 0; i < p_cubes; ++i) {
             const vek::Matrix4x4<float> transform = cubeTransform(i, side, lift);
-            m_context->cmdDraw3DVertexBuffer(m_vertexBuffer, m_indexBuffer, 0, m_indexCount, &transform,
-                                             m_attribute, nullptr, nullptr, &bounds);
+            m_context->cmdDraw3DVertexBuffer(m_vertexBuffer, m_indexBuffer, 0, m_indexCount, &transform, attribute,
+                                             nullptr, nullptr, &bounds);
         }
         m_context->endDraw3DRenderingLayer();
         if (p_recording != nullptr) {
@@ -215,8 +219,10 @@ public:
 
     void destroy()
     {
-        vek::IObject* objects[] = {m_layer,    m_attribute,   m_deviceMaterial, m_material,
-                                   m_layout,   m_indexBuffer, m_vertexBuffer};
+        vek::IObject* objects[] = {m_layer,          m_attribute,         m_deviceMaterial,
+                                   m_material,       m_legacyAttribute,   m_legacyDeviceMaterial,
+                                   m_legacyMaterial, m_layout,            m_indexBuffer,
+                                   m_vertexBuffer};
         for (vek::IObject* object : objects) {
             if (object != nullptr) {
                 object->release();
@@ -226,6 +232,9 @@ public:
         m_attribute = nullptr;
         m_deviceMaterial = nullptr;
         m_material = nullptr;
+        m_legacyAttribute = nullptr;
+        m_legacyDeviceMaterial = nullptr;
+        m_legacyMaterial = nullptr;
         m_layout = nullptr;
         m_indexBuffer = nullptr;
         m_vertexBuffer = nullptr;
@@ -241,6 +250,12 @@ public:
     vek::IMaterial* m_material = nullptr;
     vek::IDeviceMaterial* m_deviceMaterial = nullptr;
     vek::IDrawingAttribute* m_attribute = nullptr;
+    // The same colour in the legacy shading model: the frames without the
+    // metallic-roughness lighting (m_legacyShading 1).
+    vek::IMaterial* m_legacyMaterial = nullptr;
+    vek::IDeviceMaterial* m_legacyDeviceMaterial = nullptr;
+    vek::IDrawingAttribute* m_legacyAttribute = nullptr;
+    bool m_legacyShading = false;
     vek::IDraw3DRenderingLayer* m_layer = nullptr;
     uint32_t m_frames = 0;
 
@@ -251,53 +266,54 @@ private:
         return false;
     }
 
-    // Metallic-roughness of one colour (the attribute's uniform "color"),
-    // with the cube's vertex layout.
-    bool createMaterial()
+    // A material of p_model and one colour (the attribute's uniform
+    // "color"), with the cube's vertex layout.
+    bool createMaterial(vek::ShadingModelEnum p_model, vek::IMaterial*& p_material,
+                        vek::IDeviceMaterial*& p_deviceMaterial, vek::IDrawingAttribute*& p_attribute)
     {
-        m_material = vek_createObject<vek::IMaterial>();
+        p_material = vek_createObject<vek::IMaterial>();
         vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
-        if (m_material == nullptr || node == nullptr) {
+        if (p_material == nullptr || node == nullptr) {
             return fail("no material classes");
         }
         vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
         input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
         input.inputIndex = 0;
-        m_material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        vek::IBaseColorMaterialStage* baseColor = m_material->getMutableBaseColorStage(0);
+        p_material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        vek::IBaseColorMaterialStage* baseColor = p_material->getMutableBaseColorStage(0);
         baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
         baseColor->setEnabled(1);
         node->release();
-        vek::IUniformBufferDescriptor* descriptor = m_material->getMutableUniformBufferDescriptor(0);
+        vek::IUniformBufferDescriptor* descriptor = p_material->getMutableUniformBufferDescriptor(0);
         descriptor->setName(vek::String("material"));
         descriptor->setTypeName(vek::String("materialUBO"));
         vek::VariableDescriptor* member =
             new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
         member->setName(vek::String("color"));
         descriptor->appendDescriptor(member);
-        m_material->setAlphaMode(vek::VEK_ALPHA_MODE_OPAQUE);
-        m_material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
-        vek::IVertexAttributesLayout* layout = m_material->getMutableVertexAttributesLayout(0);
+        p_material->setAlphaMode(vek::VEK_ALPHA_MODE_OPAQUE);
+        p_material->setShadingModel(p_model);
+        vek::IVertexAttributesLayout* layout = p_material->getMutableVertexAttributesLayout(0);
         layout->setVertexAttributes(m_layout->getVertexAttributes());
         layout->setVertexStride(m_layout->getVertexStride());
-        m_deviceMaterial = m_context->createDeviceMaterial(m_material, nullptr);
-        m_attribute = vek_createObject<vek::IDrawingAttribute>();
-        if (m_deviceMaterial == nullptr || m_attribute == nullptr) {
+        p_deviceMaterial = m_context->createDeviceMaterial(p_material, nullptr);
+        p_attribute = vek_createObject<vek::IDrawingAttribute>();
+        if (p_deviceMaterial == nullptr || p_attribute == nullptr) {
             return fail("no material for the cubes");
         }
-        m_attribute->setEnabled(1);
-        m_attribute->getMutableMaterial().setObject(nullptr, m_material->getGUID());
-        m_attribute->setDeviceMaterial(m_deviceMaterial);
+        p_attribute->setEnabled(1);
+        p_attribute->getMutableMaterial().setObject(nullptr, p_material->getGUID());
+        p_attribute->setDeviceMaterial(p_deviceMaterial);
         vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
         color->setName("color");
         color->setValueColorRGBAFloat(vek::ColorRGBA<float>(0.8f, 0.6f, 0.3f, 1.0f));
-        m_attribute->insertMaterialUniform(0, color);
+        p_attribute->insertMaterialUniform(0, color);
         vek::IDeviceUniformBuffer* buffer = m_context->createDeviceUniformBuffer(
-            m_attribute->getMutableMaterialUniforms(0), m_material->getMutableUniformBufferDescriptor(0));
+            p_attribute->getMutableMaterialUniforms(0), p_material->getMutableUniformBufferDescriptor(0));
         if (buffer == nullptr) {
             return fail("no uniform buffer for the cube colour");
         }
-        m_attribute->setDeviceUniformBuffer(buffer);
+        p_attribute->setDeviceUniformBuffer(buffer);
         buffer->release();
         return true;
     }

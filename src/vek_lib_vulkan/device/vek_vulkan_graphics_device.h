@@ -753,6 +753,14 @@ public:
     // The 3D layers executed in the frame, each holding a reference until
     // the frame's resources go.
     Array<IDeviceCommandBuffer3D*> m_frame3DLayers;
+    // Measurement only, 0 in every device the framework makes: with 1 a 3D
+    // layer's passes allocate and write one set (the first draw's, a second
+    // one for the shadow passes) and bind it, the pipeline and the buffers
+    // once per pass; the other draws push their transform and draw. Only
+    // right for layers whose draws share their buffers, material and
+    // pipeline: the benchmarks set it to show what the per-draw sets and
+    // bindings cost.
+    bool_t m_measureOneBindingPerPass = 0;
     // The drawable the surface objects were last built for: m_vkSwapchain,
     // when set, is of its surface, which may no longer be m_currDrawable's.
     // Not a counted reference: the drawable clears it when it ends.

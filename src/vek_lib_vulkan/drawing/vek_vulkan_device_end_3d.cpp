@@ -92,6 +92,15 @@ bool_t end3DDescriptorSets(vek::VulkanGraphicsDevice& p_device, vek::VulkanComma
         if (draw == nullptr) {
             continue;
         }
+        if (p_device.m_measureOneBindingPerPass && n != 0) {
+            p_layer.m_vkDescriptorSets[n] = p_layer.m_vkDescriptorSets[0];
+            if (shadows) {
+                p_layer.m_vkDescriptorSets[n + draws] = p_layer.m_vkDescriptorSets[draws];
+            }
+            p_sampling.m_data[n] = p_sampling.m_data[0];
+            ++n;
+            continue;
+        }
         VkDescriptorSet set = end3DAllocateSet(p_device, p_layer, result);
         if (result != VK_SUCCESS) {
             vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd3DSignature,

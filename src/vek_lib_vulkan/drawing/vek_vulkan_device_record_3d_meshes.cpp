@@ -62,23 +62,26 @@ VkPipeline meshes3DPipeline(vek::VulkanGraphicsDevice& p_device, vek::VulkanComm
     return p_material->m_shadowPipeline;
 }
 
-void meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
-                  vek::VulkanCommandBuffer3D& p_layer, vek::VulkanDraw3DVertexBufferCommand* p_draw,
-                  const vek::MaterialTextureSampling& p_sampling, uint32_t p_index, uint32_t p_pass)
+// True when the draw was recorded. With p_bound (the measurement switch,
+// after the pass's first draw) only the transform and the draw are.
+bool_t meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
+                    vek::VulkanCommandBuffer3D& p_layer, vek::VulkanDraw3DVertexBufferCommand* p_draw,
+                    const vek::MaterialTextureSampling& p_sampling, uint32_t p_index, uint32_t p_pass,
+                    bool_t p_bound)
 {
     const bool_t shadowPass = p_pass != vek::VEK_VULKAN_3D_MAIN_PASS;
     // A draw whose views were not computed (no bounds, its own vertex
     // transform such as bones) may reach every view.
     if (shadowPass && p_draw->m_shadowMask != vek::VEK_VULKAN_3D_MASK_NOT_COMPUTED &&
         (uint32_t(p_draw->m_shadowMask) & (1u << p_pass)) == 0) {
-        return;
+        return 0;
     }
     vek::IMaterialGraphicsAttribute* attribute = p_draw->getMaterialGraphicsAttribute(0);
     vek::IDeviceMaterial* deviceMaterial = attribute != nullptr ? attribute->getMutableDeviceMaterial(0) : nullptr;
     vek::VulkanMaterial* material =
         const_cast<vek::VulkanMaterial*>(vek::vek_classObjectOf<vek::VulkanMaterial>(deviceMaterial));
     if (material == nullptr) {
-        return;
+        return 0;
     }
     // Shadow-pass sets exist only next to a shadow framebuffer.
     const uint32_t setIndex = shadowPass ? p_index + p_layer.m_vertexBufferDrawCount : p_index;
@@ -89,11 +92,11 @@ void meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_command
     const vek::VulkanIndexBuffer* indices = vek::vek_classObjectOf<vek::VulkanIndexBuffer>(p_draw->m_indexBuffer);
     if (set == VK_NULL_HANDLE || vertices == nullptr || vertices->getVkBuffer() == VK_NULL_HANDLE ||
         indices == nullptr || indices->getVkBuffer() == VK_NULL_HANDLE) {
-        return;
+        return 0;
     }
     const VkPipeline pipeline = meshes3DPipeline(p_device, p_layer, material, p_pass);
     if (pipeline == VK_NULL_HANDLE) {
-        return;
+        return 0;
     }
 
     uint32_t bits = vek::VEK_VULKAN_3D_BIT_DRAW_3D;
@@ -107,6 +110,14 @@ void meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_command
         bits |= vek::VEK_VULKAN_3D_BIT_SHADOW_PASS | (p_pass << 16);
     }
     const VkPipelineLayout layout = p_device.m_vkPipelineLayout;
+    if (p_bound) {
+        if (p_draw->m_hasTransform) {
+            p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_VERTEX_BIT, 0, 64,
+                                             p_draw->m_transform.v);
+        }
+        p_device.m_vk.vkCmdDrawIndexed(p_commandBuffer, p_draw->m_indexCount, 1, p_draw->m_firstIndex, 0, 0);
+        return 1;
+    }
     p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT,
                                      100, 4, &bits);
     const uint32_t segments = 0;
@@ -132,6 +143,7 @@ void meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_command
     p_device.m_vk.vkCmdBindIndexBuffer(p_commandBuffer, indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
     p_device.m_vk.vkCmdSetStencilReference(p_commandBuffer, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
     p_device.m_vk.vkCmdDrawIndexed(p_commandBuffer, p_draw->m_indexCount, 1, p_draw->m_firstIndex, 0, 0);
+    return 1;
 }
 
 void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
@@ -207,14 +219,17 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
     const size_t samplingCount = p_sampling.getSize();
     const MaterialTextureSampling* sampling = p_sampling.m_data;
     uint32_t n = 0;
+    bool_t bound = 0;
     const DeviceDraw3DCommandList& records = p_layer->getDrawCommands();
     for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
         VulkanDraw3DVertexBufferCommand* draw = vek_vulkan3DVertexBufferRecord(*it);
         if (draw != nullptr) {
             // Sets exist for the draws counted at the end of the recording.
             if (n < p_layer->m_vertexBufferDrawCount) {
-                meshes3DDraw(*this, p_commandBuffer, *p_layer, draw, n < samplingCount ? sampling[n] : none, n,
-                             p_pass);
+                if (meshes3DDraw(*this, p_commandBuffer, *p_layer, draw, n < samplingCount ? sampling[n] : none, n,
+                                 p_pass, bound)) {
+                    bound = m_measureOneBindingPerPass;
+                }
             }
             ++n;
             continue;
