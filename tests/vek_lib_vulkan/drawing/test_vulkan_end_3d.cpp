@@ -237,6 +237,41 @@ TEST_F(VulkanEnd3D, DrawNBindsSetNInTheMainPassAndSetNPlusCountInEveryShadowPass
               only(calls(layer3D, layer3D->m_vkShadowCommandBuffer), "set="));
 }
 
+// The benchmarks' switch: one set per pass (the first draw's), bound with
+// the pipeline and buffers by the pass's first drawn record; the others
+// push their transform and draw, in the same tiles and order.
+TEST_F(VulkanEnd3D, TheMeasurementSwitchBindsOneSetPerPassAndKeepsEveryDraw)
+{
+    VulkanCommandBuffer3D* layer3D = layer(shadowEnvironment(2, 32));
+    ASSERT_NE(nullptr, layer3D);
+    VulkanMaterial* lit = material("lit");
+    draw(layer3D, attribute(lit), 0x2)->m_hasTransform = 1;
+    clear(layer3D, Rect<int>(0, 0, 8, 8), 1.0f);
+    draw(layer3D, attribute(lit), 0x3)->m_hasTransform = 1;
+    draw(layer3D, attribute(lit), 0x1)->m_hasTransform = 1;
+    m_device->m_measureOneBindingPerPass = 1;
+    m_device->endCommandBuffer3D(layer3D);
+    m_device->m_measureOneBindingPerPass = 0;
+    ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
+
+    const Strings main = calls(layer3D, layer3D->m_vkCommandBuffer);
+    EXPECT_EQ((Strings{"set=0"}), only(main, "set="));
+    EXPECT_EQ(1u, only(main, "pipeline=").size());
+    EXPECT_EQ(3u, only(main, "draw=").size());
+    EXPECT_EQ(3u, only(main, "transform").size());
+    EXPECT_EQ(1u, only(main, "clear=").size());
+    // View 0 draws the last two records, view 1 the first two; each view
+    // binds the shadow set once.
+    const Strings shadow = calls(layer3D, layer3D->m_vkShadowCommandBuffer);
+    EXPECT_EQ((Strings{"set=3", "set=3"}), only(shadow, "set="));
+    EXPECT_EQ(4u, only(shadow, "draw=").size());
+    std::map<VkDescriptorSet, int> written;
+    for (const Write& write : m_calls->m_descriptorWrites) {
+        ++written[write.m_set];
+    }
+    EXPECT_EQ(2u, written.size());
+}
+
 // A record of kind 0: neither a draw nor a depth clear.
 class PlainRecord3D : public VulkanDraw3DCommand {};
 
