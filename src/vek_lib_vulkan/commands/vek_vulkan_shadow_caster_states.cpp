@@ -19,6 +19,16 @@ void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommand
     if (!p_enabled) {
         return;
     }
+    // Sized once for every record, cut to the states written at each end.
+    if (!m_states.resize(p_drawCommands.getSize())) {
+        return;
+    }
+    size_t count = 0;
+    // Draws in a row mostly share their buffers: each is looked up once.
+    const IDeviceVertexBuffer* lastVertexBuffer = nullptr;
+    const VulkanVertexBuffer* vertexBuffer = nullptr;
+    const IDeviceIndexBuffer* lastIndexBuffer = nullptr;
+    const VulkanIndexBuffer* indexBuffer = nullptr;
     for (auto it = p_drawCommands.begin(); it != p_drawCommands.end(); ++it) {
         if (*it == nullptr || (*it)->getID() != VEK_DEVICE_DRAW_3D_VERTEX_BUFFER) {
             continue;
@@ -26,6 +36,7 @@ void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommand
         const VulkanDraw3DVertexBufferCommand* draw = dynamic_cast<const VulkanDraw3DVertexBufferCommand*>(*it);
         if (draw == nullptr) {
             // A vertex-buffer draw of another device cannot be described.
+            m_states.resize(count);
             return;
         }
         if (draw->m_shadowMask == 0) {
@@ -35,6 +46,7 @@ void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommand
         IDeviceMaterial* deviceMaterial = attribute != nullptr ? attribute->getMutableDeviceMaterial(0) : nullptr;
         IMaterial* material = deviceMaterial != nullptr ? deviceMaterial->getMaterial(0) : nullptr;
         if (material == nullptr) {
+            m_states.resize(count);
             return;
         }
         const AlphaModeEnum alphaMode = material->getAlphaMode();
@@ -43,15 +55,24 @@ void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommand
             continue;
         }
         if (!draw->m_hasBounds || alphaMode != VEK_ALPHA_MODE_OPAQUE) {
+            m_states.resize(count);
             return;
         }
-        const VulkanVertexBuffer* vertexBuffer = vek_classObjectOf<VulkanVertexBuffer>(draw->m_vertexBuffer);
-        const VulkanIndexBuffer* indexBuffer = vek_classObjectOf<VulkanIndexBuffer>(draw->m_indexBuffer);
+        if (draw->m_vertexBuffer != lastVertexBuffer || vertexBuffer == nullptr) {
+            lastVertexBuffer = draw->m_vertexBuffer;
+            vertexBuffer = vek_classObjectOf<VulkanVertexBuffer>(draw->m_vertexBuffer);
+        }
+        if (draw->m_indexBuffer != lastIndexBuffer || indexBuffer == nullptr) {
+            lastIndexBuffer = draw->m_indexBuffer;
+            indexBuffer = vek_classObjectOf<VulkanIndexBuffer>(draw->m_indexBuffer);
+        }
         if (vertexBuffer == nullptr || indexBuffer == nullptr || vertexBuffer->m_updateStamp == 0 ||
             indexBuffer->m_updateStamp == 0) {
+            m_states.resize(count);
             return;
         }
-        ShadowCasterState state;
+        ShadowCasterState& state = m_states.m_data[count++];
+        state = ShadowCasterState();
         if (draw->m_hasTransform) {
             state.m_transform = draw->m_transform;
         }
@@ -60,8 +81,8 @@ void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommand
         state.m_firstIndex = draw->m_firstIndex;
         state.m_indexCount = draw->m_indexCount;
         state.m_shadowMask = uint32_t(draw->m_shadowMask);
-        m_states.pushBack(state);
     }
+    m_states.resize(count);
     m_valid = 1;
 }
 
