@@ -8,6 +8,8 @@
 // cube rises and falls, so the shadow atlas is drawn again every frame,
 // with 0 it is drawn once and reused. Counters: "record_share" (the part
 // spent recording), "cpu_us_per_draw" (main-thread CPU of a frame per cube).
+// With m_legacyShading the cubes take a material of the same colour in the
+// legacy shading model (the frames without the metallic-roughness lighting).
 // The renderer runs on the window, context and device of the quad frames.
 #ifndef VEK_BENCH_DEVICE_CUBES_H
 #define VEK_BENCH_DEVICE_CUBES_H
