@@ -36,7 +36,8 @@
 // - opengl: "--opengl" (llvmpipe).
 // The build writes the demo data beside the program (the generator of
 // tools/demo_data) without the intro pictures, so the title shows from the
-// first frame.
+// first frame, and with the shields pickup in the health pickup's model (the
+// plain peers do not draw the shields' own glow shader).
 #include "vek_bench_short_run.h"
 #include "vek_bench_vulkan_quads.h"
 
