@@ -63,7 +63,11 @@ bool_t InstanceElement2D<T>::selectAspect(InstanceSelectionEnum p_which, const S
                                                              p_which, p_name, p_member)) {
         return 0;
     }
-    IInstanceElement2D<T>* top = dynamic_cast<IInstanceElement2D<T>*>(this->getTopLevelInterface());
+    // No cast when no wrapper holds this element.
+    IObject* outer = this->getTopLevelInterface();
+    IInstanceElement2D<T>* self = this;
+    IInstanceElement2D<T>* top =
+        outer == static_cast<IObject*>(self) ? self : dynamic_cast<IInstanceElement2D<T>*>(outer);
     InstanceElement2DReserved<T>* part =
         top != nullptr ? top->getInstanceElement2DReserved() : m_reservedInstanceElement2D;
     IViewItem<T>* item = part->getBoundViewItem(0);

@@ -201,6 +201,7 @@ ContainerViewElement2D<T>::ContainerViewElement2D()
       m_itemSelectedMouseOnTextColorChanged(1),
       m_itemSelectedMouseOnBackgroundChanged(1),
       m_layoutDirty(1),
+      m_flatOnScreenPass(1),
       m_unfoldedViewItems(nullptr),
       m_unfoldedElements(nullptr),
       m_unfoldedElementsStale(0),

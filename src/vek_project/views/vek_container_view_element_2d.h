@@ -36,6 +36,8 @@ namespace vek {
 
 template <typename T>
 class ContainerViewElement2DPrivatePart;
+template <typename T>
+class Template2D;
 
 // T is float or double; both share the class GUID and answer the class
 // names "ContainerViewElement2D{float}" and "ContainerViewElement2D{double}".
@@ -384,6 +386,18 @@ protected:
     bool_t m_itemSelectedMouseOnTextColorChanged;
     bool_t m_itemSelectedMouseOnBackgroundChanged;
     bool_t m_layoutDirty;
+    // The on-screen pass's scratch, kept between passes so that a pass
+    // allocates nothing once they have grown: the placement, and the
+    // elements of the last pass that stay, by placement index (one
+    // reference each while the pass runs).
+    OnScreenPlacement m_passPlacement;
+    Array<IObject*> m_passKeptElements;
+    ObjectCasts<Template2D<T>> m_passTemplateCasts;
+    // Whether the pass works on that scratch (1, the default) or, as it
+    // first did, on a placement of its own and a second look-up of the
+    // staying elements in the new element map. Both make the same calls
+    // with the same values.
+    bool_t m_flatOnScreenPass;
     // The owned objects, one reference each.
     IArrayOfObjects* m_unfoldedViewItems;
     IHashMapOfObjects<GUID_t>* m_unfoldedElements;

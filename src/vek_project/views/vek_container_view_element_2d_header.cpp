@@ -68,7 +68,13 @@ IViewColumn<T>* findViewColumn(IListOfObjects* p_columns, const String& p_name)
 template <typename T>
 ITreeNodeListOfObjects* outermostNodeOf(ContainerViewElement2D<T>* p_self)
 {
-    ITreeNodeListOfObjects* self = dynamic_cast<ITreeNodeListOfObjects*>(p_self->getTopLevelInterface());
+    // No cast when no wrapper holds the view.
+    IObject* outer = p_self->getTopLevelInterface();
+    ITreeNodeListOfObjects* own = p_self;
+    if (outer == static_cast<IObject*>(own)) {
+        return own;
+    }
+    ITreeNodeListOfObjects* self = dynamic_cast<ITreeNodeListOfObjects*>(outer);
     return self != nullptr ? self : p_self;
 }
 
@@ -255,7 +261,10 @@ T ContainerViewElement2D<T>::updateColumnsHeader(const Rect<T>& p_rect, IElement
     }
 
     IElement* found = nullptr;
-    if (IElement* selfElement = dynamic_cast<IElement*>(self)) {
+    IElement* ownElement = this;
+    IElement* selfElement =
+        self == static_cast<ITreeNodeListOfObjects*>(this) ? ownElement : dynamic_cast<IElement*>(self);
+    if (selfElement != nullptr) {
         found = selfElement->findByNameAndIndex(columns_header::columnsHeaderName(), 0, 0);
     }
     if (found == nullptr && m_columnsHeaderShown) {

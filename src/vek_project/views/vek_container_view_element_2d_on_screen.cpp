@@ -174,7 +174,13 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
     m_unfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
     VEK_ASSERT(m_unfoldedElements != NULL);
 
-    OnScreenPlacement placement;
+    OnScreenPlacement ownPlacement;
+    OnScreenPlacement& placement = m_flatOnScreenPass ? m_passPlacement : ownPlacement;
+    placement.m_items.setSizeWithinCapacity(0);
+    placement.m_rects.setSizeWithinCapacity(0);
+    placement.m_contentHeight = 0;
+    placement.m_heightSum = 0;
+    placement.m_count = 0;
     placeOnScreenItems(availableWidth, availableHeight, rebuildRows, placement);
     updateOnScreenElements(prevUnfoldedElements, placement, p_container, p_compositor, p_updateReference,
                            stylesApplied, availableWidth);

@@ -83,15 +83,30 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
     IViewItem<T>* const* items = const_cast<OnScreenPlacement&>(p_placement).m_items.getData();
     const Rect<T>* rects = const_cast<OnScreenPlacement&>(p_placement).m_rects.getData();
 
-    // Items that stay on screen keep their elements.
+    // Items that stay on screen keep their elements: held in the new map,
+    // or by placement index on the flat path.
+    const bool_t flat = m_flatOnScreenPass;
+    if (flat) {
+        m_passKeptElements.setSizeWithinCapacity(0);
+        m_passKeptElements.resize(count);
+    }
+    IObject** keptElements = flat ? m_passKeptElements.getData() : nullptr;
     for (size_t index = 0; index < count; ++index) {
         const GUID_t& guid = items[index]->getGUID();
         IHashMapOfObjects<GUID_t>::iterator itm = p_previous->find(guid);
         if (itm == p_previous->end()) {
+            if (flat) {
+                keptElements[index] = nullptr;
+            }
             continue;
         }
         VEK_ASSERT(itm->m_second != NULL);
-        m_unfoldedElements->pushBack(guid, itm->m_second, nullptr);
+        if (flat) {
+            keptElements[index] = itm->m_second;
+            itm->m_second->addRef();
+        } else {
+            m_unfoldedElements->pushBack(guid, itm->m_second, nullptr);
+        }
         p_previous->remove(itm);
     }
 
@@ -102,7 +117,8 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         const GUID_t guid = item->getGUID();
         const ObjectGUIDReference& aspectTemplate = item->getAspectTemplate();
         IObject* templateObject = aspectTemplate.getObject();
-        if (templateObject != nullptr && dynamic_cast<Template2D<T>*>(templateObject) == nullptr) {
+        if (templateObject != nullptr && (flat ? m_passTemplateCasts.cast(templateObject)
+                                               : dynamic_cast<Template2D<T>*>(templateObject)) == nullptr) {
             templateObject = nullptr;
         }
         IObject* const* precalculatedEntry = nullptr;
@@ -115,8 +131,17 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
 
         // 1. The element: kept, reused or cloned.
         IInstanceElement2D<T>* element = nullptr;
-        IHashMapOfObjects<GUID_t>::iterator kept = m_unfoldedElements->find(guid);
-        if (kept != m_unfoldedElements->end()) {
+        // An item placed twice finds the element its first place took in
+        // the new map.
+        IObject* keptElement = flat ? keptElements[index] : nullptr;
+        IHashMapOfObjects<GUID_t>::iterator kept =
+            keptElement != nullptr ? m_unfoldedElements->end() : m_unfoldedElements->find(guid);
+        if (keptElement != nullptr) {
+            element = m_passInstanceCasts.cast(keptElement);
+            if (element == nullptr) {
+                keptElement->release();
+            }
+        } else if (kept != m_unfoldedElements->end()) {
             element = m_passInstanceCasts.cast(kept->m_second);
             if (element != nullptr) {
                 element->addRef();

@@ -760,4 +760,181 @@ TYPED_TEST(ContainerViewOnScreenTest, AnItemWithoutATemplateGetsNoElement)
     EXPECT_EQ(Rect<T>(0, 20, 100, 20), screen.boundaryOf("i0"));
 }
 
+// The pass on its flat scratch and on its first form, frame by frame over
+// the same scene changed between frames: every callback call with its
+// values, the element map in order, each element's identity (which one it
+// is), boundary, flags, bound item and item style, the items container's
+// children and the canvas records are the same.
+TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsTheFirstForm)
+{
+    typedef TypeParam T;
+    typedef std::function<void(OnScreenView<T>&, TestListViewWidget<T>&)> Change;
+    const ListViewFilterFunction<T> keepAll = [](IViewItem<T>*, const String*, void*) -> bool_t { return 1; };
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"none", [](OnScreenView<T>&, TestListViewWidget<T>&) {}},
+        {"scrolled half a row",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 10));
+         }},
+        {"scrolled two rows",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 40));
+         }},
+        {"an item added",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.m_screen.addItem("added", p_screen.m_template)->setItemBoundary(fixedBoundary<T>(100, 20));
+         }},
+        {"an item removed",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IListOfObjects* roots = p_screen.view().getMutableViewItems(0);
+             IListOfObjects::iterator it = roots->find(p_screen.item("i3"));
+             roots->remove(it);
+         }},
+        {"an item opened", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.item("i0")->setOpened(1); }},
+        {"scrolled to the top",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 0));
+         }},
+        {"an item hidden", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.item("i1")->setHidden(1); }},
+        {"an item closed", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.item("i0")->setOpened(0); }},
+        {"an item placed twice",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().getMutableViewItems(0)->pushFront(p_screen.item("i2"));
+         }},
+        {"hierarchy",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.item("i0")->setOpened(1);
+             p_screen.view().setTreeViewMode(VEK_TREE_VIEW_MODE_HIERARCHY);
+         }},
+        {"icons", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.view().setViewMode(VEK_VIEW_MODE_ICONS); }},
+        {"rows", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.view().setViewMode(VEK_VIEW_MODE_ROWS); }},
+        {"a query built", [keepAll](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = keepAll; }},
+        {"scrolled in the query",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 30));
+         }},
+        {"a query released", [](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = nullptr; }},
+    };
+
+    const auto run = [&](bool_t p_flat) {
+        std::vector<std::string> trace;
+        OnScreenView<T> screen;
+        ScreenContainerView<T>& view = screen.view();
+        view.m_flatOnScreenPass = p_flat;
+        ITemplate2D<T>* itemTemplate = screen.m_screen.addItemElementTemplate("itemRow");
+        view.setTreeViewMode(VEK_TREE_VIEW_MODE_INDENTATION);
+        for (int index = 0; index < 12; ++index) {
+            const std::string name = "i" + std::to_string(index);
+            IViewItem<T>* item = screen.m_screen.addItem(name.c_str(), index % 2 != 0 ? itemTemplate : screen.m_template);
+            item->setItemBoundary(fixedBoundary<T>(100, 20));
+        }
+        for (const char* name : {"c0", "c1"}) {
+            IViewItem<T>* child = newViewItem<T>(name);
+            ObjectGUIDReference reference;
+            reference.setObject(itemTemplate, itemTemplate->getGUID());
+            child->setAspectTemplate(reference);
+            child->setItemBoundary(fixedBoundary<T>(100, 20));
+            EXPECT_EQ(1, screen.item("i0")->pushBack(child));
+            child->release();
+        }
+        screen.m_screen.unfold();
+        AncestorListViewWidget<T>* widget = new AncestorListViewWidget<T>();
+        ITreeNodeListOfObjects* canvasParent = view.getParent(1);
+        EXPECT_NE(nullptr, canvasParent);
+        view.setParent(widget);
+
+        // Each element by the order it was first met in, held so that no
+        // later one takes its address.
+        std::vector<std::pair<void*, IObject*>> met;
+        view.m_describe = [&met](IObject* p_object) -> std::string {
+            if (p_object == nullptr) {
+                return "null";
+            }
+            void* identity = dynamic_cast<void*>(p_object);
+            size_t ordinal = 0;
+            while (ordinal < met.size() && met[ordinal].first != identity) {
+                ++ordinal;
+            }
+            if (ordinal == met.size()) {
+                p_object->addRef();
+                met.emplace_back(identity, p_object);
+            }
+            IElement* element = dynamic_cast<IElement*>(p_object);
+            return "#" + std::to_string(ordinal) +
+                   (element != nullptr ? " " + std::string(element->getName().getData()) + "/" +
+                                             std::to_string(element->getIndex())
+                                       : std::string());
+        };
+        view.m_callLog = &trace;
+        for (const auto& change : changes) {
+            change.second(screen, *widget);
+            trace.push_back(std::string("frame after ") + change.first + ": " + std::to_string(screen.frame()));
+            if (IHashMapOfObjects<GUID_t>* map = screen.elements()) {
+                for (IHashMapOfObjects<GUID_t>::iterator it = map->begin(); it != map->end(); ++it) {
+                    IInstanceElement2D<T>* element = dynamic_cast<IInstanceElement2D<T>*>(it->m_second);
+                    std::string line = "element " + view.describe(it->m_second);
+                    if (element != nullptr) {
+                        const ExtRect<T>& b = element->getBoundary();
+                        IViewItem<T>* bound = element->getInstanceElement2DReserved()->getBoundViewItem(0);
+                        line += " at " + std::to_string(double(b.x)) + "," + std::to_string(double(b.y)) + "," +
+                                std::to_string(double(b.width)) + "," + std::to_string(double(b.height)) + " " +
+                                std::to_string(int(b.widthAnchor)) + " visible " +
+                                std::to_string(int(element->isVisible(1))) + " enabled " +
+                                std::to_string(int(element->isEnabled())) + " bound " +
+                                (bound != nullptr ? bound->getName().getData() : "none") + " state " +
+                                element->getSelectedAspectState().getData() + " aspect " +
+                                view.describe(element->getUnfoldedAspect());
+                        IItemElement2D<T>* aspect = dynamic_cast<IItemElement2D<T>*>(element->getUnfoldedAspect());
+                        if (aspect != nullptr) {
+                            const GuiItemStyleSet& style = *aspect->getItemStyle();
+                            line += " indent " + std::to_string(style.indent) + " depth " +
+                                    std::to_string(style.treeDepth) + " tree " + std::to_string(int(style.treeConnector)) +
+                                    std::to_string(int(style.treeContinuesBelow)) +
+                                    std::to_string(int(style.treeChildLine)) + " lines " +
+                                    std::to_string(style.treeLineLevels.getSize()) + " cells " +
+                                    std::to_string(int(style.cellsVisible)) + "/" + std::to_string(style.cells.getSize());
+                        }
+                    }
+                    trace.push_back(line);
+                }
+            }
+            if (IListOfObjects* children = screen.m_screen.m_itemsContainer->getNodes()) {
+                for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+                    trace.push_back("child " + view.describe(*it));
+                }
+            }
+            for (const std::string& record : screen.m_screen.m_fixture.records()) {
+                trace.push_back("record " + record);
+            }
+            trace.push_back("sizes " + std::to_string(double(view.m_tempContainerSizeOnScreen.width)) + "," +
+                            std::to_string(double(view.m_tempContainerSizeOnScreen.height)) + " " +
+                            std::to_string(double(view.m_tempMaxContainerSize.width)) + "," +
+                            std::to_string(double(view.m_tempMaxContainerSize.height)) + " " +
+                            std::to_string(double(view.m_tempAverageItemSize.height)) + " query " +
+                            std::to_string(int(view.m_queryActive)));
+        }
+        view.m_callLog = nullptr;
+        view.m_describe = nullptr;
+        for (const auto& entry : met) {
+            entry.second->release();
+        }
+        view.setParent(canvasParent);
+        canvasParent->release();
+        widget->release();
+        return trace;
+    };
+
+    const std::vector<std::string> first = run(0);
+    const std::vector<std::string> flat = run(1);
+    // The scene reuses, clones and keeps elements and calls both callbacks.
+    EXPECT_GT(first.size(), 10 * changes.size());
+    EXPECT_NE(first.end(), std::find_if(first.begin(), first.end(), [](const std::string& p_line) {
+                  return p_line.rfind("reference", 0) == 0;
+              }));
+    ASSERT_EQ(first.size(), flat.size());
+    for (size_t index = 0; index < first.size(); ++index) {
+        EXPECT_EQ(first[index], flat[index]) << "line " << index;
+    }
+}
+
 }  // namespace test_container_view_on_screen

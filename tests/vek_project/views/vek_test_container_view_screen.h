@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "vek_common/elements/vek_i_container_view_element_2d.h"
 #include "vek_common/elements/vek_i_template_2d.h"
@@ -44,10 +46,47 @@ public:
         if (m_onPass) {
             m_onPass(*this);
         }
-        if (m_realPass) {
+        if (m_realPass && m_callLog != nullptr) {
+            loggingView() = this;
+            View::unfoldElementsOnScreen(p_canvas, p_area, p_container, p_compositor, &logReference,
+                                         &logTransform);
+            loggingView() = nullptr;
+        } else if (m_realPass) {
             View::unfoldElementsOnScreen(p_canvas, p_area, p_container, p_compositor, p_updateReference,
                                          p_updateTransform);
         }
+    }
+
+    // With m_callLog set, the real pass's calls of the two callbacks are
+    // written there, each element named by describe(), and then forwarded.
+    std::vector<std::string>* m_callLog = nullptr;
+    std::function<std::string(vek::IObject*)> m_describe;
+    std::string describe(vek::IObject* p_object) const
+    {
+        return m_describe ? m_describe(p_object) : std::string(p_object != nullptr ? "element" : "null");
+    }
+    static ScreenContainerView*& loggingView()
+    {
+        static ScreenContainerView* s_view = nullptr;
+        return s_view;
+    }
+    static void logReference(vek::IObject* p_compositor, vek::IElement2D<T>* p_element, vek::IElement2D<T>* p_parent)
+    {
+        ScreenContainerView* view = loggingView();
+        view->m_callLog->push_back("reference " + view->describe(p_element) + " in " + view->describe(p_parent));
+        view->m_updateReference(p_compositor, p_element, p_parent);
+    }
+    static void logTransform(vek::IObject* p_compositor, vek::ICanvasReserved<T>* p_canvas,
+                             vek::IElement2D<T>* p_element, vek::IElement2D<T>* p_parent, const vek::Rect<T>& p_area,
+                             bool_t p_noRecords, bool_t p_keepUpdatedFlag)
+    {
+        ScreenContainerView* view = loggingView();
+        view->m_callLog->push_back("transform " + view->describe(p_element) + " in " + view->describe(p_parent) +
+                                   " " + std::to_string(double(p_area.x)) + "," + std::to_string(double(p_area.y)) +
+                                   "," + std::to_string(double(p_area.width)) + "," +
+                                   std::to_string(double(p_area.height)) + " " + std::to_string(int(p_noRecords)) +
+                                   std::to_string(int(p_keepUpdatedFlag)));
+        view->m_updateTransform(p_compositor, p_canvas, p_element, p_parent, p_area, p_noRecords, p_keepUpdatedFlag);
     }
 
     vek::ICanvasReserved<T>* m_canvas = nullptr;
@@ -104,6 +143,7 @@ public:
     using View::m_layoutRowsUniform;
     using View::m_layoutRowsUsable;
     using View::m_queryActive;
+    using View::m_flatOnScreenPass;
 };
 
 // The name the compositor looks for under a container view.
