@@ -186,7 +186,12 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         }
 
         // 2. The style of a restyled template.
-        IItemElement2D<T>* itemElement = onScreenItemElementOf(element, m_passItemElementCasts);
+        // Read by the restyling and by a row reaching to the right edge
+        // only; the flat path looks it up for those alone.
+        const bool_t itemElementRead =
+            !flat || p_stylesApplied || (m_viewMode == VEK_VIEW_MODE_ROWS && item->getItemBoundary().fitColumnWidth);
+        IItemElement2D<T>* itemElement =
+            itemElementRead ? onScreenItemElementOf(element, m_passItemElementCasts) : nullptr;
         if (p_stylesApplied && itemElement != nullptr && precalculatedEntry != nullptr) {
             IItemElement2D<T>* source =
                 onScreenItemElementOf(m_passInstanceCasts.cast(*precalculatedEntry), m_passItemElementCasts);
