@@ -65,6 +65,21 @@ struct PhysicsPairBound3D {
     uint8_t round = 0;
 };
 
+// The arrays one collision pass of T's scenes fills, kept by the engine
+// from pass to pass so that their storage stays; in use while a pass runs.
+template <typename T>
+struct PhysicsCollisionPassArrays3D {
+    Array<PhysicsCollisionPrimitive3D<T>> primitives;
+    Array<PhysicsPairBound3D<T>> bounds;
+    bool inUse = false;
+
+    PhysicsCollisionPassArrays3D()
+    {
+        primitives.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        bounds.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    }
+};
+
 // The copy of a sphere's or capsule's shape that the grid-stage contacts
 // move with the body (a sphere's two ends coincide).
 template <typename T>

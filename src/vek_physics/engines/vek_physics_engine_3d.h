@@ -168,6 +168,19 @@ private:
     // p_signature; the scene's number type, or 0 when refused.
     VariableTypeEnum checkSceneStep(const char* p_signature);
 
+    template <typename T>
+    PhysicsCollisionPassArrays3D<T>& collisionPassArrays()
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_collisionPassArraysFloat;
+        } else {
+            return m_collisionPassArraysDouble;
+        }
+    }
+
+    PhysicsCollisionPassArrays3D<float> m_collisionPassArraysFloat;
+    PhysicsCollisionPassArrays3D<double> m_collisionPassArraysDouble;
+
     PhysicsEngine3DReserved* m_reservedPhysicsEngine3D;
 };
 

@@ -317,10 +317,29 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
 
     const UnfoldedScene3DData<T>& data = p_scene->getScene3DReserved()->getUnfoldedData();
     const size_t count = data.m_elements.getSize();
-    Array<PhysicsCollisionPrimitive3D<T>> primitives;
+    // The engine's kept arrays; a pass that a callback runs inside this one
+    // has arrays of its own.
+    PhysicsCollisionPassArrays3D<T>& kept = this->template collisionPassArrays<T>();
+    PhysicsCollisionPassArrays3D<T> nested;
+    PhysicsCollisionPassArrays3D<T>& arrays = kept.inUse ? nested : kept;
+    arrays.inUse = true;
+    Array<PhysicsCollisionPrimitive3D<T>>& primitives = arrays.primitives;
     primitives.resize(count);
     PhysicsCollisionPrimitive3D<T>* records = primitives.getData();
     for (size_t index = 0; index < count; ++index) {
+        // Kept slots hold the last pass's records.
+        records[index].active = 0;
+        records[index].kind = VEK_PHYSICS_PRIMITIVE_SPHERE;
+        records[index].element = nullptr;
+        records[index].owner = nullptr;
+        records[index].transform = nullptr;
+        records[index].collisionAttribute = nullptr;
+        records[index].rigidBodyAttribute = nullptr;
+        records[index].polygonHull = nullptr;
+        records[index].pointA = Vector3<T>();
+        records[index].pointB = Vector3<T>();
+        records[index].radius = 0;
+        records[index].points.clear();
         const UnfoldedElement3DMetadata<T>& entry = data.m_elements.m_data[index];
         if (entry.m_kind == VEK_UNFOLDED_3D_ELEMENT || entry.m_kind == VEK_UNFOLDED_3D_LOOP_COPY) {
             buildCollisionPrimitive(entry, records[index]);
@@ -330,7 +349,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
     // What the pair loop reads of every record, side by side: the reach of
     // every round shape around its axis's middle, which moves with it (the
     // moves of the records keep their middles).
-    Array<PhysicsPairBound3D<T>> bounds;
+    Array<PhysicsPairBound3D<T>>& bounds = arrays.bounds;
     bounds.resize(count);
     PhysicsPairBound3D<T>* bound = bounds.getData();
     for (size_t index = 0; index < count; ++index) {
@@ -413,6 +432,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
             records[index].owner = nullptr;
         }
     }
+    arrays.inUse = false;
     return result;
 }
 

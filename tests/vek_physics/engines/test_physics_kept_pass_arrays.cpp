@@ -1,0 +1,262 @@
+// The collision pass keeps its record arrays from call to call. Each step of
+// a scene changed between steps (moved, hidden, removed, re-parented, added,
+// a collision attribute dropped) runs twice from the same state: on an
+// engine whose arrays hold the earlier steps' records and on a new engine.
+// Every callback's arguments and every position and speed after it agree bit
+// for bit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "vek_physics/attributes/vek_test_physics_setup.h"
+#include "vek_physics/engines/vek_test_physics_scenes.h"
+
+namespace test_physics_kept_pass_arrays {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+// One callback, element or grid stage, as words: pointers, codes and the
+// bits of the normal and depth.
+typedef std::vector<uint64_t> Call;
+
+template <typename T>
+void pushBits(Call& p_call, T p_value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &p_value, sizeof p_value);
+    p_call.push_back(bits);
+}
+
+template <typename T>
+struct CallLog {
+    static std::vector<Call>& calls()
+    {
+        static std::vector<Call> s_calls;
+        return s_calls;
+    }
+    static bool_t element(IElement3D<T>* p_ownerA, IElement3D<T>* p_elementA, ICollision3DAttribute<T>* p_collisionA,
+                          IRigidBody3DAttribute<T>* p_bodyA, IElement3D<T>* p_ownerB, IElement3D<T>* p_elementB,
+                          ICollision3DAttribute<T>* p_collisionB, IRigidBody3DAttribute<T>* p_bodyB,
+                          const Vector3<T>& p_normal, T p_depth)
+    {
+        Call call = {0};
+        for (const void* pointer : {static_cast<const void*>(p_ownerA), static_cast<const void*>(p_elementA),
+                                    static_cast<const void*>(p_collisionA), static_cast<const void*>(p_bodyA),
+                                    static_cast<const void*>(p_ownerB), static_cast<const void*>(p_elementB),
+                                    static_cast<const void*>(p_collisionB), static_cast<const void*>(p_bodyB)}) {
+            call.push_back(reinterpret_cast<uintptr_t>(pointer));
+        }
+        pushBits(call, p_normal.x);
+        pushBits(call, p_normal.y);
+        pushBits(call, p_normal.z);
+        pushBits(call, p_depth);
+        calls().push_back(call);
+        return 1;
+    }
+    static bool_t stage(IElement3D<T>* p_owner, IElement3D<T>* p_element, ICollision3DAttribute<T>* p_collision,
+                        IRigidBody3DAttribute<T>* p_body, IGridSceneStage3D<T>* p_stage,
+                        ICollision3DAttribute<T>* p_surfaceCollision, IRigidBody3DAttribute<T>* p_surfaceBody,
+                        uint32_t p_cell, uint32_t p_surface, uint32_t p_part, const Vector3<T>& p_normal, T p_depth)
+    {
+        Call call = {1, p_cell, p_surface, p_part};
+        for (const void* pointer : {static_cast<const void*>(p_owner), static_cast<const void*>(p_element),
+                                    static_cast<const void*>(p_collision), static_cast<const void*>(p_body),
+                                    static_cast<const void*>(p_stage), static_cast<const void*>(p_surfaceCollision),
+                                    static_cast<const void*>(p_surfaceBody)}) {
+            call.push_back(reinterpret_cast<uintptr_t>(pointer));
+        }
+        pushBits(call, p_normal.x);
+        pushBits(call, p_normal.y);
+        pushBits(call, p_normal.z);
+        pushBits(call, p_depth);
+        calls().push_back(call);
+        return 1;
+    }
+    static void install(IPhysicsEngine3D* p_engine)
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            p_engine->setElementCollisionCallbackFloat(&element);
+            p_engine->setGridStageCollisionCallbackFloat(&stage);
+        } else {
+            p_engine->setElementCollisionCallbackDouble(&element);
+            p_engine->setGridStageCollisionCallbackDouble(&stage);
+        }
+    }
+};
+
+// The positions and speeds of the bodies, as bits.
+template <typename T>
+std::vector<uint64_t> bodyState(std::vector<CollisionBody<T>>& p_bodies)
+{
+    std::vector<uint64_t> state;
+    for (CollisionBody<T>& body : p_bodies) {
+        const Vector3<T> position = body.position();
+        const Vector3<T> speed = body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>();
+        for (T value : {position.x, position.y, position.z, speed.x, speed.y, speed.z}) {
+            Call bits;
+            pushBits(bits, value);
+            state.push_back(bits[0]);
+        }
+    }
+    return state;
+}
+
+template <typename T>
+void setBodyState(std::vector<CollisionBody<T>>& p_bodies, const std::vector<Vector3<T>>& p_positions,
+                  const std::vector<Vector3<T>>& p_speeds)
+{
+    for (size_t index = 0; index < p_bodies.size(); ++index) {
+        p_bodies[index].position() = p_positions[index];
+        if (p_bodies[index].m_body != nullptr) {
+            p_bodies[index].m_body->setLinearSpeed(p_speeds[index]);
+        }
+    }
+}
+
+// A square plate of side 2 in the plane y = 0.
+template <typename T>
+PolygonHull3D<T> plateHull()
+{
+    PolygonHull3D<T> hull;
+    hull.points.pushBack(Vector3<T>(-1, 0, -1));
+    hull.points.pushBack(Vector3<T>(-1, 0, 1));
+    hull.points.pushBack(Vector3<T>(1, 0, 1));
+    hull.points.pushBack(Vector3<T>(1, 0, -1));
+    PolyQuad3D<T> quad;
+    for (uint32_t index = 0; index < 4; ++index) {
+        quad.indices[index] = index;
+    }
+    quad.normal = Vector3<T>(0, 1, 0);
+    hull.quads.pushBack(quad);
+    return hull;
+}
+
+template <typename T>
+class PhysicsKeptPassArraysTest : public testing::Test {
+protected:
+    PhysicsSetup m_setup;
+};
+
+typedef testing::Types<float, double> NumberTypes;
+TYPED_TEST_SUITE(PhysicsKeptPassArraysTest, NumberTypes);
+
+}  // namespace
+
+TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysGiveTheCallsAndValuesOfNewOnes)
+{
+    typedef TypeParam T;
+    CollisionScene<T> scene;
+    IGridSceneStage3D<T>* stage = scene.addGridStage(8, 8);
+    GridStageBlock<T>& block = stage->getMutableBlocks().getData()[0];
+    block.floor = 1;
+    block.floorRigidBodyId = 0;
+    block.edges[0].enabled = 1;
+    block.edges[0].middle = 1;
+    block.edges[0].middleRigidBodyId = 0;
+    block.ceil = 1;
+    block.ceilHeight = 2;
+    block.ceilRigidBodyId = 0;
+    scene.addSurfaceBody(stage, 0);
+    // Bodies in contact with each other, the floor and the cells' walls; one
+    // carries another.
+    std::vector<CollisionBody<T>> bodies;
+    bodies.push_back(scene.addSphere(Vector3<T>(T(1.9), T(0.25), T(-1.5)), T(0.3)));
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(2.3), T(0.45), T(-1.5)), T(0.3), T(0.4)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(3.2), T(0.28), T(-2.4)), T(0.3)));
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(3.6), T(0.5), T(-2.6)), T(0.3), T(0.4)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(0.2), 0, T(0.1)), T(0.2), false, bodies[1].m_element));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(5.5), T(0.25), T(-5.5)), T(0.3)));
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        if (bodies[index].m_body != nullptr) {
+            bodies[index].m_body->setLinearSpeed(Vector3<T>(T(index % 2 == 0 ? 2 : -2), T(-1), T(0.5)));
+        }
+    }
+    IPhysicsEngine3D* kept = scene.m_physics;
+    CallLog<T>::install(kept);
+
+    // The changes made before each step.
+    IListOfObjects* children = scene.space()->getNodes();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { bodies[0].position() += Vector3<T>(T(0.3), 0, 0); },
+        [&] { bodies[2].m_element->setHidden(1); },
+        [&] { bodies[2].m_element->setHidden(0); },
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[3].m_element);
+            ASSERT_TRUE(it != children->end());
+            bodies[3].m_element->addRef();
+            children->remove(it);
+            ASSERT_EQ(1, bodies[0].m_element->pushBack(bodies[3].m_element));
+            bodies[3].m_element->release();
+            bodies[3].position() = Vector3<T>(T(0.4), 0, 0);
+        },
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[5].m_element);
+            ASSERT_TRUE(it != children->end());
+            children->remove(it);
+            bodies.erase(bodies.begin() + 5);
+        },
+        [&] {
+            // A shape without a collision attribute takes the removed one's
+            // record.
+            ISphereElement3D<T>* bare = vek_createObject<ISphereElement3D<T>>();
+            bare->getMutableSphere(0, 1)->radius = 1;
+            ASSERT_EQ(1, scene.space()->pushBack(bare));
+            bare->release();
+            bodies.push_back(scene.addHull(Vector3<T>(T(2.2), T(0.1), T(-1.5)), plateHull<T>(), false));
+            bodies.push_back(scene.addSphere(Vector3<T>(T(6.5), T(0.2), T(-6.5)), T(0.3)));
+        },
+        [&] { bodies[1].position() += Vector3<T>(0, 0, T(-0.2)); },
+        // A body that no longer collides leaves its record empty.
+        [&] { bodies[2].m_element->setPhysicsAttribute(2, nullptr); },
+    };
+    int stepsWithCalls = 0;
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        ASSERT_TRUE(scene.update());
+        std::vector<Vector3<T>> positions;
+        std::vector<Vector3<T>> speeds;
+        for (CollisionBody<T>& body : bodies) {
+            positions.push_back(body.position());
+            speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
+        }
+        // Twice on the engine whose arrays are kept, then on a new one.
+        std::vector<Call> keptCalls;
+        std::vector<uint64_t> keptState;
+        for (int round = 0; round < 2; ++round) {
+            setBodyState(bodies, positions, speeds);
+            CallLog<T>::calls().clear();
+            ASSERT_NE(-1, scene.collideCurrent());
+            if (round == 1) {
+                EXPECT_EQ(keptCalls, CallLog<T>::calls());
+                EXPECT_EQ(keptState, bodyState(bodies));
+            }
+            keptCalls = CallLog<T>::calls();
+            keptState = bodyState(bodies);
+        }
+        setBodyState(bodies, positions, speeds);
+        CallLog<T>::calls().clear();
+        IPhysicsEngine3D* fresh = vek_createObject<IPhysicsEngine3D>();
+        fresh->setResourcesHandler(scene.m_handler);
+        fresh->setCurrentScene(scene.m_scene);
+        CallLog<T>::install(fresh);
+        scene.m_physics = fresh;
+        const int freshResult = scene.collideCurrent();
+        scene.m_physics = kept;
+        fresh->release();
+        ASSERT_NE(-1, freshResult);
+        EXPECT_EQ(keptCalls, CallLog<T>::calls());
+        EXPECT_EQ(keptState, bodyState(bodies));
+        stepsWithCalls += keptCalls.empty() ? 0 : 1;
+    }
+    // The scene has contacts at every step.
+    EXPECT_EQ(static_cast<int>(changes.size()), stepsWithCalls);
+}
+
+}  // namespace test_physics_kept_pass_arrays
