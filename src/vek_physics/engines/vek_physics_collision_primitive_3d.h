@@ -65,18 +65,40 @@ struct PhysicsPairBound3D {
     uint8_t round = 0;
 };
 
+// The detector's last answers for quads against one record's working
+// capsule during one collision call, keyed by the bits of every input (the
+// detector is a pure function of them).
+template <typename T>
+struct PhysicsQuadContactMemo3D {
+    static constexpr uint32_t kEntries = 4;
+    // Both ends, the radius and the four corners.
+    static constexpr uint32_t kInputs = 19;
+    struct Entry {
+        T inputs[kInputs];
+        bool_t hit;
+        Vector3<T> normal;
+        T depth;
+    };
+    Entry entries[kEntries];
+    uint32_t used = 0;
+    // The entry a new answer takes when all are used.
+    uint32_t next = 0;
+};
+
 // The arrays one collision pass of T's scenes fills, kept by the engine
 // from pass to pass so that their storage stays; in use while a pass runs.
 template <typename T>
 struct PhysicsCollisionPassArrays3D {
     Array<PhysicsCollisionPrimitive3D<T>> primitives;
     Array<PhysicsPairBound3D<T>> bounds;
+    Array<PhysicsQuadContactMemo3D<T>> quadMemos;
     bool inUse = false;
 
     PhysicsCollisionPassArrays3D()
     {
         primitives.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
         bounds.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        quadMemos.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     }
 };
 
@@ -87,6 +109,8 @@ struct PhysicsWorkingCapsule3D {
     Vector3<T> pointA;
     Vector3<T> pointB;
     T radius = 0;
+    // The record's detector answers, or null.
+    PhysicsQuadContactMemo3D<T>* quadMemo = nullptr;
 };
 
 // One body against one grid stage: what every surface test of the stage

@@ -144,6 +144,10 @@ public:
     IResourcesHandler* m_resourcesHandler;
     ICollisionDetector<float>* m_collisionDetectorFloat;
     ICollisionDetector<double>* m_collisionDetectorDouble;
+    // Whether a collision call keeps each record's detector answers for
+    // quads and reuses them for the same inputs (off: every quad asks the
+    // detector).
+    bool_t m_keepQuadAnswers;
 
 private:
     // The quad p_corners against the body: the test, the callback and the

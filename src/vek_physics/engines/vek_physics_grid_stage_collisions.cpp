@@ -7,6 +7,7 @@
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace vek {
 
@@ -108,6 +109,55 @@ IRigidBody3DAttribute<T>* foundGridStageRigidBody(PhysicsEngine3D& p_engine, Gri
         p_body.foundRigidBody = attribute;
     }
     return attribute;
+}
+
+// The detector's answer for the working capsule against the quad, through
+// the capsule's memo of earlier answers to the same inputs.
+template <typename T>
+bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorkingCapsule3D<T>& p_capsule,
+                         const Vector3<T> (&p_corners)[4], Vector3<T>& p_normal, T& p_depth)
+{
+    PhysicsQuadContactMemo3D<T>* memo = p_capsule.quadMemo;
+    if (memo == nullptr) {
+        return p_detector.collideCapsuleWithQuad(p_capsule.pointA, p_capsule.pointB, p_corners[0], p_corners[1],
+                                                 p_corners[2], p_corners[3], p_capsule.radius, &p_normal, &p_depth);
+    }
+    typedef typename PhysicsQuadContactMemo3D<T>::Entry Entry;
+    T inputs[PhysicsQuadContactMemo3D<T>::kInputs];
+    const Vector3<T>* points[6] = {&p_capsule.pointA, &p_capsule.pointB, &p_corners[0],
+                                   &p_corners[1],     &p_corners[2],     &p_corners[3]};
+    for (uint32_t point = 0; point < 6; ++point) {
+        inputs[point * 3] = points[point]->x;
+        inputs[point * 3 + 1] = points[point]->y;
+        inputs[point * 3 + 2] = points[point]->z;
+    }
+    inputs[18] = p_capsule.radius;
+    for (uint32_t index = 0; index < memo->used; ++index) {
+        const Entry& entry = memo->entries[index];
+        if (std::memcmp(entry.inputs, inputs, sizeof inputs) == 0) {
+            if (entry.hit) {
+                p_normal = entry.normal;
+                p_depth = entry.depth;
+            }
+            return entry.hit;
+        }
+    }
+    const bool_t hit = p_detector.collideCapsuleWithQuad(p_capsule.pointA, p_capsule.pointB, p_corners[0],
+                                                         p_corners[1], p_corners[2], p_corners[3], p_capsule.radius,
+                                                         &p_normal, &p_depth);
+    uint32_t slot = memo->used;
+    if (slot < PhysicsQuadContactMemo3D<T>::kEntries) {
+        ++memo->used;
+    } else {
+        slot = memo->next;
+        memo->next = (slot + 1) % PhysicsQuadContactMemo3D<T>::kEntries;
+    }
+    Entry& entry = memo->entries[slot];
+    std::memcpy(entry.inputs, inputs, sizeof inputs);
+    entry.hit = hit;
+    entry.normal = p_normal;
+    entry.depth = p_depth;
+    return hit;
 }
 
 }  // namespace
@@ -319,8 +369,7 @@ bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T
     }
     Vector3<T> normal(0, 0, 0);
     T depth = 0;
-    if (!p_body.detector->collideCapsuleWithQuad(capsule.pointA, capsule.pointB, p_corners[0], p_corners[1],
-                                                 p_corners[2], p_corners[3], capsule.radius, &normal, &depth)) {
+    if (!detectQuadContact(*p_body.detector, capsule, p_corners, normal, depth)) {
         return 0;
     }
     // Heights that are not numbers give contacts that are not numbers: no

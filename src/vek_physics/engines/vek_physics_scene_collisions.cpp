@@ -349,6 +349,12 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
     // What the pair loop reads of every record, side by side: the reach of
     // every round shape around its axis's middle, which moves with it (the
     // moves of the records keep their middles).
+    Array<PhysicsQuadContactMemo3D<T>>& quadMemos = arrays.quadMemos;
+    quadMemos.resize(count);
+    for (size_t index = 0; index < quadMemos.getSize(); ++index) {
+        quadMemos.getData()[index].used = 0;
+        quadMemos.getData()[index].next = 0;
+    }
     Array<PhysicsPairBound3D<T>>& bounds = arrays.bounds;
     bounds.resize(count);
     PhysicsPairBound3D<T>* bound = bounds.getData();
@@ -378,6 +384,8 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                 capsule.pointA = records[i].pointA;
                 capsule.pointB = records[i].pointB;
                 capsule.radius = records[i].radius;
+                capsule.quadMemo =
+                    m_keepQuadAnswers && quadMemos.getSize() == count ? &quadMemos.getData()[i] : nullptr;
                 for (IListOfObjects::const_iterator it = stages->begin(); it != stages->end(); ++it) {
                     // A stored stage list may hold empty entries.
                     IObject* object = *it;

@@ -1,9 +1,10 @@
-// The collision pass keeps its record arrays from call to call. Each step of
-// a scene changed between steps (moved, hidden, removed, re-parented, added,
-// a collision attribute dropped) runs twice from the same state: on an
-// engine whose arrays hold the earlier steps' records and on a new engine.
-// Every callback's arguments and every position and speed after it agree bit
-// for bit.
+// The collision pass keeps its record arrays from call to call, and each
+// record's detector answers for quads within a call. Each step of a scene
+// changed between steps (moved, hidden, removed, re-parented, added, a
+// collision attribute dropped) runs from the same state on an engine whose
+// arrays hold the earlier steps' records (twice) and on a new engine that
+// asks the detector for every quad. Every callback's arguments and every
+// position and speed after it agree bit for bit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -147,7 +148,7 @@ TYPED_TEST_SUITE(PhysicsKeptPassArraysTest, NumberTypes);
 
 }  // namespace
 
-TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysGiveTheCallsAndValuesOfNewOnes)
+TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysAndAnswersGiveTheCallsAndValuesOfNewOnes)
 {
     typedef TypeParam T;
     CollisionScene<T> scene;
@@ -246,6 +247,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysGiveTheCallsAndValuesOfNewOnes)
         fresh->setResourcesHandler(scene.m_handler);
         fresh->setCurrentScene(scene.m_scene);
         CallLog<T>::install(fresh);
+        dynamic_cast<PhysicsEngine3D*>(fresh)->m_keepQuadAnswers = 0;
         scene.m_physics = fresh;
         const int freshResult = scene.collideCurrent();
         scene.m_physics = kept;
