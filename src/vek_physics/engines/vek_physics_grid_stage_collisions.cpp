@@ -6,8 +6,10 @@
 #include "vek_physics/engines/vek_physics_contact_math.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace vek {
 
@@ -111,6 +113,20 @@ IRigidBody3DAttribute<T>* foundGridStageRigidBody(PhysicsEngine3D& p_engine, Gri
     return attribute;
 }
 
+// Whether the two input lists have the same bits (compared in registers).
+template <typename T, size_t N>
+bool sameBits(const T (&p_a)[N], const T (&p_b)[N])
+{
+    using Bits = std::conditional_t<sizeof(T) == sizeof(uint32_t), uint32_t, uint64_t>;
+    static_assert(sizeof(T) == sizeof(Bits));
+    for (size_t index = 0; index < N; ++index) {
+        if (std::bit_cast<Bits>(p_a[index]) != std::bit_cast<Bits>(p_b[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The detector's answer for the working capsule against the quad, through
 // the capsule's memo of earlier answers to the same inputs.
 template <typename T>
@@ -134,7 +150,7 @@ bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorking
     inputs[18] = p_capsule.radius;
     for (uint32_t index = 0; index < memo->used; ++index) {
         const Entry& entry = memo->entries[index];
-        if (std::memcmp(entry.inputs, inputs, sizeof inputs) == 0) {
+        if (sameBits(entry.inputs, inputs)) {
             if (entry.hit) {
                 p_normal = entry.normal;
                 p_depth = entry.depth;
