@@ -119,24 +119,6 @@ void setBodyState(std::vector<CollisionBody<T>>& p_bodies, const std::vector<Vec
     }
 }
 
-// A square plate of side 2 in the plane y = 0.
-template <typename T>
-PolygonHull3D<T> plateHull()
-{
-    PolygonHull3D<T> hull;
-    hull.points.pushBack(Vector3<T>(-1, 0, -1));
-    hull.points.pushBack(Vector3<T>(-1, 0, 1));
-    hull.points.pushBack(Vector3<T>(1, 0, 1));
-    hull.points.pushBack(Vector3<T>(1, 0, -1));
-    PolyQuad3D<T> quad;
-    for (uint32_t index = 0; index < 4; ++index) {
-        quad.indices[index] = index;
-    }
-    quad.normal = Vector3<T>(0, 1, 0);
-    hull.quads.pushBack(quad);
-    return hull;
-}
-
 template <typename T>
 class PhysicsKeptPassArraysTest : public testing::Test {
 protected:
@@ -209,7 +191,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysAndAnswersGiveTheCallsAndValuesO
             bare->getMutableSphere(0, 1)->radius = 1;
             ASSERT_EQ(1, scene.space()->pushBack(bare));
             bare->release();
-            bodies.push_back(scene.addHull(Vector3<T>(T(2.2), T(0.1), T(-1.5)), plateHull<T>(), false));
+            bodies.push_back(scene.addHull(Vector3<T>(T(2.2), T(0.1), T(-1.5)), plateHull<T>(T(1)), false));
             bodies.push_back(scene.addSphere(Vector3<T>(T(6.5), T(0.2), T(-6.5)), T(0.3)));
         },
         [&] { bodies[1].position() += Vector3<T>(0, 0, T(-0.2)); },

@@ -69,24 +69,6 @@ struct PairRecorder {
     }
 };
 
-// A square plate of side 4 in the plane y = 0, centred on the origin.
-template <typename T>
-PolygonHull3D<T> plateHull()
-{
-    PolygonHull3D<T> hull;
-    hull.points.pushBack(Vector3<T>(-2, 0, -2));
-    hull.points.pushBack(Vector3<T>(-2, 0, 2));
-    hull.points.pushBack(Vector3<T>(2, 0, 2));
-    hull.points.pushBack(Vector3<T>(2, 0, -2));
-    PolyQuad3D<T> quad;
-    for (uint32_t index = 0; index < 4; ++index) {
-        quad.indices[index] = index;
-    }
-    quad.normal = Vector3<T>(0, 1, 0);
-    hull.quads.pushBack(quad);
-    return hull;
-}
-
 template <typename T>
 class PhysicsSceneCollisionsTest : public testing::Test {
 protected:
@@ -293,11 +275,11 @@ TYPED_TEST(PhysicsSceneCollisionsTest, HullsAndShapesThatAreNoPrimitives)
         CollisionScene<T> scene;
         CollisionBody<T> hull;
         if (hullFirst) {
-            hull = scene.addHull(Vector3<T>(0, 0, 0), plateHull<T>());
+            hull = scene.addHull(Vector3<T>(0, 0, 0), plateHull<T>(T(2)));
         }
         CollisionBody<T> sphere = scene.addSphere(Vector3<T>(0, T(0.9), 0), 1);
         if (!hullFirst) {
-            hull = scene.addHull(Vector3<T>(0, 0, 0), plateHull<T>());
+            hull = scene.addHull(Vector3<T>(0, 0, 0), plateHull<T>(T(2)));
         }
         hull.m_body->setInfiniteMass(1);
         PairRecorder<T>::install(scene.m_physics);
@@ -309,8 +291,8 @@ TYPED_TEST(PhysicsSceneCollisionsTest, HullsAndShapesThatAreNoPrimitives)
     }
 
     CollisionScene<T> scene;
-    scene.addHull(Vector3<T>(0, 0, 0), plateHull<T>());
-    scene.addHull(Vector3<T>(0, T(0.1), 0), plateHull<T>());
+    scene.addHull(Vector3<T>(0, 0, 0), plateHull<T>(T(2)));
+    scene.addHull(Vector3<T>(0, T(0.1), 0), plateHull<T>(T(2)));
     scene.addHull(Vector3<T>(20, 0, 0), PolygonHull3D<T>());
     ICylinderElement3D<T>* cylinder = vek_createObject<ICylinderElement3D<T>>();
     cylinder->getMutableCylinder(0, 1)->radius = 1;

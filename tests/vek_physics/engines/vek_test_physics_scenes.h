@@ -232,6 +232,25 @@ bool isFiniteVector(const vek::Vector3<T>& p_value)
     return std::isfinite(p_value.x) && std::isfinite(p_value.y) && std::isfinite(p_value.z);
 }
 
+// A square plate of side 2 p_half in the plane y = 0, centred on the origin,
+// its one quad facing up.
+template <typename T>
+vek::PolygonHull3D<T> plateHull(T p_half)
+{
+    vek::PolygonHull3D<T> hull;
+    hull.points.pushBack(vek::Vector3<T>(-p_half, 0, -p_half));
+    hull.points.pushBack(vek::Vector3<T>(-p_half, 0, p_half));
+    hull.points.pushBack(vek::Vector3<T>(p_half, 0, p_half));
+    hull.points.pushBack(vek::Vector3<T>(p_half, 0, -p_half));
+    vek::PolyQuad3D<T> quad;
+    for (uint32_t index = 0; index < 4; ++index) {
+        quad.indices[index] = index;
+    }
+    quad.normal = vek::Vector3<T>(0, 1, 0);
+    hull.quads.pushBack(quad);
+    return hull;
+}
+
 }  // namespace vek_test
 
 #endif
