@@ -20,6 +20,7 @@
 #include "game/shell/quorvantis_game_main.h"
 #include "game/shell/quorvantis_game_state.h"
 #include "game/shell/vek_test_game_demo_data.h"
+#include "game/shell/vek_test_game_focus.h"
 #include "game/shell/vek_test_game_run.h"
 #include "game/vek_test_game_x_server.h"
 #include "tools/demo_data/vek_test_route_fight.h"
@@ -38,20 +39,6 @@ using vek_test::TemporaryDirectory;
 constexpr uint32_t kLevels = 3;
 // The frames the title may take to get the keyboard focus.
 constexpr int kFocusFrames = 200;
-
-// Asks for the keyboard focus for the game's window once it is viewable
-// (there is no window manager to give it).
-void giveFocus(quorvantis::GameState& p_game)
-{
-    Display* connection = reinterpret_cast<Display*>(p_game.m_window->getOSDisplay());
-    const ::Window window = ::Window(p_game.m_window->getOSWindow());
-    XWindowAttributes attributes;
-    if (connection != nullptr && window != 0 && XGetWindowAttributes(connection, window, &attributes) &&
-        attributes.map_state == IsViewable) {
-        XSetInputFocus(connection, window, RevertToParent, CurrentTime);
-        XFlush(connection);
-    }
-}
 
 // Presses and releases the walker's keys through the X server.
 class FightKeys {
@@ -112,19 +99,19 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     vek_test::RouteFight fight(kLevels, false);
     FightKeys keys;
     std::string error;
-    int focusFrames = 0;
+    vek_test::GameFocusWait focus(kFocusFrames);
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
-        if (focusFrames >= 0) {
-            if (p_game.m_window->isInactive() != 0) {
-                if (++focusFrames > kFocusFrames) {
-                    error = "the game's window did not get the focus";
-                    return false;
-                }
-                giveFocus(p_game);
-                return true;
-            }
-            focusFrames = -1;
+        switch (focus.step(p_game)) {
+        case vek_test::GameFocusWait::kFailed:
+            error = "the game's window did not get the focus";
+            return false;
+        case vek_test::GameFocusWait::kWaiting:
+            return true;
+        case vek_test::GameFocusWait::kFirstFocused:
             vek_test::keepSuppressedLibrariesMapped();
+            break;
+        case vek_test::GameFocusWait::kFocused:
+            break;
         }
         const vek_test::RouteStep step = fight.afterFrame(p_game);
         if (!step.m_error.empty()) {

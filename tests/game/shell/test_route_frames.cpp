@@ -36,6 +36,7 @@
 #include "game/shell/quorvantis_game_main.h"
 #include "game/shell/quorvantis_game_state.h"
 #include "game/shell/vek_test_game_demo_data.h"
+#include "game/shell/vek_test_game_focus.h"
 #include "game/shell/vek_test_game_run.h"
 #include "game/shell/vek_test_route_pictures.h"
 #include "game/vek_test_game_x_server.h"
@@ -129,20 +130,6 @@ std::string compareWithReference(const Frame& p_frame, const std::string& p_fold
     return finding;
 }
 
-// Asks for the keyboard focus for the game's window once it is viewable
-// (there is no window manager to give it).
-void giveFocus(quorvantis::GameState& p_game)
-{
-    Display* connection = reinterpret_cast<Display*>(p_game.m_window->getOSDisplay());
-    const ::Window window = ::Window(p_game.m_window->getOSWindow());
-    XWindowAttributes attributes;
-    if (connection != nullptr && window != 0 && XGetWindowAttributes(connection, window, &attributes) &&
-        attributes.map_state == IsViewable) {
-        XSetInputFocus(connection, window, RevertToParent, CurrentTime);
-        XFlush(connection);
-    }
-}
-
 class RouteFramesTest : public ::testing::TestWithParam<RouteDevice> {};
 
 TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
@@ -185,21 +172,21 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
     std::vector<std::string> findings(std::size(kComparedFrames));
     size_t next = 0;
     int64_t walked = 0;
-    int focusFrames = 0;
+    vek_test::GameFocusWait focus(kFocusFrames);
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
-        if (focusFrames >= 0) {
-            if (p_game.m_window->isInactive() != 0) {
-                if (++focusFrames > kFocusFrames) {
-                    error = "the game's window did not get the focus";
-                    return false;
-                }
-                giveFocus(p_game);
-                return true;
-            }
-            focusFrames = -1;
+        switch (focus.step(p_game)) {
+        case vek_test::GameFocusWait::kFailed:
+            error = "the game's window did not get the focus";
+            return false;
+        case vek_test::GameFocusWait::kWaiting:
+            return true;
+        case vek_test::GameFocusWait::kFirstFocused:
             // The GL driver is loaded now, from outside the search path; it
             // is closed with the game's display, before the leak check.
             vek_test::keepSuppressedLibrariesMapped();
+            break;
+        case vek_test::GameFocusWait::kFocused:
+            break;
         }
         const vek_test::RouteStep step = walk.afterFrame(p_game);
         if (!step.m_error.empty()) {
