@@ -316,19 +316,6 @@ WindowShot walkUntil(const GameWindowClient& p_client, Window p_window, double p
     return shot;
 }
 
-// Frames of play are slow under the sanitizers: Ctrl+C held for seconds
-// until the game ends; its status, -1 when it did not end.
-int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game)
-{
-    const auto ended = [&] { return !p_game.running(); };
-    for (int attempt = 0; attempt < 6 && p_game.running(); ++attempt) {
-        if (!p_client.holdKeyUntil(XK_c, true, 8000, ended)) {
-            waitUntil(8.0, ended);
-        }
-    }
-    return p_game.waitForExit(kExitSeconds);
-}
-
 // Whether the white lettering of a rectangle of digits of the heads-up
 // display differs between two shots of play: pixels lettering in one shot
 // and clearly background in the other (what shows through the panel

@@ -157,8 +157,7 @@ TEST_P(GameWindowModesTest, FullScreenCoversTheScreenAndWindowedIsAWindow)
     client.pressKey(XK_Return);
     EXPECT_TRUE(waitUntil(10.0, [&] { return savedMode(settings) == "fullscreen"; })) << savedMode(settings);
 
-    client.pressKey(XK_c, true);
-    EXPECT_EQ(game.waitForExit(30.0), 0) << game.output();
+    EXPECT_EQ(endWithControlC(client, game), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     const std::vector<std::string> errors = unexpectedErrors(installation.logText(), {});
     EXPECT_TRUE(errors.empty()) << errors.front();

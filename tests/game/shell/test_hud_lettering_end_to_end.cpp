@@ -256,8 +256,7 @@ TEST_P(HudLetteringEndToEndTest, LabelsKeepTheHorizontalStrokesOfHAndE)
             EXPECT_GT(strength, 0.1f) << label.m_text << ": " << stroke;
         }
     }
-    client.pressKey(XK_c, true);
-    EXPECT_EQ(game.waitForExit(30.0), 0) << game.output();
+    EXPECT_EQ(endWithControlC(client, game), 0) << game.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudLetteringEndToEndTest,

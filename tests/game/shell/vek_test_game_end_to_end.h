@@ -653,6 +653,20 @@ private:
     Display* m_display;
 };
 
+// Frames of play are slow under the sanitizers: Ctrl+C held for seconds
+// until the game ends; its status within p_exitSeconds, -1 when it did not
+// end.
+inline int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game, double p_exitSeconds = 30.0)
+{
+    const auto ended = [&] { return !p_game.running(); };
+    for (int attempt = 0; attempt < 6 && p_game.running(); ++attempt) {
+        if (!p_client.holdKeyUntil(XK_c, true, 8000, ended)) {
+            waitUntil(8.0, ended);
+        }
+    }
+    return p_game.waitForExit(p_exitSeconds);
+}
+
 // The ERROR lines of a log that contain none of the expected texts.
 inline std::vector<std::string> unexpectedErrors(const std::string& p_log, const std::vector<std::string>& p_expected)
 {
