@@ -62,16 +62,7 @@ public:
         RouteStep step;
         if (!m_begun) {
             m_begun = true;
-            p_game.m_playClock = kRoutePlayClockStart;
-            p_game.m_clockOrigin = kRoutePlayClockStart;
-            g_routeClock = p_game.now();
-            p_game.m_clock = &routeClock;
-            if (m_scriptedKeys) {
-                p_game.m_scriptedInput = &m_input;
-            }
-            quorvantis::MenuEntry newGame;
-            newGame.m_action = quorvantis::MENU_ACTION_CONFIRM_NEW_GAME;
-            quorvantis::activateMenuEntry(p_game, newGame, 1, true);
+            beginRouteGame(p_game, m_scriptedKeys ? &m_input : nullptr);
             return step;
         }
         const int32_t state = p_game.m_gameState;

@@ -49,6 +49,25 @@ struct RouteStep {
     std::string m_error;
 };
 
+// The first frame of a route run: the play clock and the scene clock's
+// origin start at the start-up's time, which would turn the pickups
+// differently from run to run: both from a fixed time (the title does not
+// run them), the game's clock the route's; the scripted input when one is
+// given; then a new game.
+inline void beginRouteGame(quorvantis::GameState& p_game, quorvantis::PlayInput* p_input)
+{
+    p_game.m_playClock = kRoutePlayClockStart;
+    p_game.m_clockOrigin = kRoutePlayClockStart;
+    g_routeClock = p_game.now();
+    p_game.m_clock = &routeClock;
+    if (p_input != nullptr) {
+        p_game.m_scriptedInput = p_input;
+    }
+    quorvantis::MenuEntry newGame;
+    newGame.m_action = quorvantis::MENU_ACTION_CONFIRM_NEW_GAME;
+    quorvantis::activateMenuEntry(p_game, newGame, 1, true);
+}
+
 class RouteWalk {
 public:
     explicit RouteWalk(std::vector<quorvantis::demo::PlanTouch> p_waypoints) : m_waypoints(std::move(p_waypoints)) {}
@@ -73,17 +92,7 @@ public:
         }
         if (!m_begun) {
             m_begun = true;
-            // The play clock and the scene clock's origin start at the
-            // start-up's time, which would turn the pickups differently from
-            // run to run: both from a fixed time (the title does not run them).
-            p_game.m_playClock = kRoutePlayClockStart;
-            p_game.m_clockOrigin = kRoutePlayClockStart;
-            g_routeClock = p_game.now();
-            p_game.m_clock = &routeClock;
-            p_game.m_scriptedInput = &m_input;
-            quorvantis::MenuEntry newGame;
-            newGame.m_action = quorvantis::MENU_ACTION_CONFIRM_NEW_GAME;
-            quorvantis::activateMenuEntry(p_game, newGame, 1, true);
+            beginRouteGame(p_game, &m_input);
             return step;
         }
         const int32_t state = p_game.m_gameState;
