@@ -282,6 +282,21 @@ long pairItemCount(ClipboardFuzzSetup& p_setup, Atom p_property)
     return type == XInternAtom(p_setup.m_peer, "ATOM_PAIR", False) && format == 32 ? static_cast<long>(count) : -1;
 }
 
+// The requestor's request for the target into the property, as the server
+// hands it to the window.
+XEvent selectionRequest(const ClipboardFuzzSetup& p_setup, Atom p_target, Atom p_property)
+{
+    XEvent request = {};
+    request.xselectionrequest.type = SelectionRequest;
+    request.xselectionrequest.display = p_setup.m_peer;
+    request.xselectionrequest.owner = static_cast<::Window>(p_setup.m_x11->m_window);
+    request.xselectionrequest.requestor = p_setup.m_requestor;
+    request.xselectionrequest.selection = XInternAtom(p_setup.m_peer, "CLIPBOARD", False);
+    request.xselectionrequest.target = p_target;
+    request.xselectionrequest.property = p_property;
+    return request;
+}
+
 void serveOneRequest(ClipboardFuzzSetup& p_setup, Reader& p_reader)
 {
     const Atom target = p_setup.atomOf(p_reader.byte());
@@ -290,14 +305,7 @@ void serveOneRequest(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     XSync(p_setup.m_peer, False);
     const Atom multiple = XInternAtom(p_setup.m_peer, "MULTIPLE", False);
     const long pairsBefore = target == multiple ? pairItemCount(p_setup, property) : -1;
-    XEvent request = {};
-    request.xselectionrequest.type = SelectionRequest;
-    request.xselectionrequest.display = p_setup.m_peer;
-    request.xselectionrequest.owner = static_cast<::Window>(p_setup.m_x11->m_window);
-    request.xselectionrequest.requestor = p_setup.m_requestor;
-    request.xselectionrequest.selection = XInternAtom(p_setup.m_peer, "CLIPBOARD", False);
-    request.xselectionrequest.target = target;
-    request.xselectionrequest.property = property;
+    XEvent request = selectionRequest(p_setup, target, property);
     vek::X11Window::handleSelectionRequest(p_setup.m_x11, &request);
     XSync(p_setup.m_x11->m_display, False);
     check(p_setup.m_x11->m_incrSendOffset == 0);
@@ -389,14 +397,7 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     reader.m_requestor = p_setup.m_requestor;
     reader.m_incrType = XInternAtom(p_setup.m_peer, "INCR", False);
     g_quickReader = &reader;
-    XEvent request = {};
-    request.xselectionrequest.type = SelectionRequest;
-    request.xselectionrequest.display = p_setup.m_peer;
-    request.xselectionrequest.owner = static_cast<::Window>(p_setup.m_x11->m_window);
-    request.xselectionrequest.requestor = p_setup.m_requestor;
-    request.xselectionrequest.selection = XInternAtom(p_setup.m_peer, "CLIPBOARD", False);
-    request.xselectionrequest.target = target;
-    request.xselectionrequest.property = property;
+    XEvent request = selectionRequest(p_setup, target, property);
     const bool owns = p_setup.m_x11->ownsClipboard() != 0;
     int (*previous)(Display*) = XSetAfterFunction(sender, &readAtOnce);
     vek::X11Window::handleSelectionRequest(p_setup.m_x11, &request);
