@@ -440,6 +440,28 @@ std::vector<std::string> itemKeys(const std::vector<std::string>& p_entries)
     return items;
 }
 
+// Values of two types: vbf keeps one field set per value structure, so its
+// save fails; raw, XML and JSON keep both.
+TYPED_TEST(ViewItemStorageTest, VariablesOfTwoTypesLeaveVbfOut)
+{
+    typedef TypeParam T;
+    FixtureItem<T> fixture;
+    IViewItem<T>* item = fixture.m_item.get();
+    bindRelocated(item->getAspectTemplate(), fixture.m_template.get());
+    EXPECT_EQ(1, item->setAspectVariableValue(String("weight"), double(2.5)));
+    item->getAspectTemplate().setObject(nullptr, fixture.m_template->getGUID());
+    const std::vector<std::string> expected = aspectEntries(item->getAspectVariables(0));
+    EXPECT_EQ(4u, expected.size());
+    for (const char* encoding : {"raw", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        Owned<IViewItem<T>> read(loadedAs<IViewItem<T>>(savedText(item, encoding), encoding));
+        ASSERT_NE(nullptr, read.get());
+        EXPECT_EQ(expected, aspectEntries(read->getAspectVariables(0)));
+    }
+    Array<unsigned char> bytes;
+    EXPECT_EQ(0, vek_saveToData(item, bytes, String("vbf"), 0, String("/tmp/")));
+}
+
 TYPED_TEST(ViewItemStorageTest, KeysComeInTableOrderAndTextEncodingsTakeTheAttributesFirst)
 {
     typedef TypeParam T;
