@@ -1,5 +1,6 @@
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -276,6 +277,18 @@ String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment)
             vekGLSLReplaceAll(text, "environment.fogEndDistance", "0.0");
         }
     }
+    return String(text.c_str(), text.size());
+}
+
+String vekGLSL2DDrawShader(const String& p_text, uint32_t p_bits)
+{
+    std::string text(p_text.getData(), p_text.getLength());
+    char bits[16];
+    std::snprintf(bits, sizeof(bits), "0x%08Xu", p_bits);
+    vekGLSLReplaceAll(text, "pushConsts.attributeBits", bits);
+    vekGLSLReplaceAll(text, "environment.lightVolumeEnabled", "0u");
+    vekGLSLReplaceAll(text, "environment.fogStartDistance", "0.0");
+    vekGLSLReplaceAll(text, "environment.fogEndDistance", "0.0");
     return String(text.c_str(), text.size());
 }
 

@@ -50,6 +50,12 @@ void vekGLSLReplaceAll(std::string& p_text, const std::string& p_search, const s
 // fragment computes is the same.
 String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment);
 
+// A generated shader's text for 2D draws of the attribute bits p_bits: the
+// bits read as that constant, and the light-volume mode and the fog
+// distances as the 2D environment gives them (0). What a fragment of such
+// a draw computes is the same.
+String vekGLSL2DDrawShader(const String& p_text, uint32_t p_bits);
+
 // An empty line, one aligned "#define" per attribute bit, an empty line.
 void vekGLSLWriteAttributeBitDefines(String& p_out);
 // "EnvironmentUBO" at binding 0, instance "environment", then an empty line.

@@ -77,6 +77,7 @@ void OpenGLDevice::init_This()
     m_eglCurrentSurface = EGL_NO_SURFACE;
     m_eglWindow = nullptr;
     m_fallbackDeviceReferences = 0;
+    m_general2DPrograms = 0;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

@@ -187,6 +187,19 @@ public:
     // on first use, its samplers given their units then), or the material's
     // program when that cannot be made; 0 without a program.
     GLuint meshProgram(OpenGLMaterial* p_material, uint32_t p_environment);
+    // The program 2D material draws of the material of the form p_form
+    // (rectangle 0, path fill 1, path stroke 2, the path forms of a box 3
+    // and 4) with the attribute bits p_bits use: its program made again from
+    // its texts in their 2D draw form (vekGLSL2DDrawShader; on first use,
+    // its samplers given their units then), or the material's program for
+    // another form, with m_general2DPrograms, or when that cannot be made; 0
+    // without a program.
+    GLuint draw2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits);
+    // The material's program made again from p_vertexSource and
+    // p_fragmentSource, its blocks bound and its samplers given their units;
+    // 0 when it cannot be made.
+    GLuint materialVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
+                                  const String& p_fragmentSource);
     // The uniform blocks of a material's program at the device's bindings.
     void bindMaterialUniformBlocks(GLuint p_program, OpenGLMaterial* p_material);
     // Binds what the material's program samples; the program is in use.
@@ -391,6 +404,9 @@ public:
     // that initialize handed back, so that they do not keep it alive;
     // releaseResources takes them again before it releases the fallbacks.
     uint32_t m_fallbackDeviceReferences;
+    // 2D material draws use the material's own program (set only by tests
+    // that compare both programs' pixels).
+    bool_t m_general2DPrograms;
 };
 
 // The pixel size of a window as the device renders it: the window's size

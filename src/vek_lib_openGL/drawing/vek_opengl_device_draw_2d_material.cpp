@@ -108,7 +108,23 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
     if (material->m_program == 0 || !p_streams.m_ready) {
         return 0;
     }
-    glUseProgram(material->m_program);
+    uint32_t bits = VEK_OPENGL_2D_BITS_RECT;
+    uint32_t form = 0;
+    uint32_t segmentCount = 0;
+    if (p_pathBuffer != nullptr) {
+        bits = p_stroke ? VEK_OPENGL_2D_BITS_PATH_STROKE : VEK_OPENGL_2D_BITS_PATH_FILL;
+        form = p_stroke ? 2 : 1;
+        if (p_pathBuffer->m_gpuPathData.shapeType == VEK_OPENGL_BOX_PATH_KIND) {
+            bits |= VEK_OPENGL_2D_BIT_BOX_RENDERING;
+            form += 2;
+        }
+        segmentCount = uint32_t(p_pathBuffer->m_gpuPathData.segments.getSize());
+        if ((bits & VEK_OPENGL_2D_BIT_BOX_RENDERING) != 0) {
+            segmentCount = segmentCount >= 2 ? segmentCount - 2 : 0;
+        }
+    }
+    const GLuint program = draw2DProgram(material, form, bits);
+    glUseProgram(program);
     bindMaterialTextures(material, attribute, nullptr, nullptr, nullptr, 0);
     materialDrawUniformValues(*this, attribute, deviceMaterial);
 
@@ -136,25 +152,13 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
             const OpenGLStorageBuffer* buffer = bound[k];
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, buffer != nullptr && buffer->m_textureBacked ? buffer->m_glTexture : 0);
-            const GLint location = glGetUniformLocation(material->m_program, names[k]);
+            const GLint location = glGetUniformLocation(program, names[k]);
             if (location >= 0) {
                 glUniform1i(location, GLint(unit));
             }
         }
     }
 
-    uint32_t bits = VEK_OPENGL_2D_BITS_RECT;
-    uint32_t segmentCount = 0;
-    if (p_pathBuffer != nullptr) {
-        bits = p_stroke ? VEK_OPENGL_2D_BITS_PATH_STROKE : VEK_OPENGL_2D_BITS_PATH_FILL;
-        if (p_pathBuffer->m_gpuPathData.shapeType == VEK_OPENGL_BOX_PATH_KIND) {
-            bits |= VEK_OPENGL_2D_BIT_BOX_RENDERING;
-        }
-        segmentCount = uint32_t(p_pathBuffer->m_gpuPathData.segments.getSize());
-        if ((bits & VEK_OPENGL_2D_BIT_BOX_RENDERING) != 0) {
-            segmentCount = segmentCount >= 2 ? segmentCount - 2 : 0;
-        }
-    }
     OpenGLVertexPushBlock vertexBlock = {};
     const Matrix4x4<float> transform(p_transform);
     std::copy(transform.v, transform.v + 16, vertexBlock.m_transformMatrix);

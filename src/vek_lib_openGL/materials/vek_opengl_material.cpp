@@ -16,6 +16,10 @@ OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
         program = 0;
     }
     m_meshProgramsTried = 0;
+    for (GLuint& program : m_draw2DPrograms) {
+        program = 0;
+    }
+    m_draw2DProgramsTried = 0;
 }
 
 OpenGLMaterial::~OpenGLMaterial()
@@ -37,6 +41,11 @@ void OpenGLMaterial::releaseDeviceResource()
                 glDeleteProgram(program);
             }
         }
+        for (GLuint program : m_draw2DPrograms) {
+            if (program != 0) {
+                glDeleteProgram(program);
+            }
+        }
         if (m_program != 0) {
             glDeleteProgram(m_program);
         }
@@ -46,6 +55,10 @@ void OpenGLMaterial::releaseDeviceResource()
         program = 0;
     }
     m_meshProgramsTried = 0;
+    for (GLuint& program : m_draw2DPrograms) {
+        program = 0;
+    }
+    m_draw2DProgramsTried = 0;
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
     m_samplerUnitsSet = 0;

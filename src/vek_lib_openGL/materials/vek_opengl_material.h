@@ -2,7 +2,7 @@
 // indices and their sampler controls, kept by the wrapper's implementation)
 // plus the program built from the generated shaders, the locations of its
 // environment-probe and shadow-map samplers, whether its samplers have their
-// units, the adapted texts, and the program 3D mesh draws use.
+// units, the adapted texts, and the programs 3D mesh draws and 2D draws use.
 #ifndef VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
 #define VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
 
@@ -26,6 +26,10 @@ enum OpenGLMaterialTextureUnit : GLint {
     VEK_OPENGL_UNIT_LIGHT_VOLUME = 7,
     VEK_OPENGL_UNIT_FIRST_IMAGE = 8,
 };
+
+// The forms of a 2D material draw (rectangle, path fill and stroke, each
+// path form also as a box) have a program each.
+constexpr uint32_t VEK_OPENGL_2D_PROGRAM_VARIANTS = 5;
 
 class OpenGLMaterial : public WDeviceMaterial {
 public:
@@ -53,6 +57,10 @@ public:
     // made once (its bit in m_meshProgramsTried), deleted with the program.
     GLuint m_meshPrograms[VEK_GLSL_3D_ENVIRONMENT_VARIANTS + 1];
     uint32_t m_meshProgramsTried;
+    // The programs of 2D material draws, one per form of a 2D draw (see
+    // OpenGLDevice::draw2DProgram), made and deleted the same way.
+    GLuint m_draw2DPrograms[VEK_OPENGL_2D_PROGRAM_VARIANTS];
+    uint32_t m_draw2DProgramsTried;
 };
 
 }  // namespace vek

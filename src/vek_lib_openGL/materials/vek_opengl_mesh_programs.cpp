@@ -1,8 +1,10 @@
-// The programs 3D mesh draws bind: the material's program built again with
-// the attribute bits of a 3D draw and the layer's light-volume mode, fog and
-// scene lights as constants, so that llvmpipe, which runs every branch of a
-// shader for each fragment, leaves out the 2D path, box and glyph code and
-// the modes the layer does not use (the scene lights' loop among them).
+// The programs 3D mesh draws and 2D material draws bind: the material's
+// program built again with the attribute bits of the draw and the layer's
+// light-volume mode, fog and scene lights as constants, so that llvmpipe,
+// which runs every branch of a shader for each fragment, leaves out the code
+// the draw does not take (for a 3D draw the 2D path, box and glyph code and
+// the modes the layer does not use, the scene lights' loop among them; for
+// a 2D rectangle the path and box code, the light volume and the fog).
 #include "vek_common/base/vek_log.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
@@ -81,10 +83,49 @@ GLuint OpenGLDevice::meshProgram(OpenGLMaterial* p_material, uint32_t p_environm
     if (p_material->m_vertexSource.isEmpty() || p_material->m_fragmentSource.isEmpty()) {
         return p_material->m_program;
     }
-    const GLuint vertex = compileShader(SHADER_STAGE_VERTEX, vekGLSL3DDrawShader(p_material->m_vertexSource, slot));
-    const GLuint fragment =
-        vertex != 0 ? compileShader(SHADER_STAGE_FRAGMENT, vekGLSL3DDrawShader(p_material->m_fragmentSource, slot))
-                    : 0;
+    const GLuint program =
+        materialVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
+                               vekGLSL3DDrawShader(p_material->m_fragmentSource, slot));
+    if (program == 0) {
+        VEK_LOG_WARN("Unable to build the 3D mesh program of an OpenGL material. Its program draws the meshes");
+        return p_material->m_program;
+    }
+    made = program;
+    return program;
+}
+
+GLuint OpenGLDevice::draw2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits)
+{
+    if (p_material == nullptr || p_material->m_program == 0) {
+        return 0;
+    }
+    if (p_form >= VEK_OPENGL_2D_PROGRAM_VARIANTS || m_general2DPrograms) {
+        return p_material->m_program;
+    }
+    GLuint& made = p_material->m_draw2DPrograms[p_form];
+    if (made != 0 || (p_material->m_draw2DProgramsTried & (1u << p_form)) != 0) {
+        return made != 0 ? made : p_material->m_program;
+    }
+    p_material->m_draw2DProgramsTried |= 1u << p_form;
+    if (p_material->m_vertexSource.isEmpty() || p_material->m_fragmentSource.isEmpty()) {
+        return p_material->m_program;
+    }
+    const GLuint program =
+        materialVariantProgram(p_material, vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits),
+                               vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits));
+    if (program == 0) {
+        VEK_LOG_WARN("Unable to build the 2D program of an OpenGL material. Its program draws the 2D draws");
+        return p_material->m_program;
+    }
+    made = program;
+    return program;
+}
+
+GLuint OpenGLDevice::materialVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
+                                            const String& p_fragmentSource)
+{
+    const GLuint vertex = compileShader(SHADER_STAGE_VERTEX, p_vertexSource);
+    const GLuint fragment = vertex != 0 ? compileShader(SHADER_STAGE_FRAGMENT, p_fragmentSource) : 0;
     const GLuint program = fragment != 0 ? linkProgram(vertex, fragment) : 0;
     if (vertex != 0) {
         glDeleteShader(vertex);
@@ -92,13 +133,10 @@ GLuint OpenGLDevice::meshProgram(OpenGLMaterial* p_material, uint32_t p_environm
     if (fragment != 0) {
         glDeleteShader(fragment);
     }
-    if (program == 0) {
-        VEK_LOG_WARN("Unable to build the 3D mesh program of an OpenGL material. Its program draws the meshes");
-        return p_material->m_program;
+    if (program != 0) {
+        bindMaterialUniformBlocks(program, p_material);
+        meshProgramUnits(program, *p_material);
     }
-    bindMaterialUniformBlocks(program, p_material);
-    meshProgramUnits(program, *p_material);
-    made = program;
     return program;
 }
 

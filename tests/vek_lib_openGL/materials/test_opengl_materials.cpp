@@ -403,6 +403,68 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
     EXPECT_EQ(0, glGetError());
 }
 
+// 2D material draws use the material's program made again per form of a 2D
+// draw: once each, its samplers on the units the draws bind, the form's
+// bits, the light volume and the fog constants; another form and the switch
+// that asks for the general program get the material's own; the next
+// rebuild deletes them.
+TEST_F(OpenGLMaterials, Draw2DProgramsAreMadeOncePerAttributeBitsWithTheirUnits)
+{
+    IImageTexture2D* a = textureResource(4, 4);
+    IDeviceImageTexture2D* deviceA = keep(m_device->createDeviceImageTexture2D(a));
+    IMaterial* material = imageMaterial({{a, 0, 1, 1, kNoSlot}, {a, 0, 2, 0, kNoSlot}});
+    IDeviceMaterial* created = keep(m_device->createDeviceMaterial(material, resourcesOf({{a, deviceA}})));
+    ASSERT_NE(nullptr, created) << logText();
+    OpenGLMaterial* opengl = openGLMaterial(created);
+    const GLuint own = opengl->m_program;
+
+    const uint32_t bits[] = {VEK_OPENGL_2D_BITS_RECT, VEK_OPENGL_2D_BITS_PATH_FILL, VEK_OPENGL_2D_BITS_PATH_STROKE,
+                             VEK_OPENGL_2D_BITS_PATH_FILL | VEK_OPENGL_2D_BIT_BOX_RENDERING,
+                             VEK_OPENGL_2D_BITS_PATH_STROKE | VEK_OPENGL_2D_BIT_BOX_RENDERING};
+    std::vector<GLuint> made;
+    for (uint32_t form = 0; form < VEK_OPENGL_2D_PROGRAM_VARIANTS; ++form) {
+        SCOPED_TRACE(form);
+        const GLuint program = m_device->draw2DProgram(opengl, form, bits[form]);
+        EXPECT_EQ(program, m_device->draw2DProgram(opengl, form, bits[form]));
+        EXPECT_NE(own, program);
+        EXPECT_TRUE(glIsProgram(program));
+        for (const GLuint other : made) {
+            EXPECT_NE(other, program);
+        }
+        made.push_back(program);
+        const GLint location = glGetUniformLocation(program, "imageTexture1");
+        ASSERT_GE(location, 0);
+        GLint unit = -1;
+        glGetUniformiv(program, location, &unit);
+        EXPECT_EQ(8, unit);
+    }
+    EXPECT_EQ(0x1Fu, opengl->m_draw2DProgramsTried);
+    EXPECT_EQ(own, m_device->draw2DProgram(opengl, VEK_OPENGL_2D_PROGRAM_VARIANTS, VEK_OPENGL_2D_BITS_RECT));
+    m_device->m_general2DPrograms = 1;
+    EXPECT_EQ(own, m_device->draw2DProgram(opengl, 0, VEK_OPENGL_2D_BITS_RECT));
+    m_device->m_general2DPrograms = 0;
+    EXPECT_EQ(0u, m_device->draw2DProgram(nullptr, 0, VEK_OPENGL_2D_BITS_RECT));
+
+    const std::string text(vekGLSL2DDrawShader(opengl->m_fragmentSource, VEK_OPENGL_2D_BITS_PATH_FILL).getData());
+    for (const char* read : {"pushConsts.attributeBits", "environment.lightVolumeEnabled",
+                             "environment.fogStartDistance", "environment.fogEndDistance"}) {
+        EXPECT_EQ(std::string::npos, text.find(read)) << read;
+    }
+    EXPECT_STREQ("if ((0x0000015Bu & 64u) != 0u && 0u == 2u && 0.0 > 0.0) {}",
+                 vekGLSL2DDrawShader(String("if ((pushConsts.attributeBits & 64u) != 0u && "
+                                            "environment.lightVolumeEnabled == 2u && "
+                                            "environment.fogEndDistance > environment.fogStartDistance) {}"),
+                                     0x15B)
+                     .getData());
+
+    ASSERT_TRUE(m_device->updateDeviceMaterial(created, material, resourcesOf({{a, deviceA}}))) << logText();
+    for (GLuint program : made) {
+        EXPECT_FALSE(glIsProgram(program));
+    }
+    EXPECT_EQ(0u, opengl->m_draw2DProgramsTried);
+    EXPECT_EQ(0, glGetError());
+}
+
 TEST_F(OpenGLMaterials, AtlasEntriesServeTheirIndexAndTheirSourceRectangle)
 {
     IImageTexture2D* atlas = textureResource(8, 4);
