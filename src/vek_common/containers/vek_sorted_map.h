@@ -13,6 +13,24 @@
 
 namespace vek {
 
+// -1 when a orders before b, +1 when b orders before a, else 0: by the key
+// type's operator<, pointers by address. A key type with a three-way order
+// of its own overloads this in its namespace, found when the map is compiled.
+template <typename K>
+int32_t sortedMapKeyOrder(const K& p_a, const K& p_b)
+{
+    if constexpr (std::is_pointer_v<K>) {
+        const uintptr_t a = reinterpret_cast<uintptr_t>(p_a);
+        const uintptr_t b = reinterpret_cast<uintptr_t>(p_b);
+        return a < b ? -1 : (b < a ? 1 : 0);
+    } else {
+        if (p_a < p_b) {
+            return -1;
+        }
+        return (p_b < p_a) ? 1 : 0;
+    }
+}
+
 // Unique keys kept in the order of an owned comparator. Nodes carry no parent
 // links; insertion keeps the links it passed on a stack, removal recurses from
 // the root, and both hand the growth / shrink of each subtree back up.
@@ -215,13 +233,9 @@ public:
     // Other names: compareKeys
     virtual int32_t compare(const K& p_a, const K& p_b) const
     {
-        // The comparator is the one the constructor made and never changes,
-        // so its calls need no virtual dispatch.
-        const ClassVariableTypeComparator* comparator = static_cast<const ClassVariableTypeComparator*>(m_comparator);
-        if (comparator->isLess(p_a, p_b)) {
-            return -1;
-        }
-        return comparator->isLess(p_b, p_a) ? 1 : 0;
+        // The comparator is the one the constructor made and never changes:
+        // its order, in one three-way step.
+        return sortedMapKeyOrder(p_a, p_b);
     }
 
     // Later node allocations and frees use this allocator, including the

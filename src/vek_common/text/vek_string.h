@@ -412,6 +412,12 @@ inline bool operator<=(const String& p_a, const String& p_b) { return !(p_b < p_
 inline bool operator>(const String& p_a, const String& p_b) { return p_b < p_a; }
 inline bool operator>=(const String& p_a, const String& p_b) { return !(p_a < p_b); }
 
+// The order of operator< in one comparison, for the keys of a SortedMap.
+inline int32_t sortedMapKeyOrder(const String& p_a, const String& p_b)
+{
+    return vek_compareBytes(p_a.getData(), p_a.getLength(), p_b.getData(), p_b.getLength());
+}
+
 }  // namespace vek
 
 // Compares a string with a NUL-terminated text; a null text counts as empty.

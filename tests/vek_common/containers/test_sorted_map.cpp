@@ -384,6 +384,31 @@ TEST(SortedMap, StringKeysOrderByLengthFirst)
     EXPECT_STREQ(map.get("ba").getData(), "ba!");
 }
 
+// One three-way comparison gives what two calls of the comparator give.
+TEST(SortedMap, StringKeyCompareMatchesTheComparatorBothWays)
+{
+    using StringMap = vek::SortedMap<vek::String, int>;
+    const vek::String keys[] = {
+        vek::String(""),       vek::String("a"),          vek::String("b"),
+        vek::String("ab"),     vek::String("ba"),         vek::String("zz"),
+        vek::String("abc"),    vek::String("abd"),        vek::String("bbc"),
+        vek::String("\x80" "a"), vek::String("\x7f\xff"),   vek::String("a\0b", 3),
+        vek::String("a\0c", 3), vek::String("0123456789abcdef"), vek::String("0123456789abcdeg"),
+    };
+    StringMap map;
+    StringMap::ClassVariableTypeComparator comparator;
+    for (const vek::String& a : keys) {
+        for (const vek::String& b : keys) {
+            SCOPED_TRACE(std::string(a.getData(), a.getLength()) + " / " + std::string(b.getData(), b.getLength()));
+            const int32_t expected = comparator.isLess(a, b) ? -1 : (comparator.isLess(b, a) ? 1 : 0);
+            EXPECT_EQ(map.compare(a, b), expected);
+        }
+    }
+    EXPECT_EQ(map.compare(vek::String("b"), vek::String("ab")), -1);
+    EXPECT_EQ(map.compare(vek::String("\x80"), vek::String("\x7f")), 1);
+    EXPECT_EQ(map.compare(vek::String("a\0c", 3), vek::String("a\0b", 3)), 1);
+}
+
 TEST(SortedMap, EveryStoredValueIsDestroyed)
 {
     Counted::s_alive = 0;
