@@ -63,11 +63,12 @@ const char* const kEndlessRunLengths = "bad RLE data in HDR";
 
 // The bytes stb_image is to decode, after the checks it lacks: a header
 // claiming more pixels than the data can code, run-length data it would
-// decode forever, PNG image data it would inflate forever, PIC packets it
-// reads only after allocating the picture,
-// palettes with entries missing (filled in a copy held in p_padded) and
-// JPEG components that no scan codes.
+// decode forever, PNG image data it would inflate forever (the check's
+// output handed over in a copy held in p_stored), PIC packets it reads
+// only after allocating the picture, palettes with entries missing (filled
+// in a copy held in p_padded) and JPEG components that no scan codes.
 const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& p_data, StbFileKind p_kind,
+                                               vek::Array<unsigned char>& p_stored,
                                                vek::Array<unsigned char>& p_padded, StbRefusal& p_refusal)
 {
     const char* name = vek::stbFileKindName(p_kind);
@@ -85,9 +86,16 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
         p_refusal.setNamingKind(kClaimsTooMuch, name);
         return nullptr;
     }
-    if (p_kind == StbFileKind::PNG && !vek::pngImageDataEnds(p_data.m_data, p_data.m_size)) {
-        p_refusal.setNamingKind(kTruncated, name);
-        return nullptr;
+    const vek::Array<unsigned char>* input = &p_data;
+    if (p_kind == StbFileKind::PNG) {
+        const vek::PngImageDataEnum imageData = vek::checkPngImageData(p_data.m_data, p_data.m_size, p_stored);
+        if (imageData == vek::PngImageDataEnum::UNENDED) {
+            p_refusal.setNamingKind(kTruncated, name);
+            return nullptr;
+        }
+        if (imageData == vek::PngImageDataEnum::STORED) {
+            input = &p_stored;
+        }
     }
     if (p_kind == StbFileKind::PIC && !vek::stbPicPacketsReadable(p_data.m_data, p_data.m_size)) {
         p_refusal.set("bad PIC packets");
@@ -99,7 +107,7 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
     }
     vek::PalettePaddingEnum padding = vek::PalettePaddingEnum::UNCHANGED;
     if (p_kind == StbFileKind::PNG) {
-        padding = vek::padPngPalette(p_data.m_data, p_data.m_size, p_padded);
+        padding = vek::padPngPalette(input->m_data, input->m_size, p_padded);
     } else if (p_kind == StbFileKind::BMP) {
         padding = vek::padBmpPalette(p_data.m_data, p_data.m_size, p_padded);
     }
@@ -107,7 +115,7 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
         p_refusal.set("BMP without a colour table");
         return nullptr;
     }
-    return padding == vek::PalettePaddingEnum::PADDED ? &p_padded : &p_data;
+    return padding == vek::PalettePaddingEnum::PADDED ? &p_padded : input;
 }
 
 // Takes the high byte of every big-endian 16-bit sample, in place: stb_image
@@ -139,8 +147,9 @@ unsigned char* decodeStb(const vek::Array<unsigned char>& p_data, int& p_width, 
         return nullptr;
     }
     const StbFileKind kind = vek::stbFileKindOf(p_data.m_data, p_data.m_size);
+    vek::Array<unsigned char> stored;
     vek::Array<unsigned char> padded;
-    const vek::Array<unsigned char>* input = checkStbInput(p_data, kind, padded, p_refusal);
+    const vek::Array<unsigned char>* input = checkStbInput(p_data, kind, stored, padded, p_refusal);
     if (input == nullptr) {
         return nullptr;
     }

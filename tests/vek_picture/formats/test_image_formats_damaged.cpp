@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <zlib.h>
 
 #include "vek_common/picture/vek_i_image.h"
+#include "vek_picture/formats/vek_stb_png_checks.h"
 #include "vek_picture/formats/vek_test_image_files.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
 
@@ -158,6 +160,57 @@ Bytes indexedPng(const Bytes& p_indices, const Bytes& p_palette)
     return png;
 }
 
+Bytes pngHeader(uint32_t p_width, uint32_t p_height, uint8_t p_depth, uint8_t p_colourType, uint8_t p_interlace)
+{
+    Bytes header;
+    putBig(header, p_width, 4);
+    putBig(header, p_height, 4);
+    const Bytes rest = {p_depth, p_colourType, 0, 0, p_interlace};
+    return joined(header, rest);
+}
+
+using PngChunks = std::vector<std::pair<std::string, Bytes>>;
+
+Bytes pngOf(const PngChunks& p_chunks)
+{
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const auto& chunk : p_chunks) {
+        putPngChunk(png, chunk.first.c_str(), chunk.second);
+    }
+    return png;
+}
+
+Bytes zlibOf(const Bytes& p_bytes)
+{
+    Bytes packed(compressBound(uLong(p_bytes.size())));
+    uLongf size = uLongf(packed.size());
+    EXPECT_EQ(Z_OK, compress2(packed.data(), &size, p_bytes.data(), uLong(p_bytes.size()), 9));
+    packed.resize(size);
+    return packed;
+}
+
+// The rows of an image (the seven passes of an interlaced one), each with a
+// filter byte going through the five filters, then pseudo-random samples.
+Bytes pngRows(uint32_t p_width, uint32_t p_height, uint32_t p_bitsPerPixel, bool p_interlaced)
+{
+    static const uint32_t s_start[2][7] = {{0, 4, 0, 2, 0, 1, 0}, {0, 0, 4, 0, 2, 0, 1}};
+    static const uint32_t s_step[2][7] = {{8, 8, 4, 4, 2, 2, 1}, {8, 8, 8, 4, 4, 2, 2}};
+    Bytes rows;
+    uint32_t seed = 7;
+    for (int pass = 0; pass < (p_interlaced ? 7 : 1); ++pass) {
+        const uint32_t width = p_interlaced ? (p_width + s_step[0][pass] - 1 - s_start[0][pass]) / s_step[0][pass] : p_width;
+        const uint32_t height = p_interlaced ? (p_height + s_step[1][pass] - 1 - s_start[1][pass]) / s_step[1][pass] : p_height;
+        for (uint32_t y = 0; width > 0 && y < height; ++y) {
+            rows.push_back(uint8_t(rows.size() % 5));
+            for (uint32_t x = 0; x < (width * p_bitsPerPixel + 7) / 8; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                rows.push_back(uint8_t(seed >> 16));
+            }
+        }
+    }
+    return rows;
+}
+
 std::string radianceHeader(uint32_t p_width, uint32_t p_height)
 {
     return "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(p_height) + " +X " + std::to_string(p_width) +
@@ -192,6 +245,18 @@ std::string loggedBy(const PictureSetup& p_setup, Call p_call)
     const size_t before = p_setup.logText().size();
     p_call();
     return p_setup.logText().substr(before);
+}
+
+// The messages of log lines, without their times and threads.
+std::vector<std::string> messagesOf(const std::string& p_logged)
+{
+    std::vector<std::string> messages;
+    std::istringstream lines(p_logged);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find(" - ");
+        messages.push_back(start == std::string::npos ? line : line.substr(start));
+    }
+    return messages;
 }
 
 struct Claim {
@@ -383,6 +448,112 @@ TEST(ImageFormatsDamaged, PngChunksPastTheDataAndEndlessImageDataAreRefused)
         PictureSetup caseSetup;
         const std::string logged = loggedBy(caseSetup, [&] { EXPECT_EQ(nullptr, importData(item.second, "png")); });
         EXPECT_NE(std::string::npos, logged.find("truncated PNG data")) << logged;
+    }
+}
+
+// The check hands stb_image the image data it inflated, in stored blocks,
+// or leaves the file to it: either way a file decodes to the same pixels or
+// is refused with the same words.
+TEST(ImageFormatsDamaged, PngImageDataStoredOrInflatedAgainDecodesTheSame)
+{
+    const Bytes end;
+    const Bytes rgbaHeader = pngHeader(37, 5, 8, 6, 0);
+    const Bytes rgbaRows = pngRows(37, 5, 32, false);
+    const Bytes rgba = zlibOf(rgbaRows);
+    const auto rgbaWith = [&](const Bytes& p_stream) {
+        return pngOf({{"IHDR", rgbaHeader}, {"IDAT", p_stream}, {"IEND", end}});
+    };
+    const Bytes bytesMore = zlibOf(joined(rgbaRows, Bytes(9, 1)));
+    const Bytes rowLess = zlibOf(Bytes(rgbaRows.begin(), rgbaRows.end() - 149));
+    const Bytes interlacedHeader = pngHeader(13, 11, 16, 4, 1);
+    const Bytes interlacedRows = pngRows(13, 11, 32, true);
+    const Bytes interlaced = zlibOf(interlacedRows);
+    const Bytes interlacedBytesMore = zlibOf(joined(interlacedRows, Bytes(9, 1)));
+    Bytes presetDictionary = rgba;
+    presetDictionary[1] = 0x20;
+    Bytes badHeader = rgba;
+    badHeader[1] ^= 1;
+    const Bytes red = {200, 30, 10};
+    const size_t third = rgba.size() / 3;
+    const struct {
+        const char* m_label;
+        Bytes m_bytes;
+        PngImageDataEnum m_check;
+        bool m_decodes;
+    } cases[] = {
+        {"RGBA", rgbaWith(rgba), PngImageDataEnum::STORED, true},
+        {"image data split, the zlib header too",
+         pngOf({{"IHDR", rgbaHeader},
+                {"IDAT", {}},
+                {"IDAT", Bytes(rgba.begin(), rgba.begin() + 1)},
+                {"tEXt", text("a")},
+                {"IDAT", {}},
+                {"IDAT", Bytes(rgba.begin() + 1, rgba.begin() + long(third))},
+                {"IDAT", Bytes(rgba.begin() + long(third), rgba.end())},
+                {"IEND", end}}),
+         PngImageDataEnum::STORED, true},
+        {"interlaced 16-bit grey and alpha", pngOf({{"IHDR", interlacedHeader}, {"IDAT", interlaced}, {"IEND", end}}),
+         PngImageDataEnum::STORED, true},
+        {"interlaced with bytes more", pngOf({{"IHDR", interlacedHeader}, {"IDAT", interlacedBytesMore}, {"IEND", end}}),
+         PngImageDataEnum::STORED, true},
+        {"1-bit grey", pngOf({{"IHDR", pngHeader(19, 3, 1, 0, 0)}, {"IDAT", zlibOf(pngRows(19, 3, 1, false))}, {"IEND", end}}),
+         PngImageDataEnum::STORED, true},
+        {"one whole stored block",
+         pngOf({{"IHDR", pngHeader(256, 255, 8, 0, 0)}, {"IDAT", zlibOf(pngRows(256, 255, 8, false))}, {"IEND", end}}),
+         PngImageDataEnum::STORED, true},
+        {"two whole stored blocks",
+         pngOf({{"IHDR", pngHeader(513, 255, 8, 0, 0)}, {"IDAT", zlibOf(pngRows(513, 255, 8, false))}, {"IEND", end}}),
+         PngImageDataEnum::STORED, true},
+        {"indexed, palette short", indexedPng({0, 1, 2, 0}, red), PngImageDataEnum::STORED, true},
+        {"bytes after the stream", rgbaWith(joined(rgba, Bytes(7, 0x5A))), PngImageDataEnum::STORED, true},
+        {"bytes more", rgbaWith(bytesMore), PngImageDataEnum::STORED, true},
+        {"a row less", rgbaWith(rowLess), PngImageDataEnum::STORED, false},
+        {"preset dictionary", rgbaWith(presetDictionary), PngImageDataEnum::STORED, false},
+        {"bad zlib header", rgbaWith(badHeader), PngImageDataEnum::STORED, false},
+        {"tRNS after IDAT",
+         pngOf({{"IHDR", pngHeader(19, 3, 8, 0, 0)}, {"IDAT", zlibOf(pngRows(19, 3, 8, false))}, {"tRNS", {0, 1}}, {"IEND", end}}),
+         PngImageDataEnum::STORED, false},
+        {"no Adler-32", rgbaWith(Bytes(rgba.begin(), rgba.end() - 4)), PngImageDataEnum::ENDS, true},
+        {"two bytes of the Adler-32", rgbaWith(Bytes(rgba.begin(), rgba.end() - 2)), PngImageDataEnum::ENDS, true},
+        {"more than the rows need",
+         pngOf({{"IHDR", pngHeader(4, 1, 8, 0, 0)}, {"IDAT", zlibOf(Bytes(100000, 0))}, {"IEND", end}}),
+         PngImageDataEnum::ENDS, true},
+        {"CgBI", pngOf({{"CgBI", Bytes(4, 0)}, {"IHDR", rgbaHeader}, {"IDAT", rgba}, {"IEND", end}}),
+         PngImageDataEnum::ENDS, false},
+        {"stream cut", rgbaWith(Bytes(rgba.begin(), rgba.end() - 9)), PngImageDataEnum::UNENDED, false},
+        {"stream cut, the Adler-32 there", rgbaWith(joined(Bytes(rgba.begin(), rgba.end() - 9), Bytes(rgba.end() - 4, rgba.end()))),
+         PngImageDataEnum::UNENDED, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.m_label);
+        Array<unsigned char> stored;
+        EXPECT_EQ(test.m_check, checkPngImageData(test.m_bytes.data(), test.m_bytes.size(), stored));
+        std::string logged[2];
+        bool decoded[2] = {};
+        std::vector<uint32_t> shape[2];
+        Bytes pixels[2];
+        for (int way = 0; way < 2; ++way) {
+            setPngImageDataStoring(way == 0);
+            // A setup of its own: the log folds a line repeating the one before.
+            PictureSetup setup;
+            IImage* image = nullptr;
+            logged[way] = loggedBy(setup, [&] { image = importData(test.m_bytes, "png"); });
+            decoded[way] = image != nullptr;
+            if (image != nullptr) {
+                shape[way] = {image->getWidth(), image->getHeight(), uint32_t(image->getFormat())};
+                pixels[way] = packedRows(image);
+                image->release();
+            }
+        }
+        setPngImageDataStoring(1);
+        EXPECT_EQ(test.m_decodes, decoded[0]) << logged[0];
+        EXPECT_EQ(decoded[0], decoded[1]);
+        EXPECT_EQ(shape[0], shape[1]);
+        EXPECT_EQ(pixels[0], pixels[1]);
+        EXPECT_EQ(messagesOf(logged[0]), messagesOf(logged[1]));
+        if (test.m_check == PngImageDataEnum::UNENDED) {
+            EXPECT_NE(std::string::npos, logged[0].find("truncated PNG data")) << logged[0];
+        }
     }
 }
 
