@@ -108,6 +108,14 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
     vek::PalettePaddingEnum padding = vek::PalettePaddingEnum::UNCHANGED;
     if (p_kind == StbFileKind::PNG) {
         padding = vek::padPngPalette(input->m_data, input->m_size, p_padded);
+        const size_t size = padding == vek::PalettePaddingEnum::PADDED ? p_padded.m_size : input->m_size;
+        if (input == &p_stored && size > INT_MAX) {
+            // Too large for stb_image with the inflated data: it inflates
+            // the file's own.
+            p_stored.clear();
+            input = &p_data;
+            padding = vek::padPngPalette(p_data.m_data, p_data.m_size, p_padded);
+        }
     } else if (p_kind == StbFileKind::BMP) {
         padding = vek::padBmpPalette(p_data.m_data, p_data.m_size, p_padded);
     }
