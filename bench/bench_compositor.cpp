@@ -5,7 +5,8 @@
 // peer: a pre-order loop over a std::vector of the same boundaries calling
 // ExtRect<float>::solveRect with each element's parent rectangle, previous
 // sibling and next default, as the engine passes them. Also the whole frame
-// (begin, update, end). Counters: records a call and the heap allocations a
+// (begin, update, end), and the floor the elements' own state sets (see
+// floorPass). Counters: records a call and the heap allocations a
 // call (every malloc, calloc and realloc of the process is counted). The
 // canvas is built once per program.
 #include <cstddef>
@@ -25,6 +26,7 @@
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/scenes/vek_i_canvas.h"
 #include "vek_common/shapes/vek_i_rect_element_2d.h"
+#include "vek_engine/resources/vek_engine_instances_2d.h"
 #include "vek_engine/vek_engine_initialize.h"
 
 namespace {
@@ -251,6 +253,108 @@ void BM_CompositorUpdateTransformsPeer(benchmark::State& p_state)
     setCanvasCounters(p_state, s_allocations - before, solved.size());
 }
 BENCHMARK(BM_CompositorUpdateTransformsPeer)->Unit(benchmark::kMicrosecond);
+
+// What no layout of these elements can leave out while the elements keep
+// their own state: the peer's loop over the same pre-order, each element's
+// results written into it as the engine writes them (the effective flags,
+// the display scale, the solved rectangles, pivot and matrices, the size
+// record and the run-time flags) and a record holding a reference to it
+// (the last call's references released first), each element's memory
+// asked for four elements ahead as the engine does. With p_readElements
+// the boundary, transform, offsets and flags are read from the elements
+// instead of the peer's array.
+template <bool p_readElements>
+void floorPass(BenchCanvas& p_canvas, std::vector<Rect<float>>& p_solved, std::vector<IElement2D<float>*>& p_records)
+{
+    for (IElement2D<float>* element : p_records) {
+        element->release();
+    }
+    p_records.clear();
+    const RectSize<float> noContent(0.0f, 0.0f);
+    const std::vector<CanvasPeerNode>& nodes = p_canvas.m_peer;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const CanvasPeerNode& node = nodes[index];
+        IElement2D<float>* element = p_canvas.m_elements[index];
+        constexpr size_t kAhead = 4;
+        if (index + kAhead < nodes.size()) {
+            const void* object = dynamic_cast<const void*>(p_canvas.m_elements[index + kAhead]);
+            const char* ahead = static_cast<const char*>(object);
+            for (size_t offset = 0; offset < 4096; offset += 64) {
+                __builtin_prefetch(ahead + offset);
+            }
+        }
+        IElement2D<float>* parentElement =
+            node.m_parentIndex >= 0 ? p_canvas.m_elements[static_cast<size_t>(node.m_parentIndex)] : nullptr;
+        if (p_readElements && element->isHidden(0)) {
+            continue;
+        }
+        vek_inheritEffectiveFlags2D<float>(element,
+                                           parentElement != nullptr ? parentElement->getElementReserved() : nullptr);
+        Element2DReserved<float>* reserved2D = element->getElement2DReserved();
+        reserved2D->setSolvedDisplayScaling(1.0f);
+        element->addRef();
+        p_records.push_back(element);
+        Rect<float> parent = p_canvas.m_root;
+        if (node.m_parentIndex >= 0) {
+            const Rect<float>& solved = p_solved[static_cast<size_t>(node.m_parentIndex)];
+            parent = Rect<float>(0.0f, 0.0f, solved.width, solved.height);
+        }
+        const Rect<float> previous = node.m_parentIndex >= 0 && node.m_previousIndex >= 0
+                                         ? p_solved[static_cast<size_t>(node.m_previousIndex)]
+                                         : Rect<float>(0.0f, 0.0f, 0.0f, 0.0f);
+        const Rect<float> next(parent.width, parent.height, 0.0f, 0.0f);
+        const ExtRect<float>& boundary = p_readElements ? element->getBoundary() : node.m_boundary;
+        boundary.solveRect(p_solved[index], parent, previous, next, noContent, 1.0, nullptr, nullptr, 0.0f);
+        const Rect<float>& solved = p_solved[index];
+        reserved2D->setSolvedRect(solved);
+        reserved2D->setSolvedParentRect(parent);
+        reserved2D->setSolvedOrigin(Vector2<float>(0.0f, 0.0f));
+        Matrix3x3<float> matrix;
+        matrix.setIdentity();
+        if (p_readElements) {
+            const Transform2D<float>& transform = element->getTransform();
+            const Rect<float>& offset = element->getOffsetRect();
+            matrix = transform.baseMatrix;
+            matrix.translate(transform.position);
+            matrix.translate(Vector2<float>(solved.x + offset.x, solved.y + offset.y));
+            benchmark::DoNotOptimize(element->isClipContent() + element->isIntegerPixels() +
+                                     element->isParentTransform() + element->isRelevantForContentRect());
+        } else {
+            matrix.translate(Vector2<float>(solved.x, solved.y));
+        }
+        reserved2D->setSolvedMatrix(matrix);
+        reserved2D->setSolvedRenderMatrix(matrix);
+        reserved2D->setResourceRect(Rect<float>(0.0f, 0.0f, solved.width, solved.height));
+        reserved2D->setChildrenContentRect(Rect<float>(0.0f, 0.0f, -1.0f, 0.0f));
+        element->setLayoutChanged(0);
+        element->setGraphicsUpdateNeeded(1);
+        element->setTransformUpdated(0);
+    }
+}
+
+template <bool p_readElements>
+void BM_CompositorUpdateTransformsFloor(benchmark::State& p_state)
+{
+    BenchCanvas& canvas = BenchCanvas::get();
+    std::vector<Rect<float>> solved(canvas.m_peer.size());
+    std::vector<IElement2D<float>*> records;
+    records.reserve(canvas.m_peer.size());
+    for (auto _ : p_state) {
+        floorPass<p_readElements>(canvas, solved, records);
+        benchmark::DoNotOptimize(solved.data());
+        benchmark::ClobberMemory();
+    }
+    for (IElement2D<float>* element : records) {
+        element->release();
+    }
+    setCanvasCounters(p_state, 0, solved.size());
+}
+BENCHMARK(BM_CompositorUpdateTransformsFloor<false>)
+    ->Name("BM_CompositorUpdateTransformsFloorWrites")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompositorUpdateTransformsFloor<true>)
+    ->Name("BM_CompositorUpdateTransformsFloorReadsWrites")
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole frame: the instance walk (none here), the update and the end (the
 // listed elements reset).

@@ -302,7 +302,7 @@ void CompositorEngine::linkSiblings(IElement2D<T>* p_parent)
 template <typename T>
 void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_canvasElement,
                                               IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect,
-                                              bool_t p_noRecords, bool_t p_keepUpdatedFlag)
+                                              bool_t p_noRecords, bool_t p_keepUpdatedFlag, uint32_t p_planNode)
 {
     VEK_ASSERT(p_canvasElement != NULL);
     EngineWalkStep step(m_walkPath, p_canvasElement);
@@ -354,7 +354,11 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     }
     reserved2D->setChildrenContentRect(Rect<T>(T(0), T(0), T(-1), T(0)));
 
-    updateShownElements<T>(p_canvasReserved, element, childRect, deviceSize, p_noRecords, p_keepUpdatedFlag);
+    if (p_planNode != kNotPlanned) {
+        updatePlannedShown<T>(p_canvasReserved, element, p_planNode, childRect, deviceSize);
+    } else {
+        updateShownElements<T>(p_canvasReserved, element, childRect, deviceSize, p_noRecords, p_keepUpdatedFlag);
+    }
 
     if (!p_noRecords && clips) {
         appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_END, element, nullptr);
@@ -589,12 +593,6 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
                                       p_keepUpdatedFlag);
         }
     };
-    const auto updateDrawOrder = [&](const IArrayOfObjects* p_order) {
-        for (uint64_t index = 0; index < p_order->getSize(); ++index) {
-            // Null entries of orders built from files are passed over.
-            updateChild(p_order->get(static_cast<uint32_t>(index)));
-        }
-    };
     if (IInstanceElement2D<T>* instance = castByClassGUID<IInstanceElement2D, T>(p_element)) {
         walkInstanceTemplate<T>(m_instanceWalkBudget, m_walkingTemplate, instance->getUnfoldedAspect(), updateChild);
     } else if (IMultiAspectElement2D<T>* multiAspect = castByClassGUID<IMultiAspectElement2D, T>(p_element)) {
@@ -615,34 +613,63 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
         updateContainerViewItems<T>(p_canvasReserved, view, p_childRect);
     }
     IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
-    if (target != nullptr) {
-        // A target already on the walk's path is not followed: the
-        // element's own children are shown instead.
-        EngineWalkStep targetStep(m_walkPath, target);
-        const IArrayOfObjects* order = target->getUnfoldedDrawOrder();
-        if (targetStep.isEntered() && order != nullptr) {
-            Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
-            Element2DReserved<T>* targetReserved2D = target->getElement2DReserved();
-            targetReserved2D->setResourceRect(reserved2D->getResourceRect());
-            targetReserved2D->setSolvedRenderMatrix(reserved2D->getSolvedRenderMatrix());
-            targetReserved2D->setSolvedRect(reserved2D->getSolvedRect());
-            targetReserved2D->setSolvedMatrix(reserved2D->getSolvedMatrix());
-            linkSiblings<T>(target);
-            if (IClientAreaElement2D<T>* area = castByClassGUID<IClientAreaElement2D, T>(p_element)) {
-                updateClientAreaContent<T>(p_canvasReserved, area, order, p_childRect, p_deviceSize, p_noRecords,
-                                           p_keepUpdatedFlag);
-            } else {
-                updateDrawOrder(order);
-            }
-            return;
-        }
+    if (updateShortcutTarget<T>(p_canvasReserved, p_element, target, p_childRect, p_deviceSize, p_noRecords,
+                                p_keepUpdatedFlag)) {
+        return;
     }
     const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
     if (order == nullptr) {
         return;
     }
     linkSiblings<T>(p_element);
-    updateDrawOrder(order);
+    updateDrawOrder<T>(p_canvasReserved, p_element, order, p_childRect, p_noRecords, p_keepUpdatedFlag);
+}
+
+template <typename T>
+bool_t CompositorEngine::updateShortcutTarget(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                                              IElement2D<T>* p_target, const Rect<T>& p_childRect,
+                                              const RectSize<T>& p_deviceSize, bool_t p_noRecords,
+                                              bool_t p_keepUpdatedFlag)
+{
+    if (p_target == nullptr) {
+        return 0;
+    }
+    // A target already on the walk's path is not followed: the element's
+    // own children are shown instead.
+    EngineWalkStep targetStep(m_walkPath, p_target);
+    const IArrayOfObjects* order = p_target->getUnfoldedDrawOrder();
+    if (!targetStep.isEntered() || order == nullptr) {
+        return 0;
+    }
+    Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+    Element2DReserved<T>* targetReserved2D = p_target->getElement2DReserved();
+    targetReserved2D->setResourceRect(reserved2D->getResourceRect());
+    targetReserved2D->setSolvedRenderMatrix(reserved2D->getSolvedRenderMatrix());
+    targetReserved2D->setSolvedRect(reserved2D->getSolvedRect());
+    targetReserved2D->setSolvedMatrix(reserved2D->getSolvedMatrix());
+    linkSiblings<T>(p_target);
+    if (IClientAreaElement2D<T>* area = castByClassGUID<IClientAreaElement2D, T>(p_element)) {
+        updateClientAreaContent<T>(p_canvasReserved, area, order, p_childRect, p_deviceSize, p_noRecords,
+                                   p_keepUpdatedFlag);
+    } else {
+        updateDrawOrder<T>(p_canvasReserved, p_element, order, p_childRect, p_noRecords, p_keepUpdatedFlag);
+    }
+    return 1;
+}
+
+template <typename T>
+void CompositorEngine::updateDrawOrder(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_parent,
+                                       const IArrayOfObjects* p_order, const Rect<T>& p_childRect,
+                                       bool_t p_noRecords, bool_t p_keepUpdatedFlag)
+{
+    for (uint64_t index = 0; index < p_order->getSize(); ++index) {
+        // Null entries of orders built from files are passed over.
+        IElement2D<T>* child = castToElement2D<T>(p_order->get(static_cast<uint32_t>(index)));
+        if (child != nullptr && !child->isHidden(0)) {
+            updateElementTransform<T>(p_canvasReserved, child, p_parent, p_childRect, p_noRecords,
+                                      p_keepUpdatedFlag);
+        }
+    }
 }
 
 // The scrolled content of a client area: each shown child of p_order but
@@ -757,7 +784,13 @@ void CompositorEngine::resetTransformUpdatedOnPath(IElement2D<T>* p_canvasElemen
 #define VEK_INSTANTIATE_ELEMENT_UPDATE(T)                                                                             \
     template void CompositorEngine::linkSiblings<T>(IElement2D<T>*);                                                  \
     template void CompositorEngine::updateElementTransform<T>(ICanvasReserved<T>*, IElement2D<T>*, IElement2D<T>*,   \
-                                                              const Rect<T>&, bool_t, bool_t);                      \
+                                                              const Rect<T>&, bool_t, bool_t, uint32_t);            \
+    template void CompositorEngine::updateShownElements<T>(ICanvasReserved<T>*, IElement2D<T>*, const Rect<T>&,      \
+                                                           const RectSize<T>&, bool_t, bool_t);                     \
+    template bool_t CompositorEngine::updateShortcutTarget<T>(ICanvasReserved<T>*, IElement2D<T>*, IElement2D<T>*,   \
+                                                              const Rect<T>&, const RectSize<T>&, bool_t, bool_t);  \
+    template void CompositorEngine::updateDrawOrder<T>(ICanvasReserved<T>*, IElement2D<T>*, const IArrayOfObjects*,  \
+                                                       const Rect<T>&, bool_t, bool_t);                             \
     template void CompositorEngine::resetTransformUpdated<T>(IElement2D<T>*);
 VEK_INSTANTIATE_ELEMENT_UPDATE(float)
 VEK_INSTANTIATE_ELEMENT_UPDATE(double)

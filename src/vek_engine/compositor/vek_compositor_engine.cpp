@@ -51,6 +51,8 @@ CompositorEngine::CompositorEngine()
       m_graphicsContext(nullptr),
       m_graphicsEngine(nullptr),
       m_usedTemplates(),
+      m_planLayout(1),
+      m_plannedPasses(0),
       m_walkPath(),
       m_relinkedRoots(),
       m_instanceWalkBudget(),
@@ -59,6 +61,11 @@ CompositorEngine::CompositorEngine()
       m_passContentScale(1.0),
       m_floatCasts(),
       m_doubleCasts(),
+      m_floatPlan(),
+      m_doublePlan(),
+      m_planPath(),
+      m_planListEntries(),
+      m_planWalking(0),
       m_reservedCompositorEngine(nullptr)
 {
     m_viewMatrix.setIdentity();
@@ -96,6 +103,7 @@ void CompositorEngine::release_Backwards()
     vek_releaseHeld(m_graphicsContext);
     vek_releaseHeld(m_graphicsEngine);
     vek_releaseHeld(m_currentScene);
+    dropLayoutPlans();
     m_usedTemplates.clear();
     m_viewport = Rect<double>();
     m_viewMatrix.setIdentity();
@@ -145,6 +153,9 @@ IObject* CompositorEngine::getCurrentScene(bool_t p_addRef)
 
 void CompositorEngine::setCurrentScene(IObject* p_scene)
 {
+    if (p_scene != m_currentScene) {
+        dropLayoutPlans();
+    }
     vek_replaceHeld(m_currentScene, p_scene);
 }
 
@@ -285,15 +296,14 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
     data.m_elements.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     data.m_elements.resize(lastRecordCount);
     data.m_elements.resize(0);
-    linkSiblings<T>(root);
     const Rect<T> rootRect(viewport.x / displayScaling, viewport.y / displayScaling, viewport.width / displayScaling,
                            viewport.height / displayScaling);
-    for (uint64_t index = 0; index < order->getSize(); ++index) {
-        // Null entries of orders built from files are passed over.
-        IElement2D<T>* element = castToElement2D<T>(order->get(static_cast<uint32_t>(index)));
-        if (element != nullptr && !element->isHidden(0)) {
-            updateElementTransform<T>(reserved, element, nullptr, rootRect, 0, 0);
-        }
+    if (beginPlannedPass<T>(root)) {
+        updatePlannedChildren<T>(reserved, 0, root, nullptr, order, rootRect);
+        endPlannedPass<T>();
+    } else {
+        linkSiblings<T>(root);
+        updateDrawOrder<T>(reserved, nullptr, order, rootRect, 0, 0);
     }
     data.m_elements.setStorageMode(ARRAY_STORAGE_FITTED, ARRAY_GROWTH_POWER_OF_TWO);
 }

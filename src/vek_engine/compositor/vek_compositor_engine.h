@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_object_casts.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_engine/compositor/vek_compositor_layout_plan.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
 
@@ -111,11 +112,14 @@ public:
     // vek_compositor_element_update.cpp). p_parentRect is the rectangle
     // its anchors refer to, in layout units. An element already on the
     // walk's path is not entered again; instances' templates are walked
-    // within the pass's budget.
+    // within the pass's budget. p_planNode is the element's node in the
+    // layout plan when the pass walks the plan (its children are then
+    // found there while the plan is in step).
+    static constexpr uint32_t kNotPlanned = UINT32_MAX;
     template <typename T>
     void updateElementTransform(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_canvasElement,
                                 IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, bool_t p_noRecords,
-                                bool_t p_keepUpdatedFlag);
+                                bool_t p_keepUpdatedFlag, uint32_t p_planNode = kNotPlanned);
 
     // Clears the laid-out flag of p_canvasElement and of the shown elements
     // below it (an instance's template root while it is flagged; a
@@ -166,6 +170,11 @@ public:
     IGraphicsContext* m_graphicsContext;
     IGraphicsEngine* m_graphicsEngine;
     HashSet<GUID_t> m_usedTemplates;
+    // The pass walks the layout plan of the canvas (on unless a test
+    // compares the pass with and without it), and the passes that walked
+    // it in step with the tree throughout.
+    bool_t m_planLayout;
+    uint64_t m_plannedPasses;
 
 private:
     template <typename T>
@@ -195,6 +204,40 @@ private:
     void updateShownElements(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                              const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize, bool_t p_noRecords,
                              bool_t p_keepUpdatedFlag);
+    // The shortcut target p_target's draw order laid out in place of
+    // p_element's own; false when the target is none or cannot be followed.
+    template <typename T>
+    bool_t updateShortcutTarget(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                                IElement2D<T>* p_target, const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize,
+                                bool_t p_noRecords, bool_t p_keepUpdatedFlag);
+    // The shown children of p_order laid out in p_childRect with p_parent
+    // as their parent.
+    template <typename T>
+    void updateDrawOrder(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_parent, const IArrayOfObjects* p_order,
+                         const Rect<T>& p_childRect, bool_t p_noRecords, bool_t p_keepUpdatedFlag);
+
+    // The layout plan (vek_compositor_planned_layout.cpp): the plan of
+    // the canvas's number type, built for p_root; what the element of
+    // node p_node shows when the pass walks the plan; node p_node's
+    // children (p_element's own, laid out with p_parent as their parent)
+    // from the plan while it is in step, else as without one.
+    template <typename T>
+    CompositorLayoutPlan<T>& layoutPlan();
+    template <typename T>
+    void buildLayoutPlan(IElement2D<T>* p_root);
+    template <typename T>
+    void planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, IElement2D<T>* p_element);
+    template <typename T>
+    bool_t beginPlannedPass(IElement2D<T>* p_root);
+    template <typename T>
+    void endPlannedPass();
+    template <typename T>
+    void updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element, uint32_t p_node,
+                            const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize);
+    template <typename T>
+    void updatePlannedChildren(ICanvasReserved<T>* p_canvasReserved, uint32_t p_node, IElement2D<T>* p_element,
+                               IElement2D<T>* p_parent, const IArrayOfObjects* p_order, const Rect<T>& p_childRect);
+    void dropLayoutPlans();
     // A container view's items container laid out, the view's items
     // unfolded in it through the two callbacks below, and the elements the
     // view put on screen appended to it as children.
@@ -230,6 +273,13 @@ private:
     double m_passContentScale;
     CompositorCastTables<float> m_floatCasts;
     CompositorCastTables<double> m_doubleCasts;
+    CompositorLayoutPlan<float> m_floatPlan;
+    CompositorLayoutPlan<double> m_doublePlan;
+    // The elements on the current plan build's path.
+    Array<const void*> m_planPath;
+    HashSet<const void*> m_planListEntries;
+    // A pass is walking a plan (a pass run meanwhile walks without).
+    bool_t m_planWalking;
     CompositorEngineReserved* m_reservedCompositorEngine;
 };
 

@@ -1,0 +1,260 @@
+// The layout pass over the canvas's layout plan: the elements' children
+// are taken from the plan, in walk order, while each planned child list
+// and draw order is as planned; anything else is walked as without a plan
+// (vek_compositor_element_update.cpp). The element's own layout is the
+// same either way.
+#include "vek_common/elements/vek_i_container_view_element_2d.h"
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
+#include "vek_common/shapes/vek_i_item_element_2d.h"
+#include "vek_engine/compositor/vek_compositor_engine.h"
+
+namespace vek {
+
+namespace {
+
+// How many nodes ahead of the walk an element's memory is asked for, and
+// how much of it: the object and the private parts allocated after it.
+constexpr uint32_t kPrefetchNodesAhead = 4;
+constexpr size_t kPlannedPrefetchBytes = 4096;
+constexpr size_t kPlannedCacheLineBytes = 64;
+
+template <typename T>
+void prefetchPlannedNode(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
+{
+    if (p_node >= p_plan.m_nodes.getSize()) {
+        return;
+    }
+    const char* start = p_plan.m_nodes.getData()[p_node].m_memory;
+    if (start == nullptr) {
+        return;
+    }
+    for (size_t offset = 0; offset < kPlannedPrefetchBytes; offset += kPlannedCacheLineBytes) {
+        __builtin_prefetch(start + offset);
+    }
+}
+
+template <typename T>
+CompositorPlanNode<T> plannedNodeOf(IElement2D<T>* p_element)
+{
+    CompositorPlanNode<T> node{};
+    node.m_element = p_element;
+    node.m_memory =
+        p_element != nullptr ? static_cast<const char*>(dynamic_cast<const void*>(p_element)) : nullptr;
+    node.m_leaf = CompositorPlanLeaf::NONE;
+    return node;
+}
+
+}  // namespace
+
+template <>
+CompositorLayoutPlan<float>& CompositorEngine::layoutPlan<float>()
+{
+    return m_floatPlan;
+}
+
+template <>
+CompositorLayoutPlan<double>& CompositorEngine::layoutPlan<double>()
+{
+    return m_doublePlan;
+}
+
+void CompositorEngine::dropLayoutPlans()
+{
+    m_floatPlan.clear();
+    m_doublePlan.clear();
+    m_floatPlan.m_passesWithout = m_floatPlan.m_backoff = 0;
+    m_doublePlan.m_passesWithout = m_doublePlan.m_backoff = 0;
+}
+
+template <typename T>
+bool_t CompositorEngine::beginPlannedPass(IElement2D<T>* p_root)
+{
+    if (!m_planLayout || m_planWalking) {
+        return 0;
+    }
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    if (!plan.isInStep(p_root)) {
+        if (plan.m_root != nullptr) {
+            plan.retire();
+        }
+        if (plan.m_passesWithout > 0) {
+            --plan.m_passesWithout;
+            return 0;
+        }
+        buildLayoutPlan<T>(p_root);
+    }
+    m_planWalking = 1;
+    return 1;
+}
+
+template <typename T>
+void CompositorEngine::endPlannedPass()
+{
+    m_planWalking = 0;
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    ++plan.m_passes;
+    if (plan.m_stale) {
+        plan.retire();
+    } else {
+        ++m_plannedPasses;
+    }
+}
+
+template <typename T>
+void CompositorEngine::buildLayoutPlan(IElement2D<T>* p_root)
+{
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    plan.clear();
+    plan.m_nodes.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    plan.m_drawEntries.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    plan.m_listEntries.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    m_planPath.clear();
+    plan.m_nodes.pushBack(plannedNodeOf<T>(p_root));
+    planChildren<T>(plan, 0, p_root);
+    plan.m_nodes.getData()[0].m_end = static_cast<uint32_t>(plan.m_nodes.getSize());
+    plan.m_root = p_root;
+    plan.takeChangeCount();
+    m_planListEntries.clear();
+}
+
+template <typename T>
+void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, IElement2D<T>* p_element)
+{
+    IListOfObjects* list = p_element->getNodes();
+    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+    const uint64_t drawCount = order != nullptr ? order->getSize() : 0;
+    IObject* const* drawEntries = order != nullptr ? const_cast<IArrayOfObjects*>(order)->getData() : nullptr;
+    // The children are planned only when the list holds every element of
+    // the draw order: the list's signal then covers their lifetime.
+    if (drawCount > 0) {
+        m_planListEntries.clear();
+        if (list != nullptr) {
+            for (IListOfObjects::iterator it = list->begin(); it != list->end(); ++it) {
+                m_planListEntries.pushBack(*it);
+            }
+        }
+        for (uint64_t index = 0; index < drawCount; ++index) {
+            IObject* entry = drawEntries[index];
+            if (entry != nullptr && castToElement2D<T>(entry) != nullptr && !m_planListEntries.contains(entry)) {
+                p_plan.m_nodes.getData()[p_node].m_leaf = CompositorPlanLeaf::UNPLANNED;
+                return;
+            }
+        }
+    }
+    CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[p_node];
+    node.m_list = list;
+    node.m_listBegin = static_cast<uint32_t>(p_plan.m_listEntries.getSize());
+    if (list != nullptr) {
+        p_plan.holdList(list);
+        for (IListOfObjects::iterator it = list->begin(); it != list->end(); ++it) {
+            p_plan.m_listEntries.pushBack(castToElement2D<T>(*it));
+        }
+    }
+    node.m_listCount = static_cast<uint32_t>(p_plan.m_listEntries.getSize()) - node.m_listBegin;
+    node.m_drawBegin = static_cast<uint32_t>(p_plan.m_drawEntries.getSize());
+    node.m_drawCount = static_cast<uint32_t>(drawCount);
+    // The nodes grow below: the node is not reached through a reference.
+    const uint32_t drawBegin = node.m_drawBegin;
+    if (drawCount > 0) {
+        p_plan.m_drawEntries.pushBack(drawEntries, static_cast<size_t>(drawCount));
+    }
+    m_planPath.pushBack(p_element);
+    for (uint64_t index = 0; index < drawCount; ++index) {
+        IElement2D<T>* child = castToElement2D<T>(p_plan.m_drawEntries.getData()[drawBegin + index]);
+        const uint32_t childNode = static_cast<uint32_t>(p_plan.m_nodes.getSize());
+        p_plan.m_nodes.pushBack(plannedNodeOf<T>(child));
+        if (child != nullptr) {
+            const bool_t kind = castByClassGUID<IInstanceElement2D, T>(child) != nullptr ||
+                                castByClassGUID<IMultiAspectElement2D, T>(child) != nullptr ||
+                                castByClassGUID<IContainerViewElement2D, T>(child) != nullptr ||
+                                child->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic();
+            bool_t onPath = 0;
+            for (size_t step = 0; step < m_planPath.getSize(); ++step) {
+                onPath = onPath || m_planPath.getData()[step] == child;
+            }
+            if (kind) {
+                p_plan.m_nodes.getData()[childNode].m_leaf = CompositorPlanLeaf::KIND;
+            } else if (onPath) {
+                p_plan.m_nodes.getData()[childNode].m_leaf = CompositorPlanLeaf::UNPLANNED;
+            } else {
+                planChildren<T>(p_plan, childNode, child);
+            }
+        }
+        p_plan.m_nodes.getData()[childNode].m_end = static_cast<uint32_t>(p_plan.m_nodes.getSize());
+    }
+    m_planPath.resize(m_planPath.getSize() - 1);
+}
+
+template <typename T>
+void CompositorEngine::updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                                          uint32_t p_node, const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize)
+{
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    const CompositorPlanLeaf leaf = plan.m_nodes.getData()[p_node].m_leaf;
+    if (leaf != CompositorPlanLeaf::NONE) {
+        if (leaf == CompositorPlanLeaf::UNPLANNED) {
+            plan.m_stale = 1;
+        }
+        updateShownElements<T>(p_canvasReserved, p_element, p_childRect, p_deviceSize, 0, 0);
+        return;
+    }
+    IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
+    if (updateShortcutTarget<T>(p_canvasReserved, p_element, target, p_childRect, p_deviceSize, 0, 0)) {
+        return;
+    }
+    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+    if (order == nullptr) {
+        return;
+    }
+    updatePlannedChildren<T>(p_canvasReserved, p_node, p_element, p_element, order, p_childRect);
+}
+
+template <typename T>
+void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserved, uint32_t p_node,
+                                             IElement2D<T>* p_element, IElement2D<T>* p_parent,
+                                             const IArrayOfObjects* p_order, const Rect<T>& p_childRect)
+{
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    const CompositorPlanNode<T>& node = plan.m_nodes.getData()[p_node];
+    if (!plan.matches(node, p_element->getNodes(), p_order)) {
+        plan.m_stale = 1;
+        linkSiblings<T>(p_element);
+        updateDrawOrder<T>(p_canvasReserved, p_parent, p_order, p_childRect, 0, 0);
+        return;
+    }
+    // Each shown child gets the previous shown one in the list as its
+    // previous sibling, before any of them is laid out.
+    IElement2D<T>* const* listEntries = plan.m_listEntries.getData() + node.m_listBegin;
+    IElement2D<T>* previous = nullptr;
+    for (uint32_t index = 0; index < node.m_listCount; ++index) {
+        IElement2D<T>* child = listEntries[index];
+        if (child != nullptr && !child->isHidden(0)) {
+            child->getElement2DReserved()->setPreviousElement(previous);
+            previous = child;
+        }
+    }
+    const CompositorPlanNode<T>* nodes = plan.m_nodes.getData();
+    uint32_t childNode = p_node + 1;
+    for (uint32_t index = 0; index < node.m_drawCount; ++index) {
+        prefetchPlannedNode<T>(plan, childNode + kPrefetchNodesAhead);
+        IElement2D<T>* child = nodes[childNode].m_element;
+        if (child != nullptr && !child->isHidden(0)) {
+            updateElementTransform<T>(p_canvasReserved, child, p_parent, p_childRect, 0, 0, childNode);
+        }
+        childNode = nodes[childNode].m_end;
+    }
+}
+
+#define VEK_INSTANTIATE_PLANNED_LAYOUT(T)                                                                            \
+    template bool_t CompositorEngine::beginPlannedPass<T>(IElement2D<T>*);                                           \
+    template void CompositorEngine::endPlannedPass<T>();                                                             \
+    template void CompositorEngine::updatePlannedShown<T>(ICanvasReserved<T>*, IElement2D<T>*, uint32_t,             \
+                                                          const Rect<T>&, const RectSize<T>&);                      \
+    template void CompositorEngine::updatePlannedChildren<T>(ICanvasReserved<T>*, uint32_t, IElement2D<T>*,          \
+                                                             IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&);
+VEK_INSTANTIATE_PLANNED_LAYOUT(float)
+VEK_INSTANTIATE_PLANNED_LAYOUT(double)
+#undef VEK_INSTANTIATE_PLANNED_LAYOUT
+
+}  // namespace vek

@@ -1,0 +1,357 @@
+// The layout pass walked from the engine's layout plan against the pass
+// without one: two engines over two canvases built alike, changed alike
+// between frames (moved, hidden, shown again, removed, re-parented, added,
+// reordered, emptied), give the same records, the same layout state in
+// every element and the same device calls, frame after frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/shapes/vek_i_client_area_element_2d.h"
+#include "vek_common/shapes/vek_i_rect_element_2d.h"
+#include "vek_common/shapes/vek_i_text_element_2d.h"
+#include "vek_engine/compositor/vek_compositor_engine.h"
+#include "vek_engine/compositor/vek_test_compositor_setup.h"
+#include "vek_graphics/context/vek_test_recording_graphics_device.h"
+
+namespace test_compositor_layout_plan {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+constexpr uint8_t kPrevLeft = VEK_POSITION_X_ANCHOR_PREV_LEFT;
+constexpr uint8_t kPrevRight = VEK_POSITION_X_ANCHOR_PREV_RIGHT;
+constexpr uint8_t kNextLeft = VEK_POSITION_X_ANCHOR_NEXT_LEFT;
+constexpr uint8_t kRight = VEK_POSITION_X_ANCHOR_RIGHT;
+constexpr uint8_t kPercent = VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT;
+constexpr uint8_t kParentWidth = VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH;
+
+template <typename T>
+std::string numberText(T p_value)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%a", static_cast<double>(p_value));
+    return text;
+}
+
+template <typename T>
+std::string rectText(const Rect<T>& p_rect)
+{
+    return numberText(p_rect.x) + "," + numberText(p_rect.y) + "," + numberText(p_rect.width) + "," +
+           numberText(p_rect.height);
+}
+
+template <typename T>
+std::string matrixText(const Matrix3x3<T>& p_matrix)
+{
+    std::string text;
+    for (uint32_t index = 0; index < Matrix3x3<T>::kElementCount; ++index) {
+        text += numberText(p_matrix.v[index]) + " ";
+    }
+    return text;
+}
+
+std::string nameOf(IElement* p_element)
+{
+    return p_element != nullptr ? p_element->getName().getData() : "-";
+}
+
+// Everything the pass writes in an element, as text.
+template <typename T>
+std::string layoutStateOf(IElement2D<T>* p_element)
+{
+    Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+    ElementReserved* reserved = p_element->getElementReserved();
+    const Vector2<T> origin = reserved2D->getSolvedOrigin();
+    return nameOf(p_element) + " rect " + rectText(reserved2D->getSolvedRect()) + " parent " +
+           rectText(reserved2D->getSolvedParentRect()) + " origin " + numberText(origin.x) + "," +
+           numberText(origin.y) + " matrix " + matrixText(reserved2D->getSolvedMatrix()) + " drawing " +
+           matrixText(reserved2D->getSolvedRenderMatrix()) + " size " + rectText(reserved2D->getResourceRect()) +
+           " content " + rectText(reserved2D->getContentRect()) + " children " +
+           rectText(reserved2D->getChildrenContentRect()) + " scale " +
+           numberText(reserved2D->getSolvedDisplayScaling()) + " previous " +
+           nameOf(reserved2D->getPreviousElement()) + " flags " +
+           std::to_string(p_element->isTransformUpdated()) + std::to_string(p_element->isGraphicsUpdateNeeded()) +
+           std::to_string(p_element->isLayoutChanged()) + std::to_string(reserved->isEffectiveHiddenApplied()) +
+           std::to_string(reserved->isEffectivelyVisible()) + std::to_string(reserved->hasEffectiveCollision()) +
+           std::to_string(reserved->isEffectivelyEnabled()) + std::to_string(reserved->getEffectiveHLoop()) +
+           std::to_string(reserved->getEffectiveVLoop());
+}
+
+// The elements below p_parent in list order, depth first.
+template <typename T>
+void collectElements(IElement2D<T>* p_parent, std::vector<IElement2D<T>*>& p_elements)
+{
+    IListOfObjects* children = p_parent->getNodes();
+    if (children == nullptr) {
+        return;
+    }
+    for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+        IElement2D<T>* child = dynamic_cast<IElement2D<T>*>(*it);
+        if (child != nullptr) {
+            p_elements.push_back(child);
+            collectElements(child, p_elements);
+        }
+    }
+}
+
+template <typename T>
+IElement2D<T>* findNamed(IElement2D<T>* p_root, const std::string& p_name)
+{
+    std::vector<IElement2D<T>*> elements;
+    collectElements(p_root, elements);
+    for (IElement2D<T>* element : elements) {
+        if (nameOf(element) == p_name) {
+            return element;
+        }
+    }
+    ADD_FAILURE() << "no element " << p_name;
+    return nullptr;
+}
+
+// One side of the comparison: a canvas with its own engine and recording
+// graphics context.
+template <typename T>
+struct PlanSide {
+    explicit PlanSide(bool p_plan)
+        : m_device(new RecordingGraphicsDevice()), m_context(vek_createObject<IGraphicsContext>())
+    {
+        m_fixture.m_engine->setViewport(Rect<double>(0, 0, 320, 200));
+        m_fixture.m_engine->setDisplayScaling(2.0);
+        m_context->setDevice(m_device);
+        EXPECT_EQ(1, m_context->initialize(nullptr, GraphicsDeviceSettings()));
+        m_fixture.m_engine->setGraphicsContext(m_context);
+        m_engine = dynamic_cast<CompositorEngine*>(m_fixture.m_engine);
+        EXPECT_NE(nullptr, m_engine);
+        m_engine->m_planLayout = p_plan;
+    }
+    ~PlanSide()
+    {
+        m_fixture.m_engine->setGraphicsContext(nullptr);
+        m_context->release();
+        m_device->release();
+    }
+    PlanSide(const PlanSide&) = delete;
+    PlanSide& operator=(const PlanSide&) = delete;
+
+    IElement2D<T>* named(const char* p_name) { return findNamed<T>(m_fixture.root(), p_name); }
+
+    // The records, every element's state and the device's calls of a frame.
+    std::vector<std::string> frame()
+    {
+        m_device->clearCalls();
+        EXPECT_TRUE(m_fixture.frame());
+        std::vector<std::string> result = m_fixture.records();
+        std::vector<IElement2D<T>*> elements;
+        collectElements<T>(m_fixture.root(), elements);
+        for (IElement2D<T>* element : elements) {
+            result.push_back(layoutStateOf<T>(element));
+        }
+        for (const std::string& call : m_device->names()) {
+            result.push_back("device " + call);
+        }
+        return result;
+    }
+
+    CompositorFixture<T> m_fixture;
+    RecordingGraphicsDevice* m_device;
+    IGraphicsContext* m_context;
+    CompositorEngine* m_engine;
+};
+
+ObjectGUIDReference linkTo(IElement* p_element)
+{
+    ObjectGUIDReference link;
+    link.setGUID(p_element->getGUID());
+    return link;
+}
+
+// The elements every scene has, which the changes below name: a clipping
+// panel of sibling-anchored children, a panel without its parent's
+// transform, a panel with a hidden child.
+template <typename T>
+void addCommonElements(CompositorFixture<T>& p_fixture)
+{
+    IElement2D<T>* root = p_fixture.root();
+    IElement2D<T>* a = p_fixture.addBox(root, "a", Rect<T>(10, 10, 100, 80));
+    a->setClipContent(1);
+    p_fixture.addBox(a, "a1", Rect<T>(2, 3, 20, 10));
+    p_fixture.addBox(a, "a2", Rect<T>(4, 0, 25, 10), kPrevRight);
+    p_fixture.addBox(a, "a3", Rect<T>(5, 20, 10, 10), kPercent, 0, kParentWidth);
+    IElement2D<T>* b = p_fixture.addBox(root, "b", Rect<T>(20, 5, 60, 40), kRight);
+    b->setParentTransform(0);
+    b->getMutableTransform().rotation = T(0.5);
+    IElement2D<T>* b1 = p_fixture.addBox(b, "b1", Rect<T>(1.5, 2.25, 10.5, 7.75));
+    b1->setIntegerPixels(1);
+    b1->setOffsetRect(Rect<T>(1, 2, 3, 4));
+    IElement2D<T>* b2 = p_fixture.addBox(b, "b2", Rect<T>(3, 0, 10, 10), kPrevLeft);
+    b2->setDisplayScalingWidth(0);
+    p_fixture.addBox(b2, "b21", Rect<T>(1, 1, 5, 5));
+    IElement2D<T>* c = p_fixture.addBox(root, "c", Rect<T>(0, 50, 30, 30));
+    p_fixture.addBox(c, "c1", Rect<T>(1, 1, 8, 8));
+    p_fixture.addBox(c, "c2", Rect<T>(2, 2, 8, 8))->setHidden(1);
+    p_fixture.addBox(c, "c3", Rect<T>(3, 3, 8, 8), kPrevRight);
+}
+
+// Links to later and earlier siblings: laid out ahead, without records.
+template <typename T>
+void addConstraintLinks(CompositorFixture<T>& p_fixture)
+{
+    IElement2D<T>* panel = p_fixture.addBox(p_fixture.root(), "links", Rect<T>(0, 0, 200, 50));
+    IElement2D<T>* follower = p_fixture.addBox(panel, "follower", Rect<T>(5, 0, 10, 10), kPrevRight);
+    IElement2D<T>* leader = p_fixture.addBox(panel, "leader", Rect<T>(-5, 0, 30, 10), kNextLeft);
+    IElement2D<T>* last = p_fixture.addBox(panel, "last", Rect<T>(40, 0, 10, 10));
+    follower->setHConstraintPrev(linkTo(last));
+    leader->setHConstraintNext(linkTo(follower));
+}
+
+// A shortcut to a hidden target, a scrolled client area and an instance
+// of a template.
+template <typename T>
+void addShownTrees(CompositorFixture<T>& p_fixture)
+{
+    IElement2D<T>* root = p_fixture.root();
+    root->setShortcutArrivalKeyword(String("top"));
+    IElement2D<T>* target = p_fixture.addBox(root, "target", Rect<T>(0, 0, 5, 5));
+    target->setHidden(1);
+    p_fixture.addBox(target, "shown", Rect<T>(1, 1, 2, 2));
+    IElement2D<T>* shortcut = p_fixture.addBox(root, "shortcut", Rect<T>(30, 20, 40, 10));
+    shortcut->setShortcutDeparture(String("top"), String("target"), 0);
+    p_fixture.addBox(shortcut, "own", Rect<T>(0, 0, 1, 1));
+    IElement2D<T>* content = p_fixture.addBox(root, "content", Rect<T>(0, 0, 1, 1));
+    content->setHidden(1);
+    p_fixture.addBox(content, "scrolled", Rect<T>(10, 10, 50, 20));
+    p_fixture.addBox(content, "fixed", Rect<T>(100, 0, 30, 30))->setOverlayed(1);
+    IClientAreaElement2D<T>* area =
+        p_fixture.template addBox<IClientAreaElement2D<T>>(root, "area", Rect<T>(0, 0, 80, 40));
+    area->setShortcutDeparture(String("top"), String("content"), 0);
+    area->setOffsetPosition(Vector2<T>(20, 0));
+    IElement2D<T>* templated = newElementOf<IElement2D<T>>("templated");
+    ITemplate2D<T>* shown = p_fixture.template addTemplateOf<ITemplate2D<T>>(templated);
+    templated->release();
+    IInstanceElement2D<T>* instance = addChild2D<IInstanceElement2D<T>>(root, "instance");
+    ObjectGUIDReference reference;
+    reference.setGUID(shown->getGUID());
+    instance->setReference(reference);
+}
+
+// Content measured through the graphics context: a text and a rect.
+template <typename T>
+void addMeasuredContent(CompositorFixture<T>& p_fixture)
+{
+    IElement2D<T>* panel = p_fixture.addBox(p_fixture.root(), "measured", Rect<T>(0, 0, 100, 100));
+    ITextElement2D<T>* text = p_fixture.template addBox<ITextElement2D<T>>(
+        panel, "text", Rect<T>(0, 0, 0, 0), 0, 0, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
+        VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
+    text->setText(String("abcd"));
+    FontDescription font;
+    font.family = "Sans";
+    font.size = 12.0f;
+    text->setFont(font);
+    IRectElement2D<T>* sized = p_fixture.template addBox<IRectElement2D<T>>(
+        panel, "sized", Rect<T>(0, 0, 0, 0), kPrevRight, 0, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
+        VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
+    sized->setCropRect(Rect<T>(0, 0, 30, 12));
+}
+
+template <typename T>
+struct PlanScene {
+    const char* name;
+    std::function<void(CompositorFixture<T>&)> build;
+};
+
+template <typename T>
+struct PlanChange {
+    const char* name;
+    std::function<void(PlanSide<T>&)> apply;
+};
+
+template <typename T>
+std::vector<PlanChange<T>> planChanges()
+{
+    return {
+        {"unchanged", [](PlanSide<T>&) {}},
+        {"moved", [](PlanSide<T>& p_side) { p_side.named("b1")->getMutableBoundary().x += T(7); }},
+        {"hidden", [](PlanSide<T>& p_side) { p_side.named("a")->setHidden(1); }},
+        {"shown again", [](PlanSide<T>& p_side) { p_side.named("a")->setHidden(0); }},
+        {"hidden child shown", [](PlanSide<T>& p_side) { p_side.named("c2")->setHidden(0); }},
+        {"removed",
+         [](PlanSide<T>& p_side) { EXPECT_TRUE(p_side.named("b")->remove(p_side.named("b2"))); }},
+        {"re-parented",
+         [](PlanSide<T>& p_side) {
+             IElement2D<T>* moved = p_side.named("c1");
+             moved->addRef();
+             EXPECT_TRUE(p_side.named("c")->remove(moved));
+             EXPECT_TRUE(p_side.named("a")->pushBack(moved));
+             moved->release();
+         }},
+        {"added",
+         [](PlanSide<T>& p_side) {
+             p_side.m_fixture.addBox(p_side.named("b"), "n1", Rect<T>(6, 6, 6, 6), kPrevRight);
+         }},
+        {"reordered", [](PlanSide<T>& p_side) { p_side.named("a1")->moveDrawOrderForward(); }},
+        {"emptied", [](PlanSide<T>& p_side) { p_side.named("c")->clearNodes(); }},
+        {"unchanged at last", [](PlanSide<T>&) {}},
+    };
+}
+
+template <typename T>
+void expectBothWaysAlike(const PlanScene<T>& p_scene)
+{
+    SCOPED_TRACE(p_scene.name);
+    PlanSide<T> without(false);
+    PlanSide<T> planned(true);
+    addCommonElements<T>(without.m_fixture);
+    addCommonElements<T>(planned.m_fixture);
+    p_scene.build(without.m_fixture);
+    p_scene.build(planned.m_fixture);
+    EXPECT_EQ(without.frame(), planned.frame());
+    for (const PlanChange<T>& change : planChanges<T>()) {
+        SCOPED_TRACE(change.name);
+        change.apply(without);
+        change.apply(planned);
+        const uint64_t plannedBefore = planned.m_engine->m_plannedPasses;
+        // Two frames: the first may find the plan out of step, the second
+        // walks a plan built for the changed tree.
+        EXPECT_EQ(without.frame(), planned.frame());
+        EXPECT_EQ(without.frame(), planned.frame());
+        EXPECT_LT(plannedBefore, planned.m_engine->m_plannedPasses);
+    }
+    EXPECT_EQ(0u, without.m_engine->m_plannedPasses);
+}
+
+template <typename T>
+void expectEveryScene()
+{
+    const PlanScene<T> scenes[] = {
+        {"common", [](CompositorFixture<T>&) {}},
+        {"constraint links", addConstraintLinks<T>},
+        {"shown trees", addShownTrees<T>},
+        {"measured content", addMeasuredContent<T>},
+    };
+    for (const PlanScene<T>& scene : scenes) {
+        expectBothWaysAlike<T>(scene);
+    }
+}
+
+}  // namespace
+
+TEST(CompositorLayoutPlanTest, FloatCanvasesLayOutAlikeWithAndWithoutThePlan)
+{
+    EngineSetup setup;
+    expectEveryScene<float>();
+}
+
+TEST(CompositorLayoutPlanTest, DoubleCanvasesLayOutAlikeWithAndWithoutThePlan)
+{
+    EngineSetup setup;
+    expectEveryScene<double>();
+}
+
+}  // namespace test_compositor_layout_plan
