@@ -98,15 +98,18 @@ public:
     // The plan was built for p_root and no planned list has changed since.
     bool_t isInStep(const IElement2D<T>* p_root) const
     {
-        return m_root != nullptr && m_root == p_root && !m_stale && m_signal->m_changeCount == m_changeCount;
+        return m_root != nullptr && m_root == p_root && !m_stale && isUnchanged();
     }
+
+    // No planned list has changed since the plan was built.
+    bool_t isUnchanged() const { return m_signal == nullptr || m_signal->m_changeCount == m_changeCount; }
 
     // p_node's children may be walked from the plan: its list is the one
     // planned and unchanged, and p_order holds the planned entries.
     bool_t matches(const CompositorPlanNode<T>& p_node, const IListOfObjects* p_list, const IArrayOfObjects* p_order)
     {
-        if (p_node.m_leaf != CompositorPlanLeaf::NONE || p_node.m_list != p_list ||
-            m_signal->m_changeCount != m_changeCount || p_order->getSize() != p_node.m_drawCount) {
+        if (p_node.m_leaf != CompositorPlanLeaf::NONE || p_node.m_list != p_list || !isUnchanged() ||
+            p_order->getSize() != p_node.m_drawCount) {
             return 0;
         }
         IObject* const* entries = const_cast<IArrayOfObjects*>(p_order)->getData();

@@ -237,6 +237,18 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     const CompositorPlanNode<T>* nodes = plan.m_nodes.getData();
     uint32_t childNode = p_node + 1;
     for (uint32_t index = 0; index < node.m_drawCount; ++index) {
+        if (!plan.isUnchanged()) {
+            // A planned list changed during the pass: the rest of the order
+            // is walked as without a plan.
+            plan.m_stale = 1;
+            for (uint32_t rest = index; rest < node.m_drawCount; ++rest) {
+                IElement2D<T>* child = castToElement2D<T>(p_order->get(rest));
+                if (child != nullptr && !child->isHidden(0)) {
+                    updateElementTransform<T>(p_canvasReserved, child, p_parent, p_childRect, 0, 0);
+                }
+            }
+            return;
+        }
         prefetchPlannedNode<T>(plan, childNode + kPrefetchNodesAhead);
         IElement2D<T>* child = nodes[childNode].m_element;
         if (child != nullptr && !child->isHidden(0)) {

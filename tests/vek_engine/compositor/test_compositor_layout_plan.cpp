@@ -323,6 +323,26 @@ void expectBothWaysAlike(const PlanScene<T>& p_scene)
         EXPECT_EQ(without.frame(), planned.frame());
         EXPECT_LT(plannedBefore, planned.m_engine->m_plannedPasses);
     }
+    // A tree changed every frame: the plans that do not last give way to
+    // passes without one, and a plan comes back once the tree stays.
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        for (PlanSide<T>* side : {&without, &planned}) {
+            IElement2D<T>* moved = side->named("b1");
+            IElement2D<T>* from = frame % 2 == 0 ? side->named("b") : side->named("c");
+            IElement2D<T>* to = frame % 2 == 0 ? side->named("c") : side->named("b");
+            moved->addRef();
+            EXPECT_TRUE(from->remove(moved));
+            EXPECT_TRUE(to->pushBack(moved));
+            moved->release();
+        }
+        EXPECT_EQ(without.frame(), planned.frame());
+    }
+    const uint64_t plannedBefore = planned.m_engine->m_plannedPasses;
+    for (int frame = 0; frame < 70 && planned.m_engine->m_plannedPasses == plannedBefore; ++frame) {
+        EXPECT_EQ(without.frame(), planned.frame());
+    }
+    EXPECT_LT(plannedBefore, planned.m_engine->m_plannedPasses);
     EXPECT_EQ(0u, without.m_engine->m_plannedPasses);
 }
 
