@@ -8,27 +8,6 @@ namespace vek {
 namespace builtin_types {
 namespace {
 
-constexpr AnsiCBuiltinTypeLayout kLayouts[VEK_ANSI_C_BUILTIN_TYPE_CODE_COUNT] = {
-    {0, 1, VEK_ANSI_C_RANK_NONE, 0},         // none
-    {0, 1, VEK_ANSI_C_RANK_NONE, 0},         // void
-    {1, 1, VEK_ANSI_C_RANK_CHAR, 0},         // char
-    {1, 1, VEK_ANSI_C_RANK_CHAR, 0},         // signed char
-    {1, 1, VEK_ANSI_C_RANK_CHAR, 1},         // unsigned char
-    {2, 2, VEK_ANSI_C_RANK_SHORT, 0},        // short
-    {2, 2, VEK_ANSI_C_RANK_SHORT, 1},        // unsigned short
-    {4, 4, VEK_ANSI_C_RANK_INT, 0},          // int
-    {4, 4, VEK_ANSI_C_RANK_INT, 1},          // unsigned int
-    {8, 8, VEK_ANSI_C_RANK_LONG, 0},         // long
-    {8, 8, VEK_ANSI_C_RANK_LONG, 1},         // unsigned long
-    {8, 8, VEK_ANSI_C_RANK_LONG_LONG, 0},    // long long
-    {8, 8, VEK_ANSI_C_RANK_LONG_LONG, 1},    // unsigned long long
-    {4, 4, VEK_ANSI_C_RANK_FLOAT, 0},        // float
-    {8, 8, VEK_ANSI_C_RANK_DOUBLE, 0},       // double
-    {16, 16, VEK_ANSI_C_RANK_LONG_DOUBLE, 0},  // long double
-    {4, 4, VEK_ANSI_C_RANK_INT, 0},          // wchar_t
-    {8, 8, VEK_ANSI_C_RANK_LONG, 1},         // size_t
-    {8, 8, VEK_ANSI_C_RANK_LONG, 0},         // ptrdiff_t
-};
 
 bool_t isIntegerRank(uint32_t p_rank)
 {
@@ -50,12 +29,6 @@ uint32_t typeOfRank(uint32_t p_rank, bool_t p_isUnsigned)
 
 }  // namespace
 }  // namespace builtin_types
-
-AnsiCBuiltinTypeLayout vek_getAnsiCBuiltinTypeLayout(uint32_t p_code)
-{
-    using namespace builtin_types;
-    return kLayouts[p_code < VEK_ANSI_C_BUILTIN_TYPE_CODE_COUNT ? p_code : VEK_ANSI_C_BUILTIN_TYPE_NONE];
-}
 
 uint32_t vek_promoteAnsiCIntegerType(uint32_t p_code)
 {

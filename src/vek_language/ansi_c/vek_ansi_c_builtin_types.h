@@ -35,9 +35,36 @@ struct AnsiCBuiltinTypeLayout {
     uint8_t m_isUnsigned;
 };
 
+// The rows of vek_getAnsiCBuiltinTypeLayout, by code.
+inline constexpr AnsiCBuiltinTypeLayout kAnsiCBuiltinTypeLayouts[VEK_ANSI_C_BUILTIN_TYPE_CODE_COUNT] = {
+    {0, 1, VEK_ANSI_C_RANK_NONE, 0},         // none
+    {0, 1, VEK_ANSI_C_RANK_NONE, 0},         // void
+    {1, 1, VEK_ANSI_C_RANK_CHAR, 0},         // char
+    {1, 1, VEK_ANSI_C_RANK_CHAR, 0},         // signed char
+    {1, 1, VEK_ANSI_C_RANK_CHAR, 1},         // unsigned char
+    {2, 2, VEK_ANSI_C_RANK_SHORT, 0},        // short
+    {2, 2, VEK_ANSI_C_RANK_SHORT, 1},        // unsigned short
+    {4, 4, VEK_ANSI_C_RANK_INT, 0},          // int
+    {4, 4, VEK_ANSI_C_RANK_INT, 1},          // unsigned int
+    {8, 8, VEK_ANSI_C_RANK_LONG, 0},         // long
+    {8, 8, VEK_ANSI_C_RANK_LONG, 1},         // unsigned long
+    {8, 8, VEK_ANSI_C_RANK_LONG_LONG, 0},    // long long
+    {8, 8, VEK_ANSI_C_RANK_LONG_LONG, 1},    // unsigned long long
+    {4, 4, VEK_ANSI_C_RANK_FLOAT, 0},        // float
+    {8, 8, VEK_ANSI_C_RANK_DOUBLE, 0},       // double
+    {16, 16, VEK_ANSI_C_RANK_LONG_DOUBLE, 0},  // long double
+    {4, 4, VEK_ANSI_C_RANK_INT, 0},          // wchar_t
+    {8, 8, VEK_ANSI_C_RANK_LONG, 1},         // size_t
+    {8, 8, VEK_ANSI_C_RANK_LONG, 0},         // ptrdiff_t
+};
+
 // The row of the code; a code above the last one gives the row of code 0.
 // Plain char is signed; long and long long are both 8 bytes.
-AnsiCBuiltinTypeLayout vek_getAnsiCBuiltinTypeLayout(uint32_t p_code);
+inline AnsiCBuiltinTypeLayout vek_getAnsiCBuiltinTypeLayout(uint32_t p_code)
+{
+    return kAnsiCBuiltinTypeLayouts[p_code < VEK_ANSI_C_BUILTIN_TYPE_CODE_COUNT ? p_code
+                                                                              : VEK_ANSI_C_BUILTIN_TYPE_NONE];
+}
 
 // Ranks 1 and 2 give int, rank 3 to 5 the int, long or long long of the
 // code's signedness; any other code comes back unchanged.

@@ -79,6 +79,79 @@ bool_t applyFloatingOperator(const String& p_operator, F p_left, F p_right, F& p
     return 1;
 }
 
+// An operator on two values that promote to int, whose int result needs
+// no diagnostic; false leaves the operands to the general path (overflow,
+// zero divisors, shifts and unknown operators are found there).
+bool_t applyIntOperator(const String& p_operator, int32_t p_left, int32_t p_right, RuntimeValue& p_result)
+{
+    const char* text = p_operator.getData();
+    const size_t length = p_operator.getLength();
+    const int64_t left = p_left;
+    const int64_t right = p_right;
+    int64_t number = 0;
+    if (length == 1) {
+        switch (text[0]) {
+        case '+':
+            number = left + right;
+            break;
+        case '-':
+            number = left - right;
+            break;
+        case '*':
+            number = left * right;
+            break;
+        case '/':
+        case '%':
+            if (right == 0 || (right == -1 && left == INT32_MIN)) {
+                return 0;
+            }
+            number = text[0] == '/' ? left / right : left % right;
+            break;
+        case '<':
+            number = left < right;
+            break;
+        case '>':
+            number = left > right;
+            break;
+        case '&':
+            number = left & right;
+            break;
+        case '|':
+            number = left | right;
+            break;
+        case '^':
+            number = left ^ right;
+            break;
+        default:
+            return 0;
+        }
+    } else if (length == 2 && text[1] == '=') {
+        switch (text[0]) {
+        case '<':
+            number = left <= right;
+            break;
+        case '>':
+            number = left >= right;
+            break;
+        case '=':
+            number = left == right;
+            break;
+        case '!':
+            number = left != right;
+            break;
+        default:
+            return 0;
+        }
+    } else {
+        return 0;
+    }
+    if (number < INT32_MIN || number > INT32_MAX) {
+        return 0;
+    }
+    p_result.setInt(static_cast<int32_t>(number), VEK_ANSI_C_BUILTIN_TYPE_INT);
+    return 1;
+}
+
 }  // namespace runtime_arithmetic_detail
 
 RuntimeValue vek_makeRuntimeTruthValue(bool p_truth)
@@ -94,6 +167,10 @@ bool_t RuntimeContext::applyBinaryOperator(const String& p_operator, const Runti
                                            const RuntimeValue& p_right, RuntimeValue& p_result)
 {
     using namespace runtime_arithmetic_detail;
+    if (m_takeShortcuts && vek_isRuntimeIntValue(p_left) && vek_isRuntimeIntValue(p_right) &&
+        applyIntOperator(p_operator, p_left.m_intValue, p_right.m_intValue, p_result)) {
+        return 1;
+    }
     // Function designators and function pointers: equality and null tests.
     const bool_t leftIsFunction = p_left.m_declaredSignature != nullptr;
     const bool_t rightIsFunction = p_right.m_declaredSignature != nullptr;

@@ -281,6 +281,10 @@ struct RuntimeContext {
     // Expression evaluations and initialisations in progress over the whole
     // run (all calls): bounds the native recursion.
     uint64_t m_evaluationDepth = 0;
+    // The int shortcuts of reads, stores and binary operators, and element
+    // pointers sharing their array's element type; off, every value takes
+    // the general path (tests compare the two).
+    bool_t m_takeShortcuts = 1;
 };
 
 // The bytes of a string literal's text, adjacent quoted pieces joined and

@@ -90,8 +90,11 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
         vek_setRuntimeIntValue(p_value, node->m_enumValue);
         return 1;
     }
-    if (vek_findVisibleVariable(node->m_name, p_scope) == nullptr &&
-        p_context.resolveFunctionDesignator(node->m_name, p_scope, p_value)) {
+    if (RuntimeVariable* found = vek_findVisibleVariable(node->m_name, p_scope)) {
+        // What resolveLvalue would find again, with its const flag.
+        return p_context.readObject(*found, p_value, found->m_isConst);
+    }
+    if (p_context.resolveFunctionDesignator(node->m_name, p_scope, p_value)) {
         return 1;
     }
     bool_t isConst = 0;
@@ -210,7 +213,7 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
     return 1;
 }
 
-[[gnu::noinline]] void resetValue(RuntimeValue& p_value) { p_value = RuntimeValue(); }
+[[gnu::noinline]] void resetValue(RuntimeValue& p_value) { p_value.reset(); }
 
 // The truth of a value already evaluated.
 [[gnu::noinline]] bool_t testValue(RuntimeContext& p_context, const RuntimeValue& p_value, bool_t& p_truth)
@@ -326,6 +329,6 @@ bool_t vek_reportRuntimeQuotedError(RuntimeContext& p_context, const char* p_fir
     return p_context.reportError(p_context.m_currentNode, text);
 }
 
-void vek_setRuntimeIntValue(RuntimeValue& p_value, int32_t p_number) { p_value = RuntimeValue(p_number); }
+void vek_setRuntimeIntValue(RuntimeValue& p_value, int32_t p_number) { p_value.setInt(p_number, 0); }
 
 }  // namespace vek

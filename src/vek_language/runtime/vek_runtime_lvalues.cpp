@@ -31,7 +31,7 @@ bool_t isAggregateObject(const RuntimeVariable& p_object)
 const RuntimeScopedFunction* vek_findScopedFunction(const String& p_name, const RuntimeLexicalScope* p_scope,
                                                     uint64_t p_declarationCount)
 {
-    if (p_scope == nullptr) {
+    if (p_scope == nullptr || p_scope->m_functions.isEmpty()) {
         return nullptr;
     }
     const RuntimeScopedFunction* kept = nullptr;

@@ -89,7 +89,17 @@ RuntimePointer RuntimeContext::makeObjectPointer(RuntimeVariable& p_object)
     }
     pointer.m_objectId = runtime_pointer_checks_detail::takeAddressId(*this, *base);
     pointer.m_isConst = runtime_pointer_checks_detail::isConstThroughParents(p_object);
-    pointer.m_pointeeType = std::make_shared<RuntimeType>(p_object.m_type);
+    // An element whose type is its array's element type shares that level.
+    const RuntimeType& type = p_object.m_type;
+    const RuntimeType* shared = m_takeShortcuts && base != &p_object ? base->m_type.m_elementType.get() : nullptr;
+    if (shared != nullptr && shared->m_kind == type.m_kind && shared->m_builtinType == type.m_builtinType &&
+        shared->m_aggregateId == type.m_aggregateId && shared->m_elementCount == type.m_elementCount &&
+        shared->m_elementType == type.m_elementType && shared->m_signature == type.m_signature &&
+        shared->m_isConst == type.m_isConst && shared->m_isUnsignedBitField == type.m_isUnsignedBitField) {
+        pointer.m_pointeeType = base->m_type.m_elementType;
+    } else {
+        pointer.m_pointeeType = std::make_shared<RuntimeType>(type);
+    }
     return pointer;
 }
 

@@ -12,6 +12,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/language/vek_runtime_c_value.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/runtime/vek_runtime_type.h"
 
@@ -116,6 +117,49 @@ struct RuntimeValue : RuntimeCValue {
     // Takes over the source's shared parts; the string is copied.
     RuntimeValue& operator=(RuntimeValue&& p_source);
 
+    // Back to the default value, in place: the same as assigning
+    // RuntimeValue() without building one.
+    void reset()
+    {
+        m_kind = RUNTIME_C_VALUE_INT;
+        m_intValue = 0;
+        m_doubleValue = 0.0;
+        if (m_string.getLength() != 0) {
+            m_string.clear();
+        }
+        m_intReference = nullptr;
+        m_longValue = 0;
+        m_unsignedLongValue = 0;
+        m_longDoubleValue = 0.0L;
+        m_builtinType = 0;
+        m_pointer.m_objectId = 0;
+        m_pointer.m_index = 0;
+        if (m_pointer.m_pointeeType != nullptr) {
+            m_pointer.m_pointeeType.reset();
+        }
+        m_pointer.m_isConst = 0;
+        m_pointer.m_isElementPointer = 0;
+        m_functionName = nullptr;
+        if (m_declaredSignature != nullptr) {
+            m_declaredSignature.reset();
+        }
+        if (m_functionSignature != nullptr) {
+            m_functionSignature.reset();
+        }
+        if (m_aggregate != nullptr) {
+            m_aggregate.reset();
+        }
+        m_isPointer = 0;
+    }
+    // The value becomes the int number with the type code p_type, as
+    // fromInteger gives it for a value that fits int.
+    void setInt(int32_t p_number, uint32_t p_type)
+    {
+        reset();
+        m_intValue = p_number;
+        m_builtinType = p_type;
+    }
+
     // The value converted to a builtin type; this value is unchanged.
     bool_t convertTo(uint32_t p_type, RuntimeValue& p_out) const;
     AnsiCIntegerConstant toInteger() const;
@@ -129,6 +173,22 @@ struct RuntimeValue : RuntimeCValue {
     std::shared_ptr<RuntimeSnapshot> m_aggregate;
     bool_t m_isPointer = 0;
 };
+
+// A number held as an int whose type promotes to int (char, short, int,
+// wchar_t, or no code of its own): m_intValue is its value as an int.
+inline bool_t vek_isRuntimeIntValue(const RuntimeValue& p_value)
+{
+    if (p_value.m_kind != RUNTIME_C_VALUE_INT || p_value.m_isPointer || p_value.m_declaredSignature != nullptr ||
+        p_value.m_aggregate != nullptr) {
+        return 0;
+    }
+    if (p_value.m_builtinType == 0 || p_value.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT) {
+        return 1;
+    }
+    const AnsiCBuiltinTypeLayout layout = vek_getAnsiCBuiltinTypeLayout(p_value.m_builtinType);
+    return layout.m_rank >= VEK_ANSI_C_RANK_CHAR && layout.m_rank <= VEK_ANSI_C_RANK_INT &&
+           (layout.m_size < 4 || layout.m_isUnsigned == 0);
+}
 
 // The builtin code of a number value (its own code, else its kind's); 0 for
 // a value that is no number.

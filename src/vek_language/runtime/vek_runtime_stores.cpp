@@ -47,11 +47,37 @@ bool_t hasSameShape(const RuntimeVariable& p_object, const RuntimeSnapshot& p_sn
     return 1;
 }
 
+// An int value into a whole integer cell (no bit-field, pointer or
+// function pointer): the int converted to the cell's type, as the general
+// store computes it. False, with the cell unchanged, for anything else.
+bool_t storePlainInt(RuntimeScalarCell& p_cell, const RuntimeValue& p_value)
+{
+    if (p_cell.m_declaredSignature != nullptr || p_cell.m_isPointer || p_cell.m_bitWidth != 0 ||
+        !vek_isRuntimeIntValue(p_value)) {
+        return 0;
+    }
+    const AnsiCBuiltinTypeLayout layout = vek_getAnsiCBuiltinTypeLayout(p_cell.m_builtinType);
+    if (layout.m_rank < VEK_ANSI_C_RANK_CHAR || layout.m_rank > VEK_ANSI_C_RANK_LONG_LONG) {
+        return 0;
+    }
+    const uint64_t mask = layout.m_size >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * layout.m_size)) - 1;
+    const uint64_t bits = static_cast<uint64_t>(static_cast<int64_t>(p_value.m_intValue)) & mask;
+    p_cell.m_integerBits = bits;
+    if (p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT) {
+        p_cell.m_intValue = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    }
+    return 1;
+}
+
 }  // namespace runtime_stores_detail
 
 bool_t RuntimeContext::storeScalar(RuntimeScalarCell& p_cell, const RuntimeValue& p_value, RuntimeValue* p_out)
 {
     using namespace runtime_stores_detail;
+    if (m_takeShortcuts && storePlainInt(p_cell, p_value)) {
+        p_cell.m_isInitialised = 1;
+        return p_out == nullptr || readScalar(p_cell, *p_out);
+    }
     if (p_cell.m_declaredSignature != nullptr) {
         if (p_value.m_declaredSignature != nullptr) {
             if (!vek_isRuntimeSignatureCompatible(p_value.m_declaredSignature, p_cell.m_declaredSignature)) {

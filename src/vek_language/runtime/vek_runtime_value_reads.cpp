@@ -22,6 +22,13 @@ bool_t isIntegerRank(uint32_t p_rank) { return p_rank >= VEK_ANSI_C_RANK_CHAR &&
 
 bool_t RuntimeContext::readScalar(const RuntimeScalarCell& p_cell, RuntimeValue& p_value)
 {
+    // The common case first: an initialised plain int.
+    if (m_takeShortcuts && p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT && p_cell.m_isInitialised &&
+        !p_cell.m_isPointer &&
+        p_cell.m_declaredSignature == nullptr) {
+        p_value.setInt(p_cell.m_intValue, VEK_ANSI_C_BUILTIN_TYPE_INT);
+        return 1;
+    }
     const uint32_t rank = vek_getAnsiCBuiltinTypeLayout(p_cell.m_builtinType).m_rank;
     if (!p_cell.m_isInitialised) {
         if (p_cell.m_declaredSignature != nullptr) {

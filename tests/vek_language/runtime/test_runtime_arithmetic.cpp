@@ -815,3 +815,99 @@ TEST_F(RuntimeArithmeticTest, StructAssignmentCopiesSameDefinitionValuesOnly)
 }
 
 }  // namespace test_runtime_arithmetic
+
+namespace test_runtime_arithmetic {
+
+// What an operation gave: its answer, diagnostic and every field of the
+// value, in text.
+std::string describeValue(const RuntimeValue& p_value)
+{
+    return "kind " + std::to_string(p_value.m_kind) + " type " + std::to_string(p_value.m_builtinType) + " int " +
+           std::to_string(p_value.m_intValue) + " long " + std::to_string(p_value.m_longValue) + " ulong " +
+           std::to_string(p_value.m_unsignedLongValue) + " double " + std::to_string(p_value.m_doubleValue) +
+           " long double " + std::to_string(static_cast<double>(p_value.m_longDoubleValue)) + " pointer " +
+           std::to_string(p_value.m_isPointer) + " object " + std::to_string(p_value.m_pointer.m_objectId);
+}
+
+std::string describeCell(const RuntimeScalarCell& p_cell)
+{
+    return "bits " + std::to_string(p_cell.m_integerBits) + " int " + std::to_string(p_cell.m_intValue) +
+           " floating " + std::to_string(static_cast<double>(p_cell.m_floatingValue)) + " initialised " +
+           std::to_string(p_cell.m_isInitialised);
+}
+
+class RuntimeShortcutTest : public RuntimeArithmeticTest {
+protected:
+    // The outcome of p_action with the shortcuts on or off.
+    template <typename Action>
+    std::string outcome(bool_t p_shortcuts, Action p_action)
+    {
+        resetError();
+        m_run.m_context.m_takeShortcuts = p_shortcuts;
+        const std::string text = p_action();
+        m_run.m_context.m_takeShortcuts = 1;
+        return text + " error '" + m_run.error() + "'";
+    }
+};
+
+TEST_F(RuntimeShortcutTest, IntShortcutsGiveWhatTheGeneralPathsGive)
+{
+    const int32_t intMin = std::numeric_limits<int32_t>::min();
+    const int32_t intMax = std::numeric_limits<int32_t>::max();
+    const RuntimeValue values[] = {
+        makeInt(0),           makeInt(1),          makeInt(-1),          makeInt(7),
+        makeInt(-7),          makeInt(31),         makeInt(32),          makeInt(intMin),
+        makeInt(intMax),      makeInt(46341),      RuntimeValue(5),      makeInteger(-1, kChar),
+        makeInteger(200, kUChar), makeInteger(-3, kSChar), makeInteger(-30000, kShort), makeInteger(65535, kUShort),
+        makeInteger(-1, kUInt), makeInteger(-5, kLong), makeInteger(9, kULong), makeDouble(2.5),
+        makePointer(0, makeBasicType(kInt)),
+    };
+    const char* const operators[] = {"+", "-", "*", "/", "%", "<<", ">>", "&", "|",
+                                     "^", "<", "<=", ">", ">=", "==", "!=", "&&", "=", "+="};
+    for (const char* op : operators) {
+        for (const RuntimeValue& left : values) {
+            for (const RuntimeValue& right : values) {
+                SCOPED_TRACE(std::string(op) + " on " + describeValue(left) + " and " + describeValue(right));
+                const auto apply = [&]() {
+                    RuntimeValue result;
+                    const bool_t done = m_run.m_context.applyBinaryOperator(String(op), left, right, result);
+                    return std::to_string(done) + " " + describeValue(result);
+                };
+                EXPECT_EQ(outcome(1, apply), outcome(0, apply));
+            }
+        }
+    }
+
+    const RuntimeScalarCell cells[] = {
+        makeCell(kChar),  makeCell(kSChar), makeCell(kUChar),   makeCell(kShort),    makeCell(kUShort),
+        makeCell(kInt),   makeCell(kUInt),  makeCell(kLong),    makeCell(kULong),    makeCell(kLongLong),
+        makeCell(kULongLong), makeCell(kSizeT), makeCell(kInt, 3), makeCell(kUInt, 3, 1), makeCell(kFloat),
+        makeCell(kDouble), makeCell(kVoid), makePointerCell(makeBasicType(kInt)),
+    };
+    for (const RuntimeScalarCell& model : cells) {
+        for (const RuntimeValue& value : values) {
+            SCOPED_TRACE("store of " + describeValue(value) + " into type " + std::to_string(model.m_builtinType) +
+                         " width " + std::to_string(model.m_bitWidth));
+            const auto store = [&]() {
+                RuntimeScalarCell cell = model;
+                RuntimeValue stored;
+                const bool_t done = m_run.m_context.storeScalar(cell, value, &stored);
+                RuntimeValue read;
+                const bool_t readBack = m_run.m_context.readScalar(cell, read);
+                return std::to_string(done) + " " + describeCell(cell) + " stored " + describeValue(stored) +
+                       " read " + std::to_string(readBack) + " " + describeValue(read);
+            };
+            EXPECT_EQ(outcome(1, store), outcome(0, store));
+        }
+        // A cell never written.
+        SCOPED_TRACE("read of an uninitialised cell of type " + std::to_string(model.m_builtinType));
+        const auto read = [&]() {
+            RuntimeValue value;
+            const bool_t done = m_run.m_context.readScalar(model, value);
+            return std::to_string(done) + " " + describeValue(value);
+        };
+        EXPECT_EQ(outcome(1, read), outcome(0, read));
+    }
+}
+
+}  // namespace test_runtime_arithmetic

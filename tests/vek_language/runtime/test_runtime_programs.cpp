@@ -302,6 +302,79 @@ TEST_F(RuntimeProgramRunsTest, FaultsEndTheRunWithTheirDiagnostic)
     }
 }
 
+// Int reads, stores and operators on the narrow and wide integer types,
+// and pointers to array elements: what they print, or their diagnostic
+// after the output before it.
+TEST_F(RuntimeProgramRunsTest, IntAndElementFormsGiveTheirOutputOrDiagnostic)
+{
+    struct Case {
+        const char* m_name;
+        const char* m_source;
+        const char* m_output;
+        // Empty for a run that ends well; else the message after its
+        // "line:column: " prefix and its line.
+        const char* m_message;
+        size_t m_line;
+    };
+    const Case cases[] = {
+        {"narrow stores wrap",
+         "#include <stdio.h>\nint main(void)\n{\n    char c = 300; unsigned char u = -1; short s = 70000;\n"
+         "    unsigned int w = -1; long l = -5; unsigned short t = 65536 + 7;\n"
+         "    printf(\"%d %d %d %u %ld %d\\n\", c, u, s, w, l, t);\n    return 0;\n}\n",
+         "44 255 4464 4294967295 -5 7\n", "", 0},
+        {"narrow operands promote",
+         "#include <stdio.h>\nint main(void)\n{\n    char a = 100, b = 100; unsigned char u = 200; short s = -3;\n"
+         "    printf(\"%d %d %d %d %d %d\\n\", a + b, u * 2, s / 2, s % 2, a < u, (a ^ s) & 255);\n"
+         "    return 0;\n}\n",
+         "200 400 -1 -1 1 153\n", "", 0},
+        {"comparisons and bit operators",
+         "#include <stdio.h>\nint main(void)\n{\n    int a = -7, b = 2;\n"
+         "    printf(\"%d %d %d %d %d %d %d %d %d %d\\n\", a / b, a % b, a < b, a <= b, a > b, a >= b, a == b,\n"
+         "           a != b, a & b, a | b);\n    return 0;\n}\n",
+         "-3 -1 1 1 0 0 0 1 0 -5\n", "", 0},
+        {"element pointers",
+         "#include <stdio.h>\nint main(void)\n{\n    int a[5], i; int *p = &a[1], *q = a + 4; char t[2][3];\n"
+         "    for (i = 0; i < 5; ++i) a[i] = i * i;\n    t[1][2] = 'x';\n"
+         "    printf(\"%d %d %d %d %c\\n\", *p, *q, (int)(q - p), p < q, *(t[1] + 2));\n    return 0;\n}\n",
+         "1 16 3 1 x\n", "", 0},
+        {"const element through a pointer",
+         "int main(void)\n{\n    const int a[2] = {1, 2};\n    int *p = (int *)&a[1];\n    *p = 3;\n"
+         "    return 0;\n}\n",
+         "", "Cannot write to const storage", 5},
+        {"multiplication overflow", "int main(void)\n{\n    int x = 46341;\n    return x * x;\n}\n", "",
+         "Signed int arithmetic overflow", 4},
+        {"smallest int by minus one",
+         "int main(void)\n{\n    int x = -2147483647 - 1, y = -1;\n    return x / y;\n}\n", "",
+         "Signed int arithmetic overflow", 4},
+        {"remainder by zero", "int main(void)\n{\n    char c = 5, z = 0;\n    return c % z;\n}\n", "",
+         "Integer division by zero", 4},
+        {"shift past the width", "int main(void)\n{\n    int x = 1, n = 32;\n    return x << n;\n}\n", "",
+         "Invalid int shift count", 4},
+        {"uninitialised char", "int main(void)\n{\n    char c;\n    return c + 1;\n}\n", "",
+         "Read of an uninitialized int", 4},
+        {"element past the end",
+         "int main(void)\n{\n    char s[4];\n    char *p = s;\n    p[4] = 1;\n    return 0;\n}\n", "",
+         "Pointer or array subscript out of bounds", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        const ScriptRun run = runScript(c.m_source, "", 1000000);
+        ASSERT_TRUE(run.m_parsed) << run.m_parseErrors;
+        EXPECT_EQ(run.m_output, c.m_output);
+        if (c.m_message[0] == '\0') {
+            EXPECT_TRUE(run.m_succeeded) << run.m_error;
+            EXPECT_TRUE(run.m_hasReturnValue);
+            EXPECT_EQ(run.m_returnValue, 0);
+            continue;
+        }
+        EXPECT_FALSE(run.m_succeeded);
+        const size_t separator = run.m_error.find(": ");
+        ASSERT_NE(separator, std::string::npos) << run.m_error;
+        EXPECT_EQ(run.m_error.substr(separator + 2), c.m_message);
+        EXPECT_EQ(run.m_error.substr(0, run.m_error.find(':')), std::to_string(c.m_line)) << run.m_error;
+    }
+}
+
 namespace {
 
 constexpr uint32_t kFirstSeed = 1;
