@@ -145,6 +145,22 @@ struct RuntimeCharacterBuffer {
     bool_t m_elements = 0;
 };
 
+// A parameter of a script function as its calls bind it.
+struct RuntimeResolvedParameter {
+    RuntimeType m_type;
+    // The declared name's node; null when the parameter is refused.
+    const ASTNode* m_name = nullptr;
+};
+
+// The signature of a script function definition as its calls check it:
+// whether the return type is one a call supports, the type, and the
+// parameters in order.
+struct RuntimeResolvedSignature {
+    bool_t m_returnTypeSupported = 0;
+    RuntimeType m_returnType;
+    Array<RuntimeResolvedParameter> m_parameters;
+};
+
 // One run. Built with every table empty; the run entry (or a test) sets the
 // pointers and copies the executor's configuration into it.
 struct RuntimeContext {
@@ -267,6 +283,8 @@ struct RuntimeContext {
     HashMap<String, std::shared_ptr<const RuntimeFunctionSignature>> m_functionSignatures;
     // Owned.
     HashMap<const FunctionDefinitionASTNode*, RuntimePlan*> m_plans;
+    // Resolved at each definition's first call.
+    HashMap<const FunctionDefinitionASTNode*, RuntimeResolvedSignature> m_signatures;
     HashMap<unsigned long, const TypeNameASTNode*> m_aggregateDefinitions;
     // Owned.
     HashMap<unsigned long, RuntimeAggregate*> m_aggregateLayouts;

@@ -196,6 +196,10 @@ bool_t evaluateInteger(RuntimeContext& p_context, const LiteralExpressionASTNode
             if (type == 0) {
                 break;
             }
+            if (number <= largestValueOf(type) && type == VEK_ANSI_C_BUILTIN_TYPE_INT) {
+                p_value.setInt(static_cast<int32_t>(number), type);
+                return 1;
+            }
             if (number <= largestValueOf(type)) {
                 p_value = RuntimeValue::fromInteger(vek_makeAnsiCIntegerConstant(number, type));
                 return 1;
@@ -222,7 +226,7 @@ bool_t vek_evaluateRuntimeLiteral(RuntimeContext& p_context, const ASTNode* p_no
             return p_context.reportError(p_context.m_currentNode, String("Unsupported character literal in C script"));
         }
         // The byte read as a signed char.
-        p_value = RuntimeValue(code > 127 ? static_cast<int32_t>(code) - 256 : static_cast<int32_t>(code));
+        p_value.setInt(code > 127 ? static_cast<int32_t>(code) - 256 : static_cast<int32_t>(code), 0);
         return 1;
     }
     if (literal->m_floatLiteralType != 0) {

@@ -71,7 +71,9 @@ RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_s
             return binding->m_second.m_storage;
         }
         // A block-scope function declaration hides outer objects of its name.
-        if (vek_findScopedFunction(p_name, scope->m_lexicalScope, scope->m_visibleDeclarations) != nullptr) {
+        const RuntimeLexicalScope* lexical = scope->m_lexicalScope;
+        if (lexical != nullptr && !lexical->m_functions.isEmpty() &&
+            vek_findScopedFunction(p_name, lexical, scope->m_visibleDeclarations) != nullptr) {
             return nullptr;
         }
     }

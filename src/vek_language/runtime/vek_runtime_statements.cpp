@@ -43,22 +43,62 @@ const FunctionDeclaratorASTNode* asFunctionDeclarator(const ASTNode* p_node)
                : nullptr;
 }
 
-// Each parameter becomes an object of its type in the function scope,
-// holding its argument converted to that type.
-bool_t bindParameters(RuntimeContext& p_context, const FunctionDeclaratorASTNode& p_declarator, const String& p_name,
+// The return type and parameters of a definition with a function
+// declarator.
+void resolveSignature(const FunctionDefinitionASTNode& p_definition, const FunctionDeclaratorASTNode& p_declarator,
+                      RuntimeResolvedSignature& p_signature)
+{
+    const ASTNode* specifiers = p_definition.m_typeName;
+    p_signature.m_returnTypeSupported =
+        !p_declarator.m_isVariadic && (specifiers == nullptr || vek_asAnsiCTypeName(specifiers) != nullptr) &&
+        vek_resolveRuntimeReturnType(vek_asAnsiCTypeName(specifiers), &p_declarator, p_signature.m_returnType);
+    for (const ASTNode* parameter : p_declarator.m_parameters) {
+        RuntimeResolvedParameter resolved;
+        const ASTNode* nameNode = nullptr;
+        if (vek_resolveRuntimeParameterType(parameter, resolved.m_type, nameNode)) {
+            resolved.m_name = nameNode;
+        }
+        p_signature.m_parameters.pushBack(resolved);
+    }
+}
+
+// The definition's signature, resolved at its first call and kept; when
+// the table cannot keep it, resolved into p_spare. Null when the
+// parameters could not all be listed.
+const RuntimeResolvedSignature* findSignature(RuntimeContext& p_context, const FunctionDefinitionASTNode& p_definition,
+                                              const FunctionDeclaratorASTNode& p_declarator,
+                                              RuntimeResolvedSignature& p_spare)
+{
+    auto found = p_context.m_signatures.find(&p_definition);
+    if (found != p_context.m_signatures.end()) {
+        return &found->m_second;
+    }
+    resolveSignature(p_definition, p_declarator, p_spare);
+    if (p_spare.m_parameters.getSize() != p_declarator.m_parameters.getSize()) {
+        return nullptr;
+    }
+    if (p_context.m_signatures.insert(&p_definition, p_spare)) {
+        found = p_context.m_signatures.find(&p_definition);
+        if (found != p_context.m_signatures.end()) {
+            return &found->m_second;
+        }
+    }
+    return &p_spare;
+}
+
+// Each parameter becomes an object of its resolved type in the function
+// scope, holding its argument converted to that type.
+bool_t bindParameters(RuntimeContext& p_context, const RuntimeResolvedSignature& p_signature, const String& p_name,
                       const Array<RuntimeValue>& p_arguments, RuntimeScope& p_scope)
 {
-    const RuntimeValue* argument = p_arguments.m_data;
-    for (auto it = p_declarator.m_parameters.begin(); it != p_declarator.m_parameters.end(); ++it, ++argument) {
-        RuntimeType type;
-        const ASTNode* nameNode = nullptr;
-        const String* name = nullptr;
-        if (vek_resolveRuntimeParameterType(*it, type, nameNode)) {
-            name = vek_ansiCDeclaredName(nameNode);
-        }
+    for (size_t index = 0; index < p_arguments.getSize(); ++index) {
+        const RuntimeValue* argument = &p_arguments.m_data[index];
+        const RuntimeResolvedParameter& resolved = p_signature.m_parameters.m_data[index];
+        const String* name = vek_ansiCDeclaredName(resolved.m_name);
         if (name == nullptr) {
             return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
         }
+        const RuntimeType& type = resolved.m_type;
         RuntimeVariable* existing = nullptr;
         if (!p_scope.m_variables.insert(*name, RuntimeVariable(), &existing)) {
             // Without an earlier parameter of the name the table could not
@@ -132,13 +172,13 @@ bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode* p_def
     const String noName;
     const String& name = declaredName != nullptr ? *declaredName : noName;
 
-    RuntimeType returnType;
-    const ASTNode* specifiers = p_definition->m_typeName;
-    if (declarator == nullptr || declarator->m_isVariadic ||
-        (specifiers != nullptr && vek_asAnsiCTypeName(specifiers) == nullptr) ||
-        !vek_resolveRuntimeReturnType(vek_asAnsiCTypeName(specifiers), declarator, returnType)) {
+    RuntimeResolvedSignature spare;
+    const RuntimeResolvedSignature* signature =
+        declarator != nullptr ? detail::findSignature(*this, *p_definition, *declarator, spare) : nullptr;
+    if (signature == nullptr || !signature->m_returnTypeSupported) {
         return detail::reportAbout(*this, "Unsupported signature of '", name, "'");
     }
+    const RuntimeType& returnType = signature->m_returnType;
     if (declarator->m_parameters.getSize() != p_arguments.getSize()) {
         return detail::reportAbout(*this, "Wrong number of arguments for '", name, "'");
     }
@@ -154,7 +194,7 @@ bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode* p_def
     }
 
     RuntimeCallFrame frame(*this, *plan);
-    if (!detail::bindParameters(*this, *declarator, name, p_arguments, frame.getFunctionScope())) {
+    if (!detail::bindParameters(*this, *signature, name, p_arguments, frame.getFunctionScope())) {
         return 0;
     }
     ++m_callDepth;

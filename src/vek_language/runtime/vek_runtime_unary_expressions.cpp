@@ -90,8 +90,10 @@ const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_opera
     if (!p_context.readObject(p_target, current, 0)) {
         return 0;
     }
+    static const String s_plus("+");
+    static const String s_minus("-");
     RuntimeValue next;
-    if (!p_context.applyBinaryOperator(String(p_node->m_operator == "++" ? "+" : "-"), current, RuntimeValue(1),
+    if (!p_context.applyBinaryOperator(p_node->m_operator == "++" ? s_plus : s_minus, current, RuntimeValue(1),
                                        next)) {
         return 0;
     }
