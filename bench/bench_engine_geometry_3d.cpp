@@ -9,7 +9,12 @@
 // same matrix operations and appending the same records with the same
 // reference calls (the previous call's records released first, as the
 // scene's clearing does). Also the whole frame (begin, update, end) and the
-// clearing alone, each beside its plain peer. Counters: records and poses a
+// clearing alone, each beside its plain peer. The reading peers (update and
+// frame) do the plain work after asking every node's element, through its
+// interfaces, for what the engine must read of it each frame (no element
+// tells of a change to its transform or flags) and writing back what the
+// engine writes (the effective flags, world matrices and update flags of
+// the elements outside poses). Counters: records and poses a
 // call, and the heap allocations a call (every malloc, calloc and realloc of
 // the process is counted).
 #include <cstddef>
@@ -335,6 +340,99 @@ void peerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<LevelPeerSt
     }
 }
 
+// The flags and transform a reading peer asks a node's element for.
+struct LevelPeerRead {
+    Transform3D<float> m_transform;
+    bool m_parentTransform;
+    bool m_visible;
+    bool m_hLoop;
+    bool m_vLoop;
+    bool m_clearDepthBuffer;
+};
+
+// What the engine's walk asks of every element each frame: its hidden,
+// applied hidden, visible, collision, enabled, loop, clear-depth and
+// parent-transform flags, its animation status, its transform, its
+// shortcut, its draw order and its class.
+LevelPeerRead readPeerNode(IElement3D<float>* p_element)
+{
+    LevelPeerRead read;
+    benchmark::DoNotOptimize(p_element->isHidden(0));
+    benchmark::DoNotOptimize(p_element->getElementReserved()->isHiddenApplied());
+    benchmark::DoNotOptimize(p_element->getAnimationStatus());
+    benchmark::DoNotOptimize(p_element->hasCollision());
+    benchmark::DoNotOptimize(p_element->isEnabled());
+    benchmark::DoNotOptimize(p_element->findByShortcut());
+    benchmark::DoNotOptimize(p_element->getUnfoldedDrawOrder());
+    benchmark::DoNotOptimize(p_element->findClassGUID(IInstanceElement3D<float>::getClassGUIDStatic()));
+    read.m_transform = p_element->getTransform();
+    read.m_parentTransform = p_element->isParentTransform() != 0;
+    read.m_visible = p_element->isVisible(0) != 0;
+    read.m_hLoop = p_element->getHLoop() != 0;
+    read.m_vLoop = p_element->getVLoop() != 0;
+    read.m_clearDepthBuffer = p_element->isClearDepthBuffer() != 0;
+    return read;
+}
+
+// The peer's pass over the values its elements give it now; the state of
+// the elements outside poses written back to them. The element kAhead
+// nodes on is asked for in memory: its first lines, its interface line and
+// the lines before that.
+void readingPeerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<LevelPeerState>& p_states,
+                     std::vector<UnfoldedElement3DMetadata<float>>& p_records)
+{
+    constexpr size_t kAhead = 8;
+    releasePeerRecords(p_records);
+    for (size_t index = 0; index < p_nodes.size(); ++index) {
+        if (index + kAhead < p_nodes.size()) {
+            const char* ahead = reinterpret_cast<const char*>(p_nodes[index + kAhead].m_element);
+            for (int line = 0; line <= 5; ++line) {
+                __builtin_prefetch(ahead - 64 * line);
+            }
+        }
+        const LevelPeerNode& node = p_nodes[index];
+        const LevelPeerRead read = readPeerNode(node.m_element);
+        LevelPeerState& state = p_states[index];
+        const LevelPeerState* parent =
+            node.m_parentIndex >= 0 ? &p_states[static_cast<size_t>(node.m_parentIndex)] : nullptr;
+        const Matrix4x4<float> local = peerLocalMatrix(read.m_transform);
+        state.m_world = parent != nullptr && read.m_parentTransform ? parent->m_world * local : local;
+        state.m_visible = (parent == nullptr || parent->m_visible) && read.m_visible;
+        state.m_hLoop = (parent != nullptr && parent->m_hLoop) || read.m_hLoop;
+        state.m_vLoop = (parent != nullptr && parent->m_vLoop) || read.m_vLoop;
+        state.m_clearDepthBuffer = (parent != nullptr && parent->m_clearDepthBuffer) || read.m_clearDepthBuffer;
+        if (node.m_pose == nullptr) {
+            ElementReserved* reserved = node.m_element->getElementReserved();
+            reserved->setEffectiveHiddenApplied(0);
+            reserved->setEffectivelyVisible(state.m_visible ? 1 : 0);
+            reserved->setEffectiveCollision(1);
+            reserved->setEffectivelyEnabled(1);
+            reserved->setEffectiveHLoop(state.m_hLoop ? 1 : 0);
+            reserved->setEffectiveVLoop(state.m_vLoop ? 1 : 0);
+            Element3DReserved<float>* reserved3D = node.m_element->getElement3DReserved();
+            reserved3D->setInheritedClearDepthBuffer(state.m_clearDepthBuffer ? 1 : 0);
+            reserved3D->setWorldMatrix(state.m_world);
+        }
+        UnfoldedElement3DMetadata<float> record;
+        record.m_kind = VEK_UNFOLDED_3D_ELEMENT;
+        record.m_instance = node.m_instance;
+        record.m_element = node.m_element;
+        record.m_parent = node.m_parent;
+        record.m_matrix = state.m_world;
+        record.m_clearDepthBuffer = state.m_clearDepthBuffer;
+        record.m_visible = state.m_visible;
+        record.m_pose = node.m_pose;
+        if (record.m_instance != nullptr) {
+            record.m_instance->addRef();
+        }
+        record.m_element->addRef();
+        if (record.m_parent != nullptr) {
+            record.m_parent->addRef();
+        }
+        p_records.push_back(record);
+    }
+}
+
 void setLevelCounters(benchmark::State& p_state, uint64_t p_allocations, const UnfoldedScene3DData<float>& p_data)
 {
     p_state.counters["records"] = static_cast<double>(p_data.m_elements.getSize());
@@ -427,6 +525,21 @@ void BM_EngineUpdateTransformsPeer(benchmark::State& p_state)
 }
 BENCHMARK(BM_EngineUpdateTransformsPeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
+void BM_EngineUpdateTransformsReadingPeer(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
+    std::vector<LevelPeerState> states(level.m_peer.size());
+    std::vector<UnfoldedElement3DMetadata<float>> records;
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        readingPeerPass(level.m_peer, states, records);
+        benchmark::DoNotOptimize(records.data());
+    }
+    setPeerCounters(p_state, s_allocations - before, records.size());
+    releasePeerRecords(records);
+}
+BENCHMARK(BM_EngineUpdateTransformsReadingPeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
+
 // A whole frame: instance re-linking, the update and the end (the drawn
 // elements flagged, the templates swept).
 void BM_EngineFrame(benchmark::State& p_state)
@@ -460,6 +573,39 @@ void BM_EngineFramePeer(benchmark::State& p_state)
     releasePeerRecords(records);
 }
 BENCHMARK(BM_EngineFramePeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
+
+// The plain frame over what the elements give each frame: every element
+// outside poses asked whether it is hidden and an instance (the frame's
+// beginning finds the instances so), the instances re-linked, the reading
+// pass, the update flag of each element drawn outside poses set on it.
+void BM_EngineFrameReadingPeer(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
+    std::vector<LevelPeerState> states(level.m_peer.size());
+    std::vector<UnfoldedElement3DMetadata<float>> records;
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        for (const LevelPeerNode& node : level.m_peer) {
+            if (node.m_pose == nullptr) {
+                benchmark::DoNotOptimize(node.m_element->isHidden(0));
+                benchmark::DoNotOptimize(
+                    node.m_element->findClassGUID(IInstanceElement3D<float>::getClassGUIDStatic()));
+            }
+        }
+        peerBegin(level);
+        readingPeerPass(level.m_peer, states, records);
+        peerEnd(level, records);
+        for (const UnfoldedElement3DMetadata<float>& record : records) {
+            if (record.m_kind == VEK_UNFOLDED_3D_ELEMENT && record.m_pose == nullptr) {
+                record.m_element->setUpdateFlag(1);
+            }
+        }
+        benchmark::DoNotOptimize(records.data());
+    }
+    setPeerCounters(p_state, s_allocations - before, records.size());
+    releasePeerRecords(records);
+}
+BENCHMARK(BM_EngineFrameReadingPeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
 // The share of the update that empties the previous frame's data: every
 // record's references given back (3,001 records in the level), the record

@@ -4,7 +4,11 @@
 // each local matrix from its Transform3D with one shared helper, store
 // world = parent x local (the element through its private part) and the
 // effective visibility. The element side casts the order's entries through
-// a kept table, as the geometry engine's walk does. Also: the pass and the
+// a kept table, as the geometry engine's walk does. The reading peer makes
+// the peer's pass over the values its elements give it now (each node's
+// transform and flags asked for through the element's interface, world
+// matrix and effective visibility written back to it): the element side
+// without its walk of the draw orders. Also: the pass and the
 // bare walk with dynamic_cast instead, the bare walks, one order rebuild, the
 // bytes per element and the bytes allocated by the passes.
 #include <malloc.h>
@@ -108,6 +112,7 @@ public:
         }
         m_bytesPerElement = static_cast<double>(mallinfo2().uordblks - before) / kPassElements;
         m_peer.reserve(kPassElements);
+        m_peerElements.reserve(kPassElements);
         addToPeer(m_root, -1);
     }
     ~PassFixture() { m_root->release(); }
@@ -120,6 +125,8 @@ public:
 
     IElement3D<float>* m_root;
     std::vector<PeerNode> m_peer;
+    // The element of each peer node.
+    std::vector<IElement3D<float>*> m_peerElements;
     double m_bytesPerElement;
 
 private:
@@ -144,6 +151,7 @@ private:
         node.m_visible = p_element->isVisible(0) != 0;
         node.m_effectivelyVisible = false;
         m_peer.push_back(node);
+        m_peerElements.push_back(p_element);
         const int32_t index = static_cast<int32_t>(m_peer.size() - 1);
         const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
         const uint64_t size = order != nullptr ? order->getSize() : 0;
@@ -179,6 +187,30 @@ void passOverPeer(std::vector<PeerNode>& p_nodes)
         const PeerNode* parent = node.m_parent >= 0 ? &p_nodes[static_cast<size_t>(node.m_parent)] : nullptr;
         node.m_world = parent != nullptr && node.m_parentTransform ? parent->m_world * local : local;
         node.m_effectivelyVisible = (parent == nullptr || parent->m_effectivelyVisible) && node.m_visible;
+    }
+}
+
+// The peer's pass over what the elements give now, the results written
+// back to them. The element kAhead nodes on is asked for in memory: its
+// interface line and the lines before it.
+void passOverReadPeer(std::vector<PeerNode>& p_nodes, const std::vector<IElement3D<float>*>& p_elements)
+{
+    constexpr size_t kAhead = 8;
+    for (size_t index = 0; index < p_nodes.size(); ++index) {
+        if (index + kAhead < p_elements.size()) {
+            const char* ahead = reinterpret_cast<const char*>(p_elements[index + kAhead]);
+            for (int line = 0; line <= 5; ++line) {
+                __builtin_prefetch(ahead - 64 * line);
+            }
+        }
+        PeerNode& node = p_nodes[index];
+        IElement3D<float>* element = p_elements[index];
+        const Matrix4x4<float> local = composeLocalMatrix(element->getTransform());
+        const PeerNode* parent = node.m_parent >= 0 ? &p_nodes[static_cast<size_t>(node.m_parent)] : nullptr;
+        node.m_world = parent != nullptr && element->isParentTransform() ? parent->m_world * local : local;
+        node.m_effectivelyVisible = (parent == nullptr || parent->m_effectivelyVisible) && element->isVisible(0) != 0;
+        element->getElement3DReserved()->setWorldMatrix(node.m_world);
+        element->getElementReserved()->setEffectivelyVisible(node.m_effectivelyVisible ? 1 : 0);
     }
 }
 
@@ -233,6 +265,17 @@ void BM_Element3DPassPeer(benchmark::State& p_state)
     p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
 }
 BENCHMARK(BM_Element3DPassPeer)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassReadingPeer(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    for (auto _ : p_state) {
+        passOverReadPeer(fixture.m_peer, fixture.m_peerElements);
+        benchmark::ClobberMemory();
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+BENCHMARK(BM_Element3DPassReadingPeer)->Unit(benchmark::kMillisecond);
 
 void BM_Element3DBareWalk(benchmark::State& p_state)
 {
