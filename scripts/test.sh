@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the dependencies, builds everything and runs every test: the gcc
-# release build of the libraries and benchmarks, each benchmark run once; one
+# release build of the libraries and benchmarks, each benchmark run once, and
+# of the tools' tests for the walks of every demo level; one
 # clang build with ASan + UBSan that runs the unit tests and the libFuzzer
 # targets; and a clang build with ThreadSanitizer of the threaded tests only.
 # Prints the time of each stage. A stage that finds nothing to run fails.
@@ -30,55 +31,26 @@ stage_done() {
 stage_done "install"
 JOBS=${VEK_JOBS:-$JOBS}
 
-# Two private X servers for the system module's tests, stopped by their
-# process ids when the script ends, also on failure: 96 dpi (scale 1.00) and
-# 144 dpi (scale 1.50). Xvfb picks a free display number itself. Without
-# -noreset a server starts over whenever its last client leaves, and a test
-# connecting meanwhile is refused.
-XVFB_PIDS=""
-XVFB_DIR=$(mktemp -d)
-stop_xvfb() {
-    for pid in $XVFB_PIDS; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$XVFB_DIR" "$TIMES_FILE"
+# Two private X servers for the system module's tests (96 and 144 dpi),
+# stopped by their process ids when the script ends, also on failure.
+. ./scripts/test_x_servers.sh
+stop_all() {
+    stop_test_x_servers
+    rm -f "$TIMES_FILE"
 }
-trap stop_xvfb EXIT
+trap stop_all EXIT
 trap 'exit 130' INT TERM
-
-# start_xvfb DPI VARIABLE: starts one server and sets VARIABLE to its display
-# name (":N"), or to nothing when it does not come up within 10 s.
-start_xvfb() {
-    eval "$2=''"
-    out="$XVFB_DIR/display-$1"
-    Xvfb -displayfd 3 -screen 0 960x720x24 -dpi "$1" -nolisten tcp -noreset 3>"$out" >/dev/null 2>&1 &
-    XVFB_PIDS="$XVFB_PIDS $!"
-    tries=0
-    while [ "$tries" -lt 100 ]; do
-        number=$(head -n 1 "$out" 2>/dev/null || true)
-        if [ -n "$number" ]; then
-            eval "$2=:$number"
-            return 0
-        fi
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-}
-if command -v Xvfb >/dev/null 2>&1; then
-    start_xvfb 96 VEK_TEST_X_DISPLAY
-    start_xvfb 144 VEK_TEST_X_DISPLAY_HIDPI
-    export VEK_TEST_X_DISPLAY VEK_TEST_X_DISPLAY_HIDPI
-    echo "X servers: $VEK_TEST_X_DISPLAY (96 dpi), $VEK_TEST_X_DISPLAY_HIDPI (144 dpi)"
-fi
+start_test_x_servers
 stage_done "X servers"
 
 # The optimised build compiles what needs optimised code: the libraries, the
-# game, its tools and the benchmarks. The tests run once, in the sanitizer
-# build below. Any compiler warning fails it (also in a file that a later run
-# finds up to date, where a check of the build's output would see nothing).
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=OFF \
-      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# game, its tools, the benchmarks and the tools' test program, whose walks of
+# every demo level run here (the sanitizer build below runs every test, those
+# walks on fewer levels). Any compiler warning fails it (also in a file that
+# a later run finds up to date, where a check of the build's output would
+# see nothing).
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=ON \
+      -DVEK_TEST_MODULES=tools -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"
 ./scripts/run_benchmarks_smoke.sh build/release
@@ -93,13 +65,15 @@ SHOTS_DIR=$(mktemp -d)
 ./tools/make_screenshots.sh --title-only build/release/game "$SHOTS_DIR"
 rm -rf "$SHOTS_DIR"
 stage_done "release: game to the title"
+ctest --test-dir build/release --output-on-failure --no-tests=error -j "$JOBS" -L '^whole_sets$'
+stage_done "release: tests"
 
 # Line tables are all the sanitizers' reports need, and much cheaper than
 # full debug information. The tests link the fuzz targets' instrumented
 # libraries: without the comparison tracing they take about a fifth less
 # time where the framework's own code runs, and in the few seconds each
 # target gets here the fuzzer reaches the same coverage without it.
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON \
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON -DVEK_TEST_MODULES= \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_FUZZ=ON -DVEK_FUZZ_TRACE_COMPARES=OFF \
       -DVEK_BUILD_BENCHMARKS=OFF -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize -j "$JOBS"
@@ -117,7 +91,7 @@ stage_done "sanitize: tests"
 # deletes finished effects while the main thread creates more. Only their two
 # programs are built, and only those tests run; a report fails the stage
 # (OpenAL Soft itself is not instrumented: see the suppressions file).
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON \
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON -DVEK_TEST_MODULES= \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_SANITIZE_THREAD=ON -DVEK_BUILD_BENCHMARKS=OFF \
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/tsan -j "$JOBS" --target vek_audio_tests vek_lib_openAL_tests

@@ -3,7 +3,8 @@
 // the test's .cmake file, relative to the test program) into a temporary
 // folder, whose path then stands in
 // VEK_TEST_GAME_DEMO_DATA: a death-test child, which runs the program anew,
-// uses its parent's folder from there.
+// uses its parent's folder from there. ctest writes it once for the whole
+// run and sets the variable for the entries that read it.
 #ifndef VEK_TEST_GAME_DEMO_DATA_H
 #define VEK_TEST_GAME_DEMO_DATA_H
 

@@ -2,7 +2,9 @@
 // real engines, the play step and the collision filter: the route's
 // waypoints followed at 60 frames a second by turning to each one and
 // holding Up, then walking into the exit switch, over the whole demo data
-// (no warning of a file missing on the way).
+// (no warning of a file missing on the way). The shorter run of the
+// sanitizer builds walks the first, a middle and the last level
+// (vek_test_whole_sets.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/vek_test_route_following.h"
 #include "vek_common/base/vek_test_log_capture.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_demo_levels_walkable {
 
@@ -199,6 +202,11 @@ class EveryDemoLevelWalkableTest : public DemoLevelsWalkableTest, public ::testi
 
 TEST_P(EveryDemoLevelWalkableTest, LeadsFromItsStartToItsExit)
 {
+    const uint32_t middle = (2 + quorvantis::demo::kDemoLevelCount) / 2;
+    if (!vek_test::runsWholeSets() && GetParam() != 2 && GetParam() != middle &&
+        GetParam() != quorvantis::demo::kDemoLevelCount) {
+        GTEST_SKIP() << "walked in the whole set only (VEK_TEST_WHOLE_SETS)";
+    }
     std::string trace;
     EXPECT_GT(walk(GetParam(), &trace), 0.0) << trace;
     EXPECT_GT(m_setup.m_pickups.m_health, 0u);

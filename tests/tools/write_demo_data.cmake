@@ -1,0 +1,9 @@
+# Writes the demo data that the game's and the generator's tests read
+# (cmake -P, with PROGRAM and FOLDER set): FOLDER removed, then written anew
+# by the generator PROGRAM, whose output is printed.
+file(REMOVE_RECURSE ${FOLDER})
+execute_process(COMMAND ${PROGRAM} ${FOLDER} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} ${FOLDER} failed (exit status ${status})")
+endif()
