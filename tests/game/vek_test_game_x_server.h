@@ -24,6 +24,14 @@ inline std::string smallGameXDisplayName()
     return s_server.name();
 }
 
+// ":N" of a 320 x 180 server, or empty: the game's window, four fifths of
+// the screen each way when windowed, is 256 x 144 there.
+inline std::string tinyGameXDisplayName()
+{
+    static PrivateXvfb s_server("96", "320x180x24");
+    return s_server.name();
+}
+
 }  // namespace vek_test
 
 #endif

@@ -1,8 +1,10 @@
 // The first three demo levels cleared by a player who only walks each
 // route, aims and fires (tools/demo_data/vek_test_route_fight.h): the whole
 // game runs in this process over a copy of the demo data without the intro
-// pictures, its user files in a temporary folder, windowed on the small
-// private X server, the play clock stepped 1/60 s a frame. Up, Down and F
+// pictures, its user files in a temporary folder, windowed on the smallest
+// private X server (the software driver's time per frame goes with the
+// window's pixels; the fight runs the same as in a larger window), the play
+// clock stepped 1/60 s a frame. Up, Down and F
 // reach the game as key events of the X server (XTest); the view is turned
 // by setting its yaw and pitch. From a new game
 // he walks level 1 through its health and shields, downs its one cyborg,
@@ -81,7 +83,7 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     if (exported == nullptr || exported[0] == '\0') {
         GTEST_SKIP() << "no X server: VEK_TEST_X_DISPLAY is unset";
     }
-    const std::string display = vek_test::smallGameXDisplayName();
+    const std::string display = vek_test::tinyGameXDisplayName();
     ASSERT_FALSE(display.empty()) << "Xvfb could not be started";
 
     TemporaryDirectory data("vek_route_fights_data");
