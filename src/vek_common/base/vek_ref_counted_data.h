@@ -33,6 +33,12 @@ public:
     // Returns the new count; 0xFFFFFFFF when the object was deleted.
     virtual uint32_t release()
     {
+        // A count of 0 means the caller is the only holder: no other thread
+        // can change it, so the object goes without the atomic decrement.
+        if (__atomic_load_n(&m_referenceCount, __ATOMIC_ACQUIRE) == 0) {
+            delete this;
+            return 0xFFFFFFFFu;
+        }
         uint32_t count = __atomic_sub_fetch(&m_referenceCount, 1, __ATOMIC_SEQ_CST);
         if (count == 0xFFFFFFFFu) {
             delete this;

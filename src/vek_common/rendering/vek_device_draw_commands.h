@@ -1,10 +1,12 @@
 // The bases of the draw command records a device appends to its command
 // buffers: a transform, an optional device uniform buffer (held with one
 // reference) and, for text, the text parameters (pointers the record does
-// not own). A device dispatches on getID.
+// not own). A device dispatches on getID. The records of every kind come
+// from the per-thread free lists of their size.
 #ifndef VEK_COMMON_RENDERING_VEK_DEVICE_DRAW_COMMANDS_H
 #define VEK_COMMON_RENDERING_VEK_DEVICE_DRAW_COMMANDS_H
 
+#include "vek_common/base/vek_block_free_lists.h"
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/graphics/vek_text_page.h"
@@ -45,6 +47,8 @@ public:
     DeviceDraw2DCommand(const DeviceDraw2DCommand&) = delete;
     DeviceDraw2DCommand& operator=(const DeviceDraw2DCommand&) = delete;
     ~DeviceDraw2DCommand() override;
+
+    VEK_LISTED_BLOCK_OPERATORS
 
     virtual const String& getClassName() const;
     virtual const GUID_t& getClassGUID() const;
@@ -102,6 +106,8 @@ public:
     DeviceDraw3DCommand(const DeviceDraw3DCommand&) = delete;
     DeviceDraw3DCommand& operator=(const DeviceDraw3DCommand&) = delete;
     ~DeviceDraw3DCommand() override;
+
+    VEK_LISTED_BLOCK_OPERATORS
 
     virtual const String& getClassName() const;
     virtual const GUID_t& getClassGUID() const;

@@ -1,5 +1,6 @@
 #include "vek_graphics/buffers/vek_device_command_buffer_3d.h"
 
+#include "vek_common/base/vek_block_free_lists.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_graphics/buffers/vek_draw_command_lists.h"
 
@@ -21,6 +22,9 @@ VEK_DEFINE_CLASS_LIFETIME(DeviceCommandBuffer3D, WObject, DeviceCommandBuffer3DP
 // The matrices and the commands are not reset here.
 void DeviceCommandBuffer3D::init_Backwards()
 {
+    // A node block is a framework block of its size: nodes made before
+    // free through the lists as well.
+    m_drawCommands.setAllocator(vek_getListedBlockAllocator<sizeof(DeviceDraw3DCommandList::Node)>());
     m_materials = nullptr;
     m_lights = nullptr;
     m_graphicsDevice = nullptr;
