@@ -34,10 +34,10 @@ public:
     {
     }
     FontDescription(const FontDescription& p_src) : family() { copy_This(p_src); }
+    // copy_This sets every field: nothing to release first.
     FontDescription& operator=(const FontDescription& p_src)
     {
         if (this != &p_src) {
-            release_This();
             copy_This(p_src);
         }
         return *this;

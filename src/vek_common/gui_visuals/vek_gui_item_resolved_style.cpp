@@ -82,8 +82,11 @@ uint32_t GuiItemResolvedStyle::update(const GuiItemStateStyleSet& p_set, uint32_
     if ((result & kGuiItemChangeText) != 0) {
         m_textMeasured = 0;
     }
-    m_style = resolved;
-    m_text = p_text;
+    // No change bit: every field compared equal, the stored copy stays.
+    if (result != 0) {
+        m_style = resolved;
+        m_text = p_text;
+    }
     m_changeFlags |= result;
     m_valid = 1;
     return result;

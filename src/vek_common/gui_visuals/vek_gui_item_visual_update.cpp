@@ -88,7 +88,10 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
         return;
     }
 
-    vek::GuiItemStateStyleSet styles;
+    // The resolution assigns every style: a thread's set is made once and
+    // reused instead of six styles (with their fonts) made and freed per call.
+    static thread_local vek::GuiItemStateStyleSet t_styles;
+    vek::GuiItemStateStyleSet& styles = t_styles;
     uint32_t styleState = p_stateFlags;
     if (p_set.kind == vek::VEK_GUI_ITEM_MENU) {
         styleState &= ~vek::kGuiItemStateSelected;
