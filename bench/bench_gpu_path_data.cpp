@@ -21,14 +21,23 @@ ExtVector2<float> at(float p_x, float p_y)
 }
 
 // One move, then lines, cubics and arcs in turn (999 of them), with a close
-// every hundred commands.
-Path2D<float>* newMixedPath()
+// every hundred commands; without p_arcs a line stands for each arc (the
+// same random numbers drawn), which leaves the arcs' geometry out.
+Path2D<float>* newMixedPath(bool p_arcs)
 {
     Path2D<float>* path = new Path2D<float>(at(0, 0), 1000, 1000);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(0, 1000);
     std::uniform_real_distribution<float> radius(50, 400);
     path->pushBackMoveTo(at(500, 500));
+    auto arcOrLine = [&](const Vector2<float>& p_radii, float p_rotation, bool p_large, bool p_sweep,
+                         const ExtVector2<float>& p_end) {
+        if (p_arcs) {
+            path->pushBackArc(p_radii, p_rotation, p_large, p_sweep, p_end);
+        } else {
+            path->pushBackLineTo(p_end);
+        }
+    };
     for (int i = 1; i < 1000; ++i) {
         if (i % 100 == 0) {
             path->pushBackClose();
@@ -44,8 +53,10 @@ Path2D<float>* newMixedPath()
                                   at(coordinate(random), coordinate(random)));
             break;
         default:
-            path->pushBackArc(Vector2<float>(radius(random), radius(random)), coordinate(random) * 0.36f, i % 4 == 0,
-                              i % 5 == 0, at(coordinate(random), coordinate(random)));
+            // One call with the arguments of pushBackArc, so that the
+            // random numbers are drawn in the same order either way.
+            arcOrLine(Vector2<float>(radius(random), radius(random)), coordinate(random) * 0.36f, i % 4 == 0,
+                      i % 5 == 0, at(coordinate(random), coordinate(random)));
             break;
         }
     }
@@ -111,7 +122,13 @@ void plainLoop(benchmark::State& p_state, Shape2D<float>* p_shape)
 
 Path2D<float>* mixedPath()
 {
-    static Path2D<float>* s_path = newMixedPath();
+    static Path2D<float>* s_path = newMixedPath(true);
+    return s_path;
+}
+
+Path2D<float>* pathWithoutArcs()
+{
+    static Path2D<float>* s_path = newMixedPath(false);
     return s_path;
 }
 
@@ -123,11 +140,15 @@ Circle<float>* circle()
 
 void BM_GPUPathData_Path2D(benchmark::State& p_state) { buildBoth(p_state, mixedPath()); }
 void BM_PlainLoop_Path2D(benchmark::State& p_state) { plainLoop(p_state, mixedPath()); }
+void BM_GPUPathData_Path2DWithoutArcs(benchmark::State& p_state) { buildBoth(p_state, pathWithoutArcs()); }
+void BM_PlainLoop_Path2DWithoutArcs(benchmark::State& p_state) { plainLoop(p_state, pathWithoutArcs()); }
 void BM_GPUPathData_Circle(benchmark::State& p_state) { buildBoth(p_state, circle()); }
 void BM_PlainLoop_Circle(benchmark::State& p_state) { plainLoop(p_state, circle()); }
 
 BENCHMARK(BM_GPUPathData_Path2D);
 BENCHMARK(BM_PlainLoop_Path2D);
+BENCHMARK(BM_GPUPathData_Path2DWithoutArcs);
+BENCHMARK(BM_PlainLoop_Path2DWithoutArcs);
 BENCHMARK(BM_GPUPathData_Circle);
 BENCHMARK(BM_PlainLoop_Circle);
 
