@@ -184,6 +184,17 @@ protected:
     void attachChangeSignals();
     // Maps each unfolded item to its first position.
     void rebuildUnfoldedIndices();
+    // Withdraws both signals from every view item of p_items.
+    void withdrawItemSignals(IArrayOfObjects* p_items);
+    // Sets p_item's level during the walk. A level that changes while the
+    // items of the last unfolding still hold the signals withdraws them
+    // first (and gives those items up), as the rebuild without kept
+    // signals did before its walk.
+    void setUnfoldedLevel(IViewItem<T>* p_item, uint32_t p_level);
+    // After a rebuild's walk and index: with p_keep, withdraws both signals
+    // from the items of the last unfolding that are not unfolded again,
+    // else from all of them; then gives those items up.
+    void settlePreviousItems(bool_t p_keep);
     // Item styles (vek_container_view_element_2d_styles.cpp): rebuilds the
     // precalculated elements, one per template of the shown items, each
     // relinked through p_updateReference and styled by the raised change
@@ -398,6 +409,14 @@ protected:
     // staying elements in the new element map. Both make the same calls
     // with the same values.
     bool_t m_flatOnScreenPass;
+    // Whether a rebuild of the tree walk leaves both signals registered
+    // with the items that are unfolded again (1, the default) instead of
+    // withdrawing them from all items first and registering them again.
+    // While the walk runs, the items of the last unfolding whose signals
+    // are still registered (one reference), else null. Both forms end
+    // with the same registrations, counters and calls.
+    bool_t m_keptUnfoldSignals;
+    IArrayOfObjects* m_unfoldPreviousItems;
     // The owned objects, one reference each.
     IArrayOfObjects* m_unfoldedViewItems;
     IHashMapOfObjects<GUID_t>* m_unfoldedElements;

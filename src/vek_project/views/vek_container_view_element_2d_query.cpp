@@ -173,6 +173,13 @@ bool_t ContainerViewElement2D<T>::refreshQueryRows()
         return 1;
     }
 
+    // As in the tree walk, the item signals may stay with the items shown
+    // again, unless a filter or compare function of the widget runs.
+    if (m_keptUnfoldSignals && m_unfoldedViewItems != nullptr && widget->getFilterFunction() == nullptr &&
+        widget->getCompareFunction() == nullptr) {
+        m_unfoldPreviousItems = m_unfoldedViewItems;
+        m_unfoldedViewItems = nullptr;
+    }
     detachChangeSignals();
     resetQueryRows();
 
@@ -207,6 +214,7 @@ bool_t ContainerViewElement2D<T>::refreshQueryRows()
     markExpandedItems(roots);
 
     rebuildUnfoldedIndices();
+    settlePreviousItems(m_viewItems != nullptr);
     if (m_viewItems != nullptr) {
         attachChangeSignals();
         m_viewItems->setChanged(0);
@@ -412,7 +420,7 @@ void ContainerViewElement2D<T>::markExpandedItems(const Array<uint64_t>& p_indic
         if (!row.matched) {
             continue;
         }
-        row.item->setLevel(row.depth);
+        setUnfoldedLevel(row.item, row.depth);
         m_unfoldedViewItems->pushBack(row.item);
         const uint64_t* children = const_cast<Array<uint64_t>&>(row.children).getData();
         for (size_t child = 0; child < row.children.getSize(); ++child) {

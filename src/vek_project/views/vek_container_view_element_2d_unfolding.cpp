@@ -15,6 +15,7 @@
 #include "vek_common/object/vek_create_object.h"
 #include "vek_project/views/vek_view_item.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <typeinfo>
 
@@ -107,7 +108,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
         if (m_unfoldedViewItems == nullptr) {
             return;
         }
-        p_item->setLevel(p_depth);
+        setUnfoldedLevel(p_item, p_depth);
         m_unfoldedViewItems->pushBack(p_item);
         IListOfObjects* children = p_item->isOpened() ? p_item->getNodes() : nullptr;
         if (children != nullptr) {
@@ -135,6 +136,15 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
         return;
     }
 
+    // Without a wrapper the item signals may stay with the items unfolded
+    // again; they are withdrawn from the others after the walk.
+    const bool_t keepItemSignals =
+        m_keptUnfoldSignals && m_unfoldedViewItems != nullptr &&
+        outermostContainerView(this) == static_cast<IContainerViewElement2D<T>*>(this);
+    if (keepItemSignals) {
+        m_unfoldPreviousItems = m_unfoldedViewItems;
+        m_unfoldedViewItems = nullptr;
+    }
     detachChangeSignals();
     m_itemFontChanged = 1;
     m_lastUnfoldedViewItems = m_viewItems;
@@ -160,7 +170,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
         if (item == nullptr) {
             continue;
         }
-        item->setLevel(0);
+        setUnfoldedLevel(item, 0);
         m_unfoldedViewItems->pushBack(item);
         IListOfObjects* children = withChildren && item->isOpened() ? item->getNodes() : nullptr;
         if (children != nullptr) {
@@ -169,6 +179,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     }
 
     rebuildUnfoldedIndices();
+    settlePreviousItems(1);
     attachChangeSignals();
     m_viewItems->setChanged(0);
     // Sampled last: the levels, the registrations and the flag reset above
@@ -191,6 +202,65 @@ void ContainerViewElement2D<T>::rebuildUnfoldedIndices()
         if (item != nullptr) {
             // A second insert of the same item is refused: the first position stays.
             m_unfoldedViewItemIndices.insert(item, index);
+        }
+    }
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::settlePreviousItems(bool_t p_keep)
+{
+    IArrayOfObjects* previous = m_unfoldPreviousItems;
+    if (previous == nullptr) {
+        return;
+    }
+    m_unfoldPreviousItems = nullptr;
+    if (!p_keep) {
+        withdrawItemSignals(previous);
+        previous->release();
+        return;
+    }
+    const uint64_t count = previous->getSize();
+    IObject** entries = previous->getData();
+    const bool_t same = count == m_unfoldedViewItems->getSize() &&
+                        std::equal(entries, entries + count, m_unfoldedViewItems->getData());
+    if (!same) {
+        UnfoldedItemCast<T> itemOf;
+        for (uint64_t index = 0; index < count; ++index) {
+            IViewItem<T>* item = itemOf(entries[index]);
+            if (item == nullptr || m_unfoldedViewItemIndices.contains(item)) {
+                continue;
+            }
+            if (ViewItemReserved<T>* reserved = item->getViewItemReserved()) {
+                reserved->removeChangeSignals(m_itemChangeSignal, m_listChangeSignal);
+            }
+        }
+    }
+    previous->release();
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::setUnfoldedLevel(IViewItem<T>* p_item, uint32_t p_level)
+{
+    if (m_unfoldPreviousItems != nullptr && p_item->getLevel() != p_level) {
+        // The new level marks the item changed, which the signals must not hear.
+        settlePreviousItems(0);
+    }
+    p_item->setLevel(p_level);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::withdrawItemSignals(IArrayOfObjects* p_items)
+{
+    const uint64_t count = p_items->getSize();
+    IObject** entries = p_items->getData();
+    UnfoldedItemCast<T> itemOf;
+    for (uint64_t index = 0; index < count; ++index) {
+        IViewItem<T>* item = itemOf(entries[index]);
+        if (item == nullptr) {
+            continue;
+        }
+        if (ViewItemReserved<T>* reserved = item->getViewItemReserved()) {
+            reserved->removeChangeSignals(m_itemChangeSignal, m_listChangeSignal);
         }
     }
 }
@@ -235,18 +305,7 @@ template <typename T>
 void ContainerViewElement2D<T>::detachChangeSignals()
 {
     if (m_unfoldedViewItems != nullptr) {
-        const uint64_t count = m_unfoldedViewItems->getSize();
-        IObject** entries = m_unfoldedViewItems->getData();
-        UnfoldedItemCast<T> itemOf;
-        for (uint64_t index = 0; index < count; ++index) {
-            IViewItem<T>* item = itemOf(entries[index]);
-            if (item == nullptr) {
-                continue;
-            }
-            if (ViewItemReserved<T>* reserved = item->getViewItemReserved()) {
-                reserved->removeChangeSignals(m_itemChangeSignal, m_listChangeSignal);
-            }
-        }
+        withdrawItemSignals(m_unfoldedViewItems);
     }
     vek_releaseWatched(m_watchedLists, m_listChangeSignal);
     m_layoutRows.clear();
@@ -259,6 +318,9 @@ void ContainerViewElement2D<T>::detachChangeSignals()
 #define VEK_CONTAINER_VIEW_UNFOLDING_INSTANCES(T)                                       \
     template void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>*, uint32_t&); \
     template void ContainerViewElement2D<T>::rebuildUnfoldedIndices();                  \
+    template void ContainerViewElement2D<T>::withdrawItemSignals(IArrayOfObjects*);     \
+    template void ContainerViewElement2D<T>::setUnfoldedLevel(IViewItem<T>*, uint32_t); \
+    template void ContainerViewElement2D<T>::settlePreviousItems(bool_t);               \
     template void ContainerViewElement2D<T>::attachChangeSignals();                     \
     template void ContainerViewElement2D<T>::detachChangeSignals();
 VEK_CONTAINER_VIEW_UNFOLDING_INSTANCES(float)

@@ -760,16 +760,20 @@ TYPED_TEST(ContainerViewOnScreenTest, AnItemWithoutATemplateGetsNoElement)
     EXPECT_EQ(Rect<T>(0, 20, 100, 20), screen.boundaryOf("i0"));
 }
 
-// The pass on its flat scratch and on its first form, frame by frame over
+// The pass on its flat scratch and on its first form, with the tree walk
+// keeping its item signals or registering them anew, frame by frame over
 // the same scene changed between frames: every callback call with its
 // values, the element map in order, each element's identity (which one it
 // is), boundary, flags, bound item and item style, the items container's
-// children and the canvas records are the same.
+// children, the canvas records, the signals every item and list holds and
+// the view's counters are the same.
 TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsTheFirstForm)
 {
     typedef TypeParam T;
     typedef std::function<void(OnScreenView<T>&, TestListViewWidget<T>&)> Change;
     const ListViewFilterFunction<T> keepAll = [](IViewItem<T>*, const String*, void*) -> bool_t { return 1; };
+    // The second template of the run.
+    ITemplate2D<T>* itemTemplate = nullptr;
     const std::vector<std::pair<const char*, Change>> changes = {
         {"none", [](OnScreenView<T>&, TestListViewWidget<T>&) {}},
         {"scrolled half a row",
@@ -808,6 +812,42 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
          }},
         {"icons", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.view().setViewMode(VEK_VIEW_MODE_ICONS); }},
         {"rows", [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.view().setViewMode(VEK_VIEW_MODE_ROWS); }},
+        {"the list marked changed",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { p_screen.view().getMutableViewItems(0)->setChanged(1); }},
+        {"a child re-parented at its level",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IViewItem<T>* child = p_screen.view().findViewItemByNameAndIndex(String("c1"), 0, 1);
+             ASSERT_NE(nullptr, child);
+             child->addRef();
+             IListOfObjects* children = p_screen.item("i0")->getNodes();
+             IListOfObjects::iterator it = children->find(child);
+             children->remove(it);
+             p_screen.item("i4")->setOpened(1);
+             p_screen.item("i4")->pushBack(child);
+             child->release();
+         }},
+        {"an item re-parented a level down",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IViewItem<T>* item = p_screen.item("i6");
+             item->addRef();
+             IListOfObjects* roots = p_screen.view().getMutableViewItems(0);
+             IListOfObjects::iterator it = roots->find(item);
+             roots->remove(it);
+             p_screen.item("i5")->setOpened(1);
+             p_screen.item("i5")->pushBack(item);
+             item->release();
+         }},
+        {"an item re-parented a level down, its template replaced unmarked",
+         [&itemTemplate](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IViewItem<T>* item = p_screen.item("i8");
+             item->getAspectTemplate().setObject(itemTemplate, itemTemplate->getGUID());
+             item->addRef();
+             IListOfObjects* roots = p_screen.view().getMutableViewItems(0);
+             IListOfObjects::iterator it = roots->find(item);
+             roots->remove(it);
+             p_screen.item("i5")->pushBack(item);
+             item->release();
+         }},
         {"a query built", [keepAll](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = keepAll; }},
         {"scrolled in the query",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
@@ -821,12 +861,17 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         OnScreenView<T> screen;
         ScreenContainerView<T>& view = screen.view();
         view.m_flatOnScreenPass = p_flat;
-        ITemplate2D<T>* itemTemplate = screen.m_screen.addItemElementTemplate("itemRow");
+        view.m_keptUnfoldSignals = p_flat;
+        itemTemplate = screen.m_screen.addItemElementTemplate("itemRow");
+        // Every item, held to the end so that its signals can be read.
+        std::vector<IViewItem<T>*> allItems;
         view.setTreeViewMode(VEK_TREE_VIEW_MODE_INDENTATION);
         for (int index = 0; index < 12; ++index) {
             const std::string name = "i" + std::to_string(index);
             IViewItem<T>* item = screen.m_screen.addItem(name.c_str(), index % 2 != 0 ? itemTemplate : screen.m_template);
             item->setItemBoundary(fixedBoundary<T>(100, 20));
+            item->addRef();
+            allItems.push_back(item);
         }
         for (const char* name : {"c0", "c1"}) {
             IViewItem<T>* child = newViewItem<T>(name);
@@ -835,7 +880,7 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
             child->setAspectTemplate(reference);
             child->setItemBoundary(fixedBoundary<T>(100, 20));
             EXPECT_EQ(1, screen.item("i0")->pushBack(child));
-            child->release();
+            allItems.push_back(child);
         }
         screen.m_screen.unfold();
         AncestorListViewWidget<T>* widget = new AncestorListViewWidget<T>();
@@ -906,6 +951,28 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
             for (const std::string& record : screen.m_screen.m_fixture.records()) {
                 trace.push_back("record " + record);
             }
+            // The signals each item and list holds, and the view's counters.
+            const auto signalNames = [&view](const std::vector<ObjectChangeSignal*>& p_signals) {
+                std::string names;
+                for (ObjectChangeSignal* signal : p_signals) {
+                    names += signal == view.m_itemChangeSignal    ? " item"
+                             : signal == view.m_listChangeSignal  ? " list"
+                             : signal == view.m_queryChangeSignal ? " query"
+                                                                  : " other";
+                }
+                return names;
+            };
+            trace.push_back("roots signals" + signalNames(signalsOf(view.getMutableViewItems(0))));
+            for (IViewItem<T>* item : allItems) {
+                trace.push_back("item " + std::string(item->getName().getData()) + " level " +
+                                std::to_string(item->getLevel()) + " signals" +
+                                signalNames(ViewItemRegistries<T>::signalsOf(item, 0)) + " /" +
+                                signalNames(ViewItemRegistries<T>::signalsOf(item, 1)) + " /" +
+                                signalNames(ViewItemRegistries<T>::signalsOf(item, 2)) + " / children" +
+                                signalNames(signalsOf(item->getNodes())));
+            }
+            trace.push_back("counters " + std::to_string(view.m_itemChangeSignal->m_changeCount) + " " +
+                            std::to_string(view.m_listChangeSignal->m_changeCount));
             trace.push_back("sizes " + std::to_string(double(view.m_tempContainerSizeOnScreen.width)) + "," +
                             std::to_string(double(view.m_tempContainerSizeOnScreen.height)) + " " +
                             std::to_string(double(view.m_tempMaxContainerSize.width)) + "," +
@@ -915,6 +982,9 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         }
         view.m_callLog = nullptr;
         view.m_describe = nullptr;
+        for (IViewItem<T>* item : allItems) {
+            item->release();
+        }
         for (const auto& entry : met) {
             entry.second->release();
         }

@@ -5,7 +5,9 @@
 // on release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -685,6 +687,143 @@ TYPED_TEST(ContainerViewQueryTest, LeavingTheQueryAndTheReleaseGiveBackEveryRefe
             object->release();
         }
     }
+}
+
+// A rebuild that keeps the item signals with the rows shown again and one
+// that registers them anew, step by step over the same scene: the rows,
+// the builds, the signals every item and list holds and the view's
+// counters are the same, through query builds, a changed text, an added
+// item, moves that change levels (one with a template swapped unmarked),
+// sorting, leaving the query and tree walks.
+TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
+{
+    typedef TypeParam T;
+    typedef QueryView<T> View;
+    typedef std::function<void(View&)> Step;
+    const auto moveTo = [](View& p_query, const char* p_name, IViewItem<T>* p_parent) {
+        IViewItem<T>* item = p_query.m_view->findViewItemByNameAndIndex(String(p_name), 0, 1);
+        ASSERT_NE(nullptr, item);
+        item->addRef();
+        ITreeNodeListOfObjects* parent = item->getParent(1);
+        IListOfObjects* from = parent != nullptr ? parent->getNodes() : p_query.m_roots;
+        if (parent != nullptr) {
+            parent->release();
+        }
+        IListOfObjects::iterator it = from->find(item);
+        if (it == from->end()) {
+            from = p_query.m_roots;
+            it = from->find(item);
+        }
+        from->remove(it);
+        if (p_parent != nullptr) {
+            p_parent->pushBack(item);
+        } else {
+            p_query.m_roots->pushBack(item);
+        }
+        item->release();
+    };
+    const auto named = [](View& p_query, const char* p_name) {
+        return p_query.m_view->findViewItemByNameAndIndex(String(p_name), 0, 1);
+    };
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"tree walk", [](View&) {}},
+        {"filtered", [](View& p_query) { p_query.filter("e"); }},
+        {"filtered again", [](View& p_query) { p_query.filter("an"); }},
+        {"filtered as first", [](View& p_query) { p_query.filter("e"); }},
+        {"berry renamed",
+         [&named](View& p_query) { dynamic_cast<TestListItem<T>*>(named(p_query, "b1"))->setText("bean"); }},
+        {"an item added", [](View& p_query) { p_query.add("d", "pear"); }},
+        {"an item moved a level down", [&moveTo, &named](View& p_query) { moveTo(p_query, "a", named(p_query, "c")); }},
+        {"a template swapped unmarked, moved a level up",
+         [&moveTo, &named](View& p_query) {
+             IViewItem<T>* item = named(p_query, "c1");
+             item->getAspectTemplate().setGUID(named(p_query, "d")->getGUID());
+             moveTo(p_query, "c1", nullptr);
+         }},
+        {"sorted", [](View& p_query) { p_query.sortBy("Name", 2); }},
+        {"the list marked changed", [](View& p_query) { p_query.m_roots->setChanged(1); }},
+        {"the query left",
+         [](View& p_query) {
+             p_query.filter("");
+             p_query.sortBy("", 0);
+         }},
+        {"the list marked changed in the tree", [](View& p_query) { p_query.m_roots->setChanged(1); }},
+        {"an item closed", [&named](View& p_query) { named(p_query, "b")->setOpened(0); }},
+        {"a template swapped unmarked, moved a level down",
+         [&moveTo, &named](View& p_query) {
+             IViewItem<T>* item = named(p_query, "d");
+             item->getAspectTemplate().setGUID(named(p_query, "b")->getGUID());
+             moveTo(p_query, "d", named(p_query, "c"));
+         }},
+    };
+
+    const auto run = [&](bool_t p_kept) {
+        std::vector<std::string> trace;
+        View query;
+        query.m_view->*View::Access::keptUnfoldSignals() = p_kept;
+        std::vector<IViewItem<T>*> items;
+        const auto hold = [&items](IViewItem<T>* p_item) {
+            p_item->addRef();
+            items.push_back(p_item);
+            return p_item;
+        };
+        hold(query.add("a", "apple"));
+        IViewItem<T>* b = hold(query.add("b", "banana"));
+        hold(query.add("b1", "berry", b));
+        hold(query.add("b2", "cherry", b));
+        IViewItem<T>* c = hold(query.add("c", "grape"));
+        hold(query.add("c1", "lemon", c));
+        b->setOpened(1);
+        c->setOpened(1);
+        const std::vector<ObjectChangeSignal* ContainerViewElement2D<T>::*> signals = View::Access::changeSignals();
+        const auto names = [&](const std::vector<ObjectChangeSignal*>& p_signals) {
+            std::string line;
+            for (ObjectChangeSignal* signal : p_signals) {
+                line += signal == query.m_view->*signals[0]   ? " item"
+                        : signal == query.m_view->*signals[1] ? " list"
+                        : signal == query.m_view->*signals[2] ? " query"
+                                                              : " other";
+            }
+            return line;
+        };
+        for (const auto& step : steps) {
+            step.second(query);
+            if (step.first == std::string("an item added")) {
+                hold(named(query, "d"));
+            }
+            query.unfold();
+            std::string rows = step.first;
+            for (const std::string& row : query.rows()) {
+                rows += " " + row;
+            }
+            trace.push_back(rows + " builds " + std::to_string(query.builds()));
+            trace.push_back("roots" + names(signalsOf(query.m_roots)));
+            for (IViewItem<T>* item : items) {
+                trace.push_back(std::string(item->getName().getData()) + names(ViewItemRegistries<T>::signalsOf(item, 0)) +
+                                " /" + names(ViewItemRegistries<T>::signalsOf(item, 1)) + " /" +
+                                names(ViewItemRegistries<T>::signalsOf(item, 2)) + " / children" +
+                                names(signalsOf(item->getNodes())));
+            }
+            trace.push_back("counters " + std::to_string((query.m_view->*signals[0])->m_changeCount) + " " +
+                            std::to_string((query.m_view->*signals[1])->m_changeCount) + " " +
+                            std::to_string((query.m_view->*signals[2])->m_changeCount));
+        }
+        for (IViewItem<T>* item : items) {
+            item->release();
+        }
+        return trace;
+    };
+
+    const std::vector<std::string> anew = run(0);
+    const std::vector<std::string> kept = run(1);
+    ASSERT_EQ(anew.size(), kept.size());
+    for (size_t index = 0; index < anew.size(); ++index) {
+        EXPECT_EQ(anew[index], kept[index]) << "line " << index;
+    }
+    // The scene ran the query and left it.
+    EXPECT_NE(anew.end(), std::find_if(anew.begin(), anew.end(), [](const std::string& p_line) {
+                  return p_line.find(" query") != std::string::npos;
+              }));
 }
 
 }  // namespace test_container_view_query

@@ -144,6 +144,10 @@ public:
     using View::m_layoutRowsUsable;
     using View::m_queryActive;
     using View::m_flatOnScreenPass;
+    using View::m_keptUnfoldSignals;
+    using View::m_itemChangeSignal;
+    using View::m_listChangeSignal;
+    using View::m_queryChangeSignal;
 };
 
 // The name the compositor looks for under a container view.

@@ -65,6 +65,7 @@ public:
         return {&ContainerViewAccess::m_itemChangeSignal, &ContainerViewAccess::m_listChangeSignal,
                 &ContainerViewAccess::m_queryChangeSignal};
     }
+    static bool_t View::*keptUnfoldSignals() { return &ContainerViewAccess::m_keptUnfoldSignals; }
     static bool_t View::*columnsShared() { return &ContainerViewAccess::m_columnsShared; }
     static bool_t View::*viewItemsShared() { return &ContainerViewAccess::m_viewItemsShared; }
     static vek::ContainerViewItemIndexMap<T> View::*unfoldedIndices()
@@ -125,6 +126,23 @@ public:
                (item->*(&ViewItemRegistries::m_treeChangeSignals)).getSignals().getSize() +
                (item->*(&ViewItemRegistries::m_layoutChangeSignals)).getSignals().getSize();
     }
+
+    // The signals of the size (0), tree (1) or layout (2) list, in order;
+    // none for an object that is not a ViewItem<T>.
+    static std::vector<vek::ObjectChangeSignal*> signalsOf(vek::IViewItem<T>* p_item, int p_registry)
+    {
+        const vek::ViewItem<T>* item = dynamic_cast<const vek::ViewItem<T>*>(p_item);
+        if (item == nullptr) {
+            return {};
+        }
+        const vek::ObjectChangeSignalRegistry& registry =
+            p_registry == 0   ? item->*(&ViewItemRegistries::m_sizeChangeSignals)
+            : p_registry == 1 ? item->*(&ViewItemRegistries::m_treeChangeSignals)
+                              : item->*(&ViewItemRegistries::m_layoutChangeSignals);
+        const vek::Array<vek::ObjectChangeSignal*>& signals = registry.getSignals();
+        vek::ObjectChangeSignal* const* data = const_cast<vek::Array<vek::ObjectChangeSignal*>&>(signals).getData();
+        return std::vector<vek::ObjectChangeSignal*>(data, data + signals.getSize());
+    }
 };
 
 // The change signals registered with a list or a cell map of the core
@@ -133,6 +151,18 @@ inline size_t registeredSignals(vek::IListOfObjects* p_list)
 {
     const vek::ListOfObjects* list = dynamic_cast<const vek::ListOfObjects*>(p_list);
     return list == nullptr ? 0 : list->getChangeSignals().getSignals().getSize();
+}
+
+// The signals registered with a list of the core module, in order.
+inline std::vector<vek::ObjectChangeSignal*> signalsOf(vek::IListOfObjects* p_list)
+{
+    const vek::ListOfObjects* list = dynamic_cast<const vek::ListOfObjects*>(p_list);
+    if (list == nullptr) {
+        return {};
+    }
+    const vek::Array<vek::ObjectChangeSignal*>& signals = list->getChangeSignals().getSignals();
+    vek::ObjectChangeSignal* const* data = const_cast<vek::Array<vek::ObjectChangeSignal*>&>(signals).getData();
+    return std::vector<vek::ObjectChangeSignal*>(data, data + signals.getSize());
 }
 
 inline size_t registeredSignals(vek::IHashMapOfObjects<vek::String>* p_map)
