@@ -333,6 +333,7 @@ void ContainerViewElement2D<T>::init_Backwards()
     m_lastQueryChangeCount = 0;
     m_queryBuilds = 0;
     m_unfoldedViewItemIndices.clear();
+    m_indexedViewItems.setSizeWithinCapacity(0);
     m_lastItemChangeCount = 0;
     m_lastListChangeCount = 0;
     m_lastUnfoldedViewItems = nullptr;

@@ -352,6 +352,8 @@ protected:
     ContainerViewItemFlagMap<T> m_expandedViewItems;
     // Item to its position in m_unfoldedViewItems.
     ContainerViewItemIndexMap<T> m_unfoldedViewItemIndices;
+    // The entries m_unfoldedViewItemIndices was built from, no reference held.
+    Array<IObject*> m_indexedViewItems;
     // Held with one reference each.
     ObjectChangeSignal* m_itemChangeSignal;
     ObjectChangeSignal* m_listChangeSignal;
@@ -409,12 +411,14 @@ protected:
     // staying elements in the new element map. Both make the same calls
     // with the same values.
     bool_t m_flatOnScreenPass;
-    // Whether a rebuild of the tree walk leaves both signals registered
-    // with the items that are unfolded again (1, the default) instead of
-    // withdrawing them from all items first and registering them again.
-    // While the walk runs, the items of the last unfolding whose signals
-    // are still registered (one reference), else null. Both forms end
-    // with the same registrations, counters and calls.
+    // Whether a rebuild of the tree walk or the query leaves both signals
+    // registered with the items that are unfolded again and keeps the index
+    // when the entries are those it was built from (1, the default), instead
+    // of withdrawing the signals from all items first, registering them
+    // again and building the index anew. While the walk runs, the items of
+    // the last unfolding whose signals are still registered (one
+    // reference), else null. Both forms end with the same registrations,
+    // counters, index and calls.
     bool_t m_keptUnfoldSignals;
     IArrayOfObjects* m_unfoldPreviousItems;
     // The owned objects, one reference each.

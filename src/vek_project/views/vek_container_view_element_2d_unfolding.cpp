@@ -124,6 +124,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     if (m_viewItems == nullptr) {
         detachChangeSignals();
         m_unfoldedViewItemIndices.clear();
+        m_indexedViewItems.setSizeWithinCapacity(0);
         m_lastUnfoldedViewItems = nullptr;
         if (m_unfoldedViewItems != nullptr) {
             m_unfoldedViewItems->release();
@@ -190,12 +191,21 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
 template <typename T>
 void ContainerViewElement2D<T>::rebuildUnfoldedIndices()
 {
-    m_unfoldedViewItemIndices.clear();
     if (m_unfoldedViewItems == nullptr) {
+        m_unfoldedViewItemIndices.clear();
+        m_indexedViewItems.setSizeWithinCapacity(0);
         return;
     }
     const uint64_t count = m_unfoldedViewItems->getSize();
     IObject** entries = m_unfoldedViewItems->getData();
+    // The same entries as at the last build give the same index.
+    if (m_keptUnfoldSignals && count == m_indexedViewItems.getSize() &&
+        std::equal(entries, entries + count, m_indexedViewItems.getData())) {
+        return;
+    }
+    m_unfoldedViewItemIndices.clear();
+    m_indexedViewItems.setSizeWithinCapacity(0);
+    m_indexedViewItems.pushBack(entries, count);
     UnfoldedItemCast<T> itemOf;
     for (uint64_t index = 0; index < count; ++index) {
         IViewItem<T>* item = itemOf(entries[index]);

@@ -691,8 +691,8 @@ TYPED_TEST(ContainerViewQueryTest, LeavingTheQueryAndTheReleaseGiveBackEveryRefe
 
 // A rebuild that keeps the item signals with the rows shown again and one
 // that registers them anew, step by step over the same scene: the rows,
-// the builds, the signals every item and list holds and the view's
-// counters are the same, through query builds, a changed text, an added
+// the builds, the index, the signals every item and list holds and the
+// view's counters are the same, through query builds, a changed text, an added
 // item, moves that change levels (one with a template swapped unmarked),
 // sorting, leaving the query and tree walks.
 TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
@@ -799,7 +799,9 @@ TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
             trace.push_back(rows + " builds " + std::to_string(query.builds()));
             trace.push_back("roots" + names(signalsOf(query.m_roots)));
             for (IViewItem<T>* item : items) {
-                trace.push_back(std::string(item->getName().getData()) + names(ViewItemRegistries<T>::signalsOf(item, 0)) +
+                trace.push_back(std::string(item->getName().getData()) + " at " +
+                                std::to_string(int64_t(query.position(item))) +
+                                names(ViewItemRegistries<T>::signalsOf(item, 0)) +
                                 " /" + names(ViewItemRegistries<T>::signalsOf(item, 1)) + " /" +
                                 names(ViewItemRegistries<T>::signalsOf(item, 2)) + " / children" +
                                 names(signalsOf(item->getNodes())));
