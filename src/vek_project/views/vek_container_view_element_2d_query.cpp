@@ -174,11 +174,21 @@ bool_t ContainerViewElement2D<T>::refreshQueryRows()
     }
 
     // As in the tree walk, the item signals may stay with the items shown
-    // again, unless a filter or compare function of the widget runs.
-    if (m_keptUnfoldSignals && m_unfoldedViewItems != nullptr && widget->getFilterFunction() == nullptr &&
-        widget->getCompareFunction() == nullptr) {
+    // again, and the query signal with what the collection watches again,
+    // unless a filter or compare function of the widget runs.
+    const bool_t keep =
+        m_keptUnfoldSignals && widget->getFilterFunction() == nullptr && widget->getCompareFunction() == nullptr;
+    if (keep && m_unfoldedViewItems != nullptr) {
         m_unfoldPreviousItems = m_unfoldedViewItems;
         m_unfoldedViewItems = nullptr;
+    }
+    Array<IViewItem<T>*> previousItems;
+    Array<IListOfObjects*> previousLists;
+    Array<IHashMapOfObjects<String>*> previousCellMaps;
+    if (keep) {
+        previousItems.swap(m_queryItems);
+        previousLists.swap(m_queryLists);
+        previousCellMaps.swap(m_queryCellMaps);
     }
     detachChangeSignals();
     resetQueryRows();
@@ -211,6 +221,9 @@ bool_t ContainerViewElement2D<T>::refreshQueryRows()
 
     Array<uint64_t> roots;
     collectQueryRows(m_viewItems, roots, widget, 0);
+    vek_settleWatched(previousItems, m_queryItems, m_queryChangeSignal);
+    vek_settleWatched(previousLists, m_queryLists, m_queryChangeSignal);
+    vek_settleWatched(previousCellMaps, m_queryCellMaps, m_queryChangeSignal);
     markExpandedItems(roots);
 
     rebuildUnfoldedIndices();

@@ -1,6 +1,8 @@
 // The watched entries of the container view's pointer arrays.
 #include "vek_project/views/vek_container_view_pointer_arrays.h"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
@@ -69,7 +71,52 @@ void releaseWatchedPointers(Array<P*>& p_array, ObjectChangeSignal* p_signal)
     p_array.clear();
 }
 
+template <typename P>
+void settleWatchedPointers(Array<P*>& p_previous, const Array<P*>& p_current, ObjectChangeSignal* p_signal)
+{
+    P** entries = p_previous.getData();
+    const size_t count = p_previous.getSize();
+    P* const* current = const_cast<Array<P*>&>(p_current).getData();
+    const size_t currentCount = p_current.getSize();
+    const bool_t same = count == currentCount && std::equal(entries, entries + count, current);
+    Array<P*> sorted;
+    if (!same) {
+        sorted.pushBack(current, currentCount);
+        std::sort(sorted.getData(), sorted.getData() + sorted.getSize());
+    }
+    for (size_t index = 0; index < count; ++index) {
+        P* entry = entries[index];
+        if (entry == nullptr) {
+            continue;
+        }
+        if (!same && !std::binary_search(sorted.getData(), sorted.getData() + sorted.getSize(), entry)) {
+            withdrawWatchSignal(entry, p_signal);
+        }
+        entry->release();
+    }
+    p_previous.clear();
+}
+
 }  // namespace
+
+template <typename T>
+void vek_settleWatched(Array<IViewItem<T>*>& p_previous, const Array<IViewItem<T>*>& p_current,
+                       ObjectChangeSignal* p_signal)
+{
+    settleWatchedPointers(p_previous, p_current, p_signal);
+}
+
+void vek_settleWatched(Array<IListOfObjects*>& p_previous, const Array<IListOfObjects*>& p_current,
+                       ObjectChangeSignal* p_signal)
+{
+    settleWatchedPointers(p_previous, p_current, p_signal);
+}
+
+void vek_settleWatched(Array<IHashMapOfObjects<String>*>& p_previous,
+                       const Array<IHashMapOfObjects<String>*>& p_current, ObjectChangeSignal* p_signal)
+{
+    settleWatchedPointers(p_previous, p_current, p_signal);
+}
 
 template <typename T>
 bool_t vek_appendWatched(Array<IViewItem<T>*>& p_array, IViewItem<T>* p_item, ObjectChangeSignal* p_signal)
@@ -106,7 +153,8 @@ void vek_releaseWatched(Array<IHashMapOfObjects<String>*>& p_array, ObjectChange
 
 #define VEK_DEFINE_WATCHED_FUNCTIONS(T)                                                                           \
     template bool_t vek_appendWatched<T>(Array<IViewItem<T>*>&, IViewItem<T>*, ObjectChangeSignal*);             \
-    template void vek_releaseWatched<T>(Array<IViewItem<T>*>&, ObjectChangeSignal*);
+    template void vek_releaseWatched<T>(Array<IViewItem<T>*>&, ObjectChangeSignal*);                        \
+    template void vek_settleWatched<T>(Array<IViewItem<T>*>&, const Array<IViewItem<T>*>&, ObjectChangeSignal*);
 VEK_DEFINE_WATCHED_FUNCTIONS(float)
 VEK_DEFINE_WATCHED_FUNCTIONS(double)
 

@@ -37,6 +37,18 @@ void vek_releaseWatched(Array<IViewItem<T>*>& p_array, ObjectChangeSignal* p_sig
 void vek_releaseWatched(Array<IListOfObjects*>& p_array, ObjectChangeSignal* p_signal);
 void vek_releaseWatched(Array<IHashMapOfObjects<String>*>& p_array, ObjectChangeSignal* p_signal);
 
+// Gives up the entries of p_previous once p_current watches again what it
+// still needs: withdraws p_signal from each entry p_current does not hold,
+// then releases every entry in order. p_previous then returns to its
+// constructed state.
+template <typename T>
+void vek_settleWatched(Array<IViewItem<T>*>& p_previous, const Array<IViewItem<T>*>& p_current,
+                       ObjectChangeSignal* p_signal);
+void vek_settleWatched(Array<IListOfObjects*>& p_previous, const Array<IListOfObjects*>& p_current,
+                       ObjectChangeSignal* p_signal);
+void vek_settleWatched(Array<IHashMapOfObjects<String>*>& p_previous,
+                       const Array<IHashMapOfObjects<String>*>& p_current, ObjectChangeSignal* p_signal);
+
 // Compiled once, in vek_container_view_pointer_arrays.cpp.
 #define VEK_CONTAINER_VIEW_POINTER_ARRAYS(T, p_extern) \
     p_extern template class Array<IViewItem<T>*>;      \

@@ -689,12 +689,13 @@ TYPED_TEST(ContainerViewQueryTest, LeavingTheQueryAndTheReleaseGiveBackEveryRefe
     }
 }
 
-// A rebuild that keeps the item signals with the rows shown again and one
-// that registers them anew, step by step over the same scene: the rows,
-// the builds, the index, the signals every item and list holds and the
-// view's counters are the same, through query builds, a changed text, an added
-// item, moves that change levels (one with a template swapped unmarked),
-// sorting, leaving the query and tree walks.
+// A rebuild that keeps the signals with what it shows and watches again
+// and one that registers them anew, step by step over the same scene: the
+// rows, the builds, the index, the signals every item, list and cell map
+// holds and the view's counters are the same, through query builds, a
+// changed text, an added and a removed item, hiding and showing, moves
+// that change levels (one with a template swapped unmarked), sorting,
+// leaving the query and tree walks.
 TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
 {
     typedef TypeParam T;
@@ -733,12 +734,21 @@ TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
         {"berry renamed",
          [&named](View& p_query) { dynamic_cast<TestListItem<T>*>(named(p_query, "b1"))->setText("bean"); }},
         {"an item added", [](View& p_query) { p_query.add("d", "pear"); }},
+        {"an item removed",
+         [&named](View& p_query) {
+             IListOfObjects* children = named(p_query, "c")->getNodes();
+             IListOfObjects::iterator it = children->find(named(p_query, "c1"));
+             ASSERT_NE(children->end(), it);
+             children->remove(it);
+         }},
+        {"an item hidden", [&named](View& p_query) { named(p_query, "b")->setHidden(1); }},
+        {"an item shown", [&named](View& p_query) { named(p_query, "b")->setHidden(0); }},
         {"an item moved a level down", [&moveTo, &named](View& p_query) { moveTo(p_query, "a", named(p_query, "c")); }},
         {"a template swapped unmarked, moved a level up",
          [&moveTo, &named](View& p_query) {
-             IViewItem<T>* item = named(p_query, "c1");
+             IViewItem<T>* item = named(p_query, "a");
              item->getAspectTemplate().setGUID(named(p_query, "d")->getGUID());
-             moveTo(p_query, "c1", nullptr);
+             moveTo(p_query, "a", nullptr);
          }},
         {"sorted", [](View& p_query) { p_query.sortBy("Name", 2); }},
         {"the list marked changed", [](View& p_query) { p_query.m_roots->setChanged(1); }},
@@ -769,7 +779,8 @@ TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
         };
         hold(query.add("a", "apple"));
         IViewItem<T>* b = hold(query.add("b", "banana"));
-        hold(query.add("b1", "berry", b));
+        IViewItem<T>* b1 = hold(query.add("b1", "berry", b));
+        hold(View::addCell(b1, "Name", "nutmeg"));
         hold(query.add("b2", "cherry", b));
         IViewItem<T>* c = hold(query.add("c", "grape"));
         hold(query.add("c1", "lemon", c));
@@ -804,7 +815,7 @@ TYPED_TEST(ContainerViewQueryTest, KeptItemSignalsEndAsSignalsRegisteredAnew)
                                 names(ViewItemRegistries<T>::signalsOf(item, 0)) +
                                 " /" + names(ViewItemRegistries<T>::signalsOf(item, 1)) + " /" +
                                 names(ViewItemRegistries<T>::signalsOf(item, 2)) + " / children" +
-                                names(signalsOf(item->getNodes())));
+                                names(signalsOf(item->getNodes())) + " / cells" + names(signalsOf(item->getCells())));
             }
             trace.push_back("counters " + std::to_string((query.m_view->*signals[0])->m_changeCount) + " " +
                             std::to_string((query.m_view->*signals[1])->m_changeCount) + " " +

@@ -165,6 +165,18 @@ inline std::vector<vek::ObjectChangeSignal*> signalsOf(vek::IListOfObjects* p_li
     return std::vector<vek::ObjectChangeSignal*>(data, data + signals.getSize());
 }
 
+// The signals registered with a cell map of the core module, in order.
+inline std::vector<vek::ObjectChangeSignal*> signalsOf(const vek::IHashMapOfObjects<vek::String>* p_map)
+{
+    const vek::HashMapOfObjects<vek::String>* map = dynamic_cast<const vek::HashMapOfObjects<vek::String>*>(p_map);
+    if (map == nullptr) {
+        return {};
+    }
+    const vek::Array<vek::ObjectChangeSignal*>& signals = map->getChangeSignals().getSignals();
+    vek::ObjectChangeSignal* const* data = const_cast<vek::Array<vek::ObjectChangeSignal*>&>(signals).getData();
+    return std::vector<vek::ObjectChangeSignal*>(data, data + signals.getSize());
+}
+
 inline size_t registeredSignals(vek::IHashMapOfObjects<vek::String>* p_map)
 {
     const vek::HashMapOfObjects<vek::String>* map = dynamic_cast<const vek::HashMapOfObjects<vek::String>*>(p_map);
