@@ -206,6 +206,7 @@ ContainerViewElement2D<T>::ContainerViewElement2D()
       m_unfoldPreviousItems(nullptr),
       m_unfoldedViewItems(nullptr),
       m_unfoldedElements(nullptr),
+      m_spareElementMap(nullptr),
       m_unfoldedElementsStale(0),
       m_linkedObject(nullptr),
       m_checkedItems(nullptr),
@@ -367,6 +368,7 @@ void ContainerViewElement2D<T>::init_Backwards()
 
     m_unfoldedViewItems = nullptr;
     m_unfoldedElements = nullptr;
+    m_spareElementMap = nullptr;
     m_unfoldedElementsStale = 0;
     m_linkedObject = nullptr;
     m_checkedItems = nullptr;
@@ -407,6 +409,7 @@ void ContainerViewElement2D<T>::release_Backwards()
 
     releaseContainerViewObject(m_unfoldedViewItems);
     releaseContainerViewObject(m_unfoldedElements);
+    releaseContainerViewObject(m_spareElementMap);
     releaseContainerViewObject(m_linkedObject);
     releaseContainerViewObject(m_checkedItems);
     releaseContainerViewObject(m_precalculatedElements);

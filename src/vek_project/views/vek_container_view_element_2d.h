@@ -424,6 +424,10 @@ protected:
     // The owned objects, one reference each.
     IArrayOfObjects* m_unfoldedViewItems;
     IHashMapOfObjects<GUID_t>* m_unfoldedElements;
+    // On the flat path, the map of the pass before the last, emptied, when
+    // nothing but the view held it: the next pass fills it in place of a
+    // new one. Null when none.
+    IHashMapOfObjects<GUID_t>* m_spareElementMap;
     // Set by a rebuild of m_unfoldedViewItems: the elements still in
     // m_unfoldedElements show rows of the earlier unfolding. The compositor
     // takes them out of the items container through the map as usual, and

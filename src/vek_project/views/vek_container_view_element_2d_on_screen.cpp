@@ -171,7 +171,12 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
         prevUnfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
         VEK_ASSERT(prevUnfoldedElements != NULL);
     }
-    m_unfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
+    if (m_flatOnScreenPass && m_spareElementMap != nullptr) {
+        m_unfoldedElements = m_spareElementMap;
+        m_spareElementMap = nullptr;
+    } else {
+        m_unfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
+    }
     VEK_ASSERT(m_unfoldedElements != NULL);
 
     OnScreenPlacement ownPlacement;
@@ -200,8 +205,17 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
         self->setLayoutChanged(1);
     }
 
-    // Elements of items that left the screen and were not reused go here.
-    prevUnfoldedElements->release();
+    // Elements of items that left the screen and were not reused go here,
+    // in the map's order; a map no one else holds is kept for the next pass.
+    if (m_flatOnScreenPass && m_spareElementMap == nullptr && prevUnfoldedElements->getReferenceCount() == 0) {
+        while (!prevUnfoldedElements->isEmpty()) {
+            IHashMapOfObjects<GUID_t>::iterator first = prevUnfoldedElements->begin();
+            prevUnfoldedElements->remove(first);
+        }
+        m_spareElementMap = prevUnfoldedElements;
+    } else {
+        prevUnfoldedElements->release();
+    }
 
     if (resizeTarget != nullptr && targetResized) {
         resetTransformUpdated(resizeTarget);
