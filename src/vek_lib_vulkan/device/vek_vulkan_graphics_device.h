@@ -761,6 +761,11 @@ public:
     // pipeline: the benchmarks set it to show what the per-draw sets and
     // bindings cost.
     bool_t m_measureOneBindingPerPass = 0;
+    // Test only, 0 in every device the framework makes: with 1 the 3D mesh
+    // pipelines made from then on read the bits each pass pushes the same
+    // for all its draws and the shadow ones run the material's whole
+    // fragment stage, the way to compare their pixels with the fixed ones.
+    bool_t m_testUnfixedPassBits = 0;
     // The drawable the surface objects were last built for: m_vkSwapchain,
     // when set, is of its surface, which may no longer be m_currDrawable's.
     // Not a counted reference: the drawable clears it when it ends.

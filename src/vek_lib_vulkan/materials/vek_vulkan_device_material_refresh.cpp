@@ -128,8 +128,11 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
                                                     &p_material->m_alphaModePipeline);
         }
     } else {
-        states.m_stages[0].pSpecializationInfo = &vek_vulkan3DDrawSpecialization();
-        states.m_stages[1].pSpecializationInfo = &vek_vulkan3DDrawSpecialization();
+        const VkSpecializationInfo& specialization = p_shadow && !m_testUnfixedPassBits
+                                                         ? vek_vulkanShadowDrawSpecialization()
+                                                         : vek_vulkan3DDrawSpecialization();
+        states.m_stages[0].pSpecializationInfo = &specialization;
+        states.m_stages[1].pSpecializationInfo = &specialization;
         states.m_depthStencil.stencilTestEnable = VK_FALSE;
         vek_vulkanMaterialAlphaModeStates(states, alphaMode, p_shadow != 0);
         if (p_shadow) {

@@ -62,11 +62,12 @@ public:
         VkPipeline m_pipeline;
     };
     std::vector<DrawPipeline2D> m_2DPipelines;
-    // A main-pass 3D mesh pipeline made for one light-volume mode, fog and
-    // scene lights of the layer (see vek_vulkan3DMeshPipeline); null when it
-    // could not be made.
+    // A main-pass 3D mesh pipeline made for one light-volume mode, fog,
+    // scene lights and environment probe of the layer (see
+    // vek_vulkan3DMeshPipeline); null when it could not be made.
     struct DrawPipeline3D {
         uint32_t m_environment;
+        bool_t m_probe;
         VkPipeline m_pipeline;
     };
     std::vector<DrawPipeline3D> m_3DPipelines;

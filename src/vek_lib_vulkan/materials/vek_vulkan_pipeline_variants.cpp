@@ -18,11 +18,21 @@ const char* const g_variantDeclarations =
     "layout(constant_id = 2) const bool vekFixed3DDraw = false;\n"
     "layout(constant_id = 3) const uint vekFixedLightVolume = 0u;\n"
     "layout(constant_id = 4) const bool vekFixedFogOff = false;\n"
-    "layout(constant_id = 5) const uint vekFixedSceneLights = 0u;\n";
+    "layout(constant_id = 5) const uint vekFixedSceneLights = 0u;\n"
+    "layout(constant_id = 6) const bool vekFixedDepthOnly = false;\n"
+    "layout(constant_id = 7) const uint vekFixed3DClearedBits = 0u;\n"
+    "layout(constant_id = 8) const uint vekFixed3DSetBits = 0u;\n";
 
 // The values the constants stand for and what takes their place.
-const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttributeBits : vekFixed3DDraw ? ") +
-                                  vek::VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS + " : pushConsts.attributeBits)";
+const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttributeBits : vekFixed3DDraw ? ((") +
+                                  vek::VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS +
+                                  " & ~vekFixed3DClearedBits) | vekFixed3DSetBits) : pushConsts.attributeBits)";
+
+// The bits a pass of a 3D layer pushes the same for all its draws: the
+// environment probe's (the layer's), the shadow pass and its view (bit 16 up).
+const uint32_t g_probeBit = 0x00000800u;
+const uint32_t g_shadowPassBit = 0x00001000u;
+const uint32_t g_shadowViewBits = 0xFFFF0000u;
 const char* const g_variantReplacements[][2] = {
     {"pushConsts.attributeBits", g_variantBits.c_str()},
     {"environment.lightVolumeEnabled",
@@ -31,6 +41,7 @@ const char* const g_variantReplacements[][2] = {
     {"environment.fogEndDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogEndDistance)"},
     {"environment.sceneLightsEnabled",
      "(vekFixedSceneLights != 0u ? vekFixedSceneLights - 1u : environment.sceneLightsEnabled)"},
+    {"outFragColor = outColor;", "outFragColor = vekFixedDepthOnly ? vec4(0.0) : outColor;"},
 };
 
 // A shader module of p_code, or null.
@@ -112,6 +123,15 @@ const VkSpecializationInfo& vek_vulkan3DDrawSpecialization()
     return s_info;
 }
 
+const VkSpecializationInfo& vek_vulkanShadowDrawSpecialization()
+{
+    static const uint32_t s_values[3] = {VK_TRUE, VK_TRUE, g_shadowPassBit};
+    static const VkSpecializationMapEntry s_entries[3] = {
+        {2, 0, sizeof(uint32_t)}, {6, sizeof(uint32_t), sizeof(uint32_t)}, {8, 2 * sizeof(uint32_t), sizeof(uint32_t)}};
+    static const VkSpecializationInfo s_info = {3, s_entries, sizeof(s_values), s_values};
+    return s_info;
+}
+
 String vek_vulkanSpecializableShader(const String& p_text)
 {
     std::string text(p_text.getData(), p_text.getLength());
@@ -169,7 +189,8 @@ VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
     return made != VK_NULL_HANDLE ? made : own;
 }
 
-VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material, uint32_t p_environment)
+VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material, uint32_t p_environment,
+                                    bool_t p_probe)
 {
     if (p_material == nullptr) {
         return VK_NULL_HANDLE;
@@ -181,7 +202,7 @@ VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
         return own;
     }
     for (const VulkanMaterial::DrawPipeline3D& entry : p_material->m_3DPipelines) {
-        if (entry.m_environment == p_environment) {
+        if (entry.m_environment == p_environment && entry.m_probe == p_probe) {
             return entry.m_pipeline != VK_NULL_HANDLE ? entry.m_pipeline : own;
         }
     }
@@ -190,15 +211,21 @@ VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
         return own;
     }
     const GLSL3DEnvironment fixed = vekGLSL3DEnvironmentOf(p_environment);
-    const uint32_t values[4] = {VK_TRUE, fixed.m_lightVolumeMode + 1, fixed.m_fog ? VK_FALSE : VK_TRUE,
-                                fixed.m_sceneLights ? 2u : 1u};
-    const VkSpecializationMapEntry entries[4] = {{2, 0, sizeof(uint32_t)},
+    // The main pass pushes no shadow bits, and the probe bit as the layer has one.
+    const uint32_t cleared = g_shadowPassBit | g_shadowViewBits | (p_probe ? 0u : g_probeBit);
+    const uint32_t values[6] = {VK_TRUE, fixed.m_lightVolumeMode + 1, fixed.m_fog ? VK_FALSE : VK_TRUE,
+                                fixed.m_sceneLights ? 2u : 1u, cleared, p_probe ? g_probeBit : 0u};
+    const VkSpecializationMapEntry entries[6] = {{2, 0, sizeof(uint32_t)},
                                                  {3, sizeof(uint32_t), sizeof(uint32_t)},
                                                  {4, 2 * sizeof(uint32_t), sizeof(uint32_t)},
-                                                 {5, 3 * sizeof(uint32_t), sizeof(uint32_t)}};
-    const VkSpecializationInfo specialization = {4, entries, sizeof(values), values};
+                                                 {5, 3 * sizeof(uint32_t), sizeof(uint32_t)},
+                                                 {7, 4 * sizeof(uint32_t), sizeof(uint32_t)},
+                                                 {8, 5 * sizeof(uint32_t), sizeof(uint32_t)}};
+    // Before the pass bits were fixed (the test's comparison): four constants.
+    const VkSpecializationInfo specialization = {p_device.m_testUnfixedPassBits ? 4u : 6u, entries, sizeof(values),
+                                                 values};
     const VkPipeline made = variantMake(p_device, p_material, 0, 1, specialization, source->getAlphaMode());
-    p_material->m_3DPipelines.push_back(VulkanMaterial::DrawPipeline3D{p_environment, made});
+    p_material->m_3DPipelines.push_back(VulkanMaterial::DrawPipeline3D{p_environment, p_probe, made});
     return made != VK_NULL_HANDLE ? made : own;
 }
 

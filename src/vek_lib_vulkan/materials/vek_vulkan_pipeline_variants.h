@@ -17,7 +17,11 @@
 // and the 3D bit set, so the 2D path, glyph and box code is compiled out.
 // The main pass binds variants that also fix the layer's light-volume mode
 // and whether it has fog (two more constants), which every 3D command
-// buffer holds for all its draws.
+// buffer holds for all its draws, and the bits a pass pushes the same for
+// all of them (the layer's environment probe; no shadow pass). A shadow pass
+// has no colour attachment: its pipelines fix the shadow-pass bit and set the
+// depth-only constant, which writes a constant colour, so only what decides
+// a discard is left of the fragment stage.
 #ifndef VEK_LIB_VULKAN_MATERIALS_VEK_VULKAN_PIPELINE_VARIANTS_H
 #define VEK_LIB_VULKAN_MATERIALS_VEK_VULKAN_PIPELINE_VARIANTS_H
 
@@ -36,7 +40,9 @@ struct VulkanPipelineStates;
 
 // p_text (a generated shader) with the specialisation constants declared
 // after its first line and standing in, when set, for the pushed attribute
-// bits and the environment's fog distances and light-volume mode.
+// bits (in a 3D draw, some cleared and some set), the environment's fog
+// distances and light-volume mode and, in a depth-only pass, the colour
+// written.
 String vek_vulkanSpecializableShader(const String& p_text);
 
 // The specialisation of the pipelines only 3D mesh draws bind: the pushed
@@ -44,16 +50,21 @@ String vek_vulkanSpecializableShader(const String& p_text);
 // its view in the high half; the 3D bit always set).
 const VkSpecializationInfo& vek_vulkan3DDrawSpecialization();
 
+// The specialisation of the shadow pipelines: the 3D draw constant, the
+// shadow-pass bit set and the depth-only constant.
+const VkSpecializationInfo& vek_vulkanShadowDrawSpecialization();
+
 // The pipeline a main-pass 3D draw of p_material in a layer of
 // p_environment (a value of vekGLSL3DEnvironmentVariant) binds: the
 // alpha-mode pipeline's states (the triangle pipeline's for the default
 // mode) with the 3D draw constant, the layer's light-volume mode, fog and
-// scene lights fixed, made on first use and kept until the material's pipelines are
-// rebuilt; the alpha-mode (else triangle) pipeline itself when the material
-// has no shader code, the environment is not fixed or the variant cannot be
-// made.
+// scene lights fixed, and the environment-probe bit set as p_probe says
+// (whether the layer has a probe) and the shadow bits clear, made on first
+// use and kept until the material's pipelines are rebuilt; the alpha-mode
+// (else triangle) pipeline itself when the material has no shader code, the
+// environment is not fixed or the variant cannot be made.
 VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material,
-                                    uint32_t p_environment);
+                                    uint32_t p_environment, bool_t p_probe = 0);
 
 // The blend, depth-write and cull cells that follow the alpha mode, with
 // alpha factor ONE and op ADD; shadow pipelines never cull.

@@ -198,10 +198,11 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, FivePipelinesFollowTheTableForEachAlph
         ASSERT_EQ(2u, capture.m_pipelines.size());
         EXPECT_EQ(capture.m_pipelines[0].m_pipeline, material->m_linearTargetPipeline);
         EXPECT_EQ(capture.m_pipelines[1].m_pipeline, material->m_shadowPipeline);
-        // Bound by 3D draws only: the 3D draw constant is set.
-        for (const CapturedPipeline& variant : capture.m_pipelines) {
-            EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}}), variant.m_fragmentConstants);
-        }
+        // Bound by 3D draws only: the 3D draw constant is set; the shadow
+        // pipeline's also set the shadow-pass bit and the depth-only constant.
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}}), capture.m_pipelines[0].m_fragmentConstants);
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {6, VK_TRUE}, {8, 0x1000}}),
+                  capture.m_pipelines[1].m_fragmentConstants);
         expectRow(capture.m_pipelines[0],
                   {"linear target", m_device->m_vkOffscreenRenderPass, VK_SAMPLE_COUNT_1_BIT, 1,
                    VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST, VK_POLYGON_MODE_FILL, alpha.m_cullMode, alpha.m_depthWrite,
@@ -328,27 +329,35 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheL
         const uint32_t clear = vekGLSL3DEnvironmentVariant(0, 5.0f, 5.0f, 1);
         const VkPipeline first = vek_vulkan3DMeshPipeline(*m_device, material, foggy);
         const VkPipeline second = vek_vulkan3DMeshPipeline(*m_device, material, clear);
+        // A layer with an environment probe has its own.
+        const VkPipeline probed = vek_vulkan3DMeshPipeline(*m_device, material, foggy, 1);
         EXPECT_EQ(first, vek_vulkan3DMeshPipeline(*m_device, material, foggy));
+        EXPECT_EQ(probed, vek_vulkan3DMeshPipeline(*m_device, material, foggy, 1));
         EXPECT_EQ(own, vek_vulkan3DMeshPipeline(*m_device, material, VEK_GLSL_3D_ENVIRONMENT_UNFIXED));
-        ASSERT_EQ(2u, capture.m_pipelines.size()) << logText();
+        ASSERT_EQ(3u, capture.m_pipelines.size()) << logText();
         EXPECT_EQ(first, capture.m_pipelines[0].m_pipeline);
         EXPECT_EQ(second, capture.m_pipelines[1].m_pipeline);
+        EXPECT_EQ(probed, capture.m_pipelines[2].m_pipeline);
         for (const CapturedPipeline& made : capture.m_pipelines) {
             EXPECT_NE(own, made.m_pipeline);
             expectRow(made, row);
             expectCommonStates(made, m_device);
         }
-        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}}),
+        // The shadow bits cleared, and the probe bit unless the layer has one.
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}, {7, 0xFFFF1800}, {8, 0}}),
                   capture.m_pipelines[0].m_fragmentConstants);
-        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}, {5, 2}}),
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}, {5, 2}, {7, 0xFFFF1800}, {8, 0}}),
                   capture.m_pipelines[1].m_fragmentConstants);
+        EXPECT_EQ(
+            (std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}, {7, 0xFFFF1000}, {8, 0x800}}),
+            capture.m_pipelines[2].m_fragmentConstants);
         EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
 
         // The next refresh takes them away.
         capture.clear();
         ASSERT_TRUE(m_device->updateDeviceMaterial(material, m_materials.back(), m_resources)) << logText();
         EXPECT_TRUE(material->m_3DPipelines.empty());
-        for (VkPipeline made : {first, second}) {
+        for (VkPipeline made : {first, second, probed}) {
             EXPECT_NE(capture.m_destroyedPipelines.end(),
                       std::find(capture.m_destroyedPipelines.begin(), capture.m_destroyedPipelines.end(), made));
         }
