@@ -2,6 +2,7 @@
 // argument checks and conversions, and the dispatch to a script function,
 // a host function or a built-in one.
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
@@ -21,6 +22,60 @@ struct CallTarget {
     std::shared_ptr<RuntimeFunctionSignature> m_signature;
     // A call by name of a script function: no signature, no promotions.
     bool_t m_isScriptByName = 0;
+};
+
+// The argument buffer of one call expression, taken from the context's
+// buffers for its nesting level and given back emptied, so a call does not
+// allocate for its arguments.
+class ArgumentBuffer {
+public:
+    explicit ArgumentBuffer(RuntimeContext& p_context) : m_context(p_context), m_values(nullptr)
+    {
+        const uint64_t level = p_context.m_argumentDepth;
+        if (level < p_context.m_argumentBuffers.getSize()) {
+            m_values = p_context.m_argumentBuffers.m_data[level];
+        } else {
+            m_values = new (std::nothrow) Array<RuntimeValue>();
+            if (m_values != nullptr) {
+                p_context.m_argumentBuffers.pushBack(m_values);
+                if (p_context.m_argumentBuffers.getSize() != level + 1) {
+                    delete m_values;
+                    m_values = nullptr;
+                }
+            }
+        }
+        ++p_context.m_argumentDepth;
+    }
+    ArgumentBuffer(const ArgumentBuffer&) = delete;
+    ArgumentBuffer& operator=(const ArgumentBuffer&) = delete;
+    // The values end here, as a buffer of the call's own would.
+    ~ArgumentBuffer()
+    {
+        if (m_values != nullptr) {
+            for (size_t index = 0; index < m_values->getSize(); ++index) {
+                m_values->m_data[index].reset();
+            }
+            m_values->setSizeWithinCapacity(0);
+        }
+        --m_context.m_argumentDepth;
+    }
+
+    // p_count default values; null when no buffer could be had.
+    Array<RuntimeValue>* take(size_t p_count)
+    {
+        if (m_values == nullptr) {
+            return nullptr;
+        }
+        m_values->setSizeWithinCapacity(0);
+        if (!m_values->resize(p_count)) {
+            return nullptr;
+        }
+        return m_values;
+    }
+
+private:
+    RuntimeContext& m_context;
+    Array<RuntimeValue>* m_values;
 };
 
 bool_t hasDiagnostic(const RuntimeContext& p_context)
@@ -194,10 +249,12 @@ bool vek_evaluateCallExpression(RuntimeContext& p_context, const CallExpressionA
         fixedCount = parameters;
     }
 
-    Array<RuntimeValue> arguments;
-    if (!arguments.resize(count)) {
+    ArgumentBuffer buffer(p_context);
+    Array<RuntimeValue>* taken = buffer.take(count);
+    if (taken == nullptr) {
         return p_context.reportError(p_context.m_currentNode, String("Unable to allocate function arguments"));
     }
+    Array<RuntimeValue>& arguments = *taken;
     size_t index = 0;
     for (auto it = p_call->m_arguments.begin(); it != p_call->m_arguments.end(); ++it, ++index) {
         if (!p_context.evaluateExpression(*it, p_scope, arguments.m_data[index])) {

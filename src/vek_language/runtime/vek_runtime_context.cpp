@@ -38,6 +38,10 @@ RuntimeContext::RuntimeContext()
 // first, the global scope before the live-object table, which goes last.
 RuntimeContext::~RuntimeContext()
 {
+    for (size_t index = 0; index < m_argumentBuffers.getSize(); ++index) {
+        delete m_argumentBuffers.m_data[index];
+    }
+    m_argumentBuffers.clear();
     for (auto& entry : m_plans) {
         delete entry.m_second;
         entry.m_second = nullptr;

@@ -296,6 +296,10 @@ struct RuntimeContext {
     // Bytes held since the process's headroom was last asked.
     uint64_t m_uncheckedObjectBytes = 0;
     uint64_t m_callDepth = 0;
+    // The argument buffers of the call expressions in progress, one per
+    // nesting level; owned, each kept for the next call at its level.
+    Array<Array<RuntimeValue>*> m_argumentBuffers;
+    uint64_t m_argumentDepth = 0;
     // Expression evaluations and initialisations in progress over the whole
     // run (all calls): bounds the native recursion.
     uint64_t m_evaluationDepth = 0;

@@ -178,6 +178,36 @@ protected:
     LanguageSetup m_setup;
 };
 
+// A program, what it prints, and how its run ends.
+struct ProgramCase {
+    const char* m_name;
+    const char* m_source;
+    const char* m_output;
+    // Empty for a run that ends well with 0; else the message after its
+    // "line:column: " prefix and its line.
+    const char* m_message;
+    size_t m_line;
+};
+
+void expectProgramOutcome(const ProgramCase& p_case)
+{
+    SCOPED_TRACE(p_case.m_name);
+    const ScriptRun run = runScript(p_case.m_source, "", 1000000);
+    ASSERT_TRUE(run.m_parsed) << run.m_parseErrors;
+    EXPECT_EQ(run.m_output, p_case.m_output);
+    if (p_case.m_message[0] == '\0') {
+        EXPECT_TRUE(run.m_succeeded) << run.m_error;
+        EXPECT_TRUE(run.m_hasReturnValue);
+        EXPECT_EQ(run.m_returnValue, 0);
+        return;
+    }
+    EXPECT_FALSE(run.m_succeeded);
+    const size_t separator = run.m_error.find(": ");
+    ASSERT_NE(separator, std::string::npos) << run.m_error;
+    EXPECT_EQ(run.m_error.substr(separator + 2), p_case.m_message);
+    EXPECT_EQ(run.m_error.substr(0, run.m_error.find(':')), std::to_string(p_case.m_line)) << run.m_error;
+}
+
 }  // namespace
 
 // The interpreter's output is the compiled program's standard output byte for
@@ -307,16 +337,7 @@ TEST_F(RuntimeProgramRunsTest, FaultsEndTheRunWithTheirDiagnostic)
 // after the output before it.
 TEST_F(RuntimeProgramRunsTest, IntAndElementFormsGiveTheirOutputOrDiagnostic)
 {
-    struct Case {
-        const char* m_name;
-        const char* m_source;
-        const char* m_output;
-        // Empty for a run that ends well; else the message after its
-        // "line:column: " prefix and its line.
-        const char* m_message;
-        size_t m_line;
-    };
-    const Case cases[] = {
+    const ProgramCase cases[] = {
         {"narrow stores wrap",
          "#include <stdio.h>\nint main(void)\n{\n    char c = 300; unsigned char u = -1; short s = 70000;\n"
          "    unsigned int w = -1; long l = -5; unsigned short t = 65536 + 7;\n"
@@ -356,22 +377,46 @@ TEST_F(RuntimeProgramRunsTest, IntAndElementFormsGiveTheirOutputOrDiagnostic)
          "int main(void)\n{\n    char s[4];\n    char *p = s;\n    p[4] = 1;\n    return 0;\n}\n", "",
          "Pointer or array subscript out of bounds", 5},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.m_name);
-        const ScriptRun run = runScript(c.m_source, "", 1000000);
-        ASSERT_TRUE(run.m_parsed) << run.m_parseErrors;
-        EXPECT_EQ(run.m_output, c.m_output);
-        if (c.m_message[0] == '\0') {
-            EXPECT_TRUE(run.m_succeeded) << run.m_error;
-            EXPECT_TRUE(run.m_hasReturnValue);
-            EXPECT_EQ(run.m_returnValue, 0);
-            continue;
-        }
-        EXPECT_FALSE(run.m_succeeded);
-        const size_t separator = run.m_error.find(": ");
-        ASSERT_NE(separator, std::string::npos) << run.m_error;
-        EXPECT_EQ(run.m_error.substr(separator + 2), c.m_message);
-        EXPECT_EQ(run.m_error.substr(0, run.m_error.find(':')), std::to_string(c.m_line)) << run.m_error;
+    for (const ProgramCase& c : cases) {
+        expectProgramOutcome(c);
+    }
+}
+
+// Calls nested in the arguments of calls, recursion, and arguments of
+// different kinds one after another: every call sees its own arguments,
+// and a fault in an argument ends the run at its line.
+TEST_F(RuntimeProgramRunsTest, NestedCallsSeeTheirOwnArguments)
+{
+    const ProgramCase cases[] = {
+        {"calls within arguments",
+         "#include <stdio.h>\nint add(int a, int b) { return a + b; }\n"
+         "int twice(int a) { return add(a, a); }\nint main(void)\n{\n"
+         "    printf(\"%d %d %d\\n\", add(add(1, 2), add(3, add(4, 5))), twice(add(twice(3), 1)), add(7, -7));\n"
+         "    return 0;\n}\n",
+         "15 14 0\n", "", 0},
+        {"recursion",
+         "#include <stdio.h>\nint fib(int n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }\n"
+         "int main(void)\n{\n    printf(\"%d %d\\n\", fib(10), fib(fib(5)));\n    return 0;\n}\n",
+         "55 5\n", "", 0},
+        {"kinds one after another",
+         "#include <stdio.h>\nstruct p { int x; double y; };\n"
+         "double sum(struct p v, int *q, double d) { return v.x + v.y + *q + d; }\n"
+         "int first(char *s, long n) { return s[0] + (int)n; }\nint main(void)\n{\n"
+         "    struct p v = {1, 0.5}; int k = 3;\n"
+         "    printf(\"%g %d %g %d\\n\", sum(v, &k, 2.0), first(\"A\", 1L), sum(v, &k, first(\"B\", 0)), first(\"a\", k));\n"
+         "    return 0;\n}\n",
+         "6.5 66 70.5 100\n", "", 0},
+        {"fault in a nested argument",
+         "#include <stdio.h>\nint add(int a, int b) { return a + b; }\nint main(void)\n{\n    int z;\n"
+         "    printf(\"%d\\n\", add(1, add(2, z)));\n    return 0;\n}\n",
+         "", "Read of an uninitialized int", 6},
+        {"depth limit within an argument",
+         "int add(int a, int b) { return a + b; }\nint down(int n) { return add(1, down(n + 1)); }\n"
+         "int main(void)\n{\n    return add(1, down(0));\n}\n", "",
+         "Runtime AST call depth limit exceeded", 2},
+    };
+    for (const ProgramCase& c : cases) {
+        expectProgramOutcome(c);
     }
 }
 
