@@ -206,9 +206,10 @@ public:
 // has m_hash, m_prev, m_next (the container's order) and m_bucketNext.
 //
 // A bucket is a chain of entries through m_bucketNext, in the order they were
-// pushed into it; the bucket of a hash is the hash modulo the bucket count.
-// The first entry makes 8 buckets; an addition that would bring the entries
-// above bucketCount * 7 / 10 doubles them first; the buckets go when the last
+// pushed into it; the bucket of a hash is the hash modulo the bucket count,
+// its low bits, as the count is always a power of two. The first entry makes
+// 8 buckets; an addition that would bring the entries above
+// bucketCount * 7 / 10 doubles them first; the buckets go when the last
 // entry does.
 template <typename Table>
 struct HashTableCore {
@@ -216,7 +217,7 @@ struct HashTableCore {
 
     static uint64_t getBucketIndex(const Table& p_table, uint32_t p_hash)
     {
-        return static_cast<uint64_t>(p_hash) % p_table.m_bucketCount;
+        return static_cast<uint64_t>(p_hash) & (p_table.m_bucketCount - 1);
     }
 
     static Entry* getLastEntry(const Table& p_table)
@@ -319,7 +320,7 @@ struct HashTableCore {
         p_table.m_buckets = buckets;
         p_table.m_bucketCount = count;
         for (Entry* entry = getLastEntry(p_table); entry != nullptr; entry = entry->m_prev) {
-            Entry** head = &buckets[static_cast<uint64_t>(entry->m_hash) % count];
+            Entry** head = &buckets[static_cast<uint64_t>(entry->m_hash) & (count - 1)];
             entry->m_bucketNext = *head;
             *head = entry;
         }
