@@ -403,7 +403,8 @@ TEST_F(RuntimeProgramRunsTest, NestedCallsSeeTheirOwnArguments)
          "double sum(struct p v, int *q, double d) { return v.x + v.y + *q + d; }\n"
          "int first(char *s, long n) { return s[0] + (int)n; }\nint main(void)\n{\n"
          "    struct p v = {1, 0.5}; int k = 3;\n"
-         "    printf(\"%g %d %g %d\\n\", sum(v, &k, 2.0), first(\"A\", 1L), sum(v, &k, first(\"B\", 0)), first(\"a\", k));\n"
+         "    printf(\"%g %d %g %d\\n\", sum(v, &k, 2.0), first(\"A\", 1L), sum(v, &k, first(\"B\", 0)),\n"
+         "           first(\"a\", k));\n"
          "    return 0;\n}\n",
          "6.5 66 70.5 100\n", "", 0},
         {"fault in a nested argument",
