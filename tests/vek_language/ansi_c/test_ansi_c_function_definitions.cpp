@@ -214,7 +214,9 @@ TEST_F(AnsiCFunctionDefinitionTest, SharedParameterTypesDumpInProportion)
     ASSERT_TRUE(large.run());
     EXPECT_TRUE(large.diagnostics().empty());
     EXPECT_LT(large.dump().size(), 256 * source.size());
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
+    // About 11 s under the sanitizers; a dump repeating the members with
+    // each parameter would take far longer. The bound leaves room for load.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 60.0);
 }
 
 }  // namespace test_ansi_c_function_definitions
