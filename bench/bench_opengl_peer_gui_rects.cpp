@@ -6,11 +6,6 @@
 // item's cell, so no clip is needed. A frame: clear, the rectangles written
 // as coloured triangles into one vertex buffer and drawn with one draw
 // (alpha blending on; "record_share" is this part), swap.
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
-#include <GL/glx.h>
-
-#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_bench_opengl_peer_window.h"
 #include "vek_bench_vulkan_quads.h"
 
 namespace {
@@ -54,8 +50,6 @@ struct PeerVertex {
     float m_x, m_y;
     float m_colour[4];
 };
-
-typedef GLXContext (*CreateContextAttribs)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
 
 struct PeerRect {
     float m_x, m_y, m_width, m_height;
@@ -117,23 +111,6 @@ std::vector<PeerItem> peerItems()
 
 class PeerRenderer {
 public:
-    ~PeerRenderer()
-    {
-        if (m_display != nullptr) {
-            glXMakeCurrent(m_display, None, nullptr);
-            if (m_context != nullptr) {
-                glXDestroyContext(m_display, m_context);
-            }
-            if (m_window != 0) {
-                XDestroyWindow(m_display, m_window);
-            }
-            if (m_colormap != 0) {
-                XFreeColormap(m_display, m_colormap);
-            }
-            XCloseDisplay(m_display);
-        }
-    }
-
     void start()
     {
         const char* display = vek_bench::quadBenchXDisplay();
@@ -141,7 +118,18 @@ public:
             m_error = vek_bench::quadBenchNoDisplayMessage();
             return;
         }
-        if (openWindow(display) && createContext() && createProgram()) {
+        const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
+                                  GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8,
+                                  GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 24, None};
+        vek_bench::OpenGLPeerWindowSettings settings;
+        settings.m_width = kWidth;
+        settings.m_height = kHeight;
+        settings.m_configAttributes = attributes;
+        if (!m_window.open(display, settings)) {
+            m_error = m_window.error();
+            return;
+        }
+        if (prepareDrawing() && createProgram()) {
             m_items = peerItems();
         }
     }
@@ -172,7 +160,7 @@ public:
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
         glBindVertexArray(0);
         p_recordSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        glXSwapBuffers(m_display, m_window);
+        m_window.swap();
         return glGetError() == GL_NO_ERROR || fail("an OpenGL error");
     }
 
@@ -194,60 +182,8 @@ private:
         return false;
     }
 
-    bool openWindow(const char* p_display)
+    bool prepareDrawing()
     {
-        m_display = XOpenDisplay(p_display);
-        if (m_display == nullptr) {
-            return fail(std::string("cannot open the X display ") + p_display);
-        }
-        const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
-                                  GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8,
-                                  GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 24, None};
-        int count = 0;
-        GLXFBConfig* configs = glXChooseFBConfig(m_display, DefaultScreen(m_display), attributes, &count);
-        if (configs == nullptr || count == 0) {
-            return fail("no double-buffered GLX config");
-        }
-        m_config = configs[0];
-        XFree(configs);
-        XVisualInfo* visual = glXGetVisualFromFBConfig(m_display, m_config);
-        if (visual == nullptr) {
-            return fail("the GLX config has no visual");
-        }
-        const ::Window root = RootWindow(m_display, visual->screen);
-        m_colormap = XCreateColormap(m_display, root, visual->visual, AllocNone);
-        XSetWindowAttributes windowAttributes = {};
-        windowAttributes.colormap = m_colormap;
-        windowAttributes.event_mask = StructureNotifyMask;
-        m_window = XCreateWindow(m_display, root, 0, 0, kWidth, kHeight, 0, visual->depth, InputOutput,
-                                 visual->visual, CWColormap | CWEventMask, &windowAttributes);
-        XFree(visual);
-        XMapWindow(m_display, m_window);
-        XEvent event;
-        do {
-            XNextEvent(m_display, &event);
-        } while (event.type != MapNotify);
-        return true;
-    }
-
-    bool createContext()
-    {
-        CreateContextAttribs create = reinterpret_cast<CreateContextAttribs>(
-            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
-        if (create == nullptr) {
-            return fail("no glXCreateContextAttribsARB");
-        }
-        const int attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB,
-                                  4,
-                                  GLX_CONTEXT_MINOR_VERSION_ARB,
-                                  3,
-                                  GLX_CONTEXT_PROFILE_MASK_ARB,
-                                  GLX_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB,
-                                  None};
-        m_context = create(m_display, m_config, nullptr, True, attributes);
-        if (m_context == nullptr || !glXMakeCurrent(m_display, m_window, m_context)) {
-            return fail("no OpenGL 4.3 context");
-        }
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -265,37 +201,11 @@ private:
         return true;
     }
 
-    GLuint compile(GLenum p_stage, const char* p_source)
-    {
-        const GLuint shader = glCreateShader(p_stage);
-        glShaderSource(shader, 1, &p_source, nullptr);
-        glCompileShader(shader);
-        GLint compiled = GL_FALSE;
-        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-        if (compiled != GL_TRUE) {
-            glDeleteShader(shader);
-            return 0;
-        }
-        return shader;
-    }
-
     bool createProgram()
     {
-        const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (vertex == 0 || fragment == 0) {
-            return fail("the peer's shaders did not compile");
-        }
-        m_program = glCreateProgram();
-        glAttachShader(m_program, vertex);
-        glAttachShader(m_program, fragment);
-        glLinkProgram(m_program);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-        if (linked != GL_TRUE) {
-            return fail("the peer's program did not link");
+        m_program = vek_bench::linkOpenGLPeerProgram(kVertexShader, kFragmentShader, "", m_error);
+        if (m_program == 0) {
+            return false;
         }
         glUseProgram(m_program);
         glUniform2f(glGetUniformLocation(m_program, "scale"), 2.0f / float(kWidth), 2.0f / float(kHeight));
@@ -303,11 +213,7 @@ private:
         return true;
     }
 
-    Display* m_display = nullptr;
-    GLXFBConfig m_config = nullptr;
-    Colormap m_colormap = 0;
-    ::Window m_window = 0;
-    GLXContext m_context = nullptr;
+    vek_bench::OpenGLPeerWindow m_window;
     GLuint m_program = 0;
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;

@@ -11,11 +11,6 @@
 // the device frames follow: rasterised with FreeType as the device asks for
 // them, packed into one 512 x 512 coverage atlas, laid out from the pen as
 // the device lays them out, and drawn with one draw in the ink colour.
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
-#include <GL/glx.h>
-
-#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
 #include <ft2build.h>
@@ -27,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_bench_opengl_peer_window.h"
 #include "vek_bench_vulkan_quads.h"
 
 namespace {
@@ -67,8 +63,6 @@ void main()
 
 const GLsizei kPeerAtlasSize = 512;
 
-typedef GLXContext (*PeerCreateContextAttribs)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
-
 class PeerRenderer {
 public:
     ~PeerRenderer() { destroy(); }
@@ -82,7 +76,7 @@ public:
         if (display == nullptr) {
             return fail(vek_bench::quadBenchNoDisplayMessage());
         }
-        return openWindow(display) && createContext() && createProgram() && createTextures() && createGlyphs();
+        return openWindow(display) && createBuffers() && createProgram() && createTextures() && createGlyphs();
     }
 
     // Whether frames draw the text over the quads.
@@ -150,7 +144,7 @@ public:
         }
         glBindVertexArray(0);
         p_recording.stop();
-        glXSwapBuffers(m_display, m_window);
+        m_window.swap();
         return true;
     }
 
@@ -161,74 +155,34 @@ private:
         return false;
     }
 
+    // The first config with exactly 24 depth and 8 stencil bits, not multisampled.
+    static bool deviceConfig(Display* p_display, GLXFBConfig p_config)
+    {
+        int depth = 0;
+        int stencil = 0;
+        int samples = 0;
+        glXGetFBConfigAttrib(p_display, p_config, GLX_DEPTH_SIZE, &depth);
+        glXGetFBConfigAttrib(p_display, p_config, GLX_STENCIL_SIZE, &stencil);
+        glXGetFBConfigAttrib(p_display, p_config, GLX_SAMPLES, &samples);
+        return depth == 24 && stencil == 8 && samples == 0;
+    }
+
     bool openWindow(const char* p_display)
     {
-        m_display = XOpenDisplay(p_display);
-        if (m_display == nullptr) {
-            return fail(std::string("cannot open the X display ") + p_display);
-        }
         const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
                                   GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8,
                                   GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 24, GLX_STENCIL_SIZE, 8, None};
-        int count = 0;
-        GLXFBConfig* configs = glXChooseFBConfig(m_display, DefaultScreen(m_display), attributes, &count);
-        // The first with exactly 24 depth and 8 stencil bits, not multisampled.
-        for (int i = 0; i < count && m_config == nullptr; ++i) {
-            int depth = 0;
-            int stencil = 0;
-            int samples = 0;
-            glXGetFBConfigAttrib(m_display, configs[i], GLX_DEPTH_SIZE, &depth);
-            glXGetFBConfigAttrib(m_display, configs[i], GLX_STENCIL_SIZE, &stencil);
-            glXGetFBConfigAttrib(m_display, configs[i], GLX_SAMPLES, &samples);
-            if (depth == 24 && stencil == 8 && samples == 0) {
-                m_config = configs[i];
-            }
-        }
-        if (configs != nullptr) {
-            XFree(configs);
-        }
-        if (m_config == nullptr) {
-            return fail("no double-buffered GLX config with 24 depth and 8 stencil bits");
-        }
-        XVisualInfo* visual = glXGetVisualFromFBConfig(m_display, m_config);
-        if (visual == nullptr) {
-            return fail("the GLX config has no visual");
-        }
-        const ::Window root = RootWindow(m_display, visual->screen);
-        m_colormap = XCreateColormap(m_display, root, visual->visual, AllocNone);
-        XSetWindowAttributes windowAttributes = {};
-        windowAttributes.colormap = m_colormap;
-        windowAttributes.event_mask = StructureNotifyMask;
-        m_window = XCreateWindow(m_display, root, 0, 0, vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight,
-                                 0, visual->depth, InputOutput, visual->visual, CWColormap | CWEventMask,
-                                 &windowAttributes);
-        XFree(visual);
-        XMapWindow(m_display, m_window);
-        XEvent event;
-        do {
-            XNextEvent(m_display, &event);
-        } while (event.type != MapNotify);
-        return true;
+        vek_bench::OpenGLPeerWindowSettings settings;
+        settings.m_width = vek_bench::kQuadWindowWidth;
+        settings.m_height = vek_bench::kQuadWindowHeight;
+        settings.m_configAttributes = attributes;
+        settings.m_accept = deviceConfig;
+        settings.m_noConfig = "no double-buffered GLX config with 24 depth and 8 stencil bits";
+        return m_window.open(p_display, settings) || fail(m_window.error());
     }
 
-    bool createContext()
+    bool createBuffers()
     {
-        PeerCreateContextAttribs create = reinterpret_cast<PeerCreateContextAttribs>(
-            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
-        if (create == nullptr) {
-            return fail("no glXCreateContextAttribsARB");
-        }
-        const int attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB,
-                                  4,
-                                  GLX_CONTEXT_MINOR_VERSION_ARB,
-                                  3,
-                                  GLX_CONTEXT_PROFILE_MASK_ARB,
-                                  GLX_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB,
-                                  None};
-        m_context = create(m_display, m_config, nullptr, True, attributes);
-        if (m_context == nullptr || !glXMakeCurrent(m_display, m_window, m_context)) {
-            return fail("no OpenGL 4.3 context");
-        }
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -238,37 +192,11 @@ private:
         return true;
     }
 
-    GLuint compile(GLenum p_stage, const char* p_source)
-    {
-        const GLuint shader = glCreateShader(p_stage);
-        glShaderSource(shader, 1, &p_source, nullptr);
-        glCompileShader(shader);
-        GLint compiled = GL_FALSE;
-        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-        if (compiled != GL_TRUE) {
-            glDeleteShader(shader);
-            return 0;
-        }
-        return shader;
-    }
-
     bool createProgram()
     {
-        const GLuint vertex = compile(GL_VERTEX_SHADER, kPeerVertexShader);
-        const GLuint fragment = compile(GL_FRAGMENT_SHADER, kPeerFragmentShader);
-        if (vertex == 0 || fragment == 0) {
-            return fail("the peer's shaders did not compile");
-        }
-        m_program = glCreateProgram();
-        glAttachShader(m_program, vertex);
-        glAttachShader(m_program, fragment);
-        glLinkProgram(m_program);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-        if (linked != GL_TRUE) {
-            return fail("the peer's program did not link");
+        m_program = vek_bench::linkOpenGLPeerProgram(kPeerVertexShader, kPeerFragmentShader, "", m_error);
+        if (m_program == 0) {
+            return false;
         }
         glUseProgram(m_program);
         glUniform2f(glGetUniformLocation(m_program, "scale"), 2.0f / float(vek_bench::kQuadWindowWidth),
@@ -388,21 +316,9 @@ private:
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
         glBindVertexArray(0);
-        const GLuint vertex = compile(GL_VERTEX_SHADER, kPeerVertexShader);
-        const GLuint fragment = compile(GL_FRAGMENT_SHADER, kPeerTextFragmentShader);
-        if (vertex == 0 || fragment == 0) {
-            return fail("the peer's text shaders did not compile");
-        }
-        m_textProgram = glCreateProgram();
-        glAttachShader(m_textProgram, vertex);
-        glAttachShader(m_textProgram, fragment);
-        glLinkProgram(m_textProgram);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(m_textProgram, GL_LINK_STATUS, &linked);
-        if (linked != GL_TRUE) {
-            return fail("the peer's text program did not link");
+        m_textProgram = vek_bench::linkOpenGLPeerProgram(kPeerVertexShader, kPeerTextFragmentShader, "text ", m_error);
+        if (m_textProgram == 0) {
+            return false;
         }
         glUseProgram(m_textProgram);
         glUniform2f(glGetUniformLocation(m_textProgram, "scale"), 2.0f / float(vek_bench::kQuadWindowWidth),
@@ -432,10 +348,7 @@ private:
 
     void destroy()
     {
-        if (m_display == nullptr) {
-            return;
-        }
-        if (m_context != nullptr) {
+        if (m_window.hasContext()) {
             glDeleteTextures(GLsizei(vek_bench::kQuadTextureCount), m_textures);
             glDeleteBuffers(1, &m_vertices);
             glDeleteBuffers(1, &m_indices);
@@ -446,25 +359,12 @@ private:
             glDeleteBuffers(1, &m_glyphIndices);
             glDeleteVertexArrays(1, &m_glyphVertexArray);
             glDeleteProgram(m_textProgram);
-            glXMakeCurrent(m_display, None, nullptr);
-            glXDestroyContext(m_display, m_context);
         }
-        if (m_window != 0) {
-            XDestroyWindow(m_display, m_window);
-        }
-        if (m_colormap != 0) {
-            XFreeColormap(m_display, m_colormap);
-        }
-        XCloseDisplay(m_display);
-        m_display = nullptr;
+        m_window.close();
     }
 
     std::string m_error;
-    Display* m_display = nullptr;
-    GLXFBConfig m_config = nullptr;
-    Colormap m_colormap = 0;
-    ::Window m_window = 0;
-    GLXContext m_context = nullptr;
+    vek_bench::OpenGLPeerWindow m_window;
     GLuint m_program = 0;
     GLuint m_vertexArray = 0;
     GLuint m_vertices = 0;
