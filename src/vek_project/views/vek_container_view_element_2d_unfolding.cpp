@@ -80,6 +80,21 @@ private:
     std::ptrdiff_t m_offset = 0;
 };
 
+// p_visit(item) for each view item of p_items; null entries and other
+// objects are passed over.
+template <typename T, typename Visit>
+void forEachUnfoldedItem(IArrayOfObjects* p_items, const Visit& p_visit)
+{
+    const uint64_t count = p_items->getSize();
+    IObject** entries = p_items->getData();
+    UnfoldedItemCast<T> itemOf;
+    for (uint64_t index = 0; index < count; ++index) {
+        if (IViewItem<T>* item = itemOf(entries[index])) {
+            p_visit(item);
+        }
+    }
+}
+
 // One nested call per view item of p_children, one level deeper. Null
 // entries (files can hold them) and other objects are passed over.
 template <typename T>
@@ -261,18 +276,11 @@ void ContainerViewElement2D<T>::setUnfoldedLevel(IViewItem<T>* p_item, uint32_t 
 template <typename T>
 void ContainerViewElement2D<T>::withdrawItemSignals(IArrayOfObjects* p_items)
 {
-    const uint64_t count = p_items->getSize();
-    IObject** entries = p_items->getData();
-    UnfoldedItemCast<T> itemOf;
-    for (uint64_t index = 0; index < count; ++index) {
-        IViewItem<T>* item = itemOf(entries[index]);
-        if (item == nullptr) {
-            continue;
-        }
-        if (ViewItemReserved<T>* reserved = item->getViewItemReserved()) {
+    forEachUnfoldedItem<T>(p_items, [this](IViewItem<T>* p_item) {
+        if (ViewItemReserved<T>* reserved = p_item->getViewItemReserved()) {
             reserved->removeChangeSignals(m_itemChangeSignal, m_listChangeSignal);
         }
-    }
+    });
 }
 
 template <typename T>
@@ -286,29 +294,22 @@ void ContainerViewElement2D<T>::attachChangeSignals()
         return;
     }
     const bool_t withChildren = unfoldsChildItems(m_treeViewMode);
-    const uint64_t count = m_unfoldedViewItems->getSize();
-    IObject** entries = m_unfoldedViewItems->getData();
-    UnfoldedItemCast<T> itemOf;
-    for (uint64_t index = 0; index < count; ++index) {
-        IViewItem<T>* item = itemOf(entries[index]);
-        if (item == nullptr) {
-            continue;
-        }
-        if (ViewItemReserved<T>* reserved = item->getViewItemReserved()) {
+    forEachUnfoldedItem<T>(m_unfoldedViewItems, [this, withChildren](IViewItem<T>* p_item) {
+        if (ViewItemReserved<T>* reserved = p_item->getViewItemReserved()) {
             reserved->addChangeSignals(m_itemChangeSignal, m_listChangeSignal);
         }
         if (!withChildren) {
-            continue;
+            return;
         }
         // A closed menu item's children are not watched: its menu opens
         // apart from the rows. An ordinary item's are, opened or not.
-        if (!item->isOpened() && item->findClassGUID(IMenuItem<T>::getClassGUIDStatic())) {
-            continue;
+        if (!p_item->isOpened() && p_item->findClassGUID(IMenuItem<T>::getClassGUIDStatic())) {
+            return;
         }
-        if (IListOfObjects* children = item->getNodes()) {
+        if (IListOfObjects* children = p_item->getNodes()) {
             vek_appendWatched(m_watchedLists, children, m_listChangeSignal);
         }
-    }
+    });
 }
 
 template <typename T>
