@@ -15,21 +15,6 @@ namespace test_compositor_layout {
 using namespace vek;
 using namespace vek_test;
 
-namespace {
-
-constexpr uint8_t kPrevLeft = VEK_POSITION_X_ANCHOR_PREV_LEFT;
-constexpr uint8_t kPrevRight = VEK_POSITION_X_ANCHOR_PREV_RIGHT;
-constexpr uint8_t kNextLeft = VEK_POSITION_X_ANCHOR_NEXT_LEFT;
-
-ObjectGUIDReference linkTo(IElement* p_element)
-{
-    ObjectGUIDReference link;
-    link.setGUID(p_element->getGUID());
-    return link;
-}
-
-}  // namespace
-
 // A clipping element brackets its descendants' records; a hidden child is
 // neither listed nor laid out, nor are its children visited.
 TEST(CompositorLayoutTest, RecordsFollowTheDrawingOrder)

@@ -25,9 +25,6 @@ using namespace vek_test;
 
 namespace {
 
-constexpr uint8_t kPrevLeft = VEK_POSITION_X_ANCHOR_PREV_LEFT;
-constexpr uint8_t kPrevRight = VEK_POSITION_X_ANCHOR_PREV_RIGHT;
-constexpr uint8_t kNextLeft = VEK_POSITION_X_ANCHOR_NEXT_LEFT;
 constexpr uint8_t kRight = VEK_POSITION_X_ANCHOR_RIGHT;
 constexpr uint8_t kPercent = VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT;
 constexpr uint8_t kParentWidth = VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH;
@@ -165,13 +162,6 @@ struct PlanSide {
     CompositorEngine* m_engine;
 };
 
-ObjectGUIDReference linkTo(IElement* p_element)
-{
-    ObjectGUIDReference link;
-    link.setGUID(p_element->getGUID());
-    return link;
-}
-
 // The elements every scene has, which the changes below name: a clipping
 // panel of sibling-anchored children, a panel without its parent's
 // transform, a panel with a hidden child.
@@ -216,14 +206,8 @@ void addConstraintLinks(CompositorFixture<T>& p_fixture)
 template <typename T>
 void addShownTrees(CompositorFixture<T>& p_fixture)
 {
+    addShortcutToHiddenTarget(p_fixture);
     IElement2D<T>* root = p_fixture.root();
-    root->setShortcutArrivalKeyword(String("top"));
-    IElement2D<T>* target = p_fixture.addBox(root, "target", Rect<T>(0, 0, 5, 5));
-    target->setHidden(1);
-    p_fixture.addBox(target, "shown", Rect<T>(1, 1, 2, 2));
-    IElement2D<T>* shortcut = p_fixture.addBox(root, "shortcut", Rect<T>(30, 20, 40, 10));
-    shortcut->setShortcutDeparture(String("top"), String("target"), 0);
-    p_fixture.addBox(shortcut, "own", Rect<T>(0, 0, 1, 1));
     IElement2D<T>* content = p_fixture.addBox(root, "content", Rect<T>(0, 0, 1, 1));
     content->setHidden(1);
     p_fixture.addBox(content, "scrolled", Rect<T>(10, 10, 50, 20));
@@ -235,10 +219,7 @@ void addShownTrees(CompositorFixture<T>& p_fixture)
     IElement2D<T>* templated = newElementOf<IElement2D<T>>("templated");
     ITemplate2D<T>* shown = p_fixture.template addTemplateOf<ITemplate2D<T>>(templated);
     templated->release();
-    IInstanceElement2D<T>* instance = addChild2D<IInstanceElement2D<T>>(root, "instance");
-    ObjectGUIDReference reference;
-    reference.setGUID(shown->getGUID());
-    instance->setReference(reference);
+    addInstanceOf<T>(root, "instance", shown);
 }
 
 // Content measured through the graphics context: a text and a rect.
@@ -246,14 +227,7 @@ template <typename T>
 void addMeasuredContent(CompositorFixture<T>& p_fixture)
 {
     IElement2D<T>* panel = p_fixture.addBox(p_fixture.root(), "measured", Rect<T>(0, 0, 100, 100));
-    ITextElement2D<T>* text = p_fixture.template addBox<ITextElement2D<T>>(
-        panel, "text", Rect<T>(0, 0, 0, 0), 0, 0, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
-        VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
-    text->setText(String("abcd"));
-    FontDescription font;
-    font.family = "Sans";
-    font.size = 12.0f;
-    text->setFont(font);
+    addMeasuredText(p_fixture, panel, "text");
     IRectElement2D<T>* sized = p_fixture.template addBox<IRectElement2D<T>>(
         panel, "sized", Rect<T>(0, 0, 0, 0), kPrevRight, 0, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
         VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);

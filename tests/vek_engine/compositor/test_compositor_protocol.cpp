@@ -204,10 +204,7 @@ TEST(CompositorRelocationTest, InstancesFollowTheirTemplates)
                   " is not valid template 2D. Set object reference to NULL.",
               loggedLines()[0].m_message);
 
-    IInstanceElement2D<float>* instance = addChild2D<IInstanceElement2D<float>>(fixture.root(), "instance");
-    ObjectGUIDReference reference;
-    reference.setGUID(shown->getGUID());
-    instance->setReference(reference);
+    IInstanceElement2D<float>* instance = addInstanceOf<float>(fixture.root(), "instance", shown);
     ASSERT_TRUE(fixture.frame());
     ASSERT_NE(nullptr, instance->getUnfoldedAspect());
     EXPECT_EQ(std::string("content"), instance->getUnfoldedAspect()->getName().getData());

@@ -106,15 +106,7 @@ TEST(CompositorShapesTest, ContentAnchorsMeasureTextsAtTheDisplayScaling)
         context->setDevice(device);
         ASSERT_EQ(1, context->initialize(nullptr, GraphicsDeviceSettings()));
         fixture.m_engine->setGraphicsContext(context);
-        ITextElement2D<float>* text =
-            fixture.addBox<ITextElement2D<float>>(fixture.root(), "text", Rect<float>(0, 0, 0, 0), 0, 0,
-                                                  VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
-                                                  VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
-        text->setText(String("abcd"));
-        FontDescription font;
-        font.family = "Sans";
-        font.size = 12.0f;
-        text->setFont(font);
+        ITextElement2D<float>* text = addMeasuredText(fixture, fixture.root(), "text");
         ASSERT_TRUE(fixture.frame());
         EXPECT_EQ(item.solved, fixture.solvedRectOf(text));
         const RecordedCall* made = device->find("createDeviceFontFace");

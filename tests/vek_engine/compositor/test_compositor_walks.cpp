@@ -22,29 +22,20 @@ TEST(CompositorWalkTest, InstancesAndShortcutTargetsShowTheirTrees)
     EngineSetup setup;
     CompositorFixture<float> fixture;
     fixture.m_engine->setViewport(Rect<double>(0, 0, 200, 100));
+    const ShortcutToHiddenTarget<float> trees = addShortcutToHiddenTarget(fixture);
     IElement2D<float>* root = fixture.root();
-    root->setShortcutArrivalKeyword(String("top"));
-    IElement2D<float>* target = fixture.addBox(root, "target", Rect<float>(0, 0, 5, 5));
-    target->setHidden(1);
-    fixture.addBox(target, "shown", Rect<float>(1, 1, 2, 2));
-    IElement2D<float>* shortcut = fixture.addBox(root, "shortcut", Rect<float>(30, 20, 40, 10));
-    shortcut->setShortcutDeparture(String("top"), String("target"), 0);
-    fixture.addBox(shortcut, "own", Rect<float>(0, 0, 1, 1));
 
     IElement2D<float>* content = newElementOf<IElement2D<float>>("content");
     ITemplate2D<float>* shown = fixture.addTemplateOf<ITemplate2D<float>>(content);
     content->release();
-    IInstanceElement2D<float>* instance = addChild2D<IInstanceElement2D<float>>(root, "instance");
-    ObjectGUIDReference reference;
-    reference.setGUID(shown->getGUID());
-    instance->setReference(reference);
+    addInstanceOf<float>(root, "instance", shown);
     ASSERT_TRUE(fixture.update());
 
     EXPECT_EQ((std::vector<std::string>{"0:shortcut<", "0:shown<shortcut", "0:instance<", "0:content<instance"}),
               fixture.records());
-    Element2DReserved<float>* targetReserved = target->getElement2DReserved();
+    Element2DReserved<float>* targetReserved = trees.m_target->getElement2DReserved();
     EXPECT_EQ(Rect<float>(30, 20, 40, 10), targetReserved->getSolvedRect());
-    EXPECT_EQ(shortcut->getElement2DReserved()->getSolvedMatrix(), targetReserved->getSolvedMatrix());
+    EXPECT_EQ(trees.m_shortcut->getElement2DReserved()->getSolvedMatrix(), targetReserved->getSolvedMatrix());
     fixture.m_engine->endIteration();
 }
 

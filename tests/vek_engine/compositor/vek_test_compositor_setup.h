@@ -9,11 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_common/engine/vek_i_compositor_engine.h"
 #include "vek_common/scenes/vek_i_canvas.h"
+#include "vek_common/shapes/vek_i_text_element_2d.h"
+#include "vek_common/values/vek_object_references.h"
 #include "vek_engine/geometry2d/vek_test_engine_2d_setup.h"
 
 namespace vek_test {
+
+constexpr uint8_t kPrevLeft = vek::VEK_POSITION_X_ANCHOR_PREV_LEFT;
+constexpr uint8_t kPrevRight = vek::VEK_POSITION_X_ANCHOR_PREV_RIGHT;
+constexpr uint8_t kNextLeft = vek::VEK_POSITION_X_ANCHOR_NEXT_LEFT;
+
+// A reference to p_element by its GUID.
+inline vek::ObjectGUIDReference linkTo(vek::IElement* p_element)
+{
+    vek::ObjectGUIDReference link;
+    link.setGUID(p_element->getGUID());
+    return link;
+}
 
 // The compositor, its handler with one pack of one "Templates" category,
 // and a canvas of number type T as its current scene.
@@ -88,6 +104,58 @@ struct CompositorFixture : TemplatesHandlerFixture {
     vek::ICompositorEngine* m_engine;
     vek::ICanvas<T>* m_canvas;
 };
+
+// The elements of a shortcut to a hidden target (addShortcutToHiddenTarget).
+template <typename T>
+struct ShortcutToHiddenTarget {
+    vek::IElement2D<T>* m_target;
+    vek::IElement2D<T>* m_shortcut;
+};
+
+// Under the root, its arrival keyword "top": a hidden "target" at (0, 0,
+// 5, 5) with a child "shown", and a "shortcut" at (30, 20, 40, 10) departing
+// to it with a child "own".
+template <typename T>
+ShortcutToHiddenTarget<T> addShortcutToHiddenTarget(CompositorFixture<T>& p_fixture)
+{
+    vek::IElement2D<T>* root = p_fixture.root();
+    root->setShortcutArrivalKeyword(vek::String("top"));
+    vek::IElement2D<T>* target = p_fixture.addBox(root, "target", vek::Rect<T>(0, 0, 5, 5));
+    target->setHidden(1);
+    p_fixture.addBox(target, "shown", vek::Rect<T>(1, 1, 2, 2));
+    vek::IElement2D<T>* shortcut = p_fixture.addBox(root, "shortcut", vek::Rect<T>(30, 20, 40, 10));
+    shortcut->setShortcutDeparture(vek::String("top"), vek::String("target"), 0);
+    p_fixture.addBox(shortcut, "own", vek::Rect<T>(0, 0, 1, 1));
+    return {target, shortcut};
+}
+
+// A new instance of p_template under p_parent.
+template <typename T>
+vek::IInstanceElement2D<T>* addInstanceOf(vek::IElement* p_parent, const char* p_name,
+                                          vek::ITemplate2D<T>* p_template)
+{
+    vek::IInstanceElement2D<T>* instance = addChild2D<vek::IInstanceElement2D<T>>(p_parent, p_name);
+    vek::ObjectGUIDReference reference;
+    reference.setGUID(p_template->getGUID());
+    instance->setReference(reference);
+    return instance;
+}
+
+// A text "abcd" in Sans 12 under p_parent, sized by its content.
+template <typename T>
+vek::ITextElement2D<T>* addMeasuredText(CompositorFixture<T>& p_fixture, vek::IElement* p_parent,
+                                        const char* p_name)
+{
+    vek::ITextElement2D<T>* text = p_fixture.template addBox<vek::ITextElement2D<T>>(
+        p_parent, p_name, vek::Rect<T>(0, 0, 0, 0), 0, 0, vek::VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
+        vek::VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
+    text->setText(vek::String("abcd"));
+    vek::FontDescription font;
+    font.family = "Sans";
+    font.size = 12.0f;
+    text->setFont(font);
+    return text;
+}
 
 }  // namespace vek_test
 
