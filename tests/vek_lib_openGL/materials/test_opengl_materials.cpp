@@ -118,6 +118,31 @@ protected:
 
     OpenGLMaterial* openGLMaterial(IDeviceMaterial* p_material) { return dynamic_cast<OpenGLMaterial*>(p_material); }
 
+    // A material of two image nodes on one 4 x 4 texture, made on the device.
+    struct TwoNodeMaterial {
+        IImageTexture2D* m_texture = nullptr;
+        IDeviceImageTexture2D* m_deviceTexture = nullptr;
+        IMaterial* m_material = nullptr;
+        IDeviceMaterial* m_created = nullptr;
+        OpenGLMaterial* m_opengl = nullptr;
+    };
+    void makeTwoNodeMaterial(TwoNodeMaterial& p_made)
+    {
+        p_made.m_texture = textureResource(4, 4);
+        p_made.m_deviceTexture = keep(m_device->createDeviceImageTexture2D(p_made.m_texture));
+        p_made.m_material = imageMaterial({{p_made.m_texture, 0, 1, 1, kNoSlot}, {p_made.m_texture, 0, 2, 0, kNoSlot}});
+        p_made.m_created = keep(m_device->createDeviceMaterial(
+            p_made.m_material, resourcesOf({{p_made.m_texture, p_made.m_deviceTexture}})));
+        ASSERT_NE(nullptr, p_made.m_created) << logText();
+        p_made.m_opengl = openGLMaterial(p_made.m_created);
+    }
+    // The device material made again from the same material and texture.
+    bool rebuild(const TwoNodeMaterial& p_made)
+    {
+        return m_device->updateDeviceMaterial(p_made.m_created, p_made.m_material,
+                                              resourcesOf({{p_made.m_texture, p_made.m_deviceTexture}}));
+    }
+
     std::vector<IObject*> m_objects;
 };
 
@@ -343,12 +368,9 @@ TEST_F(OpenGLMaterials, DrawsBindEachIndexOnItsUnitWithItsSamplerParameters)
 // from the texts in their 3D draw form; the next rebuild deletes them.
 TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
 {
-    IImageTexture2D* a = textureResource(4, 4);
-    IDeviceImageTexture2D* deviceA = keep(m_device->createDeviceImageTexture2D(a));
-    IMaterial* material = imageMaterial({{a, 0, 1, 1, kNoSlot}, {a, 0, 2, 0, kNoSlot}});
-    IDeviceMaterial* created = keep(m_device->createDeviceMaterial(material, resourcesOf({{a, deviceA}})));
-    ASSERT_NE(nullptr, created) << logText();
-    OpenGLMaterial* opengl = openGLMaterial(created);
+    TwoNodeMaterial twoNodes;
+    ASSERT_NO_FATAL_FAILURE(makeTwoNodeMaterial(twoNodes));
+    OpenGLMaterial* opengl = twoNodes.m_opengl;
     const GLuint own = opengl->m_program;
 
     const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f, 0);
@@ -395,7 +417,7 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
     EXPECT_STREQ("if (1u != 0u) {}", vekGLSL3DDrawShader(lights, lit).getData());
     EXPECT_STREQ(lights.getData(), vekGLSL3DDrawShader(lights, VEK_GLSL_3D_ENVIRONMENT_UNFIXED).getData());
 
-    ASSERT_TRUE(m_device->updateDeviceMaterial(created, material, resourcesOf({{a, deviceA}}))) << logText();
+    ASSERT_TRUE(rebuild(twoNodes)) << logText();
     for (GLuint program : {first, second, third, unfixed}) {
         EXPECT_FALSE(glIsProgram(program));
     }
@@ -410,12 +432,9 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
 // rebuild deletes them.
 TEST_F(OpenGLMaterials, Draw2DProgramsAreMadeOncePerAttributeBitsWithTheirUnits)
 {
-    IImageTexture2D* a = textureResource(4, 4);
-    IDeviceImageTexture2D* deviceA = keep(m_device->createDeviceImageTexture2D(a));
-    IMaterial* material = imageMaterial({{a, 0, 1, 1, kNoSlot}, {a, 0, 2, 0, kNoSlot}});
-    IDeviceMaterial* created = keep(m_device->createDeviceMaterial(material, resourcesOf({{a, deviceA}})));
-    ASSERT_NE(nullptr, created) << logText();
-    OpenGLMaterial* opengl = openGLMaterial(created);
+    TwoNodeMaterial twoNodes;
+    ASSERT_NO_FATAL_FAILURE(makeTwoNodeMaterial(twoNodes));
+    OpenGLMaterial* opengl = twoNodes.m_opengl;
     const GLuint own = opengl->m_program;
 
     const uint32_t bits[] = {VEK_OPENGL_2D_BITS_RECT, VEK_OPENGL_2D_BITS_PATH_FILL, VEK_OPENGL_2D_BITS_PATH_STROKE,
@@ -457,7 +476,7 @@ TEST_F(OpenGLMaterials, Draw2DProgramsAreMadeOncePerAttributeBitsWithTheirUnits)
                                      0x15B)
                      .getData());
 
-    ASSERT_TRUE(m_device->updateDeviceMaterial(created, material, resourcesOf({{a, deviceA}}))) << logText();
+    ASSERT_TRUE(rebuild(twoNodes)) << logText();
     for (GLuint program : made) {
         EXPECT_FALSE(glIsProgram(program));
     }
