@@ -53,6 +53,17 @@ void meshProgramUnits(GLuint p_program, const OpenGLMaterial& p_material)
     }
 }
 
+// Whether a material's variant is built now: neither made nor tried before
+// (its bit in p_tried, set here) and the material keeps its shader texts.
+bool buildsVariant(const OpenGLMaterial& p_material, GLuint p_made, uint32_t& p_tried, uint32_t p_bit)
+{
+    if (p_made != 0 || (p_tried & (1u << p_bit)) != 0) {
+        return false;
+    }
+    p_tried |= 1u << p_bit;
+    return !p_material.m_vertexSource.isEmpty() && !p_material.m_fragmentSource.isEmpty();
+}
+
 }  // namespace
 
 void OpenGLDevice::bindMaterialUniformBlocks(GLuint p_program, OpenGLMaterial* p_material)
@@ -76,12 +87,8 @@ GLuint OpenGLDevice::meshProgram(OpenGLMaterial* p_material, uint32_t p_environm
     const uint32_t slot =
         p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS ? p_environment : VEK_GLSL_3D_ENVIRONMENT_VARIANTS;
     GLuint& made = p_material->m_meshPrograms[slot];
-    if (made != 0 || (p_material->m_meshProgramsTried & (1u << slot)) != 0) {
+    if (!buildsVariant(*p_material, made, p_material->m_meshProgramsTried, slot)) {
         return made != 0 ? made : p_material->m_program;
-    }
-    p_material->m_meshProgramsTried |= 1u << slot;
-    if (p_material->m_vertexSource.isEmpty() || p_material->m_fragmentSource.isEmpty()) {
-        return p_material->m_program;
     }
     const GLuint program =
         materialVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
@@ -103,12 +110,8 @@ GLuint OpenGLDevice::draw2DProgram(OpenGLMaterial* p_material, uint32_t p_form, 
         return p_material->m_program;
     }
     GLuint& made = p_material->m_draw2DPrograms[p_form];
-    if (made != 0 || (p_material->m_draw2DProgramsTried & (1u << p_form)) != 0) {
+    if (!buildsVariant(*p_material, made, p_material->m_draw2DProgramsTried, p_form)) {
         return made != 0 ? made : p_material->m_program;
-    }
-    p_material->m_draw2DProgramsTried |= 1u << p_form;
-    if (p_material->m_vertexSource.isEmpty() || p_material->m_fragmentSource.isEmpty()) {
-        return p_material->m_program;
     }
     const GLuint program =
         materialVariantProgram(p_material, vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits),
