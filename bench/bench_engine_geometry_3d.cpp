@@ -303,6 +303,44 @@ void releasePeerRecords(std::vector<UnfoldedElement3DMetadata<float>>& p_records
     p_records.clear();
 }
 
+// A node's state from its parent's and its own flags and transform (the
+// node's, or those read from its element).
+template <typename Flags>
+void inheritPeerState(const std::vector<LevelPeerState>& p_states, int32_t p_parentIndex, const Flags& p_flags,
+                      LevelPeerState& p_state)
+{
+    const LevelPeerState* parent = p_parentIndex >= 0 ? &p_states[static_cast<size_t>(p_parentIndex)] : nullptr;
+    const Matrix4x4<float> local = peerLocalMatrix(p_flags.m_transform);
+    p_state.m_world = parent != nullptr && p_flags.m_parentTransform ? parent->m_world * local : local;
+    p_state.m_visible = (parent == nullptr || parent->m_visible) && p_flags.m_visible;
+    p_state.m_hLoop = (parent != nullptr && parent->m_hLoop) || p_flags.m_hLoop;
+    p_state.m_vLoop = (parent != nullptr && parent->m_vLoop) || p_flags.m_vLoop;
+    p_state.m_clearDepthBuffer = (parent != nullptr && parent->m_clearDepthBuffer) || p_flags.m_clearDepthBuffer;
+}
+
+// The node's record with the state's matrix and flags, holding its objects.
+void pushPeerRecord(const LevelPeerNode& p_node, const LevelPeerState& p_state,
+                    std::vector<UnfoldedElement3DMetadata<float>>& p_records)
+{
+    UnfoldedElement3DMetadata<float> record;
+    record.m_kind = VEK_UNFOLDED_3D_ELEMENT;
+    record.m_instance = p_node.m_instance;
+    record.m_element = p_node.m_element;
+    record.m_parent = p_node.m_parent;
+    record.m_matrix = p_state.m_world;
+    record.m_clearDepthBuffer = p_state.m_clearDepthBuffer;
+    record.m_visible = p_state.m_visible;
+    record.m_pose = p_node.m_pose;
+    if (record.m_instance != nullptr) {
+        record.m_instance->addRef();
+    }
+    record.m_element->addRef();
+    if (record.m_parent != nullptr) {
+        record.m_parent->addRef();
+    }
+    p_records.push_back(record);
+}
+
 // One pass of the peer: the previous records released, then every node's
 // inherited flags, world matrix and record.
 void peerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<LevelPeerState>& p_states,
@@ -312,31 +350,8 @@ void peerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<LevelPeerSt
     for (size_t index = 0; index < p_nodes.size(); ++index) {
         const LevelPeerNode& node = p_nodes[index];
         LevelPeerState& state = p_states[index];
-        const LevelPeerState* parent =
-            node.m_parentIndex >= 0 ? &p_states[static_cast<size_t>(node.m_parentIndex)] : nullptr;
-        const Matrix4x4<float> local = peerLocalMatrix(node.m_transform);
-        state.m_world = parent != nullptr && node.m_parentTransform ? parent->m_world * local : local;
-        state.m_visible = (parent == nullptr || parent->m_visible) && node.m_visible;
-        state.m_hLoop = (parent != nullptr && parent->m_hLoop) || node.m_hLoop;
-        state.m_vLoop = (parent != nullptr && parent->m_vLoop) || node.m_vLoop;
-        state.m_clearDepthBuffer = (parent != nullptr && parent->m_clearDepthBuffer) || node.m_clearDepthBuffer;
-        UnfoldedElement3DMetadata<float> record;
-        record.m_kind = VEK_UNFOLDED_3D_ELEMENT;
-        record.m_instance = node.m_instance;
-        record.m_element = node.m_element;
-        record.m_parent = node.m_parent;
-        record.m_matrix = state.m_world;
-        record.m_clearDepthBuffer = state.m_clearDepthBuffer;
-        record.m_visible = state.m_visible;
-        record.m_pose = node.m_pose;
-        if (record.m_instance != nullptr) {
-            record.m_instance->addRef();
-        }
-        record.m_element->addRef();
-        if (record.m_parent != nullptr) {
-            record.m_parent->addRef();
-        }
-        p_records.push_back(record);
+        inheritPeerState(p_states, node.m_parentIndex, node, state);
+        pushPeerRecord(node, state, p_records);
     }
 }
 
@@ -393,14 +408,7 @@ void readingPeerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<Leve
         const LevelPeerNode& node = p_nodes[index];
         const LevelPeerRead read = readPeerNode(node.m_element);
         LevelPeerState& state = p_states[index];
-        const LevelPeerState* parent =
-            node.m_parentIndex >= 0 ? &p_states[static_cast<size_t>(node.m_parentIndex)] : nullptr;
-        const Matrix4x4<float> local = peerLocalMatrix(read.m_transform);
-        state.m_world = parent != nullptr && read.m_parentTransform ? parent->m_world * local : local;
-        state.m_visible = (parent == nullptr || parent->m_visible) && read.m_visible;
-        state.m_hLoop = (parent != nullptr && parent->m_hLoop) || read.m_hLoop;
-        state.m_vLoop = (parent != nullptr && parent->m_vLoop) || read.m_vLoop;
-        state.m_clearDepthBuffer = (parent != nullptr && parent->m_clearDepthBuffer) || read.m_clearDepthBuffer;
+        inheritPeerState(p_states, node.m_parentIndex, read, state);
         if (node.m_pose == nullptr) {
             ElementReserved* reserved = node.m_element->getElementReserved();
             reserved->setEffectiveHiddenApplied(0);
@@ -413,23 +421,7 @@ void readingPeerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<Leve
             reserved3D->setInheritedClearDepthBuffer(state.m_clearDepthBuffer ? 1 : 0);
             reserved3D->setWorldMatrix(state.m_world);
         }
-        UnfoldedElement3DMetadata<float> record;
-        record.m_kind = VEK_UNFOLDED_3D_ELEMENT;
-        record.m_instance = node.m_instance;
-        record.m_element = node.m_element;
-        record.m_parent = node.m_parent;
-        record.m_matrix = state.m_world;
-        record.m_clearDepthBuffer = state.m_clearDepthBuffer;
-        record.m_visible = state.m_visible;
-        record.m_pose = node.m_pose;
-        if (record.m_instance != nullptr) {
-            record.m_instance->addRef();
-        }
-        record.m_element->addRef();
-        if (record.m_parent != nullptr) {
-            record.m_parent->addRef();
-        }
-        p_records.push_back(record);
+        pushPeerRecord(node, state, p_records);
     }
 }
 
