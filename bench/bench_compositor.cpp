@@ -168,24 +168,34 @@ private:
     bool peerMatches();
 };
 
+// The node's rectangle solved from p_boundary into p_solved[p_index]: in its
+// parent's solved size (the root's children in p_root), after its previous
+// sibling. The rectangle it was solved in.
+Rect<float> solvePeerRect(const CanvasPeerNode& p_node, const ExtRect<float>& p_boundary, const Rect<float>& p_root,
+                          std::vector<Rect<float>>& p_solved, size_t p_index)
+{
+    const RectSize<float> noContent(0.0f, 0.0f);
+    Rect<float> parent = p_root;
+    if (p_node.m_parentIndex >= 0) {
+        const Rect<float>& solved = p_solved[static_cast<size_t>(p_node.m_parentIndex)];
+        parent = Rect<float>(0.0f, 0.0f, solved.width, solved.height);
+    }
+    // The root's children are laid out without a previous sibling.
+    const Rect<float> previous = p_node.m_parentIndex >= 0 && p_node.m_previousIndex >= 0
+                                     ? p_solved[static_cast<size_t>(p_node.m_previousIndex)]
+                                     : Rect<float>(0.0f, 0.0f, 0.0f, 0.0f);
+    const Rect<float> next(parent.width, parent.height, 0.0f, 0.0f);
+    p_boundary.solveRect(p_solved[p_index], parent, previous, next, noContent, 1.0, nullptr, nullptr, 0.0f);
+    return parent;
+}
+
 // One pass of the peer: every node's rectangle in its parent's children's
 // rectangle, after its previous sibling.
 void peerPass(const std::vector<CanvasPeerNode>& p_nodes, const Rect<float>& p_root, std::vector<Rect<float>>& p_solved)
 {
-    const RectSize<float> noContent(0.0f, 0.0f);
     for (size_t index = 0; index < p_nodes.size(); ++index) {
         const CanvasPeerNode& node = p_nodes[index];
-        Rect<float> parent = p_root;
-        if (node.m_parentIndex >= 0) {
-            const Rect<float>& solved = p_solved[static_cast<size_t>(node.m_parentIndex)];
-            parent = Rect<float>(0.0f, 0.0f, solved.width, solved.height);
-        }
-        // The root's children are laid out without a previous sibling.
-        const Rect<float> previous = node.m_parentIndex >= 0 && node.m_previousIndex >= 0
-                                         ? p_solved[static_cast<size_t>(node.m_previousIndex)]
-                                         : Rect<float>(0.0f, 0.0f, 0.0f, 0.0f);
-        const Rect<float> next(parent.width, parent.height, 0.0f, 0.0f);
-        node.m_boundary.solveRect(p_solved[index], parent, previous, next, noContent, 1.0, nullptr, nullptr, 0.0f);
+        solvePeerRect(node, node.m_boundary, p_root, p_solved, index);
     }
 }
 
@@ -270,7 +280,6 @@ void floorPass(BenchCanvas& p_canvas, std::vector<Rect<float>>& p_solved, std::v
         element->release();
     }
     p_records.clear();
-    const RectSize<float> noContent(0.0f, 0.0f);
     const std::vector<CanvasPeerNode>& nodes = p_canvas.m_peer;
     for (size_t index = 0; index < nodes.size(); ++index) {
         const CanvasPeerNode& node = nodes[index];
@@ -294,17 +303,8 @@ void floorPass(BenchCanvas& p_canvas, std::vector<Rect<float>>& p_solved, std::v
         reserved2D->setSolvedDisplayScaling(1.0f);
         element->addRef();
         p_records.push_back(element);
-        Rect<float> parent = p_canvas.m_root;
-        if (node.m_parentIndex >= 0) {
-            const Rect<float>& solved = p_solved[static_cast<size_t>(node.m_parentIndex)];
-            parent = Rect<float>(0.0f, 0.0f, solved.width, solved.height);
-        }
-        const Rect<float> previous = node.m_parentIndex >= 0 && node.m_previousIndex >= 0
-                                         ? p_solved[static_cast<size_t>(node.m_previousIndex)]
-                                         : Rect<float>(0.0f, 0.0f, 0.0f, 0.0f);
-        const Rect<float> next(parent.width, parent.height, 0.0f, 0.0f);
         const ExtRect<float>& boundary = p_readElements ? element->getBoundary() : node.m_boundary;
-        boundary.solveRect(p_solved[index], parent, previous, next, noContent, 1.0, nullptr, nullptr, 0.0f);
+        const Rect<float> parent = solvePeerRect(node, boundary, p_canvas.m_root, p_solved, index);
         const Rect<float>& solved = p_solved[index];
         reserved2D->setSolvedRect(solved);
         reserved2D->setSolvedParentRect(parent);
