@@ -17,6 +17,31 @@
 
 namespace vek_bench {
 
+// Releases what a peer's window holds, each part only where it was made:
+// the context (no longer current), the window, its colormap, the display.
+inline void releaseOpenGLPeerWindow(Display*& p_display, GLXContext& p_context, ::Window& p_window,
+                                    Colormap& p_colormap)
+{
+    if (p_display == nullptr) {
+        return;
+    }
+    if (p_context != nullptr) {
+        glXMakeCurrent(p_display, None, nullptr);
+        glXDestroyContext(p_display, p_context);
+        p_context = nullptr;
+    }
+    if (p_window != 0) {
+        XDestroyWindow(p_display, p_window);
+        p_window = 0;
+    }
+    if (p_colormap != 0) {
+        XFreeColormap(p_display, p_colormap);
+        p_colormap = 0;
+    }
+    XCloseDisplay(p_display);
+    p_display = nullptr;
+}
+
 struct OpenGLPeerWindowSettings {
     unsigned m_width = 0;
     unsigned m_height = 0;
@@ -43,24 +68,7 @@ public:
 
     void close()
     {
-        if (m_display == nullptr) {
-            return;
-        }
-        if (m_context != nullptr) {
-            glXMakeCurrent(m_display, None, nullptr);
-            glXDestroyContext(m_display, m_context);
-            m_context = nullptr;
-        }
-        if (m_window != 0) {
-            XDestroyWindow(m_display, m_window);
-            m_window = 0;
-        }
-        if (m_colormap != 0) {
-            XFreeColormap(m_display, m_colormap);
-            m_colormap = 0;
-        }
-        XCloseDisplay(m_display);
-        m_display = nullptr;
+        releaseOpenGLPeerWindow(m_display, m_context, m_window, m_colormap);
         m_config = nullptr;
     }
 

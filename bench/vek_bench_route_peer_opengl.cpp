@@ -21,6 +21,7 @@
 #include <thread>
 #include <tuple>
 
+#include "vek_bench_opengl_peer_window.h"
 #include "vek_bench_route_scene.h"
 
 namespace {
@@ -608,22 +609,7 @@ private:
             glXMakeCurrent(m_display, None, nullptr);
             m_current = false;
         }
-        if (m_context != nullptr) {
-            glXDestroyContext(m_display, m_context);
-            m_context = nullptr;
-        }
-        if (m_window != 0) {
-            XDestroyWindow(m_display, m_window);
-            m_window = 0;
-        }
-        if (m_colormap != 0) {
-            XFreeColormap(m_display, m_colormap);
-            m_colormap = 0;
-        }
-        if (m_display != nullptr) {
-            XCloseDisplay(m_display);
-            m_display = nullptr;
-        }
+        vek_bench::releaseOpenGLPeerWindow(m_display, m_context, m_window, m_colormap);
         if (m_handlerSet) {
             XSetErrorHandler(m_previousXHandler);
             m_handlerSet = false;
