@@ -4,10 +4,11 @@
 // bench_vulkan_gui_item_frames); bench_opengl_peer_gui_rects draws the same
 // rectangles with a plain OpenGL program. The items fill a grid of 20 x 25
 // cells of 12.8 x 8 pixels, each item its cell less a pixel; the kinds and
-// the grid are kGuiFrame*. A frame: prepareForRendering, a 2D layer begun,
-// every item brought up to date from its style set and drawn, the layer
-// ended, then a frame drawing it (cleared, presented). "record_share" is the
-// part of the frame from the layer's begin to its end.
+// the grid are kGuiFrame*. A frame: prepareForRendering, a new 2D layer
+// begun (the last frame's released), every item brought up to date from its
+// style set and drawn, the layer ended, then a frame drawing it (cleared,
+// presented). "record_share" is the part of the frame from the release of
+// the last layer to the new one's end.
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 256 x 200 pixels.
 #ifndef VEK_BENCH_GUI_ITEM_FRAMES_H
@@ -130,12 +131,18 @@ public:
             return fail("prepareForRendering failed");
         }
         p_recording.start();
-        vek::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(m_layer, vek::Draw2DEnvironment());
-        if (layer == nullptr) {
+        // A new layer in place of the last frame's (a layer given again to
+        // beginDraw2DRenderingLayer keeps its records on the Vulkan device
+        // and appends to them).
+        if (m_layer != nullptr) {
+            m_layer->release();
+            m_layer = nullptr;
+        }
+        m_layer = context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        if (m_layer == nullptr) {
             p_recording.stop();
             return fail("no 2D layer");
         }
-        m_layer = layer;
         const vek::Rect<float> iconSource(0.0f, 0.0f, 16.0f, 16.0f);
         bool drawn = true;
         for (Item& item : m_items) {
