@@ -17,6 +17,7 @@
 #include "vek_common/rendering/vek_draw_environments.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_3d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_scene_light_constants.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     uint32_t m_shadowFilterRadius;
     float m_shadowDistance;
     bool_t m_shadowsEnabled;
+    // What the uploaded scene lights fix in the main-pass pipelines.
+    VulkanSceneLightConstants m_sceneLightConstants;
     ShadowCasterStates m_shadowCasterStates;
     VulkanImageTexture2D* m_shadowAtlas;
     VkFramebuffer m_vkShadowFramebuffer;

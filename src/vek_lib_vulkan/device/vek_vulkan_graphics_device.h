@@ -766,6 +766,11 @@ public:
     // for all its draws and the shadow ones run the material's whole
     // fragment stage, the way to compare their pixels with the fixed ones.
     bool_t m_testUnfixedPassBits = 0;
+    // Test only, 0 in every device the framework makes: with 1 the layers
+    // ended from then on leave their scene lights to the environment block
+    // in their main-pass pipelines, the way to compare their pixels with
+    // the pipelines that fix them.
+    bool_t m_testUnfixedSceneLights = 0;
     // The drawable the surface objects were last built for: m_vkSwapchain,
     // when set, is of its surface, which may no longer be m_currDrawable's.
     // Not a counted reference: the drawable clears it when it ends.

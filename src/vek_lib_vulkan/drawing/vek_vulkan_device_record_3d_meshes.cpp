@@ -43,7 +43,8 @@ VkPipeline meshes3DPipeline(vek::VulkanGraphicsDevice& p_device, vek::VulkanComm
     if (p_pass == vek::VEK_VULKAN_3D_MAIN_PASS) {
         if (!p_layer.m_linearTargetRendering) {
             return vek::vek_vulkan3DMeshPipeline(p_device, p_material, p_layer.m_environmentVariant,
-                                                 p_layer.m_environmentProbeTexture != nullptr);
+                                                 p_layer.m_environmentProbeTexture != nullptr,
+                                                 p_layer.m_sceneLightConstants);
         }
         if (p_material->m_linearTargetPipeline == VK_NULL_HANDLE) {
             p_device.refreshMaterial(p_material, 1, 0);

@@ -16,6 +16,8 @@ const uint32_t g_sceneLightsFirstLightMember = 11;
 const uint32_t g_sceneLightsFirstViewMember = 19;
 const uint32_t g_sceneLightsFirstParamsMember = 29;
 const uint32_t g_sceneLightsAtlasMember = 39;
+// The kinds a shader tells apart (ambient 0, directional, point, spot).
+const uint32_t g_sceneLightsKindsMax = 3;
 const float g_sceneLightsRadiansPerDegree = 0.017453292f;
 // The single-precision cosine of 90 degrees.
 const float g_sceneLightsCos90 = -4.371139e-8f;
@@ -67,6 +69,37 @@ vek::Vector4<float> sceneLightsShadowParams(const vek::Draw3DShadow& p_shadow)
     return vek::Vector4<float>(0.0f, p_shadow.m_bias, p_shadow.m_nearDistance, p_shadow.m_farDistance);
 }
 
+// What p_count lights of p_kinds with p_views shadow views each fix.
+vek::VulkanSceneLightConstants sceneLightsConstants(const uint32_t* p_kinds, const uint32_t* p_views, uint32_t p_count,
+                                                    uint32_t p_radius, float p_shadowDistance)
+{
+    using Constants = vek::VulkanSceneLightConstants;
+    Constants constants;
+    constants.m_lightCount = p_count + 1;
+    constants.m_lightKinds = Constants::kKindsSet;
+    constants.m_shadowViews = Constants::kShadowViewsSet;
+    bool_t kindsKnown = 1;
+    for (uint32_t i = 0; i < p_count; ++i) {
+        kindsKnown = kindsKnown && p_kinds[i] <= g_sceneLightsKindsMax;
+        constants.m_lightKinds |= kindsKnown ? 1u << p_kinds[i] : 0u;
+        constants.m_shadowViews |= p_views[i] > 1 ? 6u : p_views[i] == 1 ? 2u : 0u;
+    }
+    if (!kindsKnown) {
+        constants.m_lightKinds = 0;
+    }
+    const bool_t oneKind = p_count != 0 && kindsKnown &&
+                           (constants.m_lightKinds & (constants.m_lightKinds - 1)) == Constants::kKindsSet;
+    constants.m_lightKind = oneKind ? p_kinds[0] + 1 : 0u;
+    bool_t sameViews = p_count != 0;
+    for (uint32_t i = 1; i < p_count; ++i) {
+        sameViews = sameViews && p_views[i] == p_views[0];
+    }
+    constants.m_shadowViewCount = sameViews ? p_views[0] + 1 : 0u;
+    constants.m_filterRadius = p_radius + 1;
+    constants.m_shadowDistanceOff = p_shadowDistance <= 0.0f ? 1u : 0u;
+    return constants;
+}
+
 }  // namespace
 
 namespace vek {
@@ -89,6 +122,8 @@ bool_t VulkanGraphicsDevice::uploadSceneLights(VulkanCommandBuffer3D* p_layer)
     const Draw3DShadow* shadows = p_layer->m_shadows.getData();
 
     const Draw3DLight* lights = p_layer->m_lights.getData();
+    uint32_t kinds[g_sceneLightsMax] = {};
+    uint32_t viewCounts[g_sceneLightsMax] = {};
     for (uint32_t i = 0; i < lightCount; ++i) {
         // The views of a light are the first contiguous run naming it.
         uint32_t first = 0;
@@ -101,6 +136,8 @@ bool_t VulkanGraphicsDevice::uploadSceneLights(VulkanCommandBuffer3D* p_layer)
                 break;
             }
         }
+        kinds[i] = lights[i].m_type;
+        viewCounts[i] = count;
         values->insertUniform(g_sceneLightsFirstLightMember + i,
                               vek_createVariableValueMatrix4x4Float(sceneLightsName("pbrLight%u", i),
                                                                     sceneLightsPack(lights[i], first, count)));
@@ -118,6 +155,11 @@ bool_t VulkanGraphicsDevice::uploadSceneLights(VulkanCommandBuffer3D* p_layer)
                           vek_createVariableValueVector4Float(
                               String("shadowAtlas"), Vector4<float>(float(p_layer->m_shadowResolution), float(radius),
                                                                     p_layer->m_shadowDistance, 0.0f)));
+
+    p_layer->m_sceneLightConstants =
+        m_testUnfixedSceneLights
+            ? VulkanSceneLightConstants()
+            : sceneLightsConstants(kinds, viewCounts, lightCount, radius, p_layer->m_shadowDistance);
 
     p_layer->m_environmentDeviceUniformBuffer =
         createDeviceUniformBuffer(p_layer->m_environmentUniformBuffer, m_environmentUniformBufferDescriptor);

@@ -9,6 +9,7 @@
 #include "vek_common/materials/vek_w_device_material.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_scene_light_constants.h"
 
 #include <cstdint>
 #include <vector>
@@ -63,11 +64,12 @@ public:
     };
     std::vector<DrawPipeline2D> m_2DPipelines;
     // A main-pass 3D mesh pipeline made for one light-volume mode, fog,
-    // scene lights and environment probe of the layer (see
+    // scene lights, environment probe and light set-up of the layer (see
     // vek_vulkan3DMeshPipeline); null when it could not be made.
     struct DrawPipeline3D {
         uint32_t m_environment;
         bool_t m_probe;
+        VulkanSceneLightConstants m_lights;
         VkPipeline m_pipeline;
     };
     std::vector<DrawPipeline3D> m_3DPipelines;

@@ -21,7 +21,24 @@ const char* const g_variantDeclarations =
     "layout(constant_id = 5) const uint vekFixedSceneLights = 0u;\n"
     "layout(constant_id = 6) const bool vekFixedDepthOnly = false;\n"
     "layout(constant_id = 7) const uint vekFixed3DClearedBits = 0u;\n"
-    "layout(constant_id = 8) const uint vekFixed3DSetBits = 0u;\n";
+    "layout(constant_id = 8) const uint vekFixed3DSetBits = 0u;\n"
+    "layout(constant_id = 9) const uint vekFixedLightCount = 0u;\n"
+    "layout(constant_id = 10) const uint vekFixedLightKinds = 0u;\n"
+    "layout(constant_id = 11) const uint vekFixedLightKind = 0u;\n"
+    "layout(constant_id = 12) const uint vekFixedShadowViews = 0u;\n"
+    "layout(constant_id = 13) const uint vekFixedShadowViewCount = 0u;\n"
+    "layout(constant_id = 14) const uint vekFixedShadowFilter = 0u;\n"
+    "layout(constant_id = 15) const bool vekFixedShadowDistanceOff = false;\n"
+    // Whether the light is of p_kind, a kind present; whether it has more
+    // than p_views shadow views, as some light has.
+    "bool vekFixedLightIs(int kind, int p_kind)\n"
+    "{\n"
+    "    return (vekFixedLightKinds == 0u || (vekFixedLightKinds & (1u << uint(p_kind))) != 0u) && kind == p_kind;\n"
+    "}\n"
+    "bool vekFixedShadowViewsOver(int count, int p_views)\n"
+    "{\n"
+    "    return (vekFixedShadowViews == 0u || (vekFixedShadowViews & (2u << uint(p_views))) != 0u) && count > p_views;\n"
+    "}\n";
 
 // The values the constants stand for and what takes their place.
 const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttributeBits : vekFixed3DDraw ? ((") +
@@ -33,6 +50,8 @@ const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttribu
 const uint32_t g_probeBit = 0x00000800u;
 const uint32_t g_shadowPassBit = 0x00001000u;
 const uint32_t g_shadowViewBits = 0xFFFF0000u;
+// The light set-ups a material keeps variants for, per environment and probe.
+const size_t g_lightVariantsMax = 16;
 const char* const g_variantReplacements[][2] = {
     {"pushConsts.attributeBits", g_variantBits.c_str()},
     {"environment.lightVolumeEnabled",
@@ -41,6 +60,20 @@ const char* const g_variantReplacements[][2] = {
     {"environment.fogEndDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogEndDistance)"},
     {"environment.sceneLightsEnabled",
      "(vekFixedSceneLights != 0u ? vekFixedSceneLights - 1u : environment.sceneLightsEnabled)"},
+    {"environment.pbrLightCount",
+     "(vekFixedLightCount != 0u ? vekFixedLightCount - 1u : environment.pbrLightCount)"},
+    {"int kind = int(light[0].w + 0.5);",
+     "int kind = vekFixedLightKind != 0u ? int(vekFixedLightKind) - 1 : int(light[0].w + 0.5);"},
+    {"kind == 1", "vekFixedLightIs(kind, 1)"},
+    {"kind == 2", "vekFixedLightIs(kind, 2)"},
+    {"kind == 3", "vekFixedLightIs(kind, 3)"},
+    {"int shadowCount = int(light[3].w + 0.5);",
+     "int shadowCount = vekFixedShadowViewCount != 0u ? int(vekFixedShadowViewCount) - 1 : int(light[3].w + 0.5);"},
+    {"shadowCount > 0", "vekFixedShadowViewsOver(shadowCount, 0)"},
+    {"shadowCount > 1", "vekFixedShadowViewsOver(shadowCount, 1)"},
+    {"int(environment.shadowAtlas.y)",
+     "(vekFixedShadowFilter != 0u ? int(vekFixedShadowFilter) - 1 : int(environment.shadowAtlas.y))"},
+    {"environment.shadowAtlas.z", "(vekFixedShadowDistanceOff ? 0.0 : environment.shadowAtlas.z)"},
     {"outFragColor = outColor;", "outFragColor = vekFixedDepthOnly ? vec4(0.0) : outColor;"},
 };
 
@@ -190,7 +223,7 @@ VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
 }
 
 VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material, uint32_t p_environment,
-                                    bool_t p_probe)
+                                    bool_t p_probe, const VulkanSceneLightConstants& p_lights)
 {
     if (p_material == nullptr) {
         return VK_NULL_HANDLE;
@@ -201,10 +234,24 @@ VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
         p_material->m_vertexCode.empty() || p_material->m_fragmentCode.empty()) {
         return own;
     }
-    for (const VulkanMaterial::DrawPipeline3D& entry : p_material->m_3DPipelines) {
-        if (entry.m_environment == p_environment && entry.m_probe == p_probe) {
-            return entry.m_pipeline != VK_NULL_HANDLE ? entry.m_pipeline : own;
+    // Past a bound on the variants a material keeps, a further light set-up
+    // shares the one that leaves the lights to the environment block.
+    VulkanSceneLightConstants lights = p_lights;
+    for (int round = 0; round < 2; ++round) {
+        size_t kept = 0;
+        for (const VulkanMaterial::DrawPipeline3D& entry : p_material->m_3DPipelines) {
+            if (entry.m_environment != p_environment || entry.m_probe != p_probe) {
+                continue;
+            }
+            if (entry.m_lights == lights) {
+                return entry.m_pipeline != VK_NULL_HANDLE ? entry.m_pipeline : own;
+            }
+            ++kept;
         }
+        if (kept < g_lightVariantsMax) {
+            break;
+        }
+        lights = VulkanSceneLightConstants();
     }
     const IMaterial* source = p_material->getMaterial(0);
     if (source == nullptr || p_material->vulkanDevice() != &p_device) {
@@ -213,19 +260,29 @@ VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
     const GLSL3DEnvironment fixed = vekGLSL3DEnvironmentOf(p_environment);
     // The main pass pushes no shadow bits, and the probe bit as the layer has one.
     const uint32_t cleared = g_shadowPassBit | g_shadowViewBits | (p_probe ? 0u : g_probeBit);
-    const uint32_t values[6] = {VK_TRUE, fixed.m_lightVolumeMode + 1, fixed.m_fog ? VK_FALSE : VK_TRUE,
-                                fixed.m_sceneLights ? 2u : 1u, cleared, p_probe ? g_probeBit : 0u};
-    const VkSpecializationMapEntry entries[6] = {{2, 0, sizeof(uint32_t)},
-                                                 {3, sizeof(uint32_t), sizeof(uint32_t)},
-                                                 {4, 2 * sizeof(uint32_t), sizeof(uint32_t)},
-                                                 {5, 3 * sizeof(uint32_t), sizeof(uint32_t)},
-                                                 {7, 4 * sizeof(uint32_t), sizeof(uint32_t)},
-                                                 {8, 5 * sizeof(uint32_t), sizeof(uint32_t)}};
+    const uint32_t values[13] = {VK_TRUE,
+                                 fixed.m_lightVolumeMode + 1,
+                                 fixed.m_fog ? VK_FALSE : VK_TRUE,
+                                 fixed.m_sceneLights ? 2u : 1u,
+                                 cleared,
+                                 p_probe ? g_probeBit : 0u,
+                                 lights.m_lightCount,
+                                 lights.m_lightKinds,
+                                 lights.m_lightKind,
+                                 lights.m_shadowViews,
+                                 lights.m_shadowViewCount,
+                                 lights.m_filterRadius,
+                                 lights.m_shadowDistanceOff != 0 ? VK_TRUE : VK_FALSE};
+    const uint32_t ids[13] = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    VkSpecializationMapEntry entries[13] = {};
+    for (uint32_t i = 0; i < 13; ++i) {
+        entries[i] = {ids[i], i * uint32_t(sizeof(uint32_t)), sizeof(uint32_t)};
+    }
     // Before the pass bits were fixed (the test's comparison): four constants.
-    const VkSpecializationInfo specialization = {p_device.m_testUnfixedPassBits ? 4u : 6u, entries, sizeof(values),
+    const VkSpecializationInfo specialization = {p_device.m_testUnfixedPassBits ? 4u : 13u, entries, sizeof(values),
                                                  values};
     const VkPipeline made = variantMake(p_device, p_material, 0, 1, specialization, source->getAlphaMode());
-    p_material->m_3DPipelines.push_back(VulkanMaterial::DrawPipeline3D{p_environment, p_probe, made});
+    p_material->m_3DPipelines.push_back(VulkanMaterial::DrawPipeline3D{p_environment, p_probe, lights, made});
     return made != VK_NULL_HANDLE ? made : own;
 }
 

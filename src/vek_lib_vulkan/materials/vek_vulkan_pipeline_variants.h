@@ -17,8 +17,9 @@
 // and the 3D bit set, so the 2D path, glyph and box code is compiled out.
 // The main pass binds variants that also fix the layer's light-volume mode
 // and whether it has fog (two more constants), which every 3D command
-// buffer holds for all its draws, and the bits a pass pushes the same for
-// all of them (the layer's environment probe; no shadow pass). A shadow pass
+// buffer holds for all its draws, the bits a pass pushes the same for all
+// of them (the layer's environment probe; no shadow pass) and what its
+// scene lights fix (VulkanSceneLightConstants). A shadow pass
 // has no colour attachment: its pipelines fix the shadow-pass bit and set the
 // depth-only constant, which writes a constant colour, so only what decides
 // a discard is left of the fragment stage.
@@ -29,6 +30,7 @@
 #include "vek_common/materials/vek_material_enums.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_scene_light_constants.h"
 
 #include <cstdint>
 
@@ -58,13 +60,17 @@ const VkSpecializationInfo& vek_vulkanShadowDrawSpecialization();
 // p_environment (a value of vekGLSL3DEnvironmentVariant) binds: the
 // alpha-mode pipeline's states (the triangle pipeline's for the default
 // mode) with the 3D draw constant, the layer's light-volume mode, fog and
-// scene lights fixed, and the environment-probe bit set as p_probe says
-// (whether the layer has a probe) and the shadow bits clear, made on first
-// use and kept until the material's pipelines are rebuilt; the alpha-mode
-// (else triangle) pipeline itself when the material has no shader code, the
-// environment is not fixed or the variant cannot be made.
+// scene lights fixed, the environment-probe bit set as p_probe says
+// (whether the layer has a probe), the shadow bits clear and what the
+// layer's lights fix set as p_lights says, made on first use and kept until
+// the material's pipelines are rebuilt (up to 16 light set-ups per
+// environment and probe; past them, one that leaves the lights to the
+// environment block); the alpha-mode (else triangle) pipeline itself when
+// the material has no shader code, the environment is not fixed or the
+// variant cannot be made.
 VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material,
-                                    uint32_t p_environment, bool_t p_probe = 0);
+                                    uint32_t p_environment, bool_t p_probe = 0,
+                                    const VulkanSceneLightConstants& p_lights = VulkanSceneLightConstants());
 
 // The blend, depth-write and cull cells that follow the alpha mode, with
 // alpha factor ONE and op ADD; shadow pipelines never cull.

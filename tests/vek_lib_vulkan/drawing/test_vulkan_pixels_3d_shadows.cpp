@@ -1,5 +1,7 @@
-// The shared pixel tests of 3D shadows on the Vulkan device, and the shadow
-// pipelines' depth-only fragment stage beside the material's whole one.
+// The shared pixel tests of 3D shadows on the Vulkan device, the shadow
+// pipelines' depth-only fragment stage beside the material's whole one, and
+// the main-pass pipelines that fix the layer's scene lights beside the ones
+// that read them from the environment block.
 #include "vek_graphics/context/vek_test_pixels_3d_shadows.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -87,6 +89,140 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedPassBitsGiveTheSamePixels)
     ASSERT_EQ(shown[0].size(), shown[1].size());
     // The probe shows: its frame is not the one before it without a probe.
     EXPECT_FALSE(shown[0][4].bytes() == shown[0][3].bytes());
+    for (size_t i = 0; i < shown[0].size(); ++i) {
+        SCOPED_TRACE(frames[i].m_name);
+        ASSERT_FALSE(shown[0][i].empty());
+        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+    }
+}
+
+// The same frames with the layers' scene lights fixed in the main-pass
+// pipelines and left to the environment block (fresh materials for each).
+// Every pixel is the same. The frames change the filter radius, the light
+// count and kinds (one kind, several, an unknown one, none), the number of
+// shadow views (none, one, two cascades) and the shadow distance, and move,
+// hide and bring back the caster.
+TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels)
+{
+    VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
+    ASSERT_NE(nullptr, device);
+    Matrix4x4<float> moved;
+    moved.setTranslation(Vector3<float>(0.0f, 0.0f, 1.0f));
+    // The lights a frame adds after the shadowed directional one (or alone).
+    enum Lights : int { kDirectional = 1, kPoint = 2, kSpot = 4, kAmbient = 8, kUnknownKind = 16 };
+    struct Frame {
+        const char* m_name;
+        int m_lights;
+        uint32_t m_radius;
+        // 0 no caster, 1 in place, 2 moved.
+        int m_caster;
+        // The directional light's two cascades, where it has views.
+        bool m_cascades;
+        float m_shadowDistance;
+        // Whether the plane point (-1, 0) is shadowed, when looked at.
+        bool m_checked;
+        bool m_shadowed;
+    };
+    const Frame frames[] = {
+        {"one shadowed directional light", kDirectional, 0, 1, false, 0.0f, true, true},
+        {"filter radius 1", kDirectional, 1, 1, false, 0.0f, true, true},
+        {"filter radius 2, caster moved", kDirectional, 2, 2, false, 0.0f, true, false},
+        {"caster hidden", kDirectional, 1, 0, false, 0.0f, true, false},
+        {"directional, point and spot lights", kDirectional | kPoint | kSpot, 1, 1, false, 0.0f, false, false},
+        {"a point light alone", kPoint, 1, 1, false, 0.0f, false, false},
+        {"two cascades", kDirectional, 1, 1, true, 0.0f, false, false},
+        {"shadows fading out by distance", kDirectional, 1, 1, false, 4.8f, true, false},
+        {"an ambient light and an unknown kind", kDirectional | kAmbient | kUnknownKind, 1, 1, false, 0.0f, false,
+         false},
+        {"no lights", 0, 1, 1, false, 0.0f, false, false},
+        {"one shadowed directional light again", kDirectional, 1, 1, false, 0.0f, true, true},
+    };
+    std::vector<PixelPicture> shown[2];
+    for (int unfixed = 0; unfixed < 2; ++unfixed) {
+        SCOPED_TRACE(unfixed ? "scene lights unfixed" : "scene lights fixed");
+        device->m_testUnfixedSceneLights = bool_t(unfixed);
+        IDrawingAttribute* plane = material3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+        IDrawingAttribute* caster = material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.m_name);
+            Draw3DEnvironment environment = shadowEnvironment();
+            const Draw3DLight directional = environment.m_lights.getData()[0];
+            environment.m_lights.clear();
+            if ((f.m_lights & kDirectional) != 0) {
+                environment.m_lights.pushBack(directional);
+            } else {
+                environment.m_shadows.clear();
+            }
+            if (f.m_cascades) {
+                Draw3DShadow near = environment.m_shadows.getData()[0];
+                near.m_cascadeEnd = 4.5f;
+                near.m_cascadeBlendStart = 3.5f;
+                // The far one covers twice the area.
+                Draw3DShadow far = near;
+                const float half[4][4] = {{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+                far.m_viewProjection = vek_test::matrixOfRows(half) * near.m_viewProjection;
+                far.m_cascadeEnd = 100.0f;
+                far.m_cascadeBlendStart = 50.0f;
+                environment.m_shadows.clear();
+                environment.m_shadows.pushBack(near);
+                environment.m_shadows.pushBack(far);
+            }
+            Draw3DLight point;
+            point.m_type = 2;
+            point.m_color = ColorRGB<float>(0.3f, 0.6f, 1.0f);
+            point.m_intensity = 2.0f;
+            point.m_position = Vector3<float>(0.5f, 1.5f, 1.0f);
+            point.m_range = 5.0f;
+            if ((f.m_lights & kPoint) != 0) {
+                environment.m_lights.pushBack(point);
+            }
+            if ((f.m_lights & kSpot) != 0) {
+                Draw3DLight spot = point;
+                spot.m_type = 3;
+                spot.m_position = Vector3<float>(-1.0f, 2.0f, -1.0f);
+                spot.m_direction = Vector3<float>(0.0f, -1.0f, 0.0f);
+                spot.m_innerAngle = 20.0f;
+                spot.m_outerAngle = 35.0f;
+                environment.m_lights.pushBack(spot);
+            }
+            for (const int kind : {kAmbient, kUnknownKind}) {
+                if ((f.m_lights & kind) != 0) {
+                    Draw3DLight other = point;
+                    other.m_type = kind == kAmbient ? 0 : 7;
+                    other.m_position = Vector3<float>(kind == kAmbient ? -1.5f : 1.5f, 1.0f, 0.0f);
+                    environment.m_lights.pushBack(other);
+                }
+            }
+            environment.m_shadowFilterRadius = f.m_radius;
+            environment.m_shadowDistance = f.m_shadowDistance;
+            IDraw3DRenderingLayer* layer = record3D(environment, [&](IGraphicsContext&) {
+                draw(m_plane, plane, nullptr, &m_planeBounds);
+                if (f.m_caster != 0) {
+                    draw(m_caster, caster, f.m_caster == 2 ? &moved : nullptr, &m_casterBounds);
+                }
+            });
+            ASSERT_NE(nullptr, layer);
+            IDeviceCommandBuffer3D* commandBuffer = layer->getCommandBuffer(0);
+            const VulkanCommandBuffer3D* recorded =
+                commandBuffer != nullptr ? vek_classObjectOf<VulkanCommandBuffer3D>(commandBuffer) : nullptr;
+            ASSERT_NE(nullptr, recorded);
+            // The fixed frames do fix the light count.
+            EXPECT_EQ(unfixed ? 0u : uint32_t(environment.m_lights.getSize()) + 1,
+                      recorded->m_sceneLightConstants.m_lightCount);
+            EXPECT_TRUE(renderFrame3D(m_clear, {layer}));
+            layer->release();
+            shown[unfixed].push_back(shownPicture());
+            if (f.m_checked) {
+                EXPECT_TRUE(planeShows(shown[unfixed].back(), -1.0f, 0.0f, f.m_shadowed));
+            }
+        }
+    }
+    device->m_testUnfixedSceneLights = 0;
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    // The added lights show.
+    for (size_t i : {4, 8}) {
+        EXPECT_FALSE(shown[0][i].bytes() == shown[0][1].bytes()) << frames[i].m_name;
+    }
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(frames[i].m_name);
         ASSERT_FALSE(shown[0][i].empty());

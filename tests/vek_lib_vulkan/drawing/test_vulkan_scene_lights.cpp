@@ -229,4 +229,61 @@ TEST_F(VulkanSceneLights, ShadowViewsAndTheAtlasGetTheirParameters)
     }
 }
 
+// What the uploaded lights fix in the main-pass pipelines follows what was
+// uploaded: the count of at most eight, the kinds (and the one kind), the
+// views (and their one number), the radius of at most 2 and the distance.
+TEST_F(VulkanSceneLights, TheLightsFixedForThePipelinesFollowTheUploadedOnes)
+{
+    struct Case {
+        const char* m_name;
+        // A directional light first, with this many views in an atlas of
+        // this resolution.
+        bool m_directional;
+        uint32_t m_views;
+        uint32_t m_resolution;
+        std::vector<uint32_t> m_otherKinds;
+        uint32_t m_radius;
+        float m_distance;
+        bool m_unfixed;
+        // Count, kinds, kind, views, view number, radius, distance off.
+        uint32_t m_expected[7];
+    };
+    const Case cases[] = {
+        {"no lights", false, 0, 0, {}, 0, 0.0f, false, {1, 0x10, 0, 1, 0, 1, 1}},
+        {"one directional light with one view", true, 1, 32, {}, 1, 40.0f, false, {2, 0x12, 2, 3, 2, 2, 0}},
+        {"cascades beside a point and a spot light", true, 2, 32, {2, 3}, 5, -1.0f, false,
+         {4, 0x1E, 0, 7, 0, 3, 1}},
+        {"an unknown kind", true, 0, 0, {9}, 0, 0.0f, false, {3, 0, 0, 1, 1, 1, 1}},
+        {"nine lights, the first eight", true, 0, 0, {2, 2, 2, 2, 2, 2, 2, 2}, 2, 0.0f, false,
+         {9, 0x16, 0, 1, 1, 3, 1}},
+        {"views without an atlas", true, 1, 0, {}, 0, 0.0f, false, {2, 0x12, 2, 1, 1, 1, 1}},
+        {"the test's switch", true, 1, 32, {}, 1, 40.0f, true, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        Draw3DEnvironment environment = shadowEnvironment(c.m_views, c.m_resolution);
+        if (!c.m_directional) {
+            environment.m_lights.clear();
+        }
+        for (uint32_t kind : c.m_otherKinds) {
+            Draw3DLight other;
+            other.m_type = kind;
+            environment.m_lights.pushBack(other);
+        }
+        environment.m_shadowFilterRadius = c.m_radius;
+        environment.m_shadowDistance = c.m_distance;
+        m_device->m_testUnfixedSceneLights = c.m_unfixed;
+        VulkanCommandBuffer3D* layer3D = uploaded(environment);
+        m_device->m_testUnfixedSceneLights = 0;
+        ASSERT_NE(nullptr, layer3D);
+        const VulkanSceneLightConstants& fixed = layer3D->m_sceneLightConstants;
+        const uint32_t got[7] = {fixed.m_lightCount,   fixed.m_lightKinds,      fixed.m_lightKind,
+                                 fixed.m_shadowViews,  fixed.m_shadowViewCount, fixed.m_filterRadius,
+                                 fixed.m_shadowDistanceOff};
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_EQ(c.m_expected[k], got[k]) << "value " << k;
+        }
+    }
+}
+
 }  // namespace test_vulkan_scene_lights

@@ -344,13 +344,21 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheL
             expectCommonStates(made, m_device);
         }
         // The shadow bits cleared, and the probe bit unless the layer has one.
-        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}, {7, 0xFFFF1800}, {8, 0}}),
+        // No scene lights fixed (constants 9 to 15 are 0).
+        std::map<uint32_t, uint32_t> unlit;
+        for (uint32_t id = 9; id <= 15; ++id) {
+            unlit[id] = 0;
+        }
+        const auto with = [&](std::map<uint32_t, uint32_t> p_constants) {
+            p_constants.insert(unlit.begin(), unlit.end());
+            return p_constants;
+        };
+        EXPECT_EQ(with({{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}, {7, 0xFFFF1800}, {8, 0}}),
                   capture.m_pipelines[0].m_fragmentConstants);
-        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}, {5, 2}, {7, 0xFFFF1800}, {8, 0}}),
+        EXPECT_EQ(with({{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}, {5, 2}, {7, 0xFFFF1800}, {8, 0}}),
                   capture.m_pipelines[1].m_fragmentConstants);
-        EXPECT_EQ(
-            (std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}, {7, 0xFFFF1000}, {8, 0x800}}),
-            capture.m_pipelines[2].m_fragmentConstants);
+        EXPECT_EQ(with({{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}, {7, 0xFFFF1000}, {8, 0x800}}),
+                  capture.m_pipelines[2].m_fragmentConstants);
         EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
 
         // The next refresh takes them away.
@@ -369,6 +377,61 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheL
     EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan3DMeshPipeline(*m_device, bare, 0));
     EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan3DMeshPipeline(*m_device, nullptr, 0));
     bare->release();
+}
+
+// A layer's light set-up is fixed by constants 9 to 15 of its own variant;
+// a material keeps 16 set-ups per environment and probe, and past them one
+// variant that leaves the lights to the environment block.
+TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesKeepAVariantPerLightSetUpUpToABound)
+{
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    VulkanMaterial* material = createMaterial(newMaterial(VEK_ALPHA_MODE_DEFAULT));
+    ASSERT_NE(nullptr, material) << logText();
+    const uint32_t environment = vekGLSL3DEnvironmentVariant(0, 5.0f, 5.0f, 1);
+    PipelineCapture capture(m_device);
+    // One directional light with one shadow view, radius 1, no shadow distance.
+    VulkanSceneLightConstants lit;
+    lit.m_lightCount = 2;
+    lit.m_lightKinds = VulkanSceneLightConstants::kKindsSet | 2u;
+    lit.m_lightKind = 2;
+    lit.m_shadowViews = VulkanSceneLightConstants::kShadowViewsSet | 2u;
+    lit.m_shadowViewCount = 2;
+    lit.m_filterRadius = 2;
+    lit.m_shadowDistanceOff = 1;
+    const VkPipeline first = vek_vulkan3DMeshPipeline(*m_device, material, environment, 0, lit);
+    ASSERT_NE(VK_NULL_HANDLE, first) << logText();
+    ASSERT_EQ(1u, capture.m_pipelines.size());
+    const std::map<uint32_t, uint32_t> expected = {{9, 2}, {10, 0x12}, {11, 2}, {12, 3}, {13, 2}, {14, 2}, {15, 1}};
+    for (const auto& constant : expected) {
+        EXPECT_EQ(constant.second, capture.m_pipelines[0].m_fragmentConstants[constant.first]) << constant.first;
+    }
+    EXPECT_EQ(first, vek_vulkan3DMeshPipeline(*m_device, material, environment, 0, lit));
+    // The same set-up without a probe is another one.
+    EXPECT_NE(first, vek_vulkan3DMeshPipeline(*m_device, material, environment, 1, lit));
+    ASSERT_EQ(2u, capture.m_pipelines.size());
+
+    // Fifteen more set-ups get their own; the next two share the unfixed one.
+    std::vector<VkPipeline> made;
+    for (uint32_t radius = 3; radius < 20; ++radius) {
+        VulkanSceneLightConstants other = lit;
+        other.m_filterRadius = radius;
+        made.push_back(vek_vulkan3DMeshPipeline(*m_device, material, environment, 0, other));
+        EXPECT_NE(VK_NULL_HANDLE, made.back()) << radius;
+    }
+    ASSERT_EQ(18u, capture.m_pipelines.size()) << logText();
+    EXPECT_EQ(made[15], made[16]);
+    for (uint32_t id = 9; id <= 15; ++id) {
+        EXPECT_EQ(0u, capture.m_pipelines.back().m_fragmentConstants[id]) << id;
+    }
+    EXPECT_EQ(made[15], vek_vulkan3DMeshPipeline(*m_device, material, environment));
+    EXPECT_EQ(first, vek_vulkan3DMeshPipeline(*m_device, material, environment, 0, lit));
+    EXPECT_EQ(made[14], vek_vulkan3DMeshPipeline(*m_device, material, environment, 0, [&] {
+                  VulkanSceneLightConstants kept = lit;
+                  kept.m_filterRadius = 17;
+                  return kept;
+              }()));
+    EXPECT_EQ(18u, capture.m_pipelines.size());
+    EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
 }
 
 // A variant whose render pass does not exist yet is refused, nothing made.
