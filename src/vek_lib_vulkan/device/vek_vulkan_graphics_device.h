@@ -771,6 +771,11 @@ public:
     // in their main-pass pipelines, the way to compare their pixels with
     // the pipelines that fix them.
     bool_t m_testUnfixedSceneLights = 0;
+    // Test only, 0 in every device the framework makes: with 1 every 3D mesh
+    // draw binds its pipeline and buffers, pushes all its values and sets
+    // the stencil reference, as before the passes left out what the command
+    // buffer already holds; the way to compare their pixels.
+    bool_t m_testBindEveryDraw = 0;
     // The drawable the surface objects were last built for: m_vkSwapchain,
     // when set, is of its surface, which may no longer be m_currDrawable's.
     // Not a counted reference: the drawable clears it when it ends.

@@ -13,6 +13,8 @@
 #include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
+#include <cstring>
+
 namespace {
 
 void meshes3DViewport(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer, int32_t p_x, int32_t p_y,
@@ -64,12 +66,27 @@ VkPipeline meshes3DPipeline(vek::VulkanGraphicsDevice& p_device, vek::VulkanComm
     return p_material->m_shadowPipeline;
 }
 
+// What a pass's command buffer holds from its draws so far: a draw records
+// only the pipeline, buffers, pushed values and stencil reference that
+// differ from it (Vulkan keeps them from draw to draw).
+struct Meshes3DBound {
+    VkPipeline m_pipeline = VK_NULL_HANDLE;
+    VkBuffer m_vertexBuffer = VK_NULL_HANDLE;
+    VkBuffer m_indexBuffer = VK_NULL_HANDLE;
+    bool_t m_stencilReference = 0;
+    bool_t m_pushed = 0;
+    // Bytes 100 to 127 of the pushed values: the bits, the path values and
+    // the texture sampling.
+    uint32_t m_values[7] = {};
+};
+
 // True when the draw was recorded. With p_bound (the measurement switch,
-// after the pass's first draw) only the transform and the draw are.
+// after the pass's first draw) only the transform and the draw are. With
+// p_every (the test's switch) every draw records all it binds and pushes.
 bool_t meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
                     vek::VulkanCommandBuffer3D& p_layer, vek::VulkanDraw3DVertexBufferCommand* p_draw,
                     const vek::MaterialTextureSampling& p_sampling, uint32_t p_index, uint32_t p_pass,
-                    bool_t p_bound)
+                    bool_t p_bound, Meshes3DBound& p_held)
 {
     const bool_t shadowPass = p_pass != vek::VEK_VULKAN_3D_MAIN_PASS;
     // A draw whose views were not computed (no bounds, its own vertex
@@ -120,30 +137,47 @@ bool_t meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_comma
         p_device.m_vk.vkCmdDrawIndexed(p_commandBuffer, p_draw->m_indexCount, 1, p_draw->m_firstIndex, 0, 0);
         return 1;
     }
-    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT,
-                                     100, 4, &bits);
-    const uint32_t segments = 0;
+    const bool_t every = p_device.m_testBindEveryDraw;
+    // Bits, path segments, stroke radius 0.5, cap, join and the sampling.
     const float radius = 0.5f;
-    const uint32_t cap = 0;
-    const uint32_t join = 0;
-    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 104, 4, &segments);
-    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 108, 4, &radius);
-    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 112, 4, &cap);
-    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 116, 4, &join);
-    const uint32_t sampling[2] = {p_sampling.textureLinearMask, p_sampling.textureWrapModes};
-    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 120, 8, sampling);
+    uint32_t radiusBits = 0;
+    std::memcpy(&radiusBits, &radius, sizeof(radiusBits));
+    const uint32_t values[7] = {bits, 0, radiusBits, 0, 0, p_sampling.textureLinearMask, p_sampling.textureWrapModes};
+    if (every || !p_held.m_pushed || std::memcmp(values, p_held.m_values, sizeof(values)) != 0) {
+        p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout,
+                                         VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 100, 4, &values[0]);
+        for (uint32_t k = 1; k < 5; ++k) {
+            p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 100 + 4 * k, 4,
+                                             &values[k]);
+        }
+        p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 120, 8, &values[5]);
+        std::memcpy(p_held.m_values, values, sizeof(values));
+        p_held.m_pushed = 1;
+    }
     if (p_draw->m_hasTransform) {
         p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_VERTEX_BIT, 0, 64,
                                          p_draw->m_transform.v);
     }
     p_device.m_vk.vkCmdBindDescriptorSets(p_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, layout, 0, 1, &set, 0,
                                           nullptr);
-    p_device.m_vk.vkCmdBindPipeline(p_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline);
+    if (every || pipeline != p_held.m_pipeline) {
+        p_device.m_vk.vkCmdBindPipeline(p_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline);
+        p_held.m_pipeline = pipeline;
+    }
     const VkBuffer vertexBuffer = vertices->getVkBuffer();
-    const VkDeviceSize offset = 0;
-    p_device.m_vk.vkCmdBindVertexBuffers(p_commandBuffer, 0, 1, &vertexBuffer, &offset);
-    p_device.m_vk.vkCmdBindIndexBuffer(p_commandBuffer, indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
-    p_device.m_vk.vkCmdSetStencilReference(p_commandBuffer, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
+    if (every || vertexBuffer != p_held.m_vertexBuffer) {
+        const VkDeviceSize offset = 0;
+        p_device.m_vk.vkCmdBindVertexBuffers(p_commandBuffer, 0, 1, &vertexBuffer, &offset);
+        p_held.m_vertexBuffer = vertexBuffer;
+    }
+    if (every || indices->getVkBuffer() != p_held.m_indexBuffer) {
+        p_device.m_vk.vkCmdBindIndexBuffer(p_commandBuffer, indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
+        p_held.m_indexBuffer = indices->getVkBuffer();
+    }
+    if (every || !p_held.m_stencilReference) {
+        p_device.m_vk.vkCmdSetStencilReference(p_commandBuffer, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
+        p_held.m_stencilReference = 1;
+    }
     p_device.m_vk.vkCmdDrawIndexed(p_commandBuffer, p_draw->m_indexCount, 1, p_draw->m_firstIndex, 0, 0);
     return 1;
 }
@@ -222,6 +256,7 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
     const MaterialTextureSampling* sampling = p_sampling.m_data;
     uint32_t n = 0;
     bool_t bound = 0;
+    Meshes3DBound held;
     const DeviceDraw3DCommandList& records = p_layer->getDrawCommands();
     for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
         VulkanDraw3DVertexBufferCommand* draw = vek_vulkan3DVertexBufferRecord(*it);
@@ -229,7 +264,7 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
             // Sets exist for the draws counted at the end of the recording.
             if (n < p_layer->m_vertexBufferDrawCount) {
                 if (meshes3DDraw(*this, p_commandBuffer, *p_layer, draw, n < samplingCount ? sampling[n] : none, n,
-                                 p_pass, bound)) {
+                                 p_pass, bound, held)) {
                     bound = m_measureOneBindingPerPass;
                 }
             }

@@ -1,7 +1,8 @@
 // The shared pixel tests of 3D shadows on the Vulkan device, the shadow
 // pipelines' depth-only fragment stage beside the material's whole one, and
 // the main-pass pipelines that fix the layer's scene lights beside the ones
-// that read them from the environment block.
+// that read them from the environment block, and passes that leave out what
+// their command buffer holds beside ones that record it for every draw.
 #include "vek_graphics/context/vek_test_pixels_3d_shadows.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -223,6 +224,73 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels
     for (size_t i : {4, 8}) {
         EXPECT_FALSE(shown[0][i].bytes() == shown[0][1].bytes()) << frames[i].m_name;
     }
+    for (size_t i = 0; i < shown[0].size(); ++i) {
+        SCOPED_TRACE(frames[i].m_name);
+        ASSERT_FALSE(shown[0][i].empty());
+        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+    }
+}
+
+// The same frames recorded leaving out the pipeline, buffers, pushed values
+// and stencil reference a pass's command buffer already holds, and with
+// every draw recording all of them. Every pixel is the same. The frames draw
+// one material several times, alternate materials and meshes, and move, hide
+// and bring back casters.
+TEST_P(DevicePixels3DShadowsTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
+{
+    VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
+    ASSERT_NE(nullptr, device);
+    const vek_test::TestMesh small = horizontalSquare(-0.25f, 0.25f, 0.5f, true);
+    Matrix4x4<float> shifts[3];
+    shifts[1].setTranslation(Vector3<float>(0.0f, 0.0f, 1.2f));
+    shifts[2].setTranslation(Vector3<float>(0.8f, 0.2f, -1.2f));
+    struct Draw {
+        // 0 the caster, 1 the small square.
+        int m_mesh;
+        // 0 red opaque, 1 blue cutout.
+        int m_material;
+        int m_shift;
+    };
+    struct Frame {
+        const char* m_name;
+        std::vector<Draw> m_draws;
+    };
+    const Frame frames[] = {
+        {"one material drawn twice", {{0, 0, 0}, {0, 0, 1}}},
+        {"a caster moved", {{0, 0, 0}, {0, 0, 2}}},
+        {"a caster hidden", {{0, 0, 2}}},
+        {"materials alternating", {{0, 0, 0}, {0, 1, 1}, {0, 0, 2}}},
+        {"another mesh between two of one", {{0, 0, 0}, {1, 0, 1}, {0, 0, 2}}},
+        {"one material drawn twice again", {{0, 0, 0}, {0, 0, 1}}},
+    };
+    std::vector<PixelPicture> shown[2];
+    for (int every = 0; every < 2; ++every) {
+        SCOPED_TRACE(every ? "every draw records all" : "what is held left out");
+        device->m_testBindEveryDraw = bool_t(every);
+        IDrawingAttribute* materials[2] = {
+            material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true),
+            material3D(ColorRGBA<float>(0.2f, 0.3f, 0.9f, 0.8f), VEK_ALPHA_MODE_CUTOUT, true)};
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.m_name);
+            IDraw3DRenderingLayer* layer = record3D(shadowEnvironment(), [&](IGraphicsContext&) {
+                draw(m_plane, m_planeMaterial, nullptr, &m_planeBounds);
+                for (const Draw& d : f.m_draws) {
+                    draw(d.m_mesh == 0 ? m_caster : small, materials[d.m_material], &shifts[d.m_shift]);
+                }
+            });
+            ASSERT_NE(nullptr, layer);
+            EXPECT_TRUE(renderFrame3D(m_clear, {layer}));
+            layer->release();
+            shown[every].push_back(shownPicture());
+        }
+    }
+    device->m_testBindEveryDraw = 0;
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    // The frames differ from one another.
+    for (size_t i = 1; i < shown[0].size() - 1; ++i) {
+        EXPECT_FALSE(shown[0][i].bytes() == shown[0][i - 1].bytes()) << frames[i].m_name;
+    }
+    EXPECT_TRUE(shown[0].back().bytes() == shown[0].front().bytes());
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(frames[i].m_name);
         ASSERT_FALSE(shown[0][i].empty());

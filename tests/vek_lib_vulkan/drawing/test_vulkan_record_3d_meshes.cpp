@@ -83,44 +83,77 @@ TEST_F(VulkanRecord3DMeshes, EachPassSetsTheViewportAndScissorOfItsTarget)
     }
 }
 
+// A draw pushes its constants, binds its set, pipeline and buffers, sets the
+// stencil reference and draws; what the pass's command buffer already holds
+// from the draw before is left out (with the test's switch, every draw
+// records all of it).
 TEST_F(VulkanRecord3DMeshes, ADrawPushesItsConstantsInOrderThenBindsAndDraws)
 {
-    VulkanCommandBuffer3D* layer3D = layer(shadowEnvironment(2, 16));
-    ASSERT_NE(nullptr, layer3D);
-    VulkanDraw3DVertexBufferCommand* moved = draw(layer3D, attribute(material("lit")), -2, 6);
-    moved->m_hasTransform = 1;
-    moved->m_transform.v[12] = 3.0f;
-    draw(layer3D, attribute(material("plain")), -2, 0);
-    // The probe bit follows the layer's probe texture.
-    m_device->m_emptyImageTexture2D->addRef();
-    layer3D->m_environmentProbeTexture =
-        const_cast<VulkanImageTexture2D*>(vek_classObjectOf<VulkanImageTexture2D>(m_device->m_emptyImageTexture2D));
-    m_device->endCommandBuffer3D(layer3D);
-    ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
+    struct Case {
+        const char* m_name;
+        bool m_every;
+        // After the viewport and scissor, in the main pass and shadow view 1.
+        Strings m_main;
+        Strings m_shadow;
+    };
+    const Case cases[] = {
+        {"what is held is left out",
+         false,
+         {"bits=0xc01", "path", "sampling=0,0", "transform", "set=0", "pipeline=lit-alpha", "vb", "ib", "ref=0",
+          "draw=6@6", "bits=0xc00", "path", "sampling=0,0", "set=1", "pipeline=plain-alpha", "draw=6@0", "set=2",
+          "draw=6@0"},
+         {"bits=0x11c01", "path", "sampling=0,0", "transform", "set=3", "pipeline=lit-shadow", "vb", "ib", "ref=0",
+          "draw=6@6", "bits=0x11c00", "path", "sampling=0,0", "set=4", "pipeline=plain-shadow", "draw=6@0", "set=5",
+          "draw=6@0"}},
+        {"every draw records all",
+         true,
+         {"bits=0xc01", "path", "sampling=0,0", "transform", "set=0", "pipeline=lit-alpha", "vb", "ib", "ref=0",
+          "draw=6@6", "bits=0xc00", "path", "sampling=0,0", "set=1", "pipeline=plain-alpha", "vb", "ib", "ref=0",
+          "draw=6@0", "bits=0xc00", "path", "sampling=0,0", "set=2", "pipeline=plain-alpha", "vb", "ib", "ref=0",
+          "draw=6@0"},
+         {"bits=0x11c01", "path", "sampling=0,0", "transform", "set=3", "pipeline=lit-shadow", "vb", "ib", "ref=0",
+          "draw=6@6", "bits=0x11c00", "path", "sampling=0,0", "set=4", "pipeline=plain-shadow", "vb", "ib", "ref=0",
+          "draw=6@0", "bits=0x11c00", "path", "sampling=0,0", "set=5", "pipeline=plain-shadow", "vb", "ib", "ref=0",
+          "draw=6@0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        m_device->m_testBindEveryDraw = c.m_every;
+        VulkanCommandBuffer3D* layer3D = layer(shadowEnvironment(2, 16));
+        ASSERT_NE(nullptr, layer3D);
+        VulkanDraw3DVertexBufferCommand* moved = draw(layer3D, attribute(material("lit")), -2, 6);
+        moved->m_hasTransform = 1;
+        moved->m_transform.v[12] = 3.0f;
+        IDrawingAttribute* plain = attribute(material("plain"));
+        draw(layer3D, plain, -2, 0);
+        draw(layer3D, plain, -2, 0);
+        // The probe bit follows the layer's probe texture.
+        m_device->m_emptyImageTexture2D->addRef();
+        layer3D->m_environmentProbeTexture = const_cast<VulkanImageTexture2D*>(
+            vek_classObjectOf<VulkanImageTexture2D>(m_device->m_emptyImageTexture2D));
+        m_device->endCommandBuffer3D(layer3D);
+        m_device->m_testBindEveryDraw = 0;
+        ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
 
-    const Strings main = calls(layer3D, layer3D->m_vkCommandBuffer);
-    ASSERT_LE(2u, main.size());
-    EXPECT_EQ((Strings{"bits=0xc01", "path", "sampling=0,0", "transform", "set=0", "pipeline=lit-alpha", "vb", "ib",
-                       "ref=0", "draw=6@6", "bits=0xc00", "path", "sampling=0,0", "set=1", "pipeline=plain-alpha",
-                       "vb", "ib", "ref=0", "draw=6@0"}),
-              Strings(main.begin() + 2, main.end()));
-    // The transform pushed is the record's.
-    for (const vek_test::RecordedCall& call : m_hooks->callsInto(layer3D->m_vkCommandBuffer)) {
-        if (call.m_name == "vkCmdPushConstants" && call.m_args[1] == 0) {
-            EXPECT_EQ(uint64_t(VK_SHADER_STAGE_VERTEX_BIT), call.m_args[0]);
-            EXPECT_EQ(3.0f, call.real(12));
+        const Strings main = calls(layer3D, layer3D->m_vkCommandBuffer);
+        ASSERT_LE(2u, main.size());
+        EXPECT_EQ(c.m_main, Strings(main.begin() + 2, main.end()));
+        // The transform pushed is the record's.
+        for (const vek_test::RecordedCall& call : m_hooks->callsInto(layer3D->m_vkCommandBuffer)) {
+            if (call.m_name == "vkCmdPushConstants" && call.m_args[1] == 0) {
+                EXPECT_EQ(uint64_t(VK_SHADER_STAGE_VERTEX_BIT), call.m_args[0]);
+                EXPECT_EQ(3.0f, call.real(12));
+            }
+            if (call.m_name == "vkCmdPushConstants" && call.m_args[1] == 100) {
+                EXPECT_EQ(uint64_t(VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT), call.m_args[0]);
+            }
         }
-        if (call.m_name == "vkCmdPushConstants" && call.m_args[1] == 100) {
-            EXPECT_EQ(uint64_t(VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT), call.m_args[0]);
-        }
+        // In shadow view 1: the shadow bit and the view index in the high
+        // half; a view starts from nothing held.
+        const std::vector<Strings> tiles = views(layer3D);
+        ASSERT_EQ(2u, tiles.size());
+        EXPECT_EQ(c.m_shadow, Strings(tiles[1].begin() + 2, tiles[1].end()));
     }
-    // In shadow view 1: the shadow bit and the view index in the high half.
-    const std::vector<Strings> tiles = views(layer3D);
-    ASSERT_EQ(2u, tiles.size());
-    EXPECT_EQ((Strings{"bits=0x11c01", "path", "sampling=0,0", "transform", "set=2", "pipeline=lit-shadow", "vb", "ib",
-                       "ref=0", "draw=6@6", "bits=0x11c00", "path", "sampling=0,0", "set=3", "pipeline=plain-shadow",
-                       "vb", "ib", "ref=0", "draw=6@0"}),
-              Strings(tiles[1].begin() + 2, tiles[1].end()));
 }
 
 TEST_F(VulkanRecord3DMeshes, EachPassUsesItsOwnPipelineAndBlendingNeverCastsShadows)
