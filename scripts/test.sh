@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the dependencies, builds everything and runs every test: the gcc
 # release build of the libraries and benchmarks, each benchmark run once, and
-# of the tools' tests for the walks of every demo level; one
+# of the tools' and the game shell's tests for the whole sets (the walks of
+# every demo level, the game's long end-to-end runs); one
 # clang build with ASan + UBSan that runs the unit tests and the libFuzzer
 # targets; and a clang build with ThreadSanitizer of the threaded tests only.
 # Prints the time of each stage. A stage that finds nothing to run fails.
@@ -44,13 +45,15 @@ start_test_x_servers
 stage_done "X servers"
 
 # The optimised build compiles what needs optimised code: the libraries, the
-# game, its tools, the benchmarks and the tools' test program, whose walks of
-# every demo level run here (the sanitizer build below runs every test, those
-# walks on fewer levels). Any compiler warning fails it (also in a file that
-# a later run finds up to date, where a check of the build's output would
-# see nothing).
+# game, its tools, the benchmarks and the tests of the tools and of the game's
+# shell, whose whole sets run here: the walks of every demo level, the route
+# fight through three levels, the lettering on both devices at both sizes,
+# the window modes with and without a window manager (the sanitizer build
+# below runs every test, those on a shorter set of the same paths). Any
+# compiler warning fails it (also in a file that a later run finds up to
+# date, where a check of the build's output would see nothing).
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=ON \
-      -DVEK_TEST_MODULES=tools -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+      '-DVEK_TEST_MODULES=tools;game/shell' -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"
 ./scripts/run_benchmarks_smoke.sh build/release

@@ -3,7 +3,8 @@
 // (full screen at the desktop's resolution, as the display settings say)
 // covers the screen and draws at its size; Windowed chosen in the display
 // settings, applied and kept, gives the centred window of four fifths of the
-// screen and is saved; Fullscreen chosen again covers the screen again.
+// screen and is saved; Fullscreen chosen again covers the screen again. The
+// shorter set (vek_test_whole_sets.h) runs under openbox only.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "vek_system/x11/vek_test_openbox.h"
 #include "vek_test_time_limit.h"
+#include "vek_test_whole_sets.h"
 // Last: Xlib's macros.
 #include "game/shell/vek_test_game_end_to_end.h"
 
@@ -32,11 +34,13 @@ constexpr double kChangeSeconds = 30.0;
 struct ModesCase {
     const char* m_name;
     bool m_windowManager;
+    // Run in the shorter set too.
+    bool m_shortSet;
 };
 
 const ModesCase kModesCases[] = {
-    {"NoWindowManager", false},
-    {"Openbox", true},
+    {"NoWindowManager", false, false},
+    {"Openbox", true, true},
 };
 
 // A window manager's frames come and go while the harness walks the tree.
@@ -84,6 +88,9 @@ class GameWindowModesTest : public testing::TestWithParam<ModesCase> {};
 
 TEST_P(GameWindowModesTest, FullScreenCoversTheScreenAndWindowedIsAWindow)
 {
+    if (!GetParam().m_shortSet && !vek_test::runsWholeSets()) {
+        GTEST_SKIP() << "run in the whole set only (VEK_TEST_WHOLE_SETS)";
+    }
     vek_test::extendTestTimeLimit(360);
     const bool managed = GetParam().m_windowManager;
     if (managed && !hasOpenbox()) {

@@ -5,7 +5,8 @@
 // user's resize would), on both devices, in play on level 1.
 // The horizontal strokes of the H (its crossbar) and of the E (its three
 // bars) in "SHIELDS" and "HEALTH", found in the lettering atlas, each show
-// in the window's pixels where the layout puts them.
+// in the window's pixels where the layout puts them. The shorter set
+// (vek_test_whole_sets.h) runs each device at one of the sizes.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_test_time_limit.h"
+#include "vek_test_whole_sets.h"
 // Last: Xlib's macros.
 #include "game/shell/vek_test_game_end_to_end.h"
 
@@ -165,6 +167,8 @@ struct LetteringCase {
     const char* m_screen;
     uint32_t m_width;
     uint32_t m_height;
+    // Run in the shorter set too.
+    bool m_shortSet;
 };
 
 std::string displayOf(const char* p_screen)
@@ -180,6 +184,9 @@ class HudLetteringEndToEndTest : public testing::TestWithParam<LetteringCase> {}
 TEST_P(HudLetteringEndToEndTest, LabelsKeepTheHorizontalStrokesOfHAndE)
 {
     const LetteringCase& param = GetParam();
+    if (!param.m_shortSet && !vek_test::runsWholeSets()) {
+        GTEST_SKIP() << "run in the whole set only (VEK_TEST_WHOLE_SETS)";
+    }
     // The start-up and a level under the sanitizers on the software
     // rasteriser take their time; the waits are bounded.
     vek_test::extendTestTimeLimit(300);
@@ -260,10 +267,10 @@ TEST_P(HudLetteringEndToEndTest, LabelsKeepTheHorizontalStrokesOfHAndE)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudLetteringEndToEndTest,
-                         testing::Values(LetteringCase{"Vulkan1024x576", false, "1280x720x24", 1024, 576},
-                                         LetteringCase{"Vulkan1920x1080", false, "2400x1350x24", 1920, 1080},
-                                         LetteringCase{"OpenGL1024x576", true, "1280x720x24", 1024, 576},
-                                         LetteringCase{"OpenGL1920x1080", true, "2400x1350x24", 1920, 1080}),
+                         testing::Values(LetteringCase{"Vulkan1024x576", false, "1280x720x24", 1024, 576, true},
+                                         LetteringCase{"Vulkan1920x1080", false, "2400x1350x24", 1920, 1080, false},
+                                         LetteringCase{"OpenGL1024x576", true, "1280x720x24", 1024, 576, false},
+                                         LetteringCase{"OpenGL1920x1080", true, "2400x1350x24", 1920, 1080, true}),
                          [](const testing::TestParamInfo<LetteringCase>& p_info) { return p_info.param.m_name; });
 
 }  // namespace test_hud_lettering_end_to_end

@@ -10,7 +10,8 @@
 // he walks level 1 through its health and shields, downs its one cyborg,
 // reaches the exit, and so on through levels 2 and 3 to the deploy screen
 // of level 4; every enemy of the three levels comes into his view on the
-// way and falls, and he ends each level with health to spare.
+// way and falls, and he ends each level with health to spare. The shorter
+// set (vek_test_whole_sets.h) clears level 1 to the deploy screen of level 2.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "tools/demo_data/vek_test_route_fight.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_test_time_limit.h"
+#include "vek_test_whole_sets.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -38,7 +40,9 @@ namespace test_route_fights {
 
 using vek_test::TemporaryDirectory;
 
-constexpr uint32_t kLevels = 3;
+// The levels the whole set and the shorter set clear.
+constexpr uint32_t kWholeSetLevels = 3;
+constexpr uint32_t kShortSetLevels = 1;
 // The frames the title may take to get the keyboard focus.
 constexpr int kFocusFrames = 200;
 
@@ -98,7 +102,8 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     settings.m_fullscreen = 0;
     ASSERT_TRUE(vek_test::writeGameSettings(home.path(), settings));
 
-    vek_test::RouteFight fight(kLevels, false);
+    const uint32_t levels = vek_test::runsWholeSets() ? kWholeSetLevels : kShortSetLevels;
+    vek_test::RouteFight fight(levels, false);
     FightKeys keys;
     std::string error;
     vek_test::GameFocusWait focus(kFocusFrames);
@@ -135,7 +140,7 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     EXPECT_EQ(0, status) << vek_test::gameRunLog(home.path());
     ASSERT_TRUE(error.empty()) << error << "\n" << fight.report() << vek_test::gameRunLog(home.path());
     ASSERT_TRUE(fight.done()) << fight.report();
-    ASSERT_EQ(kLevels, fight.results().size()) << fight.report();
+    ASSERT_EQ(levels, fight.results().size()) << fight.report();
     for (const vek_test::RouteFightLevel& level : fight.results()) {
         SCOPED_TRACE("level " + std::to_string(level.m_level));
         EXPECT_GT(level.m_enemies, 0u);
