@@ -160,6 +160,19 @@ struct GameRunOptions {
     std::vector<std::string> m_environment;
 };
 
+// The drivers' shader cache of the games this program runs (Mesa's disk
+// cache, which a new and empty home would leave empty): a shader the
+// software drivers compiled once is read back by the later games and by the
+// other pipelines of a game that use it. It belongs to the game's user when
+// the tests run as the superuser.
+inline const std::string& gameShaderCache()
+{
+    static TemporaryDirectory s_cache("vek_game_shader_cache");
+    static const bool s_given = geteuid() != 0 || chown(s_cache.path().c_str(), kGameUser, kGameGroup) == 0;
+    EXPECT_TRUE(s_given) << s_cache.path();
+    return s_cache.path();
+}
+
 // One run of the installed game on a display: started at construction (in
 // its folder, with a clean environment), killed at destruction when still
 // running. Standard output and error go to a file.
@@ -176,6 +189,7 @@ public:
             "VK_ICD_FILENAMES=" + lavapipeIcdFile(),
             "LSAN_OPTIONS=suppressions=" + leakSuppressions(),
             "LD_PRELOAD=" + preloadedLibraries(),
+            "MESA_SHADER_CACHE_DIR=" + gameShaderCache(),
         };
         if (p_options.m_openALConfiguration.empty()) {
             environment.push_back("ALSOFT_DRIVERS=null");
