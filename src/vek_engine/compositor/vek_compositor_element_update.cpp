@@ -110,19 +110,6 @@ RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_eleme
     return RectSize<T>(T(0), T(0));
 }
 
-// The record (p_kind, p_element, p_parent), holding its own references.
-template <typename T>
-void appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32_t p_kind, IElement2D<T>* p_element,
-                  IElement2D<T>* p_parent)
-{
-    p_element->addRef();
-    if (p_parent != nullptr) {
-        p_parent->addRef();
-    }
-    p_canvasReserved->getMutableUnfoldedData().m_elements.pushBack(
-        UnfoldedCanvasElementMetadata<T>{p_kind, p_element, p_parent});
-}
-
 // Records the edge an anchor puts on separator p_anchor - 128: a position
 // anchor (p_position) starts after it, a size anchor ends before it; an
 // entry of the same separator with the other side gets this side too, and
@@ -277,6 +264,25 @@ void walkInstanceTemplate(InstanceWalkBudget& p_budget, bool_t& p_walkingTemplat
 }  // namespace
 
 template <typename T>
+void CompositorEngine::appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32_t p_kind, IElement2D<T>* p_element,
+                                    IElement2D<T>* p_parent, bool_t p_planned)
+{
+    const UnfoldedCanvasElementMetadata<T> record{p_kind, p_element, p_parent};
+    CompositorKeptRecords<T>& kept = keptRecords<T>();
+    const bool_t outermost = m_recordPasses == 1;
+    if (!outermost || !p_planned || !kept.take(record)) {
+        p_element->addRef();
+        if (p_parent != nullptr) {
+            p_parent->addRef();
+        }
+    }
+    p_canvasReserved->getMutableUnfoldedData().m_elements.pushBack(record);
+    if (outermost) {
+        kept.note(record, p_planned);
+    }
+}
+
+template <typename T>
 void CompositorEngine::linkSiblings(IElement2D<T>* p_parent)
 {
     IListOfObjects* children = p_parent->getNodes();
@@ -329,11 +335,12 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     }
 
     const bool_t clips = element->isClipContent();
+    const bool_t planned = p_planNode != kNotPlanned;
     if (!p_noRecords) {
         if (clips) {
-            appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr);
+            appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr, planned);
         }
-        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_ELEMENT, element, p_parentElement);
+        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_ELEMENT, element, p_parentElement, planned);
     }
 
     // The rectangle the children are laid out in; empty when the element
@@ -354,14 +361,14 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     }
     reserved2D->setChildrenContentRect(Rect<T>(T(0), T(0), T(-1), T(0)));
 
-    if (p_planNode != kNotPlanned) {
+    if (planned) {
         updatePlannedShown<T>(p_canvasReserved, element, p_planNode, childRect, deviceSize);
     } else {
         updateShownElements<T>(p_canvasReserved, element, childRect, deviceSize, p_noRecords, p_keepUpdatedFlag);
     }
 
     if (!p_noRecords && clips) {
-        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_END, element, nullptr);
+        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_END, element, nullptr, planned);
     }
     const Rect<T> content = reserved2D->getChildrenContentRect();
     if (content.width != T(-1)) {

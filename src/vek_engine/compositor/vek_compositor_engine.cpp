@@ -63,6 +63,10 @@ CompositorEngine::CompositorEngine()
       m_doubleCasts(),
       m_floatPlan(),
       m_doublePlan(),
+      m_floatRecords(),
+      m_doubleRecords(),
+      m_recordPasses(0),
+      m_planBuilds(0),
       m_planPath(),
       m_planListEntries(),
       m_planWalking(0),
@@ -279,6 +283,17 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
     ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
     UnfoldedCanvasData<T>& data = reserved->getMutableUnfoldedData();
     const size_t lastRecordCount = data.m_elements.getSize();
+    IElement2D<T>* root = const_cast<IElement2D<T>*>(p_canvas->getRoot());
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    CompositorKeptRecords<T>& kept = keptRecords<T>();
+    const bool_t outermost = m_recordPasses == 0;
+    if (outermost) {
+        const bool_t inStep = m_planLayout && !m_planWalking && root != nullptr && plan.isInStep(root);
+        kept.begin(data.m_elements, inStep ? plan.m_build : 0);
+    } else {
+        kept.forget();
+    }
+    ++m_recordPasses;
     reserved->clearUnfoldedData();
     const Rect<T> viewport(static_cast<T>(m_viewport.x), static_cast<T>(m_viewport.y),
                            static_cast<T>(m_viewport.width), static_cast<T>(m_viewport.height));
@@ -286,26 +301,31 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
     for (uint32_t index = 0; index < Matrix3x3<T>::kElementCount; ++index) {
         data.m_viewMatrix.v[index] = static_cast<T>(m_viewMatrix.v[index]);
     }
-    IElement2D<T>* root = const_cast<IElement2D<T>*>(p_canvas->getRoot());
     const IArrayOfObjects* order = root != nullptr ? root->getUnfoldedDrawOrder() : nullptr;
-    if (order == nullptr) {
-        return;
+    bool_t planned = 0;
+    if (order != nullptr) {
+        // About as many records as last time come: their storage is taken
+        // at once, and the list is left in the storage mode a cleared list
+        // has.
+        data.m_elements.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        data.m_elements.resize(lastRecordCount);
+        data.m_elements.resize(0);
+        const Rect<T> rootRect(viewport.x / displayScaling, viewport.y / displayScaling,
+                               viewport.width / displayScaling, viewport.height / displayScaling);
+        planned = beginPlannedPass<T>(root);
+        if (planned) {
+            updatePlannedChildren<T>(reserved, 0, root, nullptr, order, rootRect);
+            endPlannedPass<T>();
+        } else {
+            linkSiblings<T>(root);
+            updateDrawOrder<T>(reserved, nullptr, order, rootRect, 0, 0);
+        }
+        data.m_elements.setStorageMode(ARRAY_STORAGE_FITTED, ARRAY_GROWTH_POWER_OF_TWO);
     }
-    // About as many records as last time come: their storage is taken at
-    // once, and the list is left in the storage mode a cleared list has.
-    data.m_elements.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
-    data.m_elements.resize(lastRecordCount);
-    data.m_elements.resize(0);
-    const Rect<T> rootRect(viewport.x / displayScaling, viewport.y / displayScaling, viewport.width / displayScaling,
-                           viewport.height / displayScaling);
-    if (beginPlannedPass<T>(root)) {
-        updatePlannedChildren<T>(reserved, 0, root, nullptr, order, rootRect);
-        endPlannedPass<T>();
-    } else {
-        linkSiblings<T>(root);
-        updateDrawOrder<T>(reserved, nullptr, order, rootRect, 0, 0);
+    --m_recordPasses;
+    if (outermost) {
+        kept.end(data.m_elements, planned ? plan.m_build : 0);
     }
-    data.m_elements.setStorageMode(ARRAY_STORAGE_FITTED, ARRAY_GROWTH_POWER_OF_TWO);
 }
 
 void CompositorEngine::endIteration()

@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_object_casts.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_engine/compositor/vek_compositor_kept_records.h"
 #include "vek_engine/compositor/vek_compositor_layout_plan.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
@@ -189,6 +190,14 @@ private:
     void linkSiblings(IElement2D<T>* p_parent);
     template <typename T>
     static void resetTransformUpdatedOnPath(IElement2D<T>* p_canvasElement, Array<const void*>& p_path);
+    // The record (p_kind, p_element, p_parent) appended, holding its own
+    // references (those of an equal kept record when p_planned: the element
+    // walked from the plan, under its planned parent or none).
+    template <typename T>
+    void appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32_t p_kind, IElement2D<T>* p_element,
+                      IElement2D<T>* p_parent, bool_t p_planned);
+    template <typename T>
+    CompositorKeptRecords<T>& keptRecords();
     // The layout of an element not laid out yet in this iteration (its
     // rectangle, matrices and shape); the rectangle its children are laid
     // out in.
@@ -275,6 +284,12 @@ private:
     CompositorCastTables<double> m_doubleCasts;
     CompositorLayoutPlan<float> m_floatPlan;
     CompositorLayoutPlan<double> m_doublePlan;
+    // The last pass's records while a pass runs (the outermost one: a pass
+    // run meanwhile keeps none), the passes running and the plans built.
+    CompositorKeptRecords<float> m_floatRecords;
+    CompositorKeptRecords<double> m_doubleRecords;
+    uint32_t m_recordPasses;
+    uint64_t m_planBuilds;
     // The elements on the current plan build's path.
     Array<const void*> m_planPath;
     HashSet<const void*> m_planListEntries;

@@ -22,8 +22,8 @@ enum class CompositorPlanLeaf : uint8_t {
     // They are: the node's children follow it.
     NONE,
     // The element shows something else than its own children (an instance,
-    // a multi-aspect element, a container view, a GUI item): the pass walks
-    // it as ever.
+    // a multi-aspect element, a container view, a GUI item, a shortcut's
+    // target): the pass walks it as ever.
     KIND,
     // Its children could not be planned when the plan was built (the
     // element hidden, on the walk's path, without a child list, or with
@@ -79,6 +79,7 @@ public:
         m_drawEntries.clear();
         m_listEntries.clear();
         m_root = nullptr;
+        m_build = 0;
         m_stale = 0;
         m_passes = 0;
     }
@@ -136,6 +137,8 @@ public:
     Array<IElement2D<T>*> m_listEntries;
     // The canvas root the plan was built for (node 0), or null.
     const IElement2D<T>* m_root = nullptr;
+    // Which build of the engine's plans this is (0: none).
+    uint64_t m_build = 0;
     // A pass found the plan out of step with the tree: built anew next time.
     bool_t m_stale = 0;
     // The passes walked since the plan was built.

@@ -67,6 +67,18 @@ void CompositorEngine::dropLayoutPlans()
     m_doublePlan.m_passesWithout = m_doublePlan.m_backoff = 0;
 }
 
+template <>
+CompositorKeptRecords<float>& CompositorEngine::keptRecords<float>()
+{
+    return m_floatRecords;
+}
+
+template <>
+CompositorKeptRecords<double>& CompositorEngine::keptRecords<double>()
+{
+    return m_doubleRecords;
+}
+
 template <typename T>
 bool_t CompositorEngine::beginPlannedPass(IElement2D<T>* p_root)
 {
@@ -114,6 +126,7 @@ void CompositorEngine::buildLayoutPlan(IElement2D<T>* p_root)
     planChildren<T>(plan, 0, p_root);
     plan.m_nodes.getData()[0].m_end = static_cast<uint32_t>(plan.m_nodes.getSize());
     plan.m_root = p_root;
+    plan.m_build = ++m_planBuilds;
     plan.takeChangeCount();
     m_planListEntries.clear();
 }
@@ -165,17 +178,25 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
         const uint32_t childNode = static_cast<uint32_t>(p_plan.m_nodes.getSize());
         p_plan.m_nodes.pushBack(plannedNodeOf<T>(child));
         if (child != nullptr) {
+            // A shortcut's target is shown instead of its own children
+            // while it can be followed.
             const bool_t kind = castByClassGUID<IInstanceElement2D, T>(child) != nullptr ||
                                 castByClassGUID<IMultiAspectElement2D, T>(child) != nullptr ||
                                 castByClassGUID<IContainerViewElement2D, T>(child) != nullptr ||
-                                child->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic();
+                                child->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic() ||
+                                (!child->getShortcutDepartureTargetParentKeyword().isEmpty() &&
+                                 !child->getShortcutDepartureTargetName().isEmpty());
             bool_t onPath = 0;
             for (size_t step = 0; step < m_planPath.getSize(); ++step) {
                 onPath = onPath || m_planPath.getData()[step] == child;
             }
+            // A hidden element's children are not planned: their draw
+            // order is left as the pass leaves it, not unfolded.
+            IListOfObjects* childList = child->getNodes();
+            const bool_t hiddenParent = child->isHidden(0) && childList != nullptr && !childList->isEmpty();
             if (kind) {
                 p_plan.m_nodes.getData()[childNode].m_leaf = CompositorPlanLeaf::KIND;
-            } else if (onPath) {
+            } else if (onPath || hiddenParent) {
                 p_plan.m_nodes.getData()[childNode].m_leaf = CompositorPlanLeaf::UNPLANNED;
             } else {
                 planChildren<T>(p_plan, childNode, child);

@@ -2,7 +2,8 @@
 // without one: two engines over two canvases built alike, changed alike
 // between frames (moved, hidden, shown again, removed, re-parented, added,
 // reordered, emptied), give the same records, the same layout state in
-// every element and the same device calls, frame after frame.
+// every element, the same references held on each and the same device
+// calls, frame after frame.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -59,7 +60,8 @@ std::string nameOf(IElement* p_element)
     return p_element != nullptr ? p_element->getName().getData() : "-";
 }
 
-// Everything the pass writes in an element, as text.
+// Everything the pass writes in an element, and the references held on
+// it, as text.
 template <typename T>
 std::string layoutStateOf(IElement2D<T>* p_element)
 {
@@ -78,7 +80,8 @@ std::string layoutStateOf(IElement2D<T>* p_element)
            std::to_string(p_element->isLayoutChanged()) + std::to_string(reserved->isEffectiveHiddenApplied()) +
            std::to_string(reserved->isEffectivelyVisible()) + std::to_string(reserved->hasEffectiveCollision()) +
            std::to_string(reserved->isEffectivelyEnabled()) + std::to_string(reserved->getEffectiveHLoop()) +
-           std::to_string(reserved->getEffectiveVLoop());
+           std::to_string(reserved->getEffectiveVLoop()) + " references " +
+           std::to_string(p_element->getReferenceCount());
 }
 
 // The elements below p_parent in list order, depth first.
@@ -201,13 +204,16 @@ void addConstraintLinks(CompositorFixture<T>& p_fixture)
     leader->setHConstraintNext(linkTo(follower));
 }
 
-// A shortcut to a hidden target, a scrolled client area and an instance
-// of a template.
+// A shortcut to a hidden target, a scrolled client area, an instance of
+// a template and a hidden panel whose children nothing shows.
 template <typename T>
 void addShownTrees(CompositorFixture<T>& p_fixture)
 {
     addShortcutToHiddenTarget(p_fixture);
     IElement2D<T>* root = p_fixture.root();
+    IElement2D<T>* folded = p_fixture.addBox(root, "folded", Rect<T>(0, 0, 10, 10));
+    folded->setHidden(1);
+    p_fixture.addBox(folded, "folded child", Rect<T>(1, 1, 5, 5));
     IElement2D<T>* content = p_fixture.addBox(root, "content", Rect<T>(0, 0, 1, 1));
     content->setHidden(1);
     p_fixture.addBox(content, "scrolled", Rect<T>(10, 10, 50, 20));
@@ -275,6 +281,15 @@ std::vector<PlanChange<T>> planChanges()
     };
 }
 
+// The frames alike, entry by entry (a difference names its entries only).
+void expectSameFrame(const std::vector<std::string>& p_without, const std::vector<std::string>& p_planned)
+{
+    EXPECT_EQ(p_without.size(), p_planned.size());
+    for (size_t index = 0; index < p_without.size() && index < p_planned.size(); ++index) {
+        EXPECT_EQ(p_without[index], p_planned[index]) << "entry " << index;
+    }
+}
+
 template <typename T>
 void expectBothWaysAlike(const PlanScene<T>& p_scene)
 {
@@ -285,7 +300,7 @@ void expectBothWaysAlike(const PlanScene<T>& p_scene)
     addCommonElements<T>(planned.m_fixture);
     p_scene.build(without.m_fixture);
     p_scene.build(planned.m_fixture);
-    EXPECT_EQ(without.frame(), planned.frame());
+    expectSameFrame(without.frame(), planned.frame());
     for (const PlanChange<T>& change : planChanges<T>()) {
         SCOPED_TRACE(change.name);
         change.apply(without);
@@ -293,8 +308,8 @@ void expectBothWaysAlike(const PlanScene<T>& p_scene)
         const uint64_t plannedBefore = planned.m_engine->m_plannedPasses;
         // Two frames: the first may find the plan out of step, the second
         // walks a plan built for the changed tree.
-        EXPECT_EQ(without.frame(), planned.frame());
-        EXPECT_EQ(without.frame(), planned.frame());
+        expectSameFrame(without.frame(), planned.frame());
+        expectSameFrame(without.frame(), planned.frame());
         EXPECT_LT(plannedBefore, planned.m_engine->m_plannedPasses);
     }
     // A tree changed every frame: the plans that do not last give way to
@@ -310,11 +325,11 @@ void expectBothWaysAlike(const PlanScene<T>& p_scene)
             EXPECT_TRUE(to->pushBack(moved));
             moved->release();
         }
-        EXPECT_EQ(without.frame(), planned.frame());
+        expectSameFrame(without.frame(), planned.frame());
     }
     const uint64_t plannedBefore = planned.m_engine->m_plannedPasses;
     for (int frame = 0; frame < 70 && planned.m_engine->m_plannedPasses == plannedBefore; ++frame) {
-        EXPECT_EQ(without.frame(), planned.frame());
+        expectSameFrame(without.frame(), planned.frame());
     }
     EXPECT_LT(plannedBefore, planned.m_engine->m_plannedPasses);
     EXPECT_EQ(0u, without.m_engine->m_plannedPasses);
