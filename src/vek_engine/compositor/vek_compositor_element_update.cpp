@@ -33,6 +33,7 @@
 #include "vek_common/shapes/vek_i_shape_element_2d.h"
 #include "vek_common/shapes/vek_i_spline_element_2d.h"
 #include "vek_common/shapes/vek_i_text_element_2d.h"
+#include "vek_engine/compositor/vek_compositor_element_matrix.h"
 #include "vek_engine/compositor/vek_compositor_engine.h"
 #include "vek_engine/compositor/vek_compositor_item_elements.h"
 #include "vek_engine/resources/vek_engine_image_fit.h"
@@ -551,13 +552,9 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     reserved2D->setSolvedOrigin(pivot);
 
     const Transform2D<T>& transform = p_element->getTransform();
-    Matrix3x3<T> matrix = transform.baseMatrix;
-    matrix.translate(transform.position);
-    matrix.translate(Vector2<T>(deviceX, deviceY));
-    matrix.translate(Vector2<T>(p_scale * p_parentRect.x, p_scale * p_parentRect.y));
-    matrix.rotate(transform.rotation);
-    matrix.scale(transform.scale);
-    matrix.translate(Vector2<T>(-pivot.x, -pivot.y));
+    const Matrix3x3<T> matrix = vek_composeElementMatrix<T>(
+        transform.baseMatrix, transform.position, Vector2<T>(deviceX, deviceY),
+        Vector2<T>(p_scale * p_parentRect.x, p_scale * p_parentRect.y), transform.rotation, transform.scale, pivot);
     const Matrix3x3<T>* parentMatrix = nullptr;
     if (p_parentElement != nullptr && p_element->isParentTransform()) {
         Element2DReserved<T>* parentElement2DReserved = p_parentElement->getElement2DReserved();
