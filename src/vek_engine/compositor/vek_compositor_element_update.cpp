@@ -73,15 +73,15 @@ bool_t isContentAnchor(uint8_t p_anchor)
            isBetween(p_anchor, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH_NO_DS);
 }
 
-// The size of what the element shows, by its exact class: a line's or a
-// rect's rectangle record, a text measured with its font at p_scale and
-// brought back to layout units, a GUI item's natural size; nothing for
-// other classes.
+// The size of what the element shows, by its exact class p_classGUID: a
+// line's or a rect's rectangle record, a text measured with its font at
+// p_scale and brought back to layout units, a GUI item's natural size;
+// nothing for other classes.
 template <typename T>
-RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_element, IGraphicsContext* p_context,
-                              T p_scale)
+RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_element, const GUID_t& p_classGUID,
+                              IGraphicsContext* p_context, T p_scale)
 {
-    const GUID_t& classGUID = p_element->getClassGUID();
+    const GUID_t& classGUID = p_classGUID;
     // By value: the records may be packed.
     const auto sizeOf = [](const Rect<T>& p_rect) {
         const T width = p_rect.width;
@@ -159,16 +159,17 @@ Matrix3x3<T> scaledBy(const Matrix3x3<T>& p_matrix, T p_x, T p_y)
     return matrix;
 }
 
-// The shape of p_element adapted to the device size (p_width, p_height)
-// by its exact class, its size record written; p_drawing is scaled where
-// the shape keeps its own size under stretchToBoundary.
+// The shape of p_element (2D private part p_reserved2D) adapted to the
+// device size (p_width, p_height) by its exact class p_classGUID, its size
+// record written; p_drawing is scaled where the shape keeps its own size
+// under stretchToBoundary.
 template <typename T>
-void fitShapeToDeviceSize(CompositorEngine& p_engine, IElement2D<T>* p_element, T p_width, T p_height,
-                          Matrix3x3<T>& p_drawing)
+void fitShapeToDeviceSize(CompositorEngine& p_engine, IElement2D<T>* p_element, Element2DReserved<T>* p_reserved2D,
+                          const GUID_t& p_classGUID, T p_width, T p_height, Matrix3x3<T>& p_drawing)
 {
-    Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+    Element2DReserved<T>* reserved2D = p_reserved2D;
+    const GUID_t& classGUID = p_classGUID;
     const bool_t stretch = p_element->isStretchToBoundary();
-    const GUID_t& classGUID = p_element->getClassGUID();
     // By value: some shape records are packed, and their members bind to no
     // reference.
     const auto sizeShape = [&](auto* p_shape) {
@@ -322,14 +323,15 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     IElement2D<T>* element = p_canvasElement;
     ElementReserved* reserved = element->getElementReserved();
     Element2DReserved<T>* reserved2D = element->getElement2DReserved();
+    const GUID_t classGUID = element->getClassGUID();
     ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
 
-    vek_inheritEffectiveFlags2D<T>(element, parentReserved);
+    vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
 
     const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(m_passDisplayScaling);
     reserved2D->setSolvedDisplayScaling(scale);
 
-    if (m_graphicsContext != nullptr && element->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic()) {
+    if (m_graphicsContext != nullptr && classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
         if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(element)) {
             vek_refreshCompositorItem<T>(item, p_parentElement, m_graphicsContext, scale);
         }
@@ -352,7 +354,8 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
         if (!p_keepUpdatedFlag) {
             element->setTransformUpdated(1);
         }
-        childRect = layOutElement<T>(p_canvasReserved, element, p_parentElement, p_parentRect, scale, deviceSize);
+        childRect = layOutElement<T>(p_canvasReserved, element, reserved2D, classGUID, p_parentElement, p_parentRect,
+                                     scale, deviceSize);
     }
 
     if (p_parentElement != nullptr && element->isRelevantForContentRect()) {
@@ -428,10 +431,11 @@ bool_t CompositorEngine::solvedConstraintRect(ICanvasReserved<T>* p_canvasReserv
 
 template <typename T>
 Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                                        Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                                         IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, T p_scale,
                                         RectSize<T>& p_deviceSize)
 {
-    Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+    Element2DReserved<T>* reserved2D = p_reserved2D;
     vek_fitElementToImage<T>(p_element, m_graphicsContext, m_graphicsEngine);
     const ExtRect<T>& boundary = p_element->getBoundary();
     const uint8_t xAnchor = boundary.xAnchor;
@@ -476,7 +480,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
 
     // A docking layout solves its separators against its parent rectangle
     // and starts its placements afresh.
-    if (p_element->getClassGUID() == IDockingLayoutElement2D<T>::getClassGUIDStatic()) {
+    if (p_classGUID == IDockingLayoutElement2D<T>::getClassGUIDStatic()) {
         IDockingLayoutElement2D<T>* docking = castTo<IDockingLayoutElement2D, T>(p_element);
         DockingLayoutElement2DReserved<T>* dockingReserved = docking->getDockingLayoutElement2DReserved();
         Array<T>& hPositions = dockingReserved->getMutableHSeparatorPositions();
@@ -509,7 +513,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     Rect<T> solved = previousSolved;
     const RectSize<T> contentSize = (isContentAnchor(widthAnchor) || isContentAnchor(heightAnchor)) &&
                                             m_graphicsContext != nullptr
-                                        ? measuredContentOf<T>(*this, p_element, m_graphicsContext, p_scale)
+                                        ? measuredContentOf<T>(*this, p_element, p_classGUID, m_graphicsContext, p_scale)
                                         : RectSize<T>(T(0), T(0));
     const double ratio = static_cast<double>(p_scale) / m_passContentScale;
     boundary.solveRect(solved, p_parentRect, previous, next, contentSize, ratio,
@@ -563,14 +567,14 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     }
     reserved2D->setSolvedMatrix(parentMatrix != nullptr ? *parentMatrix * matrix : matrix);
     Matrix3x3<T> drawing = matrix;
-    fitShapeToDeviceSize<T>(*this, p_element, deviceWidth, deviceHeight, drawing);
+    fitShapeToDeviceSize<T>(*this, p_element, reserved2D, p_classGUID, deviceWidth, deviceHeight, drawing);
     reserved2D->setSolvedRenderMatrix(parentMatrix != nullptr ? *parentMatrix * drawing : drawing);
 
     p_element->setGraphicsUpdateNeeded(1);
     p_deviceSize = RectSize<T>(deviceWidth, deviceHeight);
     const Rect<T> childRect(T(0), T(0), solved.width + (scaleWidth ? offsetWidth / p_scale : T(0)),
                             solved.height + (scaleHeight ? offsetHeight / p_scale : T(0)));
-    if (p_element->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic()) {
+    if (p_classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
         if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(p_element)) {
             return vek_insetCompositorItemChildRect<T>(item, childRect);
         }

@@ -199,10 +199,11 @@ private:
     template <typename T>
     CompositorKeptRecords<T>& keptRecords();
     // The layout of an element not laid out yet in this iteration (its
-    // rectangle, matrices and shape); the rectangle its children are laid
-    // out in.
+    // rectangle, matrices and shape), given its 2D private part and class
+    // GUID; the rectangle its children are laid out in.
     template <typename T>
     Rect<T> layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                          Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                           IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, T p_scale,
                           RectSize<T>& p_deviceSize);
     template <typename T>

@@ -76,9 +76,12 @@ void writeImageSize(IElement2D<T>* p_element, bool_t p_width, bool_t p_height, c
 template <typename T>
 void vek_fitElementToImage(IElement2D<T>* p_element, IGraphicsContext* p_context, IGraphicsEngine* p_engine)
 {
+    if (p_context == nullptr) {
+        return;
+    }
     const bool_t width = p_element->getFitToResourceWidth() == VEK_FIT_TO_RESOURCE_IMAGE;
     const bool_t height = p_element->getFitToResourceHeight() == VEK_FIT_TO_RESOURCE_IMAGE;
-    if ((!width && !height) || p_context == nullptr) {
+    if (!width && !height) {
         return;
     }
     IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(p_element->getGraphicsAttribute(0));

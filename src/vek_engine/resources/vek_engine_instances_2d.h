@@ -54,13 +54,14 @@ void vek_relinkEngineInstance2D(IInstanceElement2D<T>* p_instance, IResource* p_
 }
 
 // The element's effective flags under its parent's (p_parent null at the
-// top), each stored before the next is asked (visibility sees the hidden
-// state just set); a false parent value is stored without asking the
-// element. Hidden applies when the parent's or the element's own applies.
+// top), in p_reserved (its private part), each stored before the next is
+// asked (visibility sees the hidden state just set); a false parent value
+// is stored without asking the element. Hidden applies when the parent's
+// or the element's own applies.
 template <typename T>
-void vek_inheritEffectiveFlags2D(IElement2D<T>* p_element, ElementReserved* p_parent)
+void vek_inheritEffectiveFlags2D(IElement2D<T>* p_element, ElementReserved* p_reserved, ElementReserved* p_parent)
 {
-    ElementReserved* reserved = p_element->getElementReserved();
+    ElementReserved* const reserved = p_reserved;
     reserved->setEffectiveHiddenApplied((p_parent != nullptr && p_parent->isEffectiveHiddenApplied()) ||
                                         reserved->isHiddenApplied());
     reserved->setEffectivelyVisible((p_parent == nullptr || p_parent->isEffectivelyVisible()) &&
@@ -71,6 +72,13 @@ void vek_inheritEffectiveFlags2D(IElement2D<T>* p_element, ElementReserved* p_pa
                                     p_element->isEnabled());
     reserved->setEffectiveHLoop((p_parent == nullptr || p_parent->getEffectiveHLoop()) && p_element->getHLoop());
     reserved->setEffectiveVLoop((p_parent == nullptr || p_parent->getEffectiveVLoop()) && p_element->getVLoop());
+}
+
+// The same with the element's own private part asked for.
+template <typename T>
+void vek_inheritEffectiveFlags2D(IElement2D<T>* p_element, ElementReserved* p_parent)
+{
+    vek_inheritEffectiveFlags2D<T>(p_element, p_element->getElementReserved(), p_parent);
 }
 
 }  // namespace vek
