@@ -321,9 +321,11 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
         m_instanceWalkBudget.takeElement();
     }
     IElement2D<T>* element = p_canvasElement;
-    ElementReserved* reserved = element->getElementReserved();
-    Element2DReserved<T>* reserved2D = element->getElement2DReserved();
-    const GUID_t classGUID = element->getClassGUID();
+    const bool_t planned = p_planNode != kNotPlanned;
+    const CompositorPlanNode<T>* node = planned ? layoutPlan<T>().m_nodes.getData() + p_planNode : nullptr;
+    ElementReserved* reserved = planned ? node->m_reserved : element->getElementReserved();
+    Element2DReserved<T>* reserved2D = planned ? node->m_reserved2D : element->getElement2DReserved();
+    const GUID_t classGUID = planned ? node->m_classGUID : element->getClassGUID();
     ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
 
     vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
@@ -338,7 +340,6 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     }
 
     const bool_t clips = element->isClipContent();
-    const bool_t planned = p_planNode != kNotPlanned;
     if (!p_noRecords) {
         if (clips) {
             appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr, planned);

@@ -299,6 +299,17 @@ private:
     CompositorEngineReserved* m_reservedCompositorEngine;
 };
 
+// The plan and the kept records of each number type
+// (vek_compositor_planned_layout.cpp).
+template <>
+CompositorLayoutPlan<float>& CompositorEngine::layoutPlan<float>();
+template <>
+CompositorLayoutPlan<double>& CompositorEngine::layoutPlan<double>();
+template <>
+CompositorKeptRecords<float>& CompositorEngine::keptRecords<float>();
+template <>
+CompositorKeptRecords<double>& CompositorEngine::keptRecords<double>();
+
 }  // namespace vek
 
 #endif

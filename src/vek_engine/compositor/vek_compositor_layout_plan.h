@@ -34,14 +34,18 @@ enum class CompositorPlanLeaf : uint8_t {
 // One entry of a draw order, in walk order.
 template <typename T>
 struct CompositorPlanNode {
-    // The entry as a 2D element, or null.
+    // The entry as a 2D element, or null; its private parts and class
+    // (fixed for the object's life).
     IElement2D<T>* m_element;
+    ElementReserved* m_reserved;
+    Element2DReserved<T>* m_reserved2D;
+    GUID_t m_classGUID;
     // The start of the element's object, asked for ahead of the walk.
     const char* m_memory;
     // One past the last node of this node's children and theirs.
     uint32_t m_end;
     // The entries of the element's draw order (m_drawEntries) and of its
-    // child list as 2D elements, null for other entries (m_listEntries).
+    // child list (m_listEntries).
     uint32_t m_drawBegin;
     uint32_t m_drawCount;
     uint32_t m_listBegin;
@@ -50,6 +54,14 @@ struct CompositorPlanNode {
     // plan), or null.
     IListOfObjects* m_list;
     CompositorPlanLeaf m_leaf;
+};
+
+// An entry of a planned child list as a 2D element (null for other
+// entries) with its 2D private part.
+template <typename T>
+struct CompositorPlanListEntry {
+    IElement2D<T>* m_element;
+    Element2DReserved<T>* m_reserved2D;
 };
 
 template <typename T>
@@ -134,7 +146,7 @@ public:
 
     Array<CompositorPlanNode<T>> m_nodes;
     Array<IObject*> m_drawEntries;
-    Array<IElement2D<T>*> m_listEntries;
+    Array<CompositorPlanListEntry<T>> m_listEntries;
     // The canvas root the plan was built for (node 0), or null.
     const IElement2D<T>* m_root = nullptr;
     // Which build of the engine's plans this is (0: none).

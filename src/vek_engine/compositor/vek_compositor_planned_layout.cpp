@@ -39,6 +39,11 @@ CompositorPlanNode<T> plannedNodeOf(IElement2D<T>* p_element)
 {
     CompositorPlanNode<T> node{};
     node.m_element = p_element;
+    if (p_element != nullptr) {
+        node.m_reserved = p_element->getElementReserved();
+        node.m_reserved2D = p_element->getElement2DReserved();
+        node.m_classGUID = p_element->getClassGUID();
+    }
     node.m_memory =
         p_element != nullptr ? static_cast<const char*>(dynamic_cast<const void*>(p_element)) : nullptr;
     node.m_leaf = CompositorPlanLeaf::NONE;
@@ -161,7 +166,9 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
     if (list != nullptr) {
         p_plan.holdList(list);
         for (IListOfObjects::iterator it = list->begin(); it != list->end(); ++it) {
-            p_plan.m_listEntries.pushBack(castToElement2D<T>(*it));
+            IElement2D<T>* child = castToElement2D<T>(*it);
+            p_plan.m_listEntries.pushBack(
+                CompositorPlanListEntry<T>{child, child != nullptr ? child->getElement2DReserved() : nullptr});
         }
     }
     node.m_listCount = static_cast<uint32_t>(p_plan.m_listEntries.getSize()) - node.m_listBegin;
@@ -246,12 +253,12 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     }
     // Each shown child gets the previous shown one in the list as its
     // previous sibling, before any of them is laid out.
-    IElement2D<T>* const* listEntries = plan.m_listEntries.getData() + node.m_listBegin;
+    const CompositorPlanListEntry<T>* listEntries = plan.m_listEntries.getData() + node.m_listBegin;
     IElement2D<T>* previous = nullptr;
     for (uint32_t index = 0; index < node.m_listCount; ++index) {
-        IElement2D<T>* child = listEntries[index];
+        IElement2D<T>* child = listEntries[index].m_element;
         if (child != nullptr && !child->isHidden(0)) {
-            child->getElement2DReserved()->setPreviousElement(previous);
+            listEntries[index].m_reserved2D->setPreviousElement(previous);
             previous = child;
         }
     }
