@@ -326,7 +326,15 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     ElementReserved* reserved = planned ? node->m_reserved : element->getElementReserved();
     Element2DReserved<T>* reserved2D = planned ? node->m_reserved2D : element->getElement2DReserved();
     const GUID_t classGUID = planned ? node->m_classGUID : element->getClassGUID();
-    ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
+    // The parent's parts from its node when it is the planned parent.
+    const CompositorPlanNode<T>* parentNode =
+        planned && p_parentElement != nullptr && node->m_parentNode != kNotPlanned &&
+                layoutPlan<T>().m_nodes.getData()[node->m_parentNode].m_element == p_parentElement
+            ? layoutPlan<T>().m_nodes.getData() + node->m_parentNode
+            : nullptr;
+    ElementReserved* parentReserved = parentNode != nullptr          ? parentNode->m_reserved
+                                      : p_parentElement != nullptr ? p_parentElement->getElementReserved()
+                                                                   : nullptr;
 
     vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
 
@@ -355,12 +363,14 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
         if (!p_keepUpdatedFlag) {
             element->setTransformUpdated(1);
         }
-        childRect = layOutElement<T>(p_canvasReserved, element, reserved2D, classGUID, p_parentElement, p_parentRect,
-                                     scale, deviceSize);
+        childRect = layOutElement<T>(p_canvasReserved, element, reserved2D, classGUID, p_parentElement, parentNode,
+                                     p_parentRect, scale, deviceSize);
     }
 
     if (p_parentElement != nullptr && element->isRelevantForContentRect()) {
-        Rect<T>& parentContent = p_parentElement->getElement2DReserved()->getMutableChildrenContentRect();
+        Element2DReserved<T>* parentReserved2D =
+            parentNode != nullptr ? parentNode->m_reserved2D : p_parentElement->getElement2DReserved();
+        Rect<T>& parentContent = parentReserved2D->getMutableChildrenContentRect();
         const Rect<T> solved = reserved2D->getSolvedRect();
         parentContent = parentContent.width == T(-1) ? solved : unionOf(parentContent, solved);
     }
@@ -433,8 +443,8 @@ bool_t CompositorEngine::solvedConstraintRect(ICanvasReserved<T>* p_canvasReserv
 template <typename T>
 Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                                         Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
-                                        IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, T p_scale,
-                                        RectSize<T>& p_deviceSize)
+                                        IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
+                                        const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize)
 {
     Element2DReserved<T>* reserved2D = p_reserved2D;
     vek_fitElementToImage<T>(p_element, m_graphicsContext, m_graphicsEngine);
@@ -503,8 +513,10 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         dockingReserved->getMutableHSeparatorSegments().clear();
         dockingReserved->getMutableVSeparatorSegments().clear();
     }
-    const bool_t parentDocks = p_parentElement != nullptr &&
-                               p_parentElement->getClassGUID() == IDockingLayoutElement2D<T>::getClassGUIDStatic();
+    const bool_t parentDocks =
+        p_parentElement != nullptr &&
+        (p_parentNode != nullptr ? p_parentNode->m_classGUID : p_parentElement->getClassGUID()) ==
+            IDockingLayoutElement2D<T>::getClassGUIDStatic();
     IDockingLayoutElement2D<T>* dockingParent =
         parentDocks ? castTo<IDockingLayoutElement2D, T>(p_parentElement) : nullptr;
     DockingLayoutElement2DReserved<T>* dockingParentReserved =
@@ -562,7 +574,8 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         Vector2<T>(p_scale * p_parentRect.x, p_scale * p_parentRect.y), transform.rotation, transform.scale, pivot);
     const Matrix3x3<T>* parentMatrix = nullptr;
     if (p_parentElement != nullptr && p_element->isParentTransform()) {
-        Element2DReserved<T>* parentElement2DReserved = p_parentElement->getElement2DReserved();
+        Element2DReserved<T>* parentElement2DReserved =
+            p_parentNode != nullptr ? p_parentNode->m_reserved2D : p_parentElement->getElement2DReserved();
         VEK_ASSERT(parentElement2DReserved != NULL);
         parentMatrix = &parentElement2DReserved->getSolvedMatrix();
     }

@@ -200,12 +200,13 @@ private:
     CompositorKeptRecords<T>& keptRecords();
     // The layout of an element not laid out yet in this iteration (its
     // rectangle, matrices and shape), given its 2D private part and class
-    // GUID; the rectangle its children are laid out in.
+    // GUID, and the parent's plan node when it is the planned parent (null:
+    // its parts are asked for); the rectangle its children are laid out in.
     template <typename T>
     Rect<T> layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                           Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
-                          IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, T p_scale,
-                          RectSize<T>& p_deviceSize);
+                          IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
+                          const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize);
     template <typename T>
     bool_t solvedConstraintRect(ICanvasReserved<T>* p_canvasReserved, ObjectGUIDReference& p_link,
                                 bool_t p_previous, const char* p_linkName, IElement2D<T>* p_element,

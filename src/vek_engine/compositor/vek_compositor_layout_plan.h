@@ -42,8 +42,10 @@ struct CompositorPlanNode {
     GUID_t m_classGUID;
     // The start of the element's object, asked for ahead of the walk.
     const char* m_memory;
-    // One past the last node of this node's children and theirs.
+    // One past the last node of this node's children and theirs, and the
+    // node whose children this one is in (UINT32_MAX for the root).
     uint32_t m_end;
+    uint32_t m_parentNode;
     // The entries of the element's draw order (m_drawEntries) and of its
     // child list (m_listEntries).
     uint32_t m_drawBegin;

@@ -128,6 +128,7 @@ void CompositorEngine::buildLayoutPlan(IElement2D<T>* p_root)
     plan.m_listEntries.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     m_planPath.clear();
     plan.m_nodes.pushBack(plannedNodeOf<T>(p_root));
+    plan.m_nodes.getData()[0].m_parentNode = kNotPlanned;
     planChildren<T>(plan, 0, p_root);
     plan.m_nodes.getData()[0].m_end = static_cast<uint32_t>(plan.m_nodes.getSize());
     plan.m_root = p_root;
@@ -184,6 +185,7 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
         IElement2D<T>* child = castToElement2D<T>(p_plan.m_drawEntries.getData()[drawBegin + index]);
         const uint32_t childNode = static_cast<uint32_t>(p_plan.m_nodes.getSize());
         p_plan.m_nodes.pushBack(plannedNodeOf<T>(child));
+        p_plan.m_nodes.getData()[childNode].m_parentNode = p_node;
         if (child != nullptr) {
             // A shortcut's target is shown instead of its own children
             // while it can be followed.
