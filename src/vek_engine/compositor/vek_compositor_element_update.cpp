@@ -343,6 +343,7 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
 
     if (m_graphicsContext != nullptr && classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
         if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(element)) {
+            releaseKeptRecords<T>();
             vek_refreshCompositorItem<T>(item, p_parentElement, m_graphicsContext, scale);
         }
     }
@@ -447,6 +448,10 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
                                         const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize)
 {
     Element2DReserved<T>* reserved2D = p_reserved2D;
+    if (m_graphicsContext != nullptr && (p_element->getFitToResourceWidth() == VEK_FIT_TO_RESOURCE_IMAGE ||
+                                         p_element->getFitToResourceHeight() == VEK_FIT_TO_RESOURCE_IMAGE)) {
+        releaseKeptRecords<T>();
+    }
     vek_fitElementToImage<T>(p_element, m_graphicsContext, m_graphicsEngine);
     const ExtRect<T>& boundary = p_element->getBoundary();
     const uint8_t xAnchor = boundary.xAnchor;
@@ -524,8 +529,13 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
 
     const Rect<T> previousSolved = reserved2D->getSolvedRect();
     Rect<T> solved = previousSolved;
-    const RectSize<T> contentSize = (isContentAnchor(widthAnchor) || isContentAnchor(heightAnchor)) &&
-                                            m_graphicsContext != nullptr
+    const bool_t measured =
+        (isContentAnchor(widthAnchor) || isContentAnchor(heightAnchor)) && m_graphicsContext != nullptr;
+    if (measured && (p_classGUID == ITextElement2D<T>::getClassGUIDStatic() ||
+                     p_classGUID == IItemElement2D<T>::getClassGUIDStatic())) {
+        releaseKeptRecords<T>();
+    }
+    const RectSize<T> contentSize = measured
                                         ? measuredContentOf<T>(*this, p_element, p_classGUID, m_graphicsContext, p_scale)
                                         : RectSize<T>(T(0), T(0));
     const double ratio = static_cast<double>(p_scale) / m_passContentScale;
@@ -632,6 +642,7 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
         }
         return;
     } else if (IContainerViewElement2D<T>* view = castByClassGUID<IContainerViewElement2D, T>(p_element)) {
+        releaseKeptRecords<T>();
         updateContainerViewItems<T>(p_canvasReserved, view, p_childRect);
     }
     IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());

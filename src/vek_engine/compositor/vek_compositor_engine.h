@@ -198,6 +198,13 @@ private:
                       IElement2D<T>* p_parent, bool_t p_planned);
     template <typename T>
     CompositorKeptRecords<T>& keptRecords();
+    // Before code outside the layout runs (a graphics context, a GUI item,
+    // a container view): the kept records are released.
+    template <typename T>
+    void releaseKeptRecords()
+    {
+        keptRecords<T>().releaseKept();
+    }
     // The layout of an element not laid out yet in this iteration (its
     // rectangle, matrices and shape), given its 2D private part and class
     // GUID, and the parent's plan node when it is the planned parent (null:

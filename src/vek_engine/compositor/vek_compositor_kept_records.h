@@ -105,6 +105,21 @@ public:
         m_build = p_records.getSize() == m_planned.getSize() ? p_planBuild : 0;
     }
 
+    // The kept records nobody took yet released now, in order: code outside
+    // the layout is about to run, and what it does to the child lists must
+    // free what it would free with the records released before the pass.
+    void releaseKept()
+    {
+        const Record* last = m_last.getData();
+        uint8_t* kept = m_kept.getData();
+        for (size_t index = 0; index < m_last.getSize(); ++index) {
+            if (kept[index] != 0) {
+                kept[index] = 0;
+                releaseRecord(last[index]);
+            }
+        }
+    }
+
     // Nothing is kept from the records made so far.
     void forget()
     {
