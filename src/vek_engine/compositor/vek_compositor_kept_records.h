@@ -2,9 +2,10 @@
 // a record of a planned element under a planned parent (or none) cannot
 // free its objects while the plan it was made under stays in step, since
 // the planned child lists hold them. Such a record is released after the
-// pass instead of before it, or handed its references on to the same
-// record made again; every other record is released first, in order, as
-// a cleared record list releases them.
+// pass instead of before it (or before code outside the layout runs in
+// the pass), or hands its references on to the same record made again;
+// every other record is released first, in order, as a cleared record
+// list releases them.
 #ifndef VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_KEPT_RECORDS_H
 #define VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_KEPT_RECORDS_H
 
@@ -108,16 +109,19 @@ public:
     // The kept records nobody took yet released now, in order: code outside
     // the layout is about to run, and what it does to the child lists must
     // free what it would free with the records released before the pass.
+    // Nothing is kept afterwards.
     void releaseKept()
     {
         const Record* last = m_last.getData();
-        uint8_t* kept = m_kept.getData();
+        const uint8_t* kept = m_kept.getData();
         for (size_t index = 0; index < m_last.getSize(); ++index) {
             if (kept[index] != 0) {
-                kept[index] = 0;
                 releaseRecord(last[index]);
             }
         }
+        m_last.clear();
+        m_kept.resize(0);
+        m_next = 0;
     }
 
     // Nothing is kept from the records made so far.
