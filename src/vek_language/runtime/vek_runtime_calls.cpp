@@ -87,7 +87,8 @@ bool_t findCallee(RuntimeContext& p_context, const ASTNode* p_callee, RuntimeSco
 {
     if (p_callee != nullptr && p_callee->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(p_callee);
-        if (!identifier->m_hasEnumValue && vek_findVisibleVariable(identifier->m_name, p_scope) == nullptr) {
+        if (!identifier->m_hasEnumValue &&
+            vek_findNamedVariable(p_context, identifier, identifier->m_name, p_scope) == nullptr) {
             p_target.m_name = &identifier->m_name;
             if (p_context.m_functionDefinitions.contains(identifier->m_name)) {
                 p_target.m_isScriptByName = 1;

@@ -101,6 +101,10 @@ struct RuntimeFunctionDeclaration {
     const FunctionDeclaratorASTNode* m_declarator = nullptr;
 };
 
+// The parameters and declarations of a scope that resolved names reach
+// directly; later ones are found by name.
+constexpr uint64_t kRuntimeScopeSlots = 16;
+
 // A run-time scope: the file scope, or one executing block. Destroying it
 // ends the ids of its objects.
 struct RuntimeScope {
@@ -121,6 +125,12 @@ struct RuntimeScope {
     HashMap<String, RuntimeStorageBinding> m_bindings;
     // The registry's bytes that m_variables hold, their records included.
     uint64_t m_objectBytes = 0;
+    // The objects of the first parameters and declarations, for resolved
+    // names: a function scope's parameters from 0, then its declarations
+    // from m_slotBase by position; a block's declarations from 0. Null where
+    // nothing was declared.
+    RuntimeVariable* m_slots[kRuntimeScopeSlots] = {};
+    uint64_t m_slotBase = 0;
 };
 
 // The place in a braced initializer list that the nested calls of one
@@ -303,9 +313,10 @@ struct RuntimeContext {
     // Expression evaluations and initialisations in progress over the whole
     // run (all calls): bounds the native recursion.
     uint64_t m_evaluationDepth = 0;
-    // The int shortcuts of reads, stores and binary operators, and element
-    // pointers sharing their array's element type; off, every value takes
-    // the general path (tests compare the two).
+    // The int shortcuts of reads, stores and binary operators, element
+    // pointers sharing their array's element type, and planned name
+    // resolutions; off, every value takes the general path and every name
+    // is searched for (tests compare the two).
     bool_t m_takeShortcuts = 1;
 };
 
@@ -319,6 +330,14 @@ bool_t vek_decodeRuntimeEscape(const char* p_text, size_t p_length, size_t& p_at
 
 // The object a name designates in a scope, or null; reports nothing.
 RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_scope);
+// The same for an identifier node of the name, through its planned
+// resolution where the scope chain has the planned shape.
+RuntimeVariable* vek_findNamedVariable(RuntimeContext& p_context, const ASTNode* p_identifier, const String& p_name,
+                                       RuntimeScope& p_scope);
+// Enters in the plan's scopes where each identifier of the function's
+// instructions finds its object (the definition gives the parameters).
+void vek_resolveRuntimePlanNames(RuntimeContext& p_context, const FunctionDefinitionASTNode* p_definition,
+                                 RuntimePlan& p_plan);
 // The block-scope prototype of a name in effect at a declaration count of
 // one lexical scope, or null.
 const RuntimeScopedFunction* vek_findScopedFunction(const String& p_name, const RuntimeLexicalScope* p_scope,

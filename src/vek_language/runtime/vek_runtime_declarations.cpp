@@ -364,6 +364,10 @@ bool_t RuntimeContext::performDeclarations(RuntimeScope& p_scope, uint64_t p_tar
             !declareLocal(entry.m_specifiers, declarator, p_scope, p_scope.m_performedDeclarations, &declared)) {
             return 0;
         }
+        const uint64_t slot = p_scope.m_slotBase + index;
+        if (slot < kRuntimeScopeSlots) {
+            p_scope.m_slots[slot] = declared;
+        }
     }
     p_scope.m_visibleDeclarations = p_target;
     return 1;

@@ -90,7 +90,7 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
         vek_setRuntimeIntValue(p_value, node->m_enumValue);
         return 1;
     }
-    if (RuntimeVariable* found = vek_findVisibleVariable(node->m_name, p_scope)) {
+    if (RuntimeVariable* found = vek_findNamedVariable(p_context, node, node->m_name, p_scope)) {
         // What resolveLvalue would find again, with its const flag.
         return p_context.readObject(*found, p_value, found->m_isConst);
     }

@@ -80,6 +80,31 @@ RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_s
     return nullptr;
 }
 
+RuntimeVariable* vek_findNamedVariable(RuntimeContext& p_context, const ASTNode* p_identifier, const String& p_name,
+                                       RuntimeScope& p_scope)
+{
+    const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
+    const RuntimeResolvedName* resolved =
+        p_context.m_takeShortcuts && lexical != nullptr ? lexical->m_names.find(p_identifier) : nullptr;
+    if (resolved != nullptr && resolved->m_declarationCount == p_scope.m_visibleDeclarations) {
+        RuntimeScope* holder = &p_scope;
+        for (uint32_t hop = 0; hop < resolved->m_hops && holder != nullptr; ++hop) {
+            holder = holder->m_parent;
+        }
+        if (holder != nullptr && resolved->m_kind == RUNTIME_RESOLVED_NAME_KIND_LOCAL) {
+            RuntimeVariable* object = holder->m_slots[resolved->m_slot];
+            if (holder->m_lexicalScope == resolved->m_holder &&
+                holder->m_visibleDeclarations >= resolved->m_position && object != nullptr) {
+                return object;
+            }
+        } else if (holder == resolved->m_fileScope && holder != nullptr &&
+                   holder->m_variables.m_size + holder->m_bindings.m_size == resolved->m_fileScopeEntries) {
+            return resolved->m_global;
+        }
+    }
+    return vek_findVisibleVariable(p_name, p_scope);
+}
+
 RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_isConst)
 {
     namespace detail = runtime_lvalues_detail;
@@ -93,7 +118,7 @@ RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode* p_node, RuntimeSco
         kind == VEK_AST_NODE_KIND_MEMBER_EXPRESSION ? static_cast<const MemberExpressionASTNode*>(p_node) : nullptr;
     if (kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         const String& name = static_cast<const IdentifierExpressionASTNode*>(p_node)->m_name;
-        result = vek_findVisibleVariable(name, p_scope);
+        result = vek_findNamedVariable(*this, p_node, name, p_scope);
         if (result == nullptr) {
             reportError(m_currentNode, detail::quotedMessage("Variable '", name, "' is unavailable in this C script"));
             return nullptr;

@@ -1,7 +1,8 @@
 // The execution plan of one script function: instructions linked by
-// pointer, each at a lexical location, and the scopes whose declarations
-// the locations count. Built once per function and run, owned by the run's
-// context, never changed after it is built.
+// pointer, each at a lexical location, the scopes whose declarations the
+// locations count, and where each identifier finds its object. Built once
+// per function and run, owned by the run's context, never changed after it
+// is built.
 #ifndef VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_PLAN_H
 #define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_PLAN_H
 
@@ -19,6 +20,8 @@ class ASTNode;
 class SwitchCaseASTNode;
 class TypeNameASTNode;
 struct RuntimeLexicalScope;
+struct RuntimeScope;
+struct RuntimeVariable;
 
 enum RuntimeInstructionKindEnum : uint32_t {
     // Continue at m_next.
@@ -63,6 +66,72 @@ struct RuntimeScopedFunction {
     uint64_t m_declarationCount = 0;
 };
 
+enum RuntimeResolvedNameKindEnum : uint32_t {
+    // A parameter or an automatic variable of a scope in the chain.
+    RUNTIME_RESOLVED_NAME_KIND_LOCAL = 0,
+    // Nothing of the name in the function's scopes: the file scope's.
+    RUNTIME_RESOLVED_NAME_KIND_GLOBAL = 1,
+};
+
+// Where an identifier evaluated in a scope at a declaration count finds its
+// object, worked out while planning. It holds only while the live chain has
+// the planned shape: the look-up checks that and otherwise searches by name.
+struct RuntimeResolvedName {
+    // The count of the scope the evaluation starts in.
+    uint64_t m_declarationCount = 0;
+    uint32_t m_kind = RUNTIME_RESOLVED_NAME_KIND_LOCAL;
+    // Scopes up from the starting one to the one that holds the object.
+    uint32_t m_hops = 0;
+    // Local: the holding scope, the object's index among its slots and its
+    // declaration position (0 for a parameter).
+    const RuntimeLexicalScope* m_holder = nullptr;
+    uint64_t m_slot = 0;
+    uint64_t m_position = 0;
+    // Global: the file scope, its object of the name (null for none) and
+    // its tables' entry count when it was looked up.
+    const RuntimeScope* m_fileScope = nullptr;
+    RuntimeVariable* m_global = nullptr;
+    uint64_t m_fileScopeEntries = 0;
+};
+
+// The resolved identifiers of one starting scope, by node: open addressing
+// over a power-of-two table.
+struct RuntimeNameTable {
+    struct Entry {
+        const ASTNode* m_node = nullptr;
+        RuntimeResolvedName m_name;
+    };
+
+    static size_t slotOf(const ASTNode* p_node, size_t p_mask)
+    {
+        const uint64_t mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p_node)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> 32) & p_mask;
+    }
+    // Null for a node without a resolution.
+    const RuntimeResolvedName* find(const ASTNode* p_node) const
+    {
+        const size_t size = m_entries.m_size;
+        if (size == 0) {
+            return nullptr;
+        }
+        const size_t mask = size - 1;
+        for (size_t slot = slotOf(p_node, mask);; slot = (slot + 1) & mask) {
+            const Entry& entry = m_entries.m_data[slot];
+            if (entry.m_node == p_node) {
+                return &entry.m_name;
+            }
+            if (entry.m_node == nullptr) {
+                return nullptr;
+            }
+        }
+    }
+    // A node entered once keeps its first resolution.
+    void insert(const ASTNode* p_node, const RuntimeResolvedName& p_name);
+
+    Array<Entry> m_entries;
+    uint64_t m_count = 0;
+};
+
 // One lexical scope of a function; told apart from others by its address.
 struct RuntimeLexicalScope {
     // Where the scope opens in its parent; null scope and 0 for the root.
@@ -71,6 +140,8 @@ struct RuntimeLexicalScope {
     // In source order: the declarator at index i is the (i+1)-th in effect.
     Array<RuntimeLocalDeclaration> m_declarations;
     List<RuntimeScopedFunction> m_functions;
+    // The identifiers evaluated with this scope innermost.
+    RuntimeNameTable m_names;
 };
 
 // One step of a plan.

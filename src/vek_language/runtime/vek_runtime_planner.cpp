@@ -352,6 +352,7 @@ const RuntimePlan* vek_getRuntimePlan(RuntimeContext& p_context, const FunctionD
     } else if (body != nullptr) {
         plan->m_entry = vek_addRuntimeInstruction(*plan, RUNTIME_INSTRUCTION_KIND_UNSUPPORTED, root, body, nullptr);
     }
+    vek_resolveRuntimePlanNames(p_context, p_definition, *plan);
     if (found != p_context.m_plans.end()) {
         found->m_second = plan;
     } else {

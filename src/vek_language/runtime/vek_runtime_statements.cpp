@@ -116,7 +116,11 @@ bool_t bindParameters(RuntimeContext& p_context, const RuntimeResolvedSignature&
             !p_context.assignObject(parameter, *argument, nullptr)) {
             return 0;
         }
+        if (index < kRuntimeScopeSlots) {
+            p_scope.m_slots[index] = &parameter;
+        }
     }
+    p_scope.m_slotBase = p_arguments.getSize();
     return 1;
 }
 

@@ -40,7 +40,7 @@ const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_opera
     // The address of a function is the function value itself.
     if (argument != nullptr && argument->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         const String& name = static_cast<const IdentifierExpressionASTNode*>(argument)->m_name;
-        if (vek_findVisibleVariable(name, p_scope) == nullptr &&
+        if (vek_findNamedVariable(p_context, argument, name, p_scope) == nullptr &&
             p_context.resolveFunctionDesignator(name, p_scope, p_value)) {
             return 1;
         }
