@@ -59,6 +59,9 @@ typedef bool_t RuntimeExpressionRule(RuntimeContext& p_context, const ASTNode* p
 // The rules of the node kinds in files of their own; each takes a node of
 // its kind.
 bool_t vek_evaluateRuntimeLiteral(RuntimeContext& p_context, const ASTNode* p_literal, RuntimeValue& p_value);
+// An integer literal whose type is int: its value; false for any other
+// literal.
+bool_t vek_findRuntimeIntLiteral(const LiteralExpressionASTNode* p_literal, int32_t& p_value);
 // The rule of a unary node's operator.
 RuntimeExpressionRule* vek_findRuntimeUnaryRule(const ASTNode* p_unary);
 bool_t vek_evaluateRuntimeCastExpression(RuntimeContext& p_context, const ASTNode* p_cast, RuntimeScope& p_scope,

@@ -8,6 +8,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/runtime/vek_runtime_expression_parts.h"
+#include "vek_language/runtime/vek_runtime_plan.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
@@ -170,6 +171,11 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
 
 [[gnu::noinline]] bool_t convertConditional(RuntimeContext& p_context, uint32_t p_type, RuntimeValue& p_value)
 {
+    // An int value converts to int as itself, with int's code.
+    if (p_context.m_takeShortcuts && p_type == VEK_ANSI_C_BUILTIN_TYPE_INT && vek_isRuntimeIntValue(p_value)) {
+        p_value.setInt(p_value.m_intValue, VEK_ANSI_C_BUILTIN_TYPE_INT);
+        return 1;
+    }
     RuntimeValue converted;
     if (!p_value.convertTo(p_type, converted)) {
         return vek_reportRuntimeExpressionError(p_context, "Invalid conditional arithmetic conversion");
@@ -246,9 +252,17 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
                                       p_value);
 }
 
-[[gnu::noinline]] bool_t evaluateLiteral(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope&,
+[[gnu::noinline]] bool_t evaluateLiteral(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
                                          RuntimeValue& p_value)
 {
+    const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
+    if (p_context.m_takeShortcuts && lexical != nullptr) {
+        const RuntimeResolvedNode* resolved = lexical->m_resolved.find(p_expression);
+        if (resolved != nullptr && resolved->m_kind == RUNTIME_RESOLVED_NODE_KIND_INT_LITERAL) {
+            p_value.setInt(resolved->m_intValue, VEK_ANSI_C_BUILTIN_TYPE_INT);
+            return 1;
+        }
+    }
     return vek_evaluateRuntimeLiteral(p_context, p_expression, p_value);
 }
 

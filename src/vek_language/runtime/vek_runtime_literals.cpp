@@ -189,16 +189,17 @@ uint64_t largestValueOf(uint32_t p_type)
 
 bool_t evaluateInteger(RuntimeContext& p_context, const LiteralExpressionASTNode& p_literal, RuntimeValue& p_value)
 {
+    int32_t intValue = 0;
+    if (vek_findRuntimeIntLiteral(&p_literal, intValue)) {
+        p_value.setInt(intValue, VEK_ANSI_C_BUILTIN_TYPE_INT);
+        return 1;
+    }
     uint64_t number = 0;
     if (p_literal.m_integerLiteralType != 0 && vek_parseAnsiCIntegerLiteral(p_literal, number)) {
         const IntegerTypeRow row = integerTypeRow(p_literal);
         for (uint32_t type : row.m_types) {
             if (type == 0) {
                 break;
-            }
-            if (number <= largestValueOf(type) && type == VEK_ANSI_C_BUILTIN_TYPE_INT) {
-                p_value.setInt(static_cast<int32_t>(number), type);
-                return 1;
             }
             if (number <= largestValueOf(type)) {
                 p_value = RuntimeValue::fromInteger(vek_makeAnsiCIntegerConstant(number, type));
@@ -210,6 +211,32 @@ bool_t evaluateInteger(RuntimeContext& p_context, const LiteralExpressionASTNode
 }
 
 }  // namespace runtime_literals_detail
+
+bool_t vek_findRuntimeIntLiteral(const LiteralExpressionASTNode* p_literal, int32_t& p_value)
+{
+    using namespace runtime_literals_detail;
+    if (p_literal->m_literalKind == 2 || p_literal->m_characterLiteralType != 0 || p_literal->m_floatLiteralType != 0) {
+        return 0;
+    }
+    uint64_t number = 0;
+    if (p_literal->m_integerLiteralType == 0 || !vek_parseAnsiCIntegerLiteral(*p_literal, number)) {
+        return 0;
+    }
+    // The first type of the literal's row that holds the number.
+    for (uint32_t type : integerTypeRow(*p_literal).m_types) {
+        if (type == 0) {
+            return 0;
+        }
+        if (number <= largestValueOf(type)) {
+            if (type != VEK_ANSI_C_BUILTIN_TYPE_INT) {
+                return 0;
+            }
+            p_value = static_cast<int32_t>(number);
+            return 1;
+        }
+    }
+    return 0;
+}
 
 bool_t vek_evaluateRuntimeLiteral(RuntimeContext& p_context, const ASTNode* p_node, RuntimeValue& p_value)
 {

@@ -84,20 +84,21 @@ RuntimeVariable* vek_findNamedVariable(RuntimeContext& p_context, const ASTNode*
                                        RuntimeScope& p_scope)
 {
     const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
-    const RuntimeResolvedName* resolved =
-        p_context.m_takeShortcuts && lexical != nullptr ? lexical->m_names.find(p_identifier) : nullptr;
+    const RuntimeResolvedNode* resolved =
+        p_context.m_takeShortcuts && lexical != nullptr ? lexical->m_resolved.find(p_identifier) : nullptr;
     if (resolved != nullptr && resolved->m_declarationCount == p_scope.m_visibleDeclarations) {
         RuntimeScope* holder = &p_scope;
         for (uint32_t hop = 0; hop < resolved->m_hops && holder != nullptr; ++hop) {
             holder = holder->m_parent;
         }
-        if (holder != nullptr && resolved->m_kind == RUNTIME_RESOLVED_NAME_KIND_LOCAL) {
+        if (holder != nullptr && resolved->m_kind == RUNTIME_RESOLVED_NODE_KIND_LOCAL) {
             RuntimeVariable* object = holder->m_slots[resolved->m_slot];
             if (holder->m_lexicalScope == resolved->m_holder &&
                 holder->m_visibleDeclarations >= resolved->m_position && object != nullptr) {
                 return object;
             }
-        } else if (holder == resolved->m_fileScope && holder != nullptr &&
+        } else if (resolved->m_kind == RUNTIME_RESOLVED_NODE_KIND_GLOBAL && holder == resolved->m_fileScope &&
+                   holder != nullptr &&
                    holder->m_variables.m_size + holder->m_bindings.m_size == resolved->m_fileScopeEntries) {
             return resolved->m_global;
         }

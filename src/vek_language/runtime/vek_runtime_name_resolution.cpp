@@ -1,13 +1,14 @@
-// Names resolved while planning: for each identifier of a function's
+// Nodes resolved while planning: for each identifier of a function's
 // instructions, the scope up the lexical chain that declares it and the
-// object's slot there, or the file scope's object. A name that a block-scope
-// prototype, a static or extern declaration or a duplicate could designate
-// is left to the search by name.
+// object's slot there, or the file scope's object; for each int literal, its
+// value. A name that a block-scope prototype, a static or extern
+// declaration or a duplicate could designate is left to the search by name.
 #include <cstdint>
 
 #include "vek_common/containers/vek_array.h"
 #include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_expression_parts.h"
 #include "vek_language/runtime/vek_runtime_plan.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
@@ -73,7 +74,7 @@ Use findDeclaration(const RuntimeLexicalScope& p_scope, uint64_t p_count, const 
 
 // False when the name is left to the search.
 bool_t resolveName(Resolver& p_resolver, const String& p_name, const RuntimeLexicalScope* p_scope, uint64_t p_count,
-                   RuntimeResolvedName& p_resolved)
+                   RuntimeResolvedNode& p_resolved)
 {
     p_resolved.m_declarationCount = p_count;
     uint32_t hops = 0;
@@ -100,7 +101,7 @@ bool_t resolveName(Resolver& p_resolver, const String& p_name, const RuntimeLexi
         }
         if (use == kAutomatic || parameter >= 0) {
             const uint64_t base = isRoot ? p_resolver.m_parameters.getSize() : 0;
-            p_resolved.m_kind = RUNTIME_RESOLVED_NAME_KIND_LOCAL;
+            p_resolved.m_kind = RUNTIME_RESOLVED_NODE_KIND_LOCAL;
             p_resolved.m_hops = hops;
             p_resolved.m_holder = scope;
             p_resolved.m_slot = use == kAutomatic ? base + index : static_cast<uint64_t>(parameter);
@@ -113,7 +114,7 @@ bool_t resolveName(Resolver& p_resolver, const String& p_name, const RuntimeLexi
     }
     // Above the root: the file scope.
     RuntimeScope& fileScope = p_resolver.m_context.m_globalScope;
-    p_resolved.m_kind = RUNTIME_RESOLVED_NAME_KIND_GLOBAL;
+    p_resolved.m_kind = RUNTIME_RESOLVED_NODE_KIND_GLOBAL;
     p_resolved.m_hops = hops;
     p_resolved.m_fileScope = &fileScope;
     p_resolved.m_global = vek_findVisibleVariable(p_name, fileScope);
@@ -133,9 +134,18 @@ void resolveExpression(Resolver& p_resolver, const ASTNode* p_node, const Runtim
     switch (p_node->getKind()) {
     case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION: {
         const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(p_node);
-        RuntimeResolvedName resolved;
+        RuntimeResolvedNode resolved;
         if (!identifier->m_hasEnumValue && resolveName(p_resolver, identifier->m_name, p_scope, p_count, resolved)) {
-            const_cast<RuntimeLexicalScope*>(p_scope)->m_names.insert(p_node, resolved);
+            const_cast<RuntimeLexicalScope*>(p_scope)->m_resolved.insert(p_node, resolved);
+        }
+        break;
+    }
+    case VEK_AST_NODE_KIND_LITERAL_EXPRESSION: {
+        RuntimeResolvedNode resolved;
+        resolved.m_kind = RUNTIME_RESOLVED_NODE_KIND_INT_LITERAL;
+        resolved.m_declarationCount = p_count;
+        if (vek_findRuntimeIntLiteral(static_cast<const LiteralExpressionASTNode*>(p_node), resolved.m_intValue)) {
+            const_cast<RuntimeLexicalScope*>(p_scope)->m_resolved.insert(p_node, resolved);
         }
         break;
     }
@@ -223,7 +233,7 @@ void resolveDeclarations(Resolver& p_resolver, const RuntimeInstruction& p_instr
 
 }  // namespace runtime_name_resolution_detail
 
-void RuntimeNameTable::insert(const ASTNode* p_node, const RuntimeResolvedName& p_name)
+void RuntimeNodeTable::insert(const ASTNode* p_node, const RuntimeResolvedNode& p_name)
 {
     if (p_node == nullptr || find(p_node) != nullptr) {
         return;

@@ -1,8 +1,8 @@
 // The execution plan of one script function: instructions linked by
 // pointer, each at a lexical location, the scopes whose declarations the
-// locations count, and where each identifier finds its object. Built once
-// per function and run, owned by the run's context, never changed after it
-// is built.
+// locations count, and what each identifier and literal resolves to. Built
+// once per function and run, owned by the run's context, never changed
+// after it is built.
 #ifndef VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_PLAN_H
 #define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_PLAN_H
 
@@ -66,20 +66,24 @@ struct RuntimeScopedFunction {
     uint64_t m_declarationCount = 0;
 };
 
-enum RuntimeResolvedNameKindEnum : uint32_t {
-    // A parameter or an automatic variable of a scope in the chain.
-    RUNTIME_RESOLVED_NAME_KIND_LOCAL = 0,
-    // Nothing of the name in the function's scopes: the file scope's.
-    RUNTIME_RESOLVED_NAME_KIND_GLOBAL = 1,
+enum RuntimeResolvedNodeKindEnum : uint32_t {
+    // An identifier of a parameter or an automatic variable of a scope in
+    // the chain.
+    RUNTIME_RESOLVED_NODE_KIND_LOCAL = 0,
+    // An identifier of nothing in the function's scopes: the file scope's.
+    RUNTIME_RESOLVED_NODE_KIND_GLOBAL = 1,
+    // An integer literal of type int.
+    RUNTIME_RESOLVED_NODE_KIND_INT_LITERAL = 2,
 };
 
-// Where an identifier evaluated in a scope at a declaration count finds its
-// object, worked out while planning. It holds only while the live chain has
-// the planned shape: the look-up checks that and otherwise searches by name.
-struct RuntimeResolvedName {
+// What planning worked out for one node evaluated in a scope at a
+// declaration count. For an identifier, where it finds its object: that
+// holds only while the live chain has the planned shape, which the look-up
+// checks, otherwise searching by name.
+struct RuntimeResolvedNode {
     // The count of the scope the evaluation starts in.
     uint64_t m_declarationCount = 0;
-    uint32_t m_kind = RUNTIME_RESOLVED_NAME_KIND_LOCAL;
+    uint32_t m_kind = RUNTIME_RESOLVED_NODE_KIND_LOCAL;
     // Scopes up from the starting one to the one that holds the object.
     uint32_t m_hops = 0;
     // Local: the holding scope, the object's index among its slots and its
@@ -92,14 +96,16 @@ struct RuntimeResolvedName {
     const RuntimeScope* m_fileScope = nullptr;
     RuntimeVariable* m_global = nullptr;
     uint64_t m_fileScopeEntries = 0;
+    // Int literal: its value.
+    int32_t m_intValue = 0;
 };
 
-// The resolved identifiers of one starting scope, by node: open addressing
-// over a power-of-two table.
-struct RuntimeNameTable {
+// The resolved nodes of one starting scope, by node: open addressing over a
+// power-of-two table.
+struct RuntimeNodeTable {
     struct Entry {
         const ASTNode* m_node = nullptr;
-        RuntimeResolvedName m_name;
+        RuntimeResolvedNode m_name;
     };
 
     static size_t slotOf(const ASTNode* p_node, size_t p_mask)
@@ -108,7 +114,7 @@ struct RuntimeNameTable {
         return static_cast<size_t>(mixed >> 32) & p_mask;
     }
     // Null for a node without a resolution.
-    const RuntimeResolvedName* find(const ASTNode* p_node) const
+    const RuntimeResolvedNode* find(const ASTNode* p_node) const
     {
         const size_t size = m_entries.m_size;
         if (size == 0) {
@@ -126,7 +132,7 @@ struct RuntimeNameTable {
         }
     }
     // A node entered once keeps its first resolution.
-    void insert(const ASTNode* p_node, const RuntimeResolvedName& p_name);
+    void insert(const ASTNode* p_node, const RuntimeResolvedNode& p_name);
 
     Array<Entry> m_entries;
     uint64_t m_count = 0;
@@ -140,8 +146,8 @@ struct RuntimeLexicalScope {
     // In source order: the declarator at index i is the (i+1)-th in effect.
     Array<RuntimeLocalDeclaration> m_declarations;
     List<RuntimeScopedFunction> m_functions;
-    // The identifiers evaluated with this scope innermost.
-    RuntimeNameTable m_names;
+    // The identifiers and literals evaluated with this scope innermost.
+    RuntimeNodeTable m_resolved;
 };
 
 // One step of a plan.

@@ -152,6 +152,13 @@ bool_t checkReturnedValue(RuntimeContext& p_context, const RuntimeType& p_type, 
         }
         return 1;
     }
+    // An int value returned as int is itself, with int's code, as the store
+    // below would give it.
+    if (p_context.m_takeShortcuts && p_type.m_kind == RUNTIME_TYPE_KIND_BASIC &&
+        p_type.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT && vek_isRuntimeIntValue(p_result)) {
+        p_result.setInt(p_result.m_intValue, VEK_ANSI_C_BUILTIN_TYPE_INT);
+        return 1;
+    }
     RuntimeScalarCell cell;
     cell.setType(p_type);
     // The store reads the value before it writes the result.

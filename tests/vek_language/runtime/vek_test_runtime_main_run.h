@@ -78,6 +78,32 @@ inline MainRun runMain(const std::string& p_source, const std::function<void(vek
     return run;
 }
 
+// A program, what it prints, and how its run ends: an empty message for a
+// run that ends well with 0, else the message after its "line:column: "
+// prefix and its line.
+struct MainCase {
+    const char* m_name;
+    const char* m_source;
+    const char* m_output;
+    const char* m_message;
+    size_t m_line;
+};
+
+inline void expectMainOutcome(const MainCase& p_case, const MainRun& p_run)
+{
+    EXPECT_EQ(p_run.m_output, p_case.m_output);
+    if (p_case.m_message[0] == '\0') {
+        EXPECT_TRUE(p_run.m_succeeded) << p_run.m_error;
+        EXPECT_EQ(p_run.m_value, 0);
+        return;
+    }
+    EXPECT_FALSE(p_run.m_succeeded);
+    const size_t separator = p_run.m_error.find(": ");
+    ASSERT_NE(separator, std::string::npos) << p_run.m_error;
+    EXPECT_EQ(p_run.m_error.substr(separator + 2), p_case.m_message);
+    EXPECT_EQ(p_run.m_error.substr(0, p_run.m_error.find(':')), std::to_string(p_case.m_line)) << p_run.m_error;
+}
+
 }  // namespace vek_test
 
 #endif

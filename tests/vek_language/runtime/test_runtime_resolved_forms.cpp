@@ -4,48 +4,34 @@
 
 #include "vek_language/runtime/vek_test_runtime_main_run.h"
 
-namespace test_runtime_names {
+namespace test_runtime_resolved_forms {
 
 using namespace vek;
 using namespace vek_test;
 
 namespace {
 
-// A program, what it prints, and how its run ends: an empty message for a
-// run that ends well, else the message after its "line:column: " prefix.
-struct NameCase {
-    const char* m_name;
-    const char* m_source;
-    const char* m_output;
-    const char* m_message;
-    size_t m_line;
-};
+class RuntimeResolvedFormsTest : public RuntimeContextFixture {};
 
-void expectOutcome(const NameCase& p_case, const MainRun& p_run)
+// Each case with the shortcuts and resolutions on and off.
+void expectBothWays(const MainCase& p_case)
 {
-    EXPECT_EQ(p_run.m_output, p_case.m_output);
-    if (p_case.m_message[0] == '\0') {
-        EXPECT_TRUE(p_run.m_succeeded) << p_run.m_error;
-        EXPECT_EQ(p_run.m_value, 0);
-        return;
+    for (const bool_t shortcuts : {bool_t(1), bool_t(0)}) {
+        SCOPED_TRACE(std::string(p_case.m_name) + (shortcuts ? " (resolved)" : " (searched)"));
+        expectMainOutcome(p_case, runMain(p_case.m_source, [&](RuntimeContext& p_context) {
+                              p_context.m_takeShortcuts = shortcuts;
+                          }));
     }
-    EXPECT_FALSE(p_run.m_succeeded);
-    const size_t separator = p_run.m_error.find(": ");
-    ASSERT_NE(separator, std::string::npos) << p_run.m_error;
-    EXPECT_EQ(p_run.m_error.substr(separator + 2), p_case.m_message);
-    EXPECT_EQ(p_run.m_error.substr(0, p_run.m_error.find(':')), std::to_string(p_case.m_line)) << p_run.m_error;
 }
-
-class RuntimeNamesTest : public RuntimeContextFixture {};
 
 }  // namespace
 
 // Names resolved while planning find what the search by name finds: every
 // program gives its output or diagnostic both with the resolutions and
 // without them.
-TEST_F(RuntimeNamesTest, ResolvedNamesFindWhatTheSearchFinds)
+TEST_F(RuntimeResolvedFormsTest, ResolvedNamesFindWhatTheSearchFinds)
 {
-    const NameCase cases[] = {
+    const MainCase cases[] = {
         {"a name at each level of shadowing",
          "#include <stdio.h>\nint x = 1;\n"
          "int f(int x) { printf(\"%d \", x); { int x = 3; printf(\"%d \", x);\n"
@@ -97,14 +83,40 @@ TEST_F(RuntimeNamesTest, ResolvedNamesFindWhatTheSearchFinds)
          "    return 0;\n}\n",
          "", "Pointer or array subscript out of bounds", 6},
     };
-    for (const NameCase& c : cases) {
-        for (const bool_t shortcuts : {bool_t(1), bool_t(0)}) {
-            SCOPED_TRACE(std::string(c.m_name) + (shortcuts ? " (resolved)" : " (searched)"));
-            expectOutcome(c, runMain(c.m_source, [&](RuntimeContext& p_context) {
-                              p_context.m_takeShortcuts = shortcuts;
-                          }));
-        }
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
     }
 }
 
-}  // namespace test_runtime_names
+// Int literals resolved while planning, and int values converted to int by
+// a conditional or a return, give what the general paths give.
+TEST_F(RuntimeResolvedFormsTest, IntLiteralsConditionalsAndReturnsGiveWhatTheGeneralPathsGive)
+{
+    const MainCase cases[] = {
+        {"literals of every integer form",
+         "#include <stdio.h>\nint main(void) { printf(\"%d %d %d %d %ld %u %ld %d %u\\n\", 0, 7, 0x7fffffff, 017,\n"
+         "    2147483648, 0xffffffff, 10L, 'a', 5u); return 0; }\n",
+         "0 7 2147483647 15 2147483648 4294967295 10 97 5\n", "", 0},
+        {"conditionals of mixed operands",
+         "#include <stdio.h>\nint main(void) { char c = -3; short s = 300; unsigned char u = 250; int k = 1;\n"
+         "    printf(\"%d %d %d %u %f\\n\", k ? c : s, k ? u : c, !k ? c : s, k ? 4000000000u : 1, k ? 1 : 2.5);\n"
+         "    return 0; }\n",
+         "-3 250 300 4000000000 1.000000\n", "", 0},
+        {"returns converted to their type",
+         "#include <stdio.h>\nchar rc(int x) { return x; }\nint ri(char c) { return c; }\n"
+         "double rd(int x) { return x; }\nunsigned ru(int x) { return x; }\nint rs(short s) { return s; }\n"
+         "int main(void) { printf(\"%d %d %f %u %d\\n\", rc(300), ri(-5), rd(3), ru(-1), rs(-2)); return 0; }\n",
+         "44 -5 3.000000 4294967295 -2\n", "", 0},
+        {"a double returned as an int it does not fit",
+         "int f(double d)\n{\n    return d;\n}\nint main(void)\n{\n    return f(1e20);\n}\n", "",
+         "Numeric value is not representable in the destination type", 1},
+        {"an overflow in a conditional's arm",
+         "int main(void)\n{\n    int x = 2147483647, k = 1;\n    return k ? x + 1 : 0;\n}\n", "",
+         "Signed int arithmetic overflow", 4},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+}
+
+}  // namespace test_runtime_resolved_forms
