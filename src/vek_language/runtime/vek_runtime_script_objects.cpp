@@ -1,8 +1,13 @@
 // Object trees of the C script runtime: one record per object and sub-object,
 // shaped from a type under the nesting, array, budget and memory limits, and
 // the member lists of struct and union types, built once per run.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/base/vek_memory_headroom.h"
@@ -194,9 +199,36 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
     return 1;
 }
 
+namespace runtime_script_objects_detail {
+
+// Buffers from this size on (a large array's records) ask for huge pages,
+// so that their first touch costs a fault per 2 MiB instead of per 4 KiB.
+constexpr size_t kHugePageBufferBytes = size_t(4) << 20;
+
+void* allocateObjectMemory(size_t p_size)
+{
+    void* block = vek_allocateMemory(p_size);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (block != nullptr && p_size >= kHugePageBufferBytes) {
+        // The advice covers the whole huge pages within the block; it is
+        // only advice, so a refusal changes nothing.
+        constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + p_size) & ~(kHugePage - 1);
+        if (end > first) {
+            madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+        }
+    }
+#endif
+    return block;
+}
+
+}  // namespace runtime_script_objects_detail
+
 Allocator* vek_getRuntimeObjectAllocator()
 {
-    static Allocator s_allocator = {vek_allocateMemory, vek_reallocateMemory, vek_freeMemory};
+    static Allocator s_allocator = {runtime_script_objects_detail::allocateObjectMemory, vek_reallocateMemory,
+                                    vek_freeMemory};
     return &s_allocator;
 }
 
