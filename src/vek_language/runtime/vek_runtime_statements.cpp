@@ -100,17 +100,20 @@ bool_t bindParameters(RuntimeContext& p_context, const RuntimeResolvedSignature&
         }
         const RuntimeType& type = resolved.m_type;
         RuntimeVariable* existing = nullptr;
-        if (!p_scope.m_variables.insert(*name, RuntimeVariable(), &existing)) {
+        static const RuntimeVariable s_emptyRecord;
+        if (!p_scope.m_variables.insert(*name, s_emptyRecord, &existing)) {
             // Without an earlier parameter of the name the table could not
             // grow.
             return existing != nullptr ? reportAbout(p_context, "Duplicate parameter in '", p_name, "'")
                                        : p_context.refuseObject(type);
         }
-        auto found = p_scope.m_variables.find(*name);
-        if (found == p_scope.m_variables.end()) {
+        // A new entry goes last (the table keeps no last entry of its own
+        // while it holds one).
+        auto* entry = p_scope.m_variables.m_last != nullptr ? p_scope.m_variables.m_last : p_scope.m_variables.m_first;
+        if (entry == nullptr) {
             return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
         }
-        RuntimeVariable& parameter = found->m_second;
+        RuntimeVariable& parameter = entry->m_second;
         if (!p_context.holdObjectRecord(type, p_scope.m_objectBytes) ||
             !p_context.createOwnedScriptObject(parameter, type, p_scope.m_objectBytes) ||
             !p_context.assignObject(parameter, *argument, nullptr)) {

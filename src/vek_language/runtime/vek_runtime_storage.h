@@ -6,6 +6,7 @@
 #define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_STORAGE_H
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "vek_common/base/vek_types.h"
@@ -130,7 +131,9 @@ struct RuntimeValue : RuntimeCValue {
         m_intReference = nullptr;
         m_longValue = 0;
         m_unsignedLongValue = 0;
-        m_longDoubleValue = 0.0L;
+        // All bits zero: 0.0L, stored without the x87 unit, whose store a
+        // later copy of the value could not take over.
+        std::memset(static_cast<void*>(&m_longDoubleValue), 0, sizeof(m_longDoubleValue));
         m_builtinType = 0;
         m_pointer.m_objectId = 0;
         m_pointer.m_index = 0;
