@@ -69,8 +69,22 @@ void RuntimeCallFrame::leaveTo(RuntimeScope* p_scope)
     while (m_current != p_scope && m_current != &m_functionScope) {
         RuntimeScope* ended = m_current;
         m_current = ended->m_parent;
-        ended->~RuntimeScope();
-        new (ended) RuntimeScope();
+        if (ended->m_variables.m_size == 0 && ended->m_bindings.m_size == 0 && ended->m_objectBytes == 0) {
+            // A block that declared nothing holds nothing: its counts go
+            // back to those of a new record.
+            for (uint64_t slot = 0; slot < ended->m_performedDeclarations && slot < kRuntimeScopeSlots; ++slot) {
+                ended->m_slots[slot] = nullptr;
+            }
+            ended->m_parent = nullptr;
+            ended->m_lexicalScope = nullptr;
+            ended->m_objectRegistry = nullptr;
+            ended->m_visibleDeclarations = 0;
+            ended->m_performedDeclarations = 0;
+            ended->m_slotBase = 0;
+        } else {
+            ended->~RuntimeScope();
+            new (ended) RuntimeScope();
+        }
         m_spare.pushBack(ended);
     }
 }
