@@ -25,6 +25,7 @@ class CallExpressionASTNode;
 class FunctionDeclaratorASTNode;
 class FunctionDefinitionASTNode;
 class LiteralExpressionASTNode;
+class MemberExpressionASTNode;
 class TranslationUnitASTNode;
 class TypeNameASTNode;
 class VariableDeclaratorASTNode;
@@ -255,6 +256,8 @@ struct RuntimeContext {
     RuntimePointer makeObjectPointer(RuntimeVariable& p_object);
     RuntimeVariable* resolveLvalue(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_isConst);
     RuntimeVariable* resolveWritableLvalue(const ASTNode* p_node, RuntimeScope& p_scope);
+    bool_t resolveNamedArrayElement(const MemberExpressionASTNode* p_subscript, RuntimeScope& p_scope,
+                                    bool_t& p_isConst, RuntimeVariable*& p_element);
     bool_t evaluateAddress(const ASTNode* p_node, RuntimeScope& p_scope, RuntimePointer& p_pointer);
     bool_t readObject(RuntimeVariable& p_object, RuntimeValue& p_value, bool_t p_isConst);
     bool_t applyPointerOperator(const String& p_operator, const RuntimeValue& p_left, const RuntimeValue& p_right,

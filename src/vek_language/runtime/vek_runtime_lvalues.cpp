@@ -5,6 +5,7 @@
 
 #include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_expression_parts.h"
 #include "vek_language/runtime/vek_runtime_plan.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
@@ -26,7 +27,99 @@ bool_t isAggregateObject(const RuntimeVariable& p_object)
     return !p_object.m_isArray && !p_object.m_cell.m_isPointer && p_object.m_cell.m_aggregateId != 0;
 }
 
+// The evaluation of one operand node in progress, as the evaluator counts
+// and positions it.
+struct OperandPosition {
+    OperandPosition(RuntimeContext& p_context, const ASTNode* p_node)
+        : m_context(p_context), m_saved(p_context.m_currentNode)
+    {
+        if (p_node->m_line != 0) {
+            p_context.m_currentNode = p_node;
+        }
+        ++p_context.m_evaluationDepth;
+    }
+    ~OperandPosition()
+    {
+        --m_context.m_evaluationDepth;
+        m_context.m_currentNode = m_saved;
+    }
+    OperandPosition(const OperandPosition&) = delete;
+    OperandPosition& operator=(const OperandPosition&) = delete;
+
+    RuntimeContext& m_context;
+    const ASTNode* m_saved;
+};
+
 }  // namespace runtime_lvalues_detail
+
+// An element of an array named by an identifier, with an int subscript: the
+// identifier's step, position and address id as evaluating it gives them,
+// without a pointer value to the first element. False when the subscript
+// is of another form, with nothing done; p_element is then left alone.
+bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p_subscript, RuntimeScope& p_scope,
+                                                bool_t& p_isConst, RuntimeVariable*& p_element)
+{
+    const ASTNode* objectNode = p_subscript->m_object;
+    if (objectNode == nullptr || objectNode->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+        return 0;
+    }
+    const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(objectNode);
+    if (identifier->m_hasEnumValue) {
+        return 0;
+    }
+    RuntimeVariable* array = vek_findNamedVariable(*this, identifier, identifier->m_name, p_scope);
+    if (array == nullptr || !array->m_isArray || array->m_children.isEmpty()) {
+        return 0;
+    }
+    p_element = nullptr;
+    RuntimePointer pointer;
+    {
+        runtime_lvalues_detail::OperandPosition position(*this, objectNode);
+        if (m_evaluationDepth > VEK_RUNTIME_MAX_EVALUATION_DEPTH) {
+            reportError(m_currentNode, String("Runtime expression nesting limit exceeded"));
+            return 1;
+        }
+        if (!consumeSteps(1)) {
+            return 1;
+        }
+        // What reading the array gives: the first element's address.
+        pointer = makeObjectPointer(array->m_children.getData()[0]);
+        if (pointer.m_objectId == 0) {
+            return 1;
+        }
+        pointer.m_isConst = pointer.m_isConst || array->m_isConst;
+    }
+    RuntimeValue index;
+    if (!evaluateExpression(p_subscript->m_property, p_scope, index)) {
+        return 1;
+    }
+    if (!vek_isRuntimeIntValue(index)) {
+        // Any other subscript takes the general arithmetic.
+        static const String s_plus("+");
+        RuntimeValue element;
+        if (!applyPointerOperator(s_plus, RuntimeValue(pointer), index, element)) {
+            return 1;
+        }
+        pointer = element.m_pointer;
+    } else {
+        // The array is live: its id resolves to it. The sum stays within
+        // 0 to the count (the arithmetic's check), and an access needs an
+        // element (the resolution's).
+        const int64_t offset = index.m_intValue;
+        if (offset < 0 || static_cast<uint64_t>(offset) > array->m_children.getSize()) {
+            reportError(m_currentNode, String("Pointer or array subscript out of bounds"));
+            return 1;
+        }
+        pointer.m_index = static_cast<uint64_t>(offset);
+    }
+    RuntimeVariable* element = resolvePointer(pointer, 1);
+    if (element == nullptr) {
+        return 1;
+    }
+    p_isConst = p_isConst || pointer.m_isConst || element->m_isConst;
+    p_element = element;
+    return 1;
+}
 
 const RuntimeScopedFunction* vek_findScopedFunction(const String& p_name, const RuntimeLexicalScope* p_scope,
                                                     uint64_t p_declarationCount)
@@ -164,6 +257,8 @@ RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode* p_node, RuntimeSco
         }
         p_isConst = p_isConst || aggregate->m_isConst;
         result = &aggregate->m_children.getData()[index];
+    } else if (member != nullptr && m_takeShortcuts && resolveNamedArrayElement(member, p_scope, p_isConst, result)) {
+        return result;
     } else {
         RuntimePointer pointer;
         if (!evaluateAddress(p_node, p_scope, pointer)) {

@@ -13,15 +13,19 @@ namespace {
 
 class RuntimeResolvedFormsTest : public RuntimeContextFixture {};
 
-// Each case with the shortcuts and resolutions on and off.
-void expectBothWays(const MainCase& p_case)
+// Each case with the shortcuts and resolutions on and off: the same
+// outcome, charged the same steps.
+void expectBothWays(const MainCase& p_case, uint64_t p_steps = 1000000)
 {
+    uint64_t polls[2] = {0, 0};
     for (const bool_t shortcuts : {bool_t(1), bool_t(0)}) {
         SCOPED_TRACE(std::string(p_case.m_name) + (shortcuts ? " (resolved)" : " (searched)"));
-        expectMainOutcome(p_case, runMain(p_case.m_source, [&](RuntimeContext& p_context) {
-                              p_context.m_takeShortcuts = shortcuts;
-                          }));
+        const MainRun run = runMain(
+            p_case.m_source, [&](RuntimeContext& p_context) { p_context.m_takeShortcuts = shortcuts; }, p_steps);
+        expectMainOutcome(p_case, run);
+        polls[shortcuts] = run.m_polls;
     }
+    EXPECT_EQ(polls[1], polls[0]) << p_case.m_name;
 }
 
 }  // namespace
@@ -86,6 +90,54 @@ TEST_F(RuntimeResolvedFormsTest, ResolvedNamesFindWhatTheSearchFinds)
     for (const MainCase& c : cases) {
         expectBothWays(c);
     }
+}
+
+// Elements of arrays named by identifiers, reached without a pointer value
+// for the subscript, give what the pointer arithmetic gives.
+TEST_F(RuntimeResolvedFormsTest, NamedArrayElementsGiveWhatThePointerArithmeticGives)
+{
+    const MainCase cases[] = {
+        {"elements read and written",
+         "#include <stdio.h>\nint g[4];\nint main(void) { int a[3], i; unsigned char u = 2; char c = 1;\n"
+         "    for (i = 0; i < 3; i++) a[i] = i * 10; g[a[1] / 10] = 7; a[u] += g[1]; a[c]++;\n"
+         "    printf(\"%d %d %d %d\\n\", a[0], a[1], a[2], g[1]); return 0; }\n",
+         "0 11 27 7\n", "", 0},
+        {"rows of a two-dimensional array and an array parameter",
+         "#include <stdio.h>\nint first(int p[]) { return p[0] + p[1]; }\n"
+         "int main(void) { int t[2][3]; int *q; t[1][2] = 5; t[1][0] = 4; t[1][1] = 6; q = t[1];\n"
+         "    t[0][0] = first(t[1]); printf(\"%d %d %d\\n\", t[0][0], q[2], 2[q]); return 0; }\n",
+         "10 5 5\n", "", 0},
+        {"a long subscript", "#include <stdio.h>\nint main(void) { int a[3]; long k = 2; a[k] = 9;\n"
+         "    printf(\"%d\\n\", a[2L]); return 0; }\n",
+         "9\n", "", 0},
+        {"a negative subscript",
+         "int main(void)\n{\n    int a[3], i = -1;\n    a[i] = 1;\n    return 0;\n}\n", "",
+         "Pointer or array subscript out of bounds", 4},
+        {"a subscript one past the end",
+         "int main(void)\n{\n    int a[3], i = 3;\n    return a[i];\n}\n", "",
+         "Pointer or array subscript out of bounds", 4},
+        {"a subscript past the end by a long",
+         "int main(void)\n{\n    int a[3];\n    long k = 4;\n    a[k] = 1;\n    return 0;\n}\n", "",
+         "Pointer or array subscript out of bounds", 5},
+        {"an element of a const array",
+         "#include <stdio.h>\nint main(void) { const int a[2] = {1, 2}; int i = 1; printf(\"%d\\n\", a[i]);\n"
+         "    return a[i] - 2; }\n",
+         "2\n", "", 0},
+        {"an uninitialised element",
+         "int main(void)\n{\n    int a[2];\n    a[0] = 1;\n    return a[1];\n}\n", "",
+         "Read of an uninitialized int", 5},
+        {"an unsigned long subscript with its top bit set",
+         "int main(void)\n{\n    int a[2];\n    unsigned long k = 0;\n    a[0] = 1;\n    return a[k - 1];\n}\n",
+         "", "Pointer or array subscript out of bounds", 6},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+    // The budget ends at the same step, at the same place.
+    expectBothWays({"a loop over elements past the budget",
+                    "int main(void)\n{\n    int a[3], i;\n    for (i = 0;; i++)\n        a[i % 3] = i;\n}\n", "",
+                    "Runtime AST execution limit exceeded", 5},
+                   5000);
 }
 
 // Int literals resolved while planning, and int values converted to int by

@@ -1,6 +1,7 @@
 // One run of a C text's main on a context built here, as the run entry
 // runs it, with the context's switches set by the test first: what main
-// printed and returned, or the diagnostic.
+// printed and returned, or the diagnostic, and the steps it was charged
+// (counted by the cancel poll).
 //
 //     const MainRun run = runMain(source, [](vek::RuntimeContext& c) { c.m_takeShortcuts = 0; });
 #ifndef VEK_TEST_RUNTIME_MAIN_RUN_H
@@ -23,7 +24,14 @@ struct MainRun {
     int32_t m_value = 0;
     std::string m_output;
     std::string m_error;
+    uint64_t m_polls = 0;
 };
+
+inline bool_t countMainPoll(void* p_userData)
+{
+    ++*static_cast<uint64_t*>(p_userData);
+    return 0;
+}
 
 inline bool_t collectMainOutput(void* p_userData, const vek::String& p_text)
 {
@@ -48,6 +56,8 @@ inline MainRun runMain(const std::string& p_source, const std::function<void(vek
     c.m_stepsLeft = p_steps;
     c.m_outputCallback = &collectMainOutput;
     c.m_outputUserData = &run.m_output;
+    c.m_cancelCallback = &countMainPoll;
+    c.m_cancelUserData = &run.m_polls;
     p_configure(c);
     for (vek::TypeNameASTNode* definition : unit->m_typeNames) {
         if (definition != nullptr) {
