@@ -39,17 +39,17 @@ void RuntimeScalarCell::setType(const RuntimeType& p_type)
 RuntimeVariable::RuntimeVariable() {}
 
 RuntimeVariable::RuntimeVariable(const RuntimeVariable& p_source)
-    : m_type(p_source.m_type),
-      m_cell(p_source.m_cell),
-      m_children(p_source.m_children),
-      m_parent(p_source.m_parent),
-      m_indexInParent(p_source.m_indexInParent),
-      m_declarationPosition(p_source.m_declarationPosition),
-      m_addressId(p_source.m_addressId),
-      m_activeMember(p_source.m_activeMember),
+    : m_parent(p_source.m_parent),
       m_isConst(p_source.m_isConst),
       m_isArray(p_source.m_isArray),
-      m_isUnion(p_source.m_isUnion)
+      m_isUnion(p_source.m_isUnion),
+      m_cell(p_source.m_cell),
+      m_indexInParent(p_source.m_indexInParent),
+      m_activeMember(p_source.m_activeMember),
+      m_declarationPosition(p_source.m_declarationPosition),
+      m_addressId(p_source.m_addressId),
+      m_children(p_source.m_children),
+      m_type(p_source.m_type)
 {
 }
 

@@ -31,37 +31,42 @@ struct RuntimePointer {
     bool_t m_isElementPointer = 0;
 };
 
-// The scalar part of an object.
+// The scalar part of an object. The fields every int read and store looks
+// at come first, so that they share a cache line with the object's links.
 struct RuntimeScalarCell {
     // An int cell's value (the same as m_integerBits read as int32).
     int32_t m_intValue = 0;
+    // An AnsiCBuiltinTypeEnum; 7 for pointers, arrays and function pointers.
+    uint32_t m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
+    // A bit-field member's width, 1 to 32; otherwise 0.
+    uint32_t m_bitWidth = 0;
     bool_t m_isInitialised = 0;
-    RuntimePointer m_pointer;
-    // Function pointer: the designated function's name; null for none.
-    const String* m_functionName = nullptr;
-    // Non-null makes the cell a function pointer.
-    std::shared_ptr<RuntimeFunctionSignature> m_declaredSignature;
-    std::shared_ptr<RuntimeFunctionSignature> m_functionSignature;
+    bool_t m_isPointer = 0;
+    bool_t m_isUnsignedBitField = 0;
     // Two's-complement bits cut to the type's size (bit-fields: to their
     // width, then sign-extended when signed).
     uint64_t m_integerBits = 0;
-    long double m_floatingValue = 0.0L;
     // Non-zero for a struct or union object, whose members are children.
     uint64_t m_aggregateId = 0;
-    // A bit-field member's width, 1 to 32; otherwise 0.
-    uint32_t m_bitWidth = 0;
-    // An AnsiCBuiltinTypeEnum; 7 for pointers, arrays and function pointers.
-    uint32_t m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
-    bool_t m_isPointer = 0;
+    // Non-null makes the cell a function pointer.
+    std::shared_ptr<RuntimeFunctionSignature> m_declaredSignature;
+    // Function pointer: the designated function's name; null for none.
+    const String* m_functionName = nullptr;
+    std::shared_ptr<RuntimeFunctionSignature> m_functionSignature;
+    RuntimePointer m_pointer;
     std::shared_ptr<RuntimeType> m_declaredPointeeType;
-    bool_t m_isUnsignedBitField = 0;
+    long double m_floatingValue = 0.0L;
+    // Keeps the cell, and the records holding one, at the sizes that the
+    // run's memory bound counts.
+    unsigned char m_reserved[16] = {};
 
     // Takes the cell's type summary from the object's type.
     void setType(const RuntimeType& p_type);
 };
 
 // One object. Copies keep the source's parent links and address id, so
-// trees are built in their final place.
+// trees are built in their final place. The links and flags that reads and
+// stores check lie next to the cell's first fields.
 struct RuntimeVariable {
     RuntimeVariable();
     RuntimeVariable(const RuntimeVariable& p_source);
@@ -73,21 +78,21 @@ struct RuntimeVariable {
     // Selects this object in every union above it.
     void activateUnionPath();
 
-    RuntimeType m_type;
-    RuntimeScalarCell m_cell;
-    // Elements in index order or members in declaration order.
-    Array<RuntimeVariable> m_children;
     RuntimeVariable* m_parent = nullptr;
+    bool_t m_isConst = 0;
+    bool_t m_isArray = 0;
+    bool_t m_isUnion = 0;
+    RuntimeScalarCell m_cell;
     uint64_t m_indexInParent = 0;
+    // A union: the active member; -1 for none.
+    int64_t m_activeMember = -1;
     // A block's automatic variable: its 1-based position in its scope.
     uint64_t m_declarationPosition = 0;
     // 0 until a pointer to the object is made.
     uint64_t m_addressId = 0;
-    // A union: the active member; -1 for none.
-    int64_t m_activeMember = -1;
-    bool_t m_isConst = 0;
-    bool_t m_isArray = 0;
-    bool_t m_isUnion = 0;
+    // Elements in index order or members in declaration order.
+    Array<RuntimeVariable> m_children;
+    RuntimeType m_type;
 };
 
 // A deep copy of an object tree: the value of a struct or union.
