@@ -53,6 +53,10 @@ struct TargetBlock {
 
 TargetBlock findTargetBlock(RuntimeContext& p_context, const RuntimeVariable& p_target)
 {
+    // Without heap blocks there is no block to lie in.
+    if (p_context.m_heapBlocks.m_size == 0) {
+        return TargetBlock();
+    }
     const RuntimeVariable* root = &p_target;
     while (root->m_parent != nullptr) {
         root = root->m_parent;
@@ -108,10 +112,10 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
                                           RuntimeVariable& p_target, const RuntimeValue& p_right,
                                           RuntimeValue& p_value)
 {
-    if (p_operator == "=") {
+    const size_t length = p_operator.getLength();
+    if (length == 1 && p_operator.getData()[0] == '=') {
         return p_context.assignObject(p_target, p_right, &p_value);
     }
-    const size_t length = p_operator.getLength();
     if (length < 2 || p_operator.getData()[length - 1] != '=') {
         return vek_reportRuntimeExpressionError(p_context, "Invalid assignment operator");
     }
