@@ -22,6 +22,8 @@ struct CallTarget {
     std::shared_ptr<RuntimeFunctionSignature> m_signature;
     // A call by name of a script function: no signature, no promotions.
     bool_t m_isScriptByName = 0;
+    // That function's definition.
+    const FunctionDefinitionASTNode* m_definition = nullptr;
 };
 
 // The argument buffer of one call expression, taken from the context's
@@ -90,8 +92,10 @@ bool_t findCallee(RuntimeContext& p_context, const ASTNode* p_callee, RuntimeSco
         if (!identifier->m_hasEnumValue &&
             vek_findNamedVariable(p_context, identifier, identifier->m_name, p_scope) == nullptr) {
             p_target.m_name = &identifier->m_name;
-            if (p_context.m_functionDefinitions.contains(identifier->m_name)) {
+            auto definition = p_context.m_functionDefinitions.find(identifier->m_name);
+            if (definition != p_context.m_functionDefinitions.end()) {
                 p_target.m_isScriptByName = 1;
+                p_target.m_definition = definition->m_second;
                 return 1;
             }
             RuntimeValue designator;
@@ -183,6 +187,10 @@ bool_t isNamed(const String& p_name, const char* p_text) { return p_name == p_te
 bool_t dispatch(RuntimeContext& p_context, const CallTarget& p_target, Array<RuntimeValue>& p_arguments,
                 RuntimeValue& p_result)
 {
+    // The definitions stay as they are for the whole run.
+    if (p_target.m_isScriptByName) {
+        return p_context.callScriptFunction(p_target.m_definition, p_arguments, p_result);
+    }
     const String& name = *p_target.m_name;
     auto definition = p_context.m_functionDefinitions.find(name);
     if (definition != p_context.m_functionDefinitions.end()) {
