@@ -66,6 +66,7 @@ T* materialAttributeSlot(Array<T>& p_slots, uint32_t p_slot, const char* p_name,
 
 VariableReference* MaterialGraphicsAttribute::getVariableReferenceByPath(const String& p_path)
 {
+    m_changeSignals.raise();
     uint32_t slot = 0;
     bool_t literal = 0;
     const uint32_t kind = findMaterialAttributePath(p_path, slot, literal);
@@ -106,6 +107,7 @@ VariableReference* MaterialGraphicsAttribute::getVariableReferenceByPath(const S
 
 bool_t MaterialGraphicsAttribute::setVariableValueByPath(const String& p_path, VariableValue* p_value)
 {
+    m_changeSignals.raise();
     uint32_t slot = 0;
     bool_t literal = 0;
     const uint32_t kind = findMaterialAttributePath(p_path, slot, literal);

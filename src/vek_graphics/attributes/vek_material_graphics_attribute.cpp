@@ -91,6 +91,16 @@ VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(MaterialGraphicsAttribute, WGraphicsAttr
 VEK_DEFINE_CLASS_READ(MaterialGraphicsAttribute)
 VEK_DEFINE_CLASS_WRITE(MaterialGraphicsAttribute)
 
+void MaterialGraphicsAttribute::addChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_changeSignals.add(p_signal);
+}
+
+void MaterialGraphicsAttribute::removeChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_changeSignals.remove(p_signal);
+}
+
 void MaterialGraphicsAttribute::init_Backwards()
 {
     m_materialUniforms = nullptr;
@@ -100,6 +110,7 @@ void MaterialGraphicsAttribute::init_Backwards()
 
 void MaterialGraphicsAttribute::release_Backwards()
 {
+    m_changeSignals.raise();
     m_material.clear();
     if (m_materialUniforms != nullptr) {
         m_materialUniforms->release();
@@ -122,6 +133,7 @@ void MaterialGraphicsAttribute::release_Backwards()
 // The target has just been cleared; the device objects are not copied.
 void MaterialGraphicsAttribute::copy_Backwards(const MaterialGraphicsAttribute* p_src)
 {
+    m_changeSignals.raise();
     VEK_ASSERT(p_src != NULL);
     WGraphicsAttribute::copy_Backwards(p_src);
     m_material = p_src->m_material;
@@ -167,6 +179,7 @@ void MaterialGraphicsAttribute::collectGUIDsWhereAvailable(bool_t p_recursive, L
 
 void MaterialGraphicsAttribute::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
 {
+    m_changeSignals.raise();
     WGraphicsAttribute::replaceGUIDsWhereAvailable(p_recursive, p_guids);
     if (m_material.getGUID() != GUID_t{}) {
         HashMap<GUID_t, GUID_t>::iterator found = p_guids.find(m_material.getGUID());
@@ -191,6 +204,7 @@ void MaterialGraphicsAttribute::replaceGUIDsWhereAvailable(bool_t p_recursive, H
 
 bool_t MaterialGraphicsAttribute::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
+    m_changeSignals.raise();
     if (!WGraphicsAttribute::readSerialized_Backwards(p_deserializer)) {
         return 0;
     }
@@ -279,11 +293,13 @@ bool_t MaterialGraphicsAttribute::writeSerialized_Backwards(ISerializer* p_seria
 
 VariableValue* MaterialGraphicsAttribute::getMaterialUniform(uint32_t p_index)
 {
+    m_changeSignals.raise();
     return m_materialUniforms != nullptr ? m_materialUniforms->getUniform(p_index) : nullptr;
 }
 
 bool_t MaterialGraphicsAttribute::insertMaterialUniform(uint32_t p_index, VariableValue* p_value)
 {
+    m_changeSignals.raise();
     if (m_materialUniforms == nullptr) {
         m_materialUniforms = vek_createObject<IUniformBuffer>();
         VEK_ASSERT(m_materialUniforms != NULL);
@@ -293,6 +309,7 @@ bool_t MaterialGraphicsAttribute::insertMaterialUniform(uint32_t p_index, Variab
 
 void MaterialGraphicsAttribute::clearMaterialUniforms()
 {
+    m_changeSignals.raise();
     replaceMaterialAttributeObject<IUniformBuffer>(m_materialUniforms, nullptr);
 }
 
@@ -303,6 +320,7 @@ const Array<ObjectGUIDReference>& MaterialGraphicsAttribute::getTextureSlots()
 
 bool_t MaterialGraphicsAttribute::setTextureSlot(uint32_t p_slot, const ObjectGUIDReference& p_texture)
 {
+    m_changeSignals.raise();
     if (!vek_isAcceptedAttributeSlot(p_slot)) {
         VEK_LOG_WARN(kMaterialAttributeSlotRefused, p_slot, VEK_MATERIAL_ATTRIBUTE_SLOT_LIMIT);
         return 0;
@@ -313,6 +331,7 @@ bool_t MaterialGraphicsAttribute::setTextureSlot(uint32_t p_slot, const ObjectGU
 
 void MaterialGraphicsAttribute::clearTextureSlots()
 {
+    m_changeSignals.raise();
     m_textureSlots.clear();
 }
 
@@ -369,11 +388,13 @@ const GUIDReference<IMaterial>& MaterialGraphicsAttribute::getMaterial() const
 
 GUIDReference<IMaterial>& MaterialGraphicsAttribute::getMutableMaterial()
 {
+    m_changeSignals.raise();
     return m_material;
 }
 
 void MaterialGraphicsAttribute::setMaterial(const GUIDReference<IMaterial>& p_material)
 {
+    m_changeSignals.raise();
     m_material = p_material;
 }
 
@@ -455,6 +476,7 @@ IDeviceMaterial* MaterialGraphicsAttribute::getMutableDeviceMaterial(bool_t p_ad
 
 void MaterialGraphicsAttribute::setDeviceMaterial(IDeviceMaterial* p_material)
 {
+    m_changeSignals.raise();
     replaceMaterialAttributeObject<IDeviceMaterial>(m_deviceMaterial, p_material);
 }
 
@@ -468,6 +490,7 @@ IDeviceUniformBuffer* MaterialGraphicsAttribute::getMutableDeviceUniformBuffer(b
 
 void MaterialGraphicsAttribute::setDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer)
 {
+    m_changeSignals.raise();
     replaceMaterialAttributeObject<IDeviceUniformBuffer>(m_deviceUniformBuffer, p_buffer);
 }
 
@@ -478,6 +501,7 @@ const Array<IDeviceTexture*>& MaterialGraphicsAttribute::getDeviceTextures() con
 
 Array<IDeviceTexture*>& MaterialGraphicsAttribute::getMutableDeviceTextures()
 {
+    m_changeSignals.raise();
     return m_deviceTextures;
 }
 
@@ -485,6 +509,7 @@ Array<IDeviceTexture*>& MaterialGraphicsAttribute::getMutableDeviceTextures()
 // then every old non-null entry is released once.
 void MaterialGraphicsAttribute::setDeviceTextures(const Array<IDeviceTexture*>& p_textures)
 {
+    m_changeSignals.raise();
     Array<IDeviceTexture*> entries;
     entries.copy(p_textures);
     m_deviceTextures.swap(entries);

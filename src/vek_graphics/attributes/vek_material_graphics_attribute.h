@@ -8,6 +8,8 @@
 #define VEK_GRAPHICS_ATTRIBUTES_VEK_MATERIAL_GRAPHICS_ATTRIBUTE_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_i_change_signal_source.h"
+#include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_w_attributes.h"
 #include "vek_common/materials/vek_i_material_graphics_attribute.h"
@@ -15,7 +17,9 @@
 
 namespace vek {
 
-class MaterialGraphicsAttribute : public WGraphicsAttribute, public virtual IMaterialGraphicsAttribute {
+class MaterialGraphicsAttribute : public WGraphicsAttribute,
+                                  public virtual IMaterialGraphicsAttribute,
+                                  public IChangeSignalSource {
 public:
     MaterialGraphicsAttribute();
     ~MaterialGraphicsAttribute() override;
@@ -36,6 +40,12 @@ public:
     VEK_I_GRAPHICS_ATTRIBUTE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
+    // Raised by every setter and handing-out getter of the material, its
+    // uniforms, the texture slots and the device objects; by copies, reads,
+    // paths and clearing.
+    void addChangeSignal(ObjectChangeSignal* p_signal) override;
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override;
+
 private:
     GUIDReference<IMaterial> m_material;
     IUniformBuffer* m_materialUniforms;
@@ -49,6 +59,7 @@ private:
     IDeviceUniformBuffer* m_deviceUniformBuffer;
     Array<IDeviceTexture*> m_deviceTextures;
     MaterialGraphicsAttributeReserved* m_reservedMaterialGraphicsAttribute;
+    ObjectChangeSignalRegistry m_changeSignals;
 };
 
 }  // namespace vek

@@ -67,7 +67,13 @@ void releasePrimitiveDrawData(GraphicsEngine3D::PrimitiveDrawData* p_data)
 }  // namespace
 
 GraphicsEngine3D::GraphicsEngine3D()
-    : GraphicsEngine(), m_settings(), m_primitiveDrawData(), m_skinnedDeviceMaterials(), m_reservedGraphicsEngine3D(nullptr)
+    : GraphicsEngine(),
+      m_settings(),
+      m_primitiveDrawData(),
+      m_skinnedDeviceMaterials(),
+      m_flatRecords(),
+      m_flatDrawRecords(1),
+      m_reservedGraphicsEngine3D(nullptr)
 {
     m_reservedGraphicsEngine3D = new GraphicsEngine3DPart(this);
 }
@@ -97,6 +103,7 @@ void GraphicsEngine3D::setSettings(const GraphicsEngine3DSettings& p_settings)
 
 void GraphicsEngine3D::purgeCaches()
 {
+    m_flatRecords.clear();
     for (auto it = m_primitiveDrawData.begin(); it != m_primitiveDrawData.end(); ++it) {
         releasePrimitiveDrawData(it->m_second);
     }
@@ -283,8 +290,19 @@ void GraphicsEngine3D::collectLights(const UnfoldedScene3DData<T>& p_data, Draw3
     const size_t count = p_data.m_elements.getSize();
     const UnfoldedElement3DMetadata<T>* records =
         const_cast<Array<UnfoldedElement3DMetadata<T>>&>(p_data.m_elements).getData();
-    for (size_t index = 0; index < count; ++index) {
+    // While the flat records are current, the records that may hold a light
+    // are known up to where the last full walk stopped: the walk goes over
+    // them, then on over every record from there.
+    const Array<uint32_t>* known = flatLightRecords(p_data);
+    const bool scan = known == nullptr && beginFlatLightScan(p_data);
+    const size_t knownCount = known != nullptr ? known->getSize() : 0;
+    const size_t from = known != nullptr ? m_flatRecords.getLightsScanned() : 0;
+    const size_t steps = knownCount + (count - from);
+    size_t stopped = count;
+    for (size_t step = 0; step < steps; ++step) {
+        const size_t index = step < knownCount ? known->m_data[step] : from + (step - knownCount);
         if (p_lightStatuses == nullptr && p_environment.m_lights.getSize() >= 8) {
+            stopped = index;
             break;
         }
         const UnfoldedElement3DMetadata<T>& record = records[index];
@@ -294,6 +312,9 @@ void GraphicsEngine3D::collectLights(const UnfoldedScene3DData<T>& p_data, Draw3
         const ElementLight3D* elementLight = record.m_element->getLight();
         if (elementLight == nullptr || elementLight->type < 1 || elementLight->type > 3) {
             continue;
+        }
+        if (scan) {
+            m_flatRecords.noteLight(index);
         }
         lightFound = true;
         bool visible;
@@ -344,7 +365,41 @@ void GraphicsEngine3D::collectLights(const UnfoldedScene3DData<T>& p_data, Draw3
             p_lightStatuses->pushBack(status);
         }
     }
+    if (scan) {
+        m_flatRecords.endLightScan(stopped);
+    }
     p_environment.m_sceneLightsEnabled = lightFound ? 1 : 0;
+}
+
+const Array<uint32_t>* GraphicsEngine3D::flatLightRecords(const UnfoldedScene3DData<float>& p_data)
+{
+    const Array<uint32_t>* known = m_flatRecords.getLightRecords();
+    if (!m_flatDrawRecords || m_graphicsContext == nullptr || known == nullptr ||
+        !m_flatRecords.isCurrent(p_data.m_elements, m_graphicsContext, m_resourcesHandler, m_settings.shadowMapSize)) {
+        return nullptr;
+    }
+    m_flatRecords.cancelLightScan();
+    return known;
+}
+
+const Array<uint32_t>* GraphicsEngine3D::flatLightRecords(const UnfoldedScene3DData<double>&)
+{
+    return nullptr;
+}
+
+bool GraphicsEngine3D::beginFlatLightScan(const UnfoldedScene3DData<float>& p_data)
+{
+    if (!m_flatDrawRecords || m_graphicsContext == nullptr) {
+        m_flatRecords.cancelLightScan();
+        return false;
+    }
+    m_flatRecords.beginLightScan(p_data.m_elements.getSize());
+    return true;
+}
+
+bool GraphicsEngine3D::beginFlatLightScan(const UnfoldedScene3DData<double>&)
+{
+    return false;
 }
 
 bool_t GraphicsEngine3D::drawScene()
@@ -374,13 +429,33 @@ bool_t GraphicsEngine3D::drawScene()
         dynamic_cast<IScene3D<float>*>(m_currentScene)->getScene3DReserved()->getUnfoldedData();
     const UnfoldedElement3DMetadata<float>* records =
         const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData();
+    const bool flat = m_flatDrawRecords && m_graphicsContext != nullptr;
+    if (flat && m_flatRecords.isCurrent(data.m_elements, m_graphicsContext, m_resourcesHandler,
+                                        m_settings.shadowMapSize) &&
+        flatMaterialsCurrent()) {
+        m_flatRecords.finishLights();
+        drawFlatRecords(data.m_elements);
+        return 1;
+    }
+    if (flat) {
+        m_flatRecords.beginCapture();
+    }
     for (size_t index = 0; index < data.m_elements.getSize(); ++index) {
         const UnfoldedElement3DMetadata<float>& unfoldedElement = records[index];
-        if (unfoldedElement.m_kind > VEK_UNFOLDED_3D_LOOP_COPY) {
-            continue;
+        if (flat) {
+            m_flatRecords.beginRecord(unfoldedElement);
         }
-        VEK_ASSERT(unfoldedElement.m_element != NULL);
-        drawElement(unfoldedElement.m_element, unfoldedElement, unfoldedElement.m_parent);
+        if (unfoldedElement.m_kind <= VEK_UNFOLDED_3D_LOOP_COPY) {
+            VEK_ASSERT(unfoldedElement.m_element != NULL);
+            drawElement(unfoldedElement.m_element, unfoldedElement, unfoldedElement.m_parent);
+        }
+        if (flat) {
+            m_flatRecords.endRecord();
+        }
+    }
+    if (flat) {
+        m_flatRecords.endCapture(m_graphicsContext, m_resourcesHandler, m_settings.shadowMapSize);
+        m_flatRecords.finishLights();
     }
     return 1;
 }

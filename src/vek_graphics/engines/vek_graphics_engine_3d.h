@@ -16,11 +16,13 @@
 #include "vek_common/shapes/vek_i_mesh_slice_3d.h"
 #include "vek_common/shapes/vek_i_shape_element_3d.h"
 #include "vek_graphics/engines/vek_graphics_engine.h"
+#include "vek_graphics/engines/vek_graphics_engine_3d_flat_records.h"
 
 #include <cstdint>
 
 namespace vek {
 
+class IUniformBuffer;
 template <typename T>
 class IScene3D;
 template <typename T>
@@ -101,6 +103,11 @@ public:
     HashMap<IShapeElement3D<float>*, PrimitiveDrawData*> m_primitiveDrawData;
     // Keys and values hold one reference each.
     HashMap<IDeviceMaterial*, IDeviceMaterial*> m_skinnedDeviceMaterials;
+    // What the float scene's records drew on the last pass through their
+    // elements; walked instead while current.
+    FlatDrawRecords3D m_flatRecords;
+    // Set by the tests only: 0 draws every record through its element.
+    bool_t m_flatDrawRecords;
 
 private:
     template <typename T>
@@ -111,6 +118,19 @@ private:
     void collectLights(const UnfoldedScene3DData<T>& p_data, Draw3DEnvironment& p_environment,
                        Array<SceneLightStatus3D>* p_lightStatuses);
     void drawMeshElement(IElement3D<float>* p_element, const UnfoldedElement3DMetadata<float>& p_record);
+    // The records a light walk goes over first while the flat records are
+    // current, else null; a walk over every record starts a light scan.
+    const Array<uint32_t>* flatLightRecords(const UnfoldedScene3DData<float>& p_data);
+    const Array<uint32_t>* flatLightRecords(const UnfoldedScene3DData<double>& p_data);
+    bool beginFlatLightScan(const UnfoldedScene3DData<float>& p_data);
+    bool beginFlatLightScan(const UnfoldedScene3DData<double>& p_data);
+    // While capturing: the attribute's resolved state, watched and checked
+    // every frame; false when the record cannot be drawn flat.
+    bool captureAttribute(IMeshGraphicsAttribute* p_attribute, IUniformBuffer** p_uniforms);
+    // True when no checked material or texture changed (the checked
+    // materials are then marked as the elements' pass marks them).
+    bool flatMaterialsCurrent();
+    void drawFlatRecords(const Array<UnfoldedElement3DMetadata<float>>& p_records);
 
     GraphicsEngine3DReserved* m_reservedGraphicsEngine3D;
 };

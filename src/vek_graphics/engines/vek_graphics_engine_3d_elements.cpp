@@ -88,15 +88,21 @@ Vector3<float> normalized(const Vector3<float>& p_vector)
     return length > 0.0f ? p_vector / length : p_vector;
 }
 
+// p_capture (null but while capturing) takes the draw with p_uniforms.
 void drawSlice(IGraphicsContext* p_context, IMeshSlice3D<float>* p_slice, const UnfoldedElement3DMetadata<float>& p_record,
-               IMaterialGraphicsAttribute* p_attribute, IDeviceStorageBuffer* p_storage, const Box<float>* p_bounds)
+               IMaterialGraphicsAttribute* p_attribute, IDeviceStorageBuffer* p_storage, const Box<float>* p_bounds,
+               FlatDrawRecords3D* p_capture = nullptr, IUniformBuffer* p_uniforms = nullptr)
 {
     IDeviceVertexBuffer* vertexBuffer = p_slice->getDeviceVertexBuffer(0);
     IDeviceIndexBuffer* indexBuffer = p_slice->getDeviceIndexBuffer(0);
     if (vertexBuffer == nullptr || indexBuffer == nullptr) {
         return;
     }
-    p_context->cmdDraw3DVertexBuffer(vertexBuffer, indexBuffer, 0, indexBuffer->getIndexCount(), &p_record.m_matrix,
+    const uint32_t indexCount = indexBuffer->getIndexCount();
+    if (p_capture != nullptr) {
+        p_capture->addDraw(FlatDraw3D{vertexBuffer, indexBuffer, indexCount, p_attribute, p_uniforms, p_bounds});
+    }
+    p_context->cmdDraw3DVertexBuffer(vertexBuffer, indexBuffer, 0, indexCount, &p_record.m_matrix,
                                      p_attribute, nullptr, p_storage, p_bounds);
     if (p_record.m_clearDepthBuffer) {
         p_context->cmdDraw3DClearDepthBuffer(p_record.m_clearDepthRect, 1.0f);
@@ -109,7 +115,16 @@ void GraphicsEngine3D::drawElement(IElement3D<float>* p_element, const UnfoldedE
                                    IElement3D<float>* p_parentInstance)
 {
     (void)p_parentInstance;
-    if (!isRecordVisible(p_element, p_record)) {
+    const bool visible = isRecordVisible(p_element, p_record);
+    if (m_flatRecords.isCapturing()) {
+        // A record in an instance that is hidden now has no draws to keep.
+        m_flatRecords.setRecordVisible(visible);
+        m_flatRecords.watch(p_element);
+        if (!visible && p_record.m_pose != nullptr) {
+            m_flatRecords.refuseRecord();
+        }
+    }
+    if (!visible) {
         return;
     }
     // A mesh element is no shape element: its exact class is tested first,
@@ -119,6 +134,7 @@ void GraphicsEngine3D::drawElement(IElement3D<float>* p_element, const UnfoldedE
         return;
     }
     if (p_element->findClassGUID(IShapeElement3D<float>::getClassGUIDStatic())) {
+        m_flatRecords.refuseRecord();
         IShapeElement3D<float>* shape = m_shapeCasts.cast(p_element);
         if (shape != nullptr) {
             drawPrimitiveElement(shape, p_record);
@@ -133,11 +149,15 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
         return;
     }
     const PoseMap* poses = p_record.m_pose != nullptr ? &p_record.m_pose->m_matrices : nullptr;
+    FlatDrawRecords3D* capture = m_flatRecords.isCapturing() ? &m_flatRecords : nullptr;
 
     // The skeleton's root is the nearest ancestor with the root node's GUID.
     IElement3D<float>* root = nullptr;
     const GUID_t rootGUID = mesh->getSkeletonRootNode().getGUID();
     if (rootGUID != GUID_t()) {
+        if (capture != nullptr) {
+            capture->refuseRecord();
+        }
         ITreeNodeListOfObjects* self = dynamic_cast<ITreeNodeListOfObjects*>(mesh->getTopLevelInterface());
         if (self == nullptr) {
             self = static_cast<IElement3D<float>*>(mesh);
@@ -194,12 +214,20 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
     IArrayOfObjects* attributes = mesh->getGraphicsAttributes();
     const PolygonHull3D<float>* hull = mesh->getPolygonHull3D();
     const uint64_t sliceCount = slices != nullptr ? slices->getSize() : 0;
+    // Arrays another holder shares change without the element's signal.
+    if (capture != nullptr && ((slices != nullptr && slices->getReferenceCount() != 0) ||
+                               (attributes != nullptr && attributes->getReferenceCount() != 0))) {
+        capture->refuseRecord();
+    }
     for (uint64_t index = 0; index < sliceCount; ++index) {
         IObject* entry = const_cast<IArrayOfObjects*>(slices)->get(static_cast<uint32_t>(index));
         if (entry == nullptr || entry->getClassGUID() != VEK_MESH_SLICE_3D_CLASS_GUID) {
             continue;
         }
         IMeshSlice3D<float>* slice = m_sliceCasts.cast(entry);
+        if (capture != nullptr) {
+            capture->watch(entry);
+        }
         IObject* graphics =
             slice != nullptr && attributes != nullptr ? attributes->get(slice->getGraphicsAttributeID()) : nullptr;
         if (graphics == nullptr || graphics->getClassGUID() != VEK_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID) {
@@ -213,7 +241,14 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
             dropChangedSkinnedMaterial(attribute->getMutableDeviceMaterial(0));
         }
         if (!updateMaterialAssociatedToAttribute(attribute, "meshSlice")) {
+            if (capture != nullptr) {
+                capture->refuseRecord();
+            }
             continue;
+        }
+        IUniformBuffer* uniforms = nullptr;
+        if (capture != nullptr && !captureAttribute(attribute, &uniforms)) {
+            capture->refuseRecord();
         }
         // A skinned slice draws with its own attribute (one reference, given
         // back after the draw); an unskinned one with the element's, which
@@ -231,11 +266,14 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
                 slice->setDeviceVertexBuffer(nullptr);
                 slice->setDeviceIndexBuffer(nullptr);
                 vek_releaseCountedReference(skinned);
+                if (capture != nullptr) {
+                    capture->refuseRecord();
+                }
                 continue;
             }
             slice->setChanged(0);
         }
-        drawSlice(m_graphicsContext, slice, p_record, drawn, storage, bounds);
+        drawSlice(m_graphicsContext, slice, p_record, drawn, storage, bounds, capture, uniforms);
         vek_releaseCountedReference(skinned);
     }
     vek_releaseCountedReference(storage);

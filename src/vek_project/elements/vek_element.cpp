@@ -34,7 +34,13 @@ public:
     bool_t isEffectivelyEnabled() override { return m_object->m_effectivelyEnabled; }
     void setEffectivelyEnabled(bool_t p_enabled) override { m_object->m_effectivelyEnabled = p_enabled; }
     bool_t isEffectivelyVisible() override { return m_object->m_effectivelyVisible; }
-    void setEffectivelyVisible(bool_t p_visible) override { m_object->m_effectivelyVisible = p_visible; }
+    void setEffectivelyVisible(bool_t p_visible) override
+    {
+        if (m_object->m_effectivelyVisible != p_visible) {
+            m_object->m_effectivelyVisible = p_visible;
+            m_object->raiseChangeSignals();
+        }
+    }
     bool_t isEffectivelyAudible() override { return m_object->m_effectivelyAudible; }
     void setEffectivelyAudible(bool_t p_audible) override { m_object->m_effectivelyAudible = p_audible; }
     bool_t hasEffectiveCollision() override { return m_object->m_effectiveCollision; }
@@ -132,6 +138,7 @@ void Element::init_Backwards()
 // The children give up their surroundings before the tree node lets them go.
 void Element::release_Backwards()
 {
+    raiseChangeSignals();
     releaseChildrenSurroundingReferences();
     vek_releaseElementMember(m_drawOrder);
     vek_releaseElementMember(m_unfoldedDrawOrder);
@@ -278,6 +285,7 @@ void Element::setVLoop(bool_t p_loop)
     }                                                           \
     IArrayOfObjects* Element::get##p_kind##Attributes()         \
     {                                                           \
+        raiseChangeSignals();                                   \
         return p_member;                                        \
     }                                                           \
     void Element::set##p_kind##Attribute(uint32_t, I##p_kind##Attribute*) \
@@ -285,6 +293,7 @@ void Element::setVLoop(bool_t p_loop)
     }                                                           \
     void Element::clear##p_kind##Attributes()                   \
     {                                                           \
+        raiseChangeSignals();                                   \
         vek_releaseElementMember(p_member);                     \
     }
 
@@ -293,6 +302,16 @@ VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY(Physics, m_physicsAttributes)
 VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY(Audio, m_audioAttributes)
 
 #undef VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY
+
+void Element::addChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_changeSignals.add(p_signal);
+}
+
+void Element::removeChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_changeSignals.remove(p_signal);
+}
 
 bool_t Element::isLayoutChanged()
 {

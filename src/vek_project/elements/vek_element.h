@@ -6,6 +6,8 @@
 #define VEK_PROJECT_ELEMENTS_VEK_ELEMENT_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_i_change_signal_source.h"
+#include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
@@ -29,7 +31,7 @@ class ElementPrivatePart;
 // init_Backwards, release_Backwards, copy_Backwards, readSerialized_Backwards
 // and writeSerialized_Backwards. Operations that walk the tree go through
 // getTopLevelInterface(), so derived classes and wrappers take part.
-class Element : public WTreeNodeListOfObjects, public virtual IElement {
+class Element : public WTreeNodeListOfObjects, public virtual IElement, public IChangeSignalSource {
 public:
     Element();
     ~Element() override;
@@ -106,6 +108,13 @@ public:
     // so that references between siblings never keep a tree alive.
     virtual void releaseSurroundingReferences();
 
+    // Raised on a change of what the graphics engines read of an element:
+    // effective visibility, light, graphics attributes, and in derived
+    // classes their own drawn state (also by mutable getters handing it out).
+    void addChangeSignal(ObjectChangeSignal* p_signal) override;
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override;
+    void raiseChangeSignals() { m_changeSignals.raise(); }
+
 private:
     // First, with the flags, the draw order and the effective flags below:
     // what a frame's walk reads of every element shares the cache lines of
@@ -164,6 +173,7 @@ protected:
     // The last shortcut target found, one reference held.
     IElement* m_shortcutCache;
     IResourcesPack* m_embeddedResourcesPack;
+    ObjectChangeSignalRegistry m_changeSignals;
 
 private:
     // Draw-order helpers (vek_element_draw_order.cpp); p_function names the

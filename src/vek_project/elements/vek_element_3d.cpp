@@ -255,6 +255,7 @@ const ElementLight3D* Element3D<T>::getLight()
 template <typename T>
 void Element3D<T>::setLight(const ElementLight3D* p_light)
 {
+    this->raiseChangeSignals();
     if (p_light == nullptr || p_light->type == VEK_LIGHT_TYPE_NONE) {
         delete m_light;
         m_light = nullptr;

@@ -102,12 +102,14 @@ void MeshElement3D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GU
 template <typename T>
 VariableReference* MeshElement3D<T>::getVariableReferenceByPath(const String& p_path)
 {
+    this->raiseChangeSignals();
     return PolygonHullElement3D<T>::getVariableReferenceByPath(p_path);
 }
 
 template <typename T>
 bool_t MeshElement3D<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)
 {
+    this->raiseChangeSignals();
     return PolygonHullElement3D<T>::setVariableValueByPath(p_path, p_value);
 }
 
@@ -127,6 +129,7 @@ IGraphicsAttribute* MeshElement3D<T>::getGraphicsAttribute(uint32_t p_index)
 template <typename T>
 void MeshElement3D<T>::setGraphicsAttribute(uint32_t p_index, IGraphicsAttribute* p_attribute)
 {
+    this->raiseChangeSignals();
     if (m_graphicsAttributes == nullptr) {
         m_graphicsAttributes = vek_createObject<IArrayOfObjects>();
         VEK_ASSERT(m_graphicsAttributes != NULL);
@@ -145,6 +148,7 @@ const IArrayOfObjects* MeshElement3D<T>::getSlices() const
 template <typename T>
 IArrayOfObjects* MeshElement3D<T>::getMutableSlices(bool_t p_addRef)
 {
+    this->raiseChangeSignals();
     if (m_slices == nullptr) {
         m_slices = vek_createObject<IArrayOfObjects>();
         VEK_ASSERT(m_slices != NULL);
@@ -161,6 +165,7 @@ IArrayOfObjects* MeshElement3D<T>::getMutableSlices(bool_t p_addRef)
 template <typename T>
 void MeshElement3D<T>::setSlices(IArrayOfObjects* p_slices, bool_t p_share)
 {
+    this->raiseChangeSignals();
     IArrayOfObjects* next = nullptr;
     if (p_slices != nullptr) {
         if (p_share) {

@@ -61,6 +61,7 @@ void MeshSlice3D<T>::init_Backwards()
 template <typename T>
 void MeshSlice3D<T>::release_Backwards()
 {
+    m_changeSignals.raise();
     m_vertices.clear();
     m_triangles.clear();
     m_quads.clear();
@@ -117,6 +118,7 @@ IObject* MeshSlice3D<T>::clone()
 template <typename T>
 void MeshSlice3D<T>::copy_Backwards(const MeshSlice3D* p_src)
 {
+    m_changeSignals.raise();
     VEK_ASSERT(p_src != NULL);
     WObject::copy_This(p_src);
     if (p_src == this) {
@@ -402,8 +404,21 @@ uint32_t MeshSlice3D<T>::getGraphicsAttributeID() const
 }
 
 template <typename T>
+void MeshSlice3D<T>::addChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_changeSignals.add(p_signal);
+}
+
+template <typename T>
+void MeshSlice3D<T>::removeChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_changeSignals.remove(p_signal);
+}
+
+template <typename T>
 void MeshSlice3D<T>::setGraphicsAttributeID(uint32_t p_id)
 {
+    m_changeSignals.raise();
     m_graphicsAttributeID = p_id;
 }
 
@@ -642,6 +657,7 @@ IDeviceVertexBuffer* MeshSlice3D<T>::getDeviceVertexBuffer(bool_t p_addRef)
 template <typename T>
 void MeshSlice3D<T>::setDeviceVertexBuffer(IDeviceVertexBuffer* p_buffer)
 {
+    m_changeSignals.raise();
     if (p_buffer != nullptr) {
         p_buffer->addRef();
     }
@@ -663,6 +679,7 @@ IDeviceIndexBuffer* MeshSlice3D<T>::getDeviceIndexBuffer(bool_t p_addRef)
 template <typename T>
 void MeshSlice3D<T>::setDeviceIndexBuffer(IDeviceIndexBuffer* p_buffer)
 {
+    m_changeSignals.raise();
     if (p_buffer != nullptr) {
         p_buffer->addRef();
     }
@@ -713,6 +730,7 @@ void MeshSlice3D<T>::setUpdateRangesMode(uint32_t p_mode)
 template <typename T>
 void MeshSlice3D<T>::setChanged(bool_t p_changed)
 {
+    m_changeSignals.raise();
     m_vertexDataChanged = p_changed;
     m_indexDataChanged = p_changed;
     if (!p_changed) {

@@ -6,6 +6,8 @@
 #define VEK_PROJECT_MESHES_VEK_MESH_SLICE_3D_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_i_change_signal_source.h"
+#include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/math/vek_vector4.h"
@@ -58,7 +60,7 @@ constexpr uint32_t kMeshSliceTexCoordSets = 8;
 // never the device buffers or the range lists, and have both rebuild flags
 // set.
 template <typename T>
-class MeshSlice3D : public WObject, public virtual IMeshSlice3D<T> {
+class MeshSlice3D : public WObject, public virtual IMeshSlice3D<T>, public IChangeSignalSource {
 public:
     MeshSlice3D();
     ~MeshSlice3D() override;
@@ -73,6 +75,12 @@ public:
     // Sets both rebuild flags; false also empties every range list that
     // exists (creating none).
     void setChanged(bool_t p_changed) override;
+
+    // Raised by the setters and handing-out getters of what the 3D graphics
+    // engine draws with: the changed flag, the attribute ID, the device
+    // buffers; and by copies, reads and clearing.
+    void addChangeSignal(ObjectChangeSignal* p_signal) override;
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override;
 
     VEK_CLASS_STATE_STEPS
     void copy_Backwards(const MeshSlice3D* p_src);
@@ -104,6 +112,7 @@ protected:
     uint32_t m_vertexBufferUpdateMode;
     // Owned; null until first asked for (MeshSliceRangeList order).
     MeshSliceChangedRanges* m_changedRanges[VEK_MESH_RANGES_COUNT];
+    ObjectChangeSignalRegistry m_changeSignals;
 
 private:
     const MeshSliceChangedRanges* rangeList(uint32_t p_list) const { return m_changedRanges[p_list]; }

@@ -200,6 +200,7 @@ bool_t MeshSlice3D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool
 template <typename T>
 bool_t MeshSlice3D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
+    m_changeSignals.raise();
     if (!WObject::readSerialized_This(p_deserializer)) {
         return 0;
     }

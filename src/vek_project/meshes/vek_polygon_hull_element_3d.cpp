@@ -64,6 +64,7 @@ void PolygonHullElement3D<T>::release_Backwards()
 template <typename T>
 void PolygonHullElement3D<T>::noteHullChange()
 {
+    this->raiseChangeSignals();
     m_boundsDirty = 1;
     delete m_transformCache;
     m_transformCache = nullptr;
@@ -211,6 +212,7 @@ const PolygonHull3D<T>* PolygonHullElement3D<T>::getPolygonHull3D() const
 template <typename T>
 PolygonHull3D<T>* PolygonHullElement3D<T>::getMutablePolygonHull3D(bool_t p_addRef, bool_t p_changed)
 {
+    this->raiseChangeSignals();
     if (m_hull == nullptr) {
         m_hull = new PolygonHull3D<T>();
         m_hullShared = 0;
@@ -301,6 +303,7 @@ const ObjectGUIDReference& PolygonHullElement3D<T>::getSkeletonRootNode() const
 template <typename T>
 ObjectGUIDReference& PolygonHullElement3D<T>::getMutableSkeletonRootNode()
 {
+    this->raiseChangeSignals();
     return m_skeletonRootNode;
 }
 
@@ -308,6 +311,7 @@ ObjectGUIDReference& PolygonHullElement3D<T>::getMutableSkeletonRootNode()
 template <typename T>
 void PolygonHullElement3D<T>::setSkeletonRootNode(const ObjectGUIDReference& p_node)
 {
+    this->raiseChangeSignals();
     m_skeletonRootNode.ObjectGUIDReference::operator=(p_node);
 }
 

@@ -1,0 +1,213 @@
+#include "vek_graphics/engines/vek_graphics_engine_3d_flat_records.h"
+
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/rendering/vek_i_uniform_buffer.h"
+
+namespace vek {
+
+FlatDrawRecords3D::FlatDrawRecords3D()
+    : m_signal(new ObjectChangeSignal()),
+      m_seenCount(0),
+      m_current(false),
+      m_capturing(false),
+      m_recordRefused(false),
+      m_context(nullptr),
+      m_handler(nullptr),
+      m_shadowMapSize(0),
+      m_pendingScanned(0),
+      m_pendingRecords(0),
+      m_lightScanPending(false),
+      m_lightsScanned(0),
+      m_lightsCurrent(false)
+{
+}
+
+FlatDrawRecords3D::~FlatDrawRecords3D()
+{
+    clear();
+    m_signal->release();
+}
+
+void FlatDrawRecords3D::withdraw()
+{
+    for (size_t index = 0; index < m_watched.getSize(); ++index) {
+        m_watched.m_data[index].m_second->removeChangeSignal(m_signal);
+        m_watched.m_data[index].m_first->release();
+    }
+    m_watched.clear();
+    m_watchedSet.clear();
+}
+
+void FlatDrawRecords3D::clear()
+{
+    withdraw();
+    m_records.clear();
+    m_draws.clear();
+    m_materials.clear();
+    m_materialSet.clear();
+    m_textures.clear();
+    m_textureSet.clear();
+    m_current = false;
+    m_capturing = false;
+    m_lightsCurrent = false;
+    m_lightRecords.clear();
+    m_lightScanPending = false;
+}
+
+void FlatDrawRecords3D::beginCapture()
+{
+    // The light walk of the same frame stays pending.
+    const bool lightScan = m_lightScanPending;
+    clear();
+    m_lightScanPending = lightScan;
+    m_capturing = true;
+}
+
+void FlatDrawRecords3D::beginRecord(const UnfoldedElement3DMetadata<float>& p_record)
+{
+    m_record = FlatRecord3D();
+    m_record.m_element = p_record.m_element;
+    m_record.m_drawn = p_record.m_kind <= VEK_UNFOLDED_3D_LOOP_COPY ? 1 : 0;
+    m_record.m_posed = p_record.m_pose != nullptr ? 1 : 0;
+    m_recordRefused = false;
+    m_pendingDraws.clear();
+    m_pendingWatched.clear();
+    m_pendingMaterials.clear();
+    m_pendingTextures.clear();
+}
+
+void FlatDrawRecords3D::watch(IObject* p_object)
+{
+    IChangeSignalSource* source = m_sourceCasts.cast(p_object);
+    if (source == nullptr || p_object->getTopLevelInterface() != p_object) {
+        m_recordRefused = true;
+        return;
+    }
+    m_pendingWatched.pushBack(Pair<IObject*, IChangeSignalSource*>(p_object, source));
+}
+
+void FlatDrawRecords3D::checkMaterial(IDeviceMaterial* p_device, IMaterial* p_material)
+{
+    m_pendingMaterials.pushBack(Pair<IDeviceMaterial*, IMaterial*>(p_device, p_material));
+}
+
+void FlatDrawRecords3D::checkTexture(IObject* p_texture)
+{
+    m_pendingTextures.pushBack(p_texture);
+}
+
+bool FlatDrawRecords3D::hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*>& p_entry) const
+{
+    for (size_t index = 0; index < m_materials.getSize(); ++index) {
+        if (m_materials.m_data[index].m_first == p_entry.m_first &&
+            m_materials.m_data[index].m_second == p_entry.m_second) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FlatDrawRecords3D::endRecord()
+{
+    if (!m_recordRefused) {
+        m_record.m_flat = 1;
+        m_record.m_firstDraw = static_cast<uint32_t>(m_draws.getSize());
+        m_record.m_drawCount = static_cast<uint32_t>(m_pendingDraws.getSize());
+        for (size_t index = 0; index < m_pendingDraws.getSize(); ++index) {
+            m_draws.pushBack(m_pendingDraws.m_data[index]);
+        }
+        for (size_t index = 0; index < m_pendingWatched.getSize(); ++index) {
+            const Pair<IObject*, IChangeSignalSource*>& entry = m_pendingWatched.m_data[index];
+            if (m_watchedSet.pushBack(entry.m_first)) {
+                entry.m_first->addRef();
+                entry.m_second->addChangeSignal(m_signal);
+                m_watched.pushBack(entry);
+            }
+        }
+        for (size_t index = 0; index < m_pendingMaterials.getSize(); ++index) {
+            const Pair<IDeviceMaterial*, IMaterial*>& entry = m_pendingMaterials.m_data[index];
+            if (m_materialSet.pushBack(reinterpret_cast<IObject*>(entry.m_second)) || !hasMaterialEntry(entry)) {
+                m_materials.pushBack(entry);
+            }
+        }
+        for (size_t index = 0; index < m_pendingTextures.getSize(); ++index) {
+            if (m_textureSet.pushBack(m_pendingTextures.m_data[index])) {
+                m_textures.pushBack(m_pendingTextures.m_data[index]);
+            }
+        }
+    }
+    m_records.pushBack(m_record);
+}
+
+void FlatDrawRecords3D::endCapture(IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize)
+{
+    m_capturing = false;
+    m_current = true;
+    m_context = p_context;
+    m_handler = p_handler;
+    m_shadowMapSize = p_shadowMapSize;
+    m_seenCount = m_signal->m_changeCount;
+}
+
+void FlatDrawRecords3D::beginLightScan(size_t p_records)
+{
+    m_pendingLights.clear();
+    m_pendingScanned = 0;
+    m_pendingRecords = p_records;
+    m_lightScanPending = true;
+}
+
+void FlatDrawRecords3D::finishLights()
+{
+    if (!m_lightScanPending) {
+        return;
+    }
+    m_lightScanPending = false;
+    if (!m_current || m_pendingRecords != m_records.getSize()) {
+        return;
+    }
+    m_lightRecords.clear();
+    size_t next = 0;
+    for (size_t index = 0; index < m_pendingScanned; ++index) {
+        const bool light = next < m_pendingLights.getSize() && m_pendingLights.m_data[next] == index;
+        if (light) {
+            ++next;
+        }
+        if (light || m_records.m_data[index].m_flat == 0) {
+            m_lightRecords.pushBack(static_cast<uint32_t>(index));
+        }
+    }
+    m_lightsScanned = m_pendingScanned;
+    m_lightsCurrent = true;
+}
+
+bool FlatDrawRecords3D::isCurrent(const Array<UnfoldedElement3DMetadata<float>>& p_records,
+                                  IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize) const
+{
+    if (!m_current || m_signal->m_changeCount != m_seenCount ||
+        p_context != m_context || p_handler != m_handler || p_shadowMapSize != m_shadowMapSize ||
+        p_records.getSize() != m_records.getSize()) {
+        return false;
+    }
+    const UnfoldedElement3DMetadata<float>* records =
+        const_cast<Array<UnfoldedElement3DMetadata<float>>&>(p_records).getData();
+    const FlatRecord3D* flat = m_records.m_data;
+    const size_t count = m_records.getSize();
+    for (size_t index = 0; index < count; ++index) {
+        const UnfoldedElement3DMetadata<float>& record = records[index];
+        if (flat[index].m_element != record.m_element ||
+            flat[index].m_drawn != (record.m_kind <= VEK_UNFOLDED_3D_LOOP_COPY ? 1 : 0) ||
+            flat[index].m_posed != (record.m_pose != nullptr ? 1 : 0)) {
+            return false;
+        }
+    }
+    const FlatDraw3D* draws = m_draws.m_data;
+    for (size_t index = 0; index < m_draws.getSize(); ++index) {
+        if (draws[index].m_uniforms != nullptr && draws[index].m_uniforms->isChanged()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vek

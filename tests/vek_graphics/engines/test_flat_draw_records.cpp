@@ -1,0 +1,359 @@
+// The 3D engine's flat draw records against its pass through the elements:
+// two equal worlds on one recording device, one drawing flat, the other
+// through the elements every frame, take the same changes between frames
+// (moves, hiding, removal, re-parenting, material, texture, uniform, slice,
+// attribute, light and settings changes); every device call with every
+// value, the layer's environment and the light statuses must match, the
+// objects compared by the order they first appear in.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vek_common/elements/vek_element_3d_records.h"
+#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/rendering/vek_i_uniform_buffer.h"
+#include "vek_common/shapes/vek_i_cuboid_element_3d.h"
+#include "vek_common/values/vek_variable_value.h"
+#include "vek_graphics/engines/vek_test_graphics_engine_setup.h"
+#include "vek_graphics/engines/vek_test_mesh_elements.h"
+
+namespace test_flat_draw_records {
+
+using namespace vek;
+using namespace vek_test;
+
+constexpr int kMeshes = 6;
+
+// A scene of kMeshes meshes over two materials (the first with two texture
+// nodes), the second mesh of two slices, the third with uniforms, the last
+// one a child of the first; a cuboid (drawn through its element every
+// frame), three lights; its own context, handler and engines.
+struct World {
+    World(GraphicsContextSetup& p_setup, bool p_flat)
+        : m_context(p_setup.createContext()),
+          m_handler(vek_createObject<IResourcesHandler>()),
+          m_scene(vek_createObject<IScene3D<float>>()),
+          m_geometry(vek_createObject<IGeometryEngine3D>()),
+          m_engine(vek_createObject<IGraphicsEngine3D>())
+    {
+        IResourcesPack* pack = vek_createObject<IResourcesPack>();
+        IResourcesCategory* textures = addCategory(pack, "Textures");
+        IResourcesCategory* materials = addCategory(pack, "Materials");
+        m_handler->getMutableResourcesPacks(0)->pushBack(pack);
+        pack->release();
+        for (int index = 0; index < 2; ++index) {
+            IMaterial* material = vek_createObject<IMaterial>();
+            for (int slot = 0; slot < 2 - index * 2; ++slot) {
+                IImageTexture2D* texture = vek_createObject<IImageTexture2D>();
+                textures->pushBackResource(texture);
+                texture->release();
+                m_textures.push_back(texture);
+                IImageTexture2DMaterialNode* node = vek_createObject<IImageTexture2DMaterialNode>();
+                node->getMutableTexture().staticValue.setGUID(texture->getGUID());
+                material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+                node->release();
+            }
+            materials->pushBackResource(material);
+            material->release();
+            m_materials.push_back(material);
+        }
+        IElement3D<float>* space = m_scene->getMutableSpace(0);
+        for (int index = 0; index < kMeshes; ++index) {
+            IMeshGraphicsAttribute* attribute = newAttribute(m_materials[size_t(index % 2)]);
+            if (index == 2) {
+                attribute->insertMaterialUniform(0, vek_createVariableValueFloat(String("gain"), 2.0f));
+            }
+            IMeshElement3D<float>* mesh = newMeshElement(quadHull(float(index)), attribute, index == 1 ? 2 : 1);
+            attribute->release();
+            mesh->getMutableTransform().position = Vector3<float>(float(index) * 3.0f, 0.0f, -5.0f);
+            (index == kMeshes - 1 ? static_cast<IElement3D<float>*>(m_meshes[0]) : space)->pushBack(mesh);
+            mesh->release();
+            m_meshes.push_back(mesh);
+            m_attributes.push_back(attribute);
+        }
+        m_cuboid = vek_createObject<ICuboidElement3D<float>>();
+        m_cuboid->getMutableRoundedCuboid(0, 1)->width = 2;
+        IMeshGraphicsAttribute* cuboidAttribute = newAttribute(m_materials[1]);
+        m_cuboid->setGraphicsAttribute(0, cuboidAttribute);
+        cuboidAttribute->release();
+        space->pushBack(m_cuboid);
+        m_cuboid->release();
+        for (int index = 0; index < 3; ++index) {
+            IElement3D<float>* element = vek_createObject<IElement3D<float>>();
+            ElementLight3D light;
+            light.type = VEK_LIGHT_TYPE_POINT;
+            light.range = 10.0f + float(index);
+            light.castShadows = index == 0 ? 1 : 0;
+            element->setLight(&light);
+            element->getMutableTransform().position = Vector3<float>(float(index) * 4.0f, 3.0f, -2.0f);
+            space->pushBack(element);
+            element->release();
+            m_lights.push_back(element);
+        }
+        m_geometry->setResourcesHandler(m_handler);
+        m_geometry->setCurrentScene(m_scene);
+        m_engine->setGraphicsContext(m_context);
+        m_engine->setResourcesHandler(m_handler);
+        m_engine->setCurrentScene(m_scene);
+        engine().m_flatDrawRecords = p_flat ? 1 : 0;
+    }
+    ~World()
+    {
+        m_engine->release();
+        m_geometry->release();
+        m_scene->release();
+        m_handler->release();
+    }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static IResourcesCategory* addCategory(IResourcesPack* p_pack, const char* p_name)
+    {
+        IResourcesCategory* category = vek_createObject<IResourcesCategory>();
+        category->setName(String(p_name));
+        EXPECT_EQ(1, p_pack->insertCategory(category));
+        category->release();
+        return category;
+    }
+
+    static IMeshGraphicsAttribute* newAttribute(IMaterial* p_material)
+    {
+        IMeshGraphicsAttribute* attribute = vek_createObject<IMeshGraphicsAttribute>();
+        GUIDReference<IMaterial> reference;
+        reference.setGUID(p_material->getGUID());
+        attribute->setMaterial(reference);
+        return attribute;
+    }
+
+    GraphicsEngine3D& engine() { return *dynamic_cast<GraphicsEngine3D*>(m_engine); }
+
+    // The geometry engine's frame, then the graphics engine's with statuses
+    // when asked; false without a layer.
+    bool frame(bool p_statuses)
+    {
+        if (m_geometry->beginIteration()) {
+            m_geometry->updateTransforms(0.016);
+            m_geometry->endIteration();
+        }
+        if (!m_engine->beginIteration()) {
+            return false;
+        }
+        m_statuses.clear();
+        IDraw3DRenderingLayer* layer = p_statuses ? m_engine->renderSceneLayer(0, 0, &m_statuses)
+                                                  : m_engine->renderSceneLayer(0);
+        m_engine->endIteration();
+        if (layer == nullptr) {
+            return false;
+        }
+        layer->release();
+        return true;
+    }
+
+    IGraphicsContext* m_context;
+    IResourcesHandler* m_handler;
+    IScene3D<float>* m_scene;
+    IGeometryEngine3D* m_geometry;
+    IGraphicsEngine3D* m_engine;
+    std::vector<IMaterial*> m_materials;
+    std::vector<IImageTexture2D*> m_textures;
+    std::vector<IMeshElement3D<float>*> m_meshes;
+    std::vector<IMeshGraphicsAttribute*> m_attributes;
+    ICuboidElement3D<float>* m_cuboid;
+    std::vector<IElement3D<float>*> m_lights;
+    Array<SceneLightStatus3D> m_statuses;
+};
+
+// Device calls, environment and statuses as text: objects and GUIDs by
+// the order a world's frames first show them.
+class Transcript {
+public:
+    std::string id(const void* p_pointer)
+    {
+        if (p_pointer == nullptr) {
+            return "null";
+        }
+        auto it = m_ids.find(p_pointer);
+        if (it == m_ids.end()) {
+            it = m_ids.emplace(p_pointer, m_ids.size()).first;
+        }
+        return "#" + std::to_string(it->second);
+    }
+    std::string guid(const GUID_t& p_guid)
+    {
+        std::string key(reinterpret_cast<const char*>(p_guid.m_bytes), sizeof p_guid.m_bytes);
+        auto it = m_guids.find(key);
+        if (it == m_guids.end()) {
+            it = m_guids.emplace(key, m_guids.size()).first;
+        }
+        return "g" + std::to_string(it->second);
+    }
+
+    std::vector<std::string> frame(const RecordingGraphicsDevice& p_device, const World& p_world)
+    {
+        std::vector<std::string> lines;
+        for (const RecordedCall& call : p_device.m_calls) {
+            std::ostringstream out;
+            out.precision(9);
+            out << call.m_name << (call.m_refused ? " refused" : "") << " b3=" << id(call.m_buffer3D)
+                << " o=" << id(call.m_object) << " o2=" << id(call.m_object2) << " r=" << id(call.m_result)
+                << " vb=" << id(call.m_vertexBuffer) << " ib=" << id(call.m_indexBuffer)
+                << " m=" << id(call.m_material) << " u=" << id(call.m_uniformBuffer)
+                << " s=" << id(call.m_storageBuffer) << " t=" << id(call.m_transformPointer)
+                << " bp=" << id(call.m_boundsPointer) << " first=" << call.m_first << " count=" << call.m_count
+                << " rect=" << call.m_rect.x << "," << call.m_rect.y << "," << call.m_rect.width << ","
+                << call.m_rect.height << " value=" << call.m_value << " flag=" << call.m_flag;
+            for (float v : call.m_transform3D.v) {
+                out << " " << v;
+            }
+            if (call.m_boundsPointer != nullptr) {
+                out << " box=" << call.m_bounds.x << "," << call.m_bounds.y << "," << call.m_bounds.z << ":"
+                    << call.m_bounds.width << "," << call.m_bounds.height << "," << call.m_bounds.depth;
+            }
+            out << " bytes=" << std::string(call.m_bytes.begin(), call.m_bytes.end()).size() << ":"
+                << std::hash<std::string>()(std::string(call.m_bytes.begin(), call.m_bytes.end()));
+            lines.push_back(out.str());
+        }
+        const Draw3DEnvironment& environment = p_device.m_lastEnvironment3D;
+        std::ostringstream env;
+        env.precision(9);
+        env << "environment lights=" << environment.m_lights.getSize() << " shadows=" << environment.m_shadows.getSize()
+            << " enabled=" << int(environment.m_sceneLightsEnabled);
+        for (size_t index = 0; index < environment.m_lights.getSize(); ++index) {
+            const Draw3DLight& light = environment.m_lights.m_data[index];
+            env << " (" << light.m_type << " " << light.m_range << " " << light.m_position.x << ","
+                << light.m_position.y << "," << light.m_position.z << " " << int(light.m_castShadows) << ")";
+        }
+        lines.push_back(env.str());
+        for (size_t index = 0; index < p_world.m_statuses.getSize(); ++index) {
+            const SceneLightStatus3D& status = p_world.m_statuses.m_data[index];
+            std::ostringstream line;
+            line.precision(9);
+            line << "status " << guid(status.elementGUID) << " " << status.position.x << "," << status.position.y
+                 << "," << status.position.z << " active=" << int(status.active)
+                 << " views=" << status.shadowViewCount;
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+
+private:
+    std::map<const void*, size_t> m_ids;
+    std::map<std::string, size_t> m_guids;
+};
+
+struct Step {
+    const char* m_name;
+    bool m_statuses;
+    // Drawn flat in the flat world: nothing but record matrices changed.
+    bool m_flat;
+    std::function<void(World&)> m_change;
+};
+
+TEST(FlatDrawRecordsTest, FlatAndElementPassesMakeTheSameCalls)
+{
+    GraphicsEngineResources resources;
+    RecordingGraphicsDevice& device = resources.device();
+    device.m_keepBytes = true;
+    World flat(resources.m_setup, true);
+    World walked(resources.m_setup, false);
+
+    const std::vector<Step> steps = {
+        {"first frame", false, false, [](World&) {}},
+        {"unchanged", false, true, [](World&) {}},
+        {"unchanged with statuses", true, true, [](World&) {}},
+        {"moved", false, true,
+         [](World& p_world) { p_world.m_meshes[0]->getMutableTransform().position.x += 1.5f; }},
+        {"depth cleared after", false, true, [](World& p_world) { p_world.m_meshes[3]->setClearDepthBuffer(1); }},
+        {"hidden", false, false, [](World& p_world) { p_world.m_meshes[1]->setVisible(0); }},
+        {"hidden, unchanged", false, true, [](World&) {}},
+        {"shown", false, false, [](World& p_world) { p_world.m_meshes[1]->setVisible(1); }},
+        {"light hidden", true, false, [](World& p_world) { p_world.m_lights[0]->setVisible(0); }},
+        {"light changed", true, false,
+         [](World& p_world) {
+             ElementLight3D light = *p_world.m_lights[1]->getLight();
+             light.range = 3.0f;
+             p_world.m_lights[1]->setLight(&light);
+         }},
+        {"material changed", false, false,
+         [](World& p_world) {
+             GUIDReference<IMaterial> reference;
+             reference.setGUID(p_world.m_materials[0]->getGUID());
+             p_world.m_attributes[3]->setMaterial(reference);
+         }},
+        {"texture changed", false, false, [](World& p_world) { p_world.m_textures[1]->setChanged(1); }},
+        {"uniforms changed", false, false,
+         [](World& p_world) { p_world.m_attributes[2]->getMutableMaterialUniforms(0)->setChanged(1); }},
+        {"uniform value set", false, false,
+         [](World& p_world) { p_world.m_attributes[2]->getMaterialUniform(0)->setValueFloat(4.0f); }},
+        {"slice changed", false, false,
+         [](World& p_world) {
+             IMeshSlice3D<float>* slice =
+                 dynamic_cast<IMeshSlice3D<float>*>(p_world.m_meshes[1]->getMutableSlices(0)->get(1));
+             slice->setVertexBufferChanged(1);
+             slice->setChanged(1);
+         }},
+        {"attribute replaced", false, false,
+         [](World& p_world) { p_world.m_meshes[4]->setGraphicsAttribute(0, p_world.m_attributes[0]); }},
+        {"primitive reshaped", false, false,
+         [](World& p_world) { p_world.m_cuboid->getMutableRoundedCuboid(0, 1)->width = 3; }},
+        {"re-parented", false, false,
+         [](World& p_world) {
+             IMeshElement3D<float>* mesh = p_world.m_meshes[2];
+             mesh->addRef();
+             p_world.m_scene->getMutableSpace(0)->remove(mesh);
+             p_world.m_meshes[3]->pushBack(mesh);
+             mesh->release();
+         }},
+        {"removed", false, false,
+         [](World& p_world) { p_world.m_scene->getMutableSpace(0)->remove(p_world.m_meshes[4]); }},
+        {"removed, unchanged", true, true, [](World&) {}},
+        {"shadow map size", false, false,
+         [](World& p_world) {
+             GraphicsEngine3DSettings settings = *p_world.m_engine->getSettings();
+             settings.shadowMapSize = 0;
+             p_world.m_engine->setSettings(settings);
+         }},
+        {"without shadows, unchanged", false, true, [](World&) {}},
+    };
+
+    Transcript flatTranscript;
+    Transcript walkedTranscript;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.m_name);
+        step.m_change(flat);
+        step.m_change(walked);
+        if (step.m_flat) {
+            // The records stand after the geometry engine's frame.
+            for (World* world : {&flat, &walked}) {
+                world->m_geometry->beginIteration();
+                world->m_geometry->updateTransforms(0.016);
+                world->m_geometry->endIteration();
+            }
+            GraphicsEngine3D& engine = flat.engine();
+            EXPECT_TRUE(engine.m_flatRecords.isCurrent(
+                flat.m_scene->getScene3DReserved()->getUnfoldedData().m_elements, flat.m_context,
+                flat.m_handler, engine.m_settings.shadowMapSize));
+        }
+        device.clearCalls();
+        ASSERT_TRUE(flat.frame(step.m_statuses));
+        const std::vector<std::string> flatLines = flatTranscript.frame(device, flat);
+        device.clearCalls();
+        ASSERT_TRUE(walked.frame(step.m_statuses));
+        const std::vector<std::string> walkedLines = walkedTranscript.frame(device, walked);
+        EXPECT_EQ(walkedLines, flatLines);
+        EXPECT_GT(flatLines.size(), 1u);
+    }
+    // The flat world drew most records from its records.
+    size_t flatRecords = 0;
+    for (size_t index = 0; index < flat.engine().m_flatRecords.getRecords().getSize(); ++index) {
+        flatRecords += flat.engine().m_flatRecords.getRecords().m_data[index].m_flat;
+    }
+    EXPECT_GE(flatRecords, 6u);
+}
+
+}  // namespace test_flat_draw_records
