@@ -18,6 +18,7 @@
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/shapes/vek_i_cuboid_element_3d.h"
+#include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_graphics/engines/vek_test_graphics_engine_setup.h"
 #include "vek_graphics/engines/vek_test_mesh_elements.h"
