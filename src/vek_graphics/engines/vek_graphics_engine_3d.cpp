@@ -429,14 +429,16 @@ bool_t GraphicsEngine3D::drawScene()
         dynamic_cast<IScene3D<float>*>(m_currentScene)->getScene3DReserved()->getUnfoldedData();
     const UnfoldedElement3DMetadata<float>* records =
         const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData();
-    const bool flat = m_flatDrawRecords && m_graphicsContext != nullptr;
+    bool flat = m_flatDrawRecords && m_graphicsContext != nullptr;
     if (flat && m_flatRecords.isCurrent(data.m_elements, m_graphicsContext, m_resourcesHandler,
                                         m_settings.shadowMapSize) &&
         flatMaterialsCurrent()) {
+        m_flatRecords.noteFlatFrame();
         m_flatRecords.finishLights();
         drawFlatRecords(data.m_elements);
         return 1;
     }
+    flat = flat && m_flatRecords.startsCapture();
     if (flat) {
         m_flatRecords.beginCapture();
     }

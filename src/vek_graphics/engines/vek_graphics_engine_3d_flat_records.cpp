@@ -18,7 +18,10 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_pendingRecords(0),
       m_lightScanPending(false),
       m_lightsScanned(0),
-      m_lightsCurrent(false)
+      m_lightsCurrent(false),
+      m_unusedCaptures(0),
+      m_pausedFrames(0),
+      m_lastCaptureUsed(true)
 {
 }
 
@@ -30,12 +33,12 @@ FlatDrawRecords3D::~FlatDrawRecords3D()
 
 void FlatDrawRecords3D::withdraw()
 {
-    for (size_t index = 0; index < m_watched.getSize(); ++index) {
-        m_watched.m_data[index].m_second->removeChangeSignal(m_signal);
-        m_watched.m_data[index].m_first->release();
+    for (auto it = m_watchCounts.begin(); it != m_watchCounts.end(); ++it) {
+        it->m_second.m_first->removeChangeSignal(m_signal);
+        it->m_first->release();
     }
-    m_watched.clear();
-    m_watchedSet.clear();
+    m_watchCounts.clear();
+    m_watchEntries.clear();
 }
 
 void FlatDrawRecords3D::clear()
@@ -52,14 +55,43 @@ void FlatDrawRecords3D::clear()
     m_lightsCurrent = false;
     m_lightRecords.clear();
     m_lightScanPending = false;
+    m_unusedCaptures = 0;
+    m_pausedFrames = 0;
+    m_lastCaptureUsed = true;
 }
 
+bool FlatDrawRecords3D::startsCapture()
+{
+    if (m_pausedFrames != 0) {
+        --m_pausedFrames;
+        return false;
+    }
+    if (!m_lastCaptureUsed && ++m_unusedCaptures >= kUnusedCapturesBeforePause) {
+        m_unusedCaptures = 0;
+        m_pausedFrames = kPausedFrames;
+        m_lastCaptureUsed = true;
+        return false;
+    }
+    m_lastCaptureUsed = false;
+    return true;
+}
+
+// The watched objects stay registered: each record's list is compared with
+// the one of the same record before, and only the objects of lists that
+// differ are counted in or out.
 void FlatDrawRecords3D::beginCapture()
 {
-    // The light walk of the same frame stays pending.
-    const bool lightScan = m_lightScanPending;
-    clear();
-    m_lightScanPending = lightScan;
+    m_newRecords.clear();
+    m_newWatchEntries.clear();
+    m_leaving.clear();
+    m_draws.clear();
+    m_materials.clear();
+    m_materialSet.clear();
+    m_textures.clear();
+    m_textureSet.clear();
+    m_current = false;
+    m_lightsCurrent = false;
+    m_lightRecords.clear();
     m_capturing = true;
 }
 
@@ -109,38 +141,90 @@ bool FlatDrawRecords3D::hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*
 
 void FlatDrawRecords3D::endRecord()
 {
+    const size_t index = m_newRecords.getSize();
+    const FlatRecord3D* before = index < m_records.getSize() ? &m_records.m_data[index] : nullptr;
+    const size_t watchCount = m_recordRefused ? 0 : m_pendingWatched.getSize();
+    bool same = before != nullptr && before->m_watchCount == watchCount;
+    for (size_t k = 0; same && k < watchCount; ++k) {
+        same = m_watchEntries.m_data[before->m_firstWatch + k].m_first == m_pendingWatched.m_data[k].m_first;
+    }
+    if (!same) {
+        for (size_t k = 0; k < watchCount; ++k) {
+            const Pair<IObject*, IChangeSignalSource*>& entry = m_pendingWatched.m_data[k];
+            auto it = m_watchCounts.find(entry.m_first);
+            if (it != m_watchCounts.end()) {
+                ++it->m_second.m_second;
+            } else {
+                entry.m_first->addRef();
+                entry.m_second->addChangeSignal(m_signal);
+                m_watchCounts.insert(entry.m_first, Pair<IChangeSignalSource*, uint32_t>(entry.m_second, 1));
+            }
+        }
+        if (before != nullptr) {
+            leave(*before);
+        }
+    }
+    m_record.m_firstWatch = static_cast<uint32_t>(m_newWatchEntries.getSize());
+    m_record.m_watchCount = static_cast<uint32_t>(watchCount);
+    for (size_t k = 0; k < watchCount; ++k) {
+        m_newWatchEntries.pushBack(m_pendingWatched.m_data[k]);
+    }
     if (!m_recordRefused) {
         m_record.m_flat = 1;
         m_record.m_firstDraw = static_cast<uint32_t>(m_draws.getSize());
         m_record.m_drawCount = static_cast<uint32_t>(m_pendingDraws.getSize());
-        for (size_t index = 0; index < m_pendingDraws.getSize(); ++index) {
-            m_draws.pushBack(m_pendingDraws.m_data[index]);
+        for (size_t k = 0; k < m_pendingDraws.getSize(); ++k) {
+            m_draws.pushBack(m_pendingDraws.m_data[k]);
         }
-        for (size_t index = 0; index < m_pendingWatched.getSize(); ++index) {
-            const Pair<IObject*, IChangeSignalSource*>& entry = m_pendingWatched.m_data[index];
-            if (m_watchedSet.pushBack(entry.m_first)) {
-                entry.m_first->addRef();
-                entry.m_second->addChangeSignal(m_signal);
-                m_watched.pushBack(entry);
+        for (size_t k = 0; k < m_pendingMaterials.getSize(); ++k) {
+            const Pair<IDeviceMaterial*, IMaterial*>& entry = m_pendingMaterials.m_data[k];
+            const size_t last = m_materials.getSize();
+            if (last > 0 && m_materials.m_data[last - 1].m_first == entry.m_first &&
+                m_materials.m_data[last - 1].m_second == entry.m_second) {
+                continue;
             }
-        }
-        for (size_t index = 0; index < m_pendingMaterials.getSize(); ++index) {
-            const Pair<IDeviceMaterial*, IMaterial*>& entry = m_pendingMaterials.m_data[index];
             if (m_materialSet.pushBack(reinterpret_cast<IObject*>(entry.m_second)) || !hasMaterialEntry(entry)) {
                 m_materials.pushBack(entry);
             }
         }
-        for (size_t index = 0; index < m_pendingTextures.getSize(); ++index) {
-            if (m_textureSet.pushBack(m_pendingTextures.m_data[index])) {
-                m_textures.pushBack(m_pendingTextures.m_data[index]);
+        for (size_t k = 0; k < m_pendingTextures.getSize(); ++k) {
+            if (m_textureSet.pushBack(m_pendingTextures.m_data[k])) {
+                m_textures.pushBack(m_pendingTextures.m_data[k]);
             }
         }
     }
-    m_records.pushBack(m_record);
+    m_newRecords.pushBack(m_record);
+}
+
+void FlatDrawRecords3D::leave(const FlatRecord3D& p_record)
+{
+    for (uint32_t k = 0; k < p_record.m_watchCount; ++k) {
+        m_leaving.pushBack(m_watchEntries.m_data[p_record.m_firstWatch + k].m_first);
+    }
 }
 
 void FlatDrawRecords3D::endCapture(IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize)
 {
+    for (size_t index = m_newRecords.getSize(); index < m_records.getSize(); ++index) {
+        leave(m_records.m_data[index]);
+    }
+    // Counted out after every record was counted in: an object that moved
+    // between records stays registered.
+    for (size_t index = 0; index < m_leaving.getSize(); ++index) {
+        auto it = m_watchCounts.find(m_leaving.m_data[index]);
+        if (it == m_watchCounts.end() || --it->m_second.m_second != 0) {
+            continue;
+        }
+        IObject* object = it->m_first;
+        it->m_second.m_first->removeChangeSignal(m_signal);
+        m_watchCounts.remove(object);
+        object->release();
+    }
+    m_leaving.clear();
+    m_records.swap(m_newRecords);
+    m_watchEntries.swap(m_newWatchEntries);
+    m_newRecords.clear();
+    m_newWatchEntries.clear();
     m_capturing = false;
     m_current = true;
     m_context = p_context;

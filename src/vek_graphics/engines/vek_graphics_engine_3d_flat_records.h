@@ -12,6 +12,7 @@
 #include "vek_common/collections/vek_i_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/containers/vek_pair.h"
 #include "vek_common/geometry/vek_box.h"
@@ -47,6 +48,9 @@ struct FlatRecord3D {
     const void* m_element = nullptr;
     uint32_t m_firstDraw = 0;
     uint32_t m_drawCount = 0;
+    // The objects watched for the record (none when not flat).
+    uint32_t m_firstWatch = 0;
+    uint32_t m_watchCount = 0;
     uint8_t m_drawn = 0;
     uint8_t m_posed = 0;
     // 0: drawn through the element every frame.
@@ -104,6 +108,15 @@ public:
     const Array<uint32_t>* getLightRecords() const { return m_lightsCurrent ? &m_lightRecords : nullptr; }
     size_t getLightsScanned() const { return m_lightsScanned; }
 
+    // Captures that no frame drew from in a row pause capturing: a scene
+    // changing every frame is drawn through its elements only.
+    static constexpr uint32_t kUnusedCapturesBeforePause = 3;
+    static constexpr uint32_t kPausedFrames = 32;
+    // True when this frame is to capture; counts the pause down.
+    bool startsCapture();
+    void noteFlatFrame() { m_unusedCaptures = 0; m_lastCaptureUsed = true; }
+    bool isPaused() const { return m_pausedFrames != 0; }
+
     const Array<FlatRecord3D>& getRecords() const { return m_records; }
     const Array<FlatDraw3D>& getDraws() const { return m_draws; }
     const Array<Pair<IDeviceMaterial*, IMaterial*>>& getMaterials() const { return m_materials; }
@@ -111,6 +124,8 @@ public:
 
 private:
     void withdraw();
+    // The record's watched objects are counted out at the capture's end.
+    void leave(const FlatRecord3D& p_record);
     bool hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*>& p_entry) const;
 
     ObjectChangeSignal* m_signal;
@@ -125,10 +140,16 @@ private:
     Array<FlatRecord3D> m_records;
     Array<FlatDraw3D> m_draws;
     Array<FlatDraw3D> m_pendingDraws;
-    // One reference on each object, the signal registered with each.
-    Array<Pair<IObject*, IChangeSignalSource*>> m_watched;
+    // The records of the capture under way, their watched objects.
+    Array<FlatRecord3D> m_newRecords;
+    Array<Pair<IObject*, IChangeSignalSource*>> m_newWatchEntries;
+    // The watched objects of every record, by record.
+    Array<Pair<IObject*, IChangeSignalSource*>> m_watchEntries;
     Array<Pair<IObject*, IChangeSignalSource*>> m_pendingWatched;
-    HashSet<IObject*> m_watchedSet;
+    // Every watched object (one reference, the signal registered with it)
+    // and the number of records watching it.
+    HashMap<IObject*, Pair<IChangeSignalSource*, uint32_t>> m_watchCounts;
+    Array<IObject*> m_leaving;
     Array<Pair<IDeviceMaterial*, IMaterial*>> m_materials;
     Array<Pair<IDeviceMaterial*, IMaterial*>> m_pendingMaterials;
     // By material; a material met with another device material is checked
@@ -145,6 +166,9 @@ private:
     Array<uint32_t> m_lightRecords;
     size_t m_lightsScanned;
     bool m_lightsCurrent;
+    uint32_t m_unusedCaptures;
+    uint32_t m_pausedFrames;
+    bool m_lastCaptureUsed;
 };
 
 }  // namespace vek

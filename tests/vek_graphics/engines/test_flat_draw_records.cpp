@@ -255,14 +255,58 @@ struct Step {
     std::function<void(World&)> m_change;
 };
 
-TEST(FlatDrawRecordsTest, FlatAndElementPassesMakeTheSameCalls)
-{
-    GraphicsEngineResources resources;
-    RecordingGraphicsDevice& device = resources.device();
-    device.m_keepBytes = true;
-    World flat(resources.m_setup, true);
-    World walked(resources.m_setup, false);
+// Both worlds on one device; each step changes both the same way, then
+// draws a frame in each and compares.
+class FlatDrawRecordsTest : public testing::Test {
+protected:
+    FlatDrawRecordsTest() : m_flat(m_resources.m_setup, true), m_walked(m_resources.m_setup, false)
+    {
+        m_resources.device().m_keepBytes = true;
+    }
 
+    // True when the flat world's records stand for its scene after the
+    // geometry engine's frame (run in both worlds).
+    bool flatRecordsCurrent()
+    {
+        for (World* world : {&m_flat, &m_walked}) {
+            world->m_geometry->beginIteration();
+            world->m_geometry->updateTransforms(0.016);
+            world->m_geometry->endIteration();
+        }
+        GraphicsEngine3D& engine = m_flat.engine();
+        return engine.m_flatRecords.isCurrent(m_flat.m_scene->getScene3DReserved()->getUnfoldedData().m_elements,
+                                              m_flat.m_context, m_flat.m_handler, engine.m_settings.shadowMapSize);
+    }
+
+    void step(const Step& p_step)
+    {
+        SCOPED_TRACE(p_step.m_name);
+        p_step.m_change(m_flat);
+        p_step.m_change(m_walked);
+        if (p_step.m_flat) {
+            EXPECT_TRUE(flatRecordsCurrent());
+        }
+        RecordingGraphicsDevice& device = m_resources.device();
+        device.clearCalls();
+        ASSERT_TRUE(m_flat.frame(p_step.m_statuses));
+        const std::vector<std::string> flatLines = m_flatTranscript.frame(device, m_flat);
+        device.clearCalls();
+        ASSERT_TRUE(m_walked.frame(p_step.m_statuses));
+        const std::vector<std::string> walkedLines = m_walkedTranscript.frame(device, m_walked);
+        EXPECT_EQ(walkedLines, flatLines);
+        EXPECT_GT(flatLines.size(), 1u);
+    }
+
+    GraphicsEngineResources m_resources;
+    World m_flat;
+    World m_walked;
+    Transcript m_flatTranscript;
+    Transcript m_walkedTranscript;
+};
+
+// Every change is followed by an unchanged frame, which draws flat again.
+TEST_F(FlatDrawRecordsTest, FlatAndElementPassesMakeTheSameCalls)
+{
     const std::vector<Step> steps = {
         {"first frame", false, false, [](World&) {}},
         {"unchanged", false, true, [](World&) {}},
@@ -321,40 +365,42 @@ TEST(FlatDrawRecordsTest, FlatAndElementPassesMakeTheSameCalls)
          }},
         {"without shadows, unchanged", false, true, [](World&) {}},
     };
-
-    Transcript flatTranscript;
-    Transcript walkedTranscript;
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.m_name);
-        step.m_change(flat);
-        step.m_change(walked);
-        if (step.m_flat) {
-            // The records stand after the geometry engine's frame.
-            for (World* world : {&flat, &walked}) {
-                world->m_geometry->beginIteration();
-                world->m_geometry->updateTransforms(0.016);
-                world->m_geometry->endIteration();
-            }
-            GraphicsEngine3D& engine = flat.engine();
-            EXPECT_TRUE(engine.m_flatRecords.isCurrent(
-                flat.m_scene->getScene3DReserved()->getUnfoldedData().m_elements, flat.m_context,
-                flat.m_handler, engine.m_settings.shadowMapSize));
+    for (const Step& change : steps) {
+        step(change);
+        if (!change.m_flat) {
+            step({change.m_name, change.m_statuses, true, [](World&) {}});
         }
-        device.clearCalls();
-        ASSERT_TRUE(flat.frame(step.m_statuses));
-        const std::vector<std::string> flatLines = flatTranscript.frame(device, flat);
-        device.clearCalls();
-        ASSERT_TRUE(walked.frame(step.m_statuses));
-        const std::vector<std::string> walkedLines = walkedTranscript.frame(device, walked);
-        EXPECT_EQ(walkedLines, flatLines);
-        EXPECT_GT(flatLines.size(), 1u);
     }
     // The flat world drew most records from its records.
     size_t flatRecords = 0;
-    for (size_t index = 0; index < flat.engine().m_flatRecords.getRecords().getSize(); ++index) {
-        flatRecords += flat.engine().m_flatRecords.getRecords().m_data[index].m_flat;
+    for (size_t index = 0; index < m_flat.engine().m_flatRecords.getRecords().getSize(); ++index) {
+        flatRecords += m_flat.engine().m_flatRecords.getRecords().m_data[index].m_flat;
     }
     EXPECT_GE(flatRecords, 6u);
+}
+
+// Records changed before every frame are captured three times, then no
+// more for a while; the calls stay the same, and flat frames come back.
+TEST_F(FlatDrawRecordsTest, ChangesEveryFramePauseCapturing)
+{
+    step({"first frame", false, false, [](World&) {}});
+    step({"unchanged", false, true, [](World&) {}});
+    auto flicker = [](World& p_world) {
+        ElementLight3D light = *p_world.m_lights[2]->getLight();
+        light.intensity = light.intensity > 1.0f ? 1.0f : 2.0f;
+        p_world.m_lights[2]->setLight(&light);
+    };
+    for (uint32_t frame = 0; frame <= FlatDrawRecords3D::kUnusedCapturesBeforePause; ++frame) {
+        EXPECT_FALSE(m_flat.engine().m_flatRecords.isPaused());
+        step({"flicker", true, false, flicker});
+    }
+    EXPECT_TRUE(m_flat.engine().m_flatRecords.isPaused());
+    for (uint32_t frame = 0; frame < FlatDrawRecords3D::kPausedFrames; ++frame) {
+        step({"paused", false, false, [](World&) {}});
+        EXPECT_FALSE(flatRecordsCurrent());
+    }
+    step({"captured again", false, false, [](World&) {}});
+    step({"unchanged", true, true, [](World&) {}});
 }
 
 }  // namespace test_flat_draw_records
