@@ -100,7 +100,10 @@ void drawSlice(IGraphicsContext* p_context, IMeshSlice3D<float>* p_slice, const 
     }
     const uint32_t indexCount = indexBuffer->getIndexCount();
     if (p_capture != nullptr) {
-        p_capture->addDraw(FlatDraw3D{vertexBuffer, indexBuffer, indexCount, p_attribute, p_uniforms, p_bounds});
+        p_capture->addDraw(FlatDraw3D{vertexBuffer, indexBuffer, indexCount, p_attribute, p_bounds});
+        if (p_uniforms != nullptr) {
+            p_capture->checkUniforms(p_uniforms);
+        }
     }
     p_context->cmdDraw3DVertexBuffer(vertexBuffer, indexBuffer, 0, indexCount, &p_record.m_matrix,
                                      p_attribute, nullptr, p_storage, p_bounds);

@@ -46,6 +46,7 @@ void FlatDrawRecords3D::clear()
     withdraw();
     m_records.clear();
     m_draws.clear();
+    m_uniforms.clear();
     m_materials.clear();
     m_materialSet.clear();
     m_textures.clear();
@@ -85,6 +86,7 @@ void FlatDrawRecords3D::beginCapture()
     m_newWatchEntries.clear();
     m_leaving.clear();
     m_draws.clear();
+    m_uniforms.clear();
     m_materials.clear();
     m_materialSet.clear();
     m_textures.clear();
@@ -103,6 +105,7 @@ void FlatDrawRecords3D::beginRecord(const UnfoldedElement3DMetadata<float>& p_re
     m_record.m_posed = p_record.m_pose != nullptr ? 1 : 0;
     m_recordRefused = false;
     m_pendingDraws.clear();
+    m_pendingUniforms.clear();
     m_pendingWatched.clear();
     m_pendingMaterials.clear();
     m_pendingTextures.clear();
@@ -175,6 +178,9 @@ void FlatDrawRecords3D::endRecord()
         m_record.m_drawCount = static_cast<uint32_t>(m_pendingDraws.getSize());
         for (size_t k = 0; k < m_pendingDraws.getSize(); ++k) {
             m_draws.pushBack(m_pendingDraws.m_data[k]);
+        }
+        for (size_t k = 0; k < m_pendingUniforms.getSize(); ++k) {
+            m_uniforms.pushBack(m_pendingUniforms.m_data[k]);
         }
         for (size_t k = 0; k < m_pendingMaterials.getSize(); ++k) {
             const Pair<IDeviceMaterial*, IMaterial*>& entry = m_pendingMaterials.m_data[k];
@@ -285,9 +291,8 @@ bool FlatDrawRecords3D::isCurrent(const Array<UnfoldedElement3DMetadata<float>>&
             return false;
         }
     }
-    const FlatDraw3D* draws = m_draws.m_data;
-    for (size_t index = 0; index < m_draws.getSize(); ++index) {
-        if (draws[index].m_uniforms != nullptr && draws[index].m_uniforms->isChanged()) {
+    for (size_t index = 0; index < m_uniforms.getSize(); ++index) {
+        if (m_uniforms.m_data[index]->isChanged()) {
             return false;
         }
     }

@@ -37,8 +37,6 @@ struct FlatDraw3D {
     IDeviceIndexBuffer* m_indexBuffer;
     uint32_t m_indexCount;
     IMaterialGraphicsAttribute* m_attribute;
-    // Polled every frame: changed uniforms send the frame through the elements.
-    IUniformBuffer* m_uniforms;
     const Box<float>* m_bounds;
 };
 
@@ -80,6 +78,8 @@ public:
     // is null, raises no signals or is wrapped.
     void watch(IObject* p_object);
     void addDraw(const FlatDraw3D& p_draw) { m_pendingDraws.pushBack(p_draw); }
+    // Polled every frame: changed uniforms send the frame through the elements.
+    void checkUniforms(IUniformBuffer* p_uniforms) { m_pendingUniforms.pushBack(p_uniforms); }
     // Checked every frame: no change of the device material, of the
     // material's flag or of its textures; no change of a slot's texture.
     void checkMaterial(IDeviceMaterial* p_device, IMaterial* p_material);
@@ -90,8 +90,7 @@ public:
     void endCapture(IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize);
 
     // True when the records still stand for p_records with these settings:
-    // no raise, the same records' elements,
-    // no drawn uniforms changed. The materials and textures to check are
+    // no raise, the same records' elements, no drawn uniforms changed. The materials and textures to check are
     // the caller's (getMaterials, getTextures).
     bool isCurrent(const Array<UnfoldedElement3DMetadata<float>>& p_records, IGraphicsContext* p_context,
                    const void* p_handler, uint32_t p_shadowMapSize) const;
@@ -140,6 +139,9 @@ private:
     Array<FlatRecord3D> m_records;
     Array<FlatDraw3D> m_draws;
     Array<FlatDraw3D> m_pendingDraws;
+    // The draws' uniforms, polled every frame.
+    Array<IUniformBuffer*> m_uniforms;
+    Array<IUniformBuffer*> m_pendingUniforms;
     // The records of the capture under way, their watched objects.
     Array<FlatRecord3D> m_newRecords;
     Array<Pair<IObject*, IChangeSignalSource*>> m_newWatchEntries;
