@@ -48,6 +48,43 @@ private:
     Array<ObjectChangeSignal*> m_signals;
 };
 
+// A registry made on the first registration, for objects that many are and
+// few observers watch: one pointer until then.
+class LazyObjectChangeSignalRegistry {
+public:
+    LazyObjectChangeSignalRegistry() : m_registry(nullptr) {}
+    ~LazyObjectChangeSignalRegistry() { delete m_registry; }
+
+    LazyObjectChangeSignalRegistry(const LazyObjectChangeSignalRegistry&) = delete;
+    LazyObjectChangeSignalRegistry& operator=(const LazyObjectChangeSignalRegistry&) = delete;
+
+    void add(ObjectChangeSignal* p_signal)
+    {
+        if (p_signal == nullptr) {
+            return;
+        }
+        if (m_registry == nullptr) {
+            m_registry = new ObjectChangeSignalRegistry();
+        }
+        m_registry->add(p_signal);
+    }
+    void remove(ObjectChangeSignal* p_signal)
+    {
+        if (m_registry != nullptr) {
+            m_registry->remove(p_signal);
+        }
+    }
+    void raise()
+    {
+        if (m_registry != nullptr) {
+            m_registry->raise();
+        }
+    }
+
+private:
+    ObjectChangeSignalRegistry* m_registry;
+};
+
 }  // namespace vek
 
 #endif

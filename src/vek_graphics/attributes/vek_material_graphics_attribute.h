@@ -59,7 +59,7 @@ private:
     IDeviceUniformBuffer* m_deviceUniformBuffer;
     Array<IDeviceTexture*> m_deviceTextures;
     MaterialGraphicsAttributeReserved* m_reservedMaterialGraphicsAttribute;
-    ObjectChangeSignalRegistry m_changeSignals;
+    LazyObjectChangeSignalRegistry m_changeSignals;
 };
 
 }  // namespace vek

@@ -173,7 +173,7 @@ protected:
     // The last shortcut target found, one reference held.
     IElement* m_shortcutCache;
     IResourcesPack* m_embeddedResourcesPack;
-    ObjectChangeSignalRegistry m_changeSignals;
+    LazyObjectChangeSignalRegistry m_changeSignals;
 
 private:
     // Draw-order helpers (vek_element_draw_order.cpp); p_function names the

@@ -112,7 +112,7 @@ protected:
     uint32_t m_vertexBufferUpdateMode;
     // Owned; null until first asked for (MeshSliceRangeList order).
     MeshSliceChangedRanges* m_changedRanges[VEK_MESH_RANGES_COUNT];
-    ObjectChangeSignalRegistry m_changeSignals;
+    LazyObjectChangeSignalRegistry m_changeSignals;
 
 private:
     const MeshSliceChangedRanges* rangeList(uint32_t p_list) const { return m_changedRanges[p_list]; }
