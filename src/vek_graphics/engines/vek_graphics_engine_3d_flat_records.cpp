@@ -21,6 +21,7 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_lightsCurrent(false),
       m_unusedCaptures(0),
       m_pausedFrames(0),
+      m_pauseLength(kPausedFrames),
       m_lastCaptureUsed(true)
 {
 }
@@ -58,6 +59,7 @@ void FlatDrawRecords3D::clear()
     m_lightScanPending = false;
     m_unusedCaptures = 0;
     m_pausedFrames = 0;
+    m_pauseLength = kPausedFrames;
     m_lastCaptureUsed = true;
 }
 
@@ -69,7 +71,8 @@ bool FlatDrawRecords3D::startsCapture()
     }
     if (!m_lastCaptureUsed && ++m_unusedCaptures >= kUnusedCapturesBeforePause) {
         m_unusedCaptures = 0;
-        m_pausedFrames = kPausedFrames;
+        m_pausedFrames = m_pauseLength;
+        m_pauseLength = m_pauseLength < kLongestPause ? m_pauseLength * 2 : kLongestPause;
         m_lastCaptureUsed = true;
         return false;
     }

@@ -108,12 +108,20 @@ public:
     size_t getLightsScanned() const { return m_lightsScanned; }
 
     // Captures that no frame drew from in a row pause capturing: a scene
-    // changing every frame is drawn through its elements only.
+    // changing every frame is drawn through its elements only. Each pause
+    // with no flat frame since the last one is twice as long, up to
+    // kLongestPause frames.
     static constexpr uint32_t kUnusedCapturesBeforePause = 3;
     static constexpr uint32_t kPausedFrames = 32;
+    static constexpr uint32_t kLongestPause = 1024;
     // True when this frame is to capture; counts the pause down.
     bool startsCapture();
-    void noteFlatFrame() { m_unusedCaptures = 0; m_lastCaptureUsed = true; }
+    void noteFlatFrame()
+    {
+        m_unusedCaptures = 0;
+        m_lastCaptureUsed = true;
+        m_pauseLength = kPausedFrames;
+    }
     bool isPaused() const { return m_pausedFrames != 0; }
 
     const Array<FlatRecord3D>& getRecords() const { return m_records; }
@@ -170,6 +178,7 @@ private:
     bool m_lightsCurrent;
     uint32_t m_unusedCaptures;
     uint32_t m_pausedFrames;
+    uint32_t m_pauseLength;
     bool m_lastCaptureUsed;
 };
 

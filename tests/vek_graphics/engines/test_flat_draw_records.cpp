@@ -403,4 +403,33 @@ TEST_F(FlatDrawRecordsTest, ChangesEveryFramePauseCapturing)
     step({"unchanged", true, true, [](World&) {}});
 }
 
+// While every capture goes unused, each pause is twice as long as the one
+// before; a flat frame brings the first length back.
+TEST_F(FlatDrawRecordsTest, PausesGrowWhileCapturesGoUnused)
+{
+    step({"first frame", false, false, [](World&) {}});
+    auto flicker = [](World& p_world) {
+        ElementLight3D light = *p_world.m_lights[2]->getLight();
+        light.intensity = light.intensity > 1.0f ? 1.0f : 2.0f;
+        p_world.m_lights[2]->setLight(&light);
+    };
+    const FlatDrawRecords3D& records = m_flat.engine().m_flatRecords;
+    auto pauseLength = [&]() {
+        uint32_t frames = 0;
+        while (!records.isPaused()) {
+            step({"flicker until paused", false, false, flicker});
+        }
+        while (records.isPaused()) {
+            step({"flicker while paused", false, false, flicker});
+            ++frames;
+        }
+        return frames;
+    };
+    EXPECT_EQ(FlatDrawRecords3D::kPausedFrames, pauseLength());
+    EXPECT_EQ(2 * FlatDrawRecords3D::kPausedFrames, pauseLength());
+    step({"captured", false, false, [](World&) {}});
+    step({"unchanged", false, true, [](World&) {}});
+    EXPECT_EQ(FlatDrawRecords3D::kPausedFrames, pauseLength());
+}
+
 }  // namespace test_flat_draw_records
