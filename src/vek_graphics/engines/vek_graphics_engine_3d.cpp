@@ -208,6 +208,12 @@ IDraw3DRenderingLayer* GraphicsEngine3D::renderScene(IScene3D<T>* p_scene, Draw3
                                                      Array<SceneLightStatus3D>* p_lightStatuses)
 {
     const UnfoldedScene3DData<T>& data = p_scene->getScene3DReserved()->getUnfoldedData();
+    // What the light walk found current holds for this layer's draws only.
+    struct CheckedRecords {
+        FlatDrawRecords3D& m_records;
+        ~CheckedRecords() { m_records.forgetChecked(); }
+    } checked{m_flatRecords};
+    m_flatRecords.forgetChecked();
 
     // The first light volume with a texture attribute; parts read from a
     // file may hold null entries, which are passed over.
@@ -268,6 +274,9 @@ IDraw3DRenderingLayer* GraphicsEngine3D::renderScene(IScene3D<T>* p_scene, Draw3
     IGraphicsEngine3D* outermost = dynamic_cast<IGraphicsEngine3D*>(getTopLevelInterface());
     if (outermost == nullptr) {
         outermost = this;
+    }
+    if (outermost != static_cast<IGraphicsEngine3D*>(this)) {
+        m_flatRecords.forgetChecked();
     }
     if (outermost->drawScene()) {
         m_graphicsContext->endDraw3DRenderingLayer();
@@ -379,6 +388,7 @@ const Array<uint32_t>* GraphicsEngine3D::flatLightRecords(const UnfoldedScene3DD
         return nullptr;
     }
     m_flatRecords.cancelLightScan();
+    m_flatRecords.noteChecked(p_data.m_elements);
     return known;
 }
 
@@ -430,8 +440,11 @@ bool_t GraphicsEngine3D::drawScene()
     const UnfoldedElement3DMetadata<float>* records =
         const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData();
     bool flat = m_flatDrawRecords && m_graphicsContext != nullptr;
-    if (flat && m_flatRecords.isCurrent(data.m_elements, m_graphicsContext, m_resourcesHandler,
-                                        m_settings.shadowMapSize) &&
+    const bool checked = m_flatRecords.isStillChecked(data.m_elements);
+    m_flatRecords.forgetChecked();
+    if (flat &&
+        (checked || m_flatRecords.isCurrent(data.m_elements, m_graphicsContext, m_resourcesHandler,
+                                            m_settings.shadowMapSize)) &&
         flatMaterialsCurrent()) {
         m_flatRecords.noteFlatFrame();
         m_flatRecords.finishLights();

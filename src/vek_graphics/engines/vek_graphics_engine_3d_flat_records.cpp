@@ -22,7 +22,10 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_unusedCaptures(0),
       m_pausedFrames(0),
       m_pauseLength(kPausedFrames),
-      m_lastCaptureUsed(true)
+      m_lastCaptureUsed(true),
+      m_checkedData(nullptr),
+      m_checkedSize(0),
+      m_checkedCount(0)
 {
 }
 
@@ -61,6 +64,7 @@ void FlatDrawRecords3D::clear()
     m_pausedFrames = 0;
     m_pauseLength = kPausedFrames;
     m_lastCaptureUsed = true;
+    m_checkedData = nullptr;
 }
 
 bool FlatDrawRecords3D::startsCapture()
@@ -85,6 +89,7 @@ bool FlatDrawRecords3D::startsCapture()
 // differ are counted in or out.
 void FlatDrawRecords3D::beginCapture()
 {
+    m_checkedData = nullptr;
     m_newRecords.clear();
     m_newWatchEntries.clear();
     m_leaving.clear();

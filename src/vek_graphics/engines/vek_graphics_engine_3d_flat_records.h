@@ -124,6 +124,22 @@ public:
     }
     bool isPaused() const { return m_pausedFrames != 0; }
 
+    // Within one layer: the records found current for the light walk stay
+    // so for the draws while the signal and the records' storage are the
+    // same (nothing but the context's calls runs between them).
+    void noteChecked(const Array<UnfoldedElement3DMetadata<float>>& p_records)
+    {
+        m_checkedData = p_records.m_data;
+        m_checkedSize = p_records.getSize();
+        m_checkedCount = m_signal->m_changeCount;
+    }
+    void forgetChecked() { m_checkedData = nullptr; }
+    bool isStillChecked(const Array<UnfoldedElement3DMetadata<float>>& p_records) const
+    {
+        return m_current && m_checkedData != nullptr && m_checkedData == p_records.m_data &&
+               m_checkedSize == p_records.getSize() && m_checkedCount == m_signal->m_changeCount;
+    }
+
     const Array<FlatRecord3D>& getRecords() const { return m_records; }
     const Array<FlatDraw3D>& getDraws() const { return m_draws; }
     const Array<Pair<IDeviceMaterial*, IMaterial*>>& getMaterials() const { return m_materials; }
@@ -180,6 +196,9 @@ private:
     uint32_t m_pausedFrames;
     uint32_t m_pauseLength;
     bool m_lastCaptureUsed;
+    const UnfoldedElement3DMetadata<float>* m_checkedData;
+    size_t m_checkedSize;
+    uint64_t m_checkedCount;
 };
 
 }  // namespace vek
