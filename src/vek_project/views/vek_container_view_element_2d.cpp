@@ -202,6 +202,7 @@ ContainerViewElement2D<T>::ContainerViewElement2D()
       m_itemSelectedMouseOnBackgroundChanged(1),
       m_layoutDirty(1),
       m_flatOnScreenPass(1),
+      m_inPlaceElementMap(1),
       m_keptUnfoldSignals(1),
       m_unfoldPreviousItems(nullptr),
       m_unfoldedViewItems(nullptr),

@@ -234,12 +234,17 @@ protected:
     // out column within the p_availableWidth wide visible range; an element
     // without an item element is left alone.
     void buildRowCells(IViewItem<T>* p_item, IElement2D<T>* p_element, T p_availableWidth);
+    // The same for the item element p_target the row's element shows (null:
+    // nothing to do), looked up by the caller.
+    void buildRowCellsOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target, T p_availableWidth);
     // Tree branches (vek_container_view_element_2d_tree_branches.cpp): in
     // HIERARCHY over ROWS, writes p_item's tree level, its parent, sibling
     // and children flags and the columns its ancestors' branch lines cross
     // into the style set of p_element (an item element exactly, else left
     // alone); in other modes clears data a former pass left there.
     void applyTreeBranches(IViewItem<T>* p_item, IElement2D<T>* p_element);
+    // The same for the item element p_target, looked up by the caller.
+    void applyTreeBranchesOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target);
     // Cell hosts (vek_container_view_element_2d_cell_hosts.cpp): keeps one
     // "__CellHost" instance child, indexed by its column, per WIDGET cell of
     // the item element p_instance shows, removes the others, binds each to
@@ -248,6 +253,10 @@ protected:
     // widget.
     void updateCellHosts(IViewItem<T>* p_item, IInstanceElement2D<T>* p_instance, IObject* p_context,
                          ContainerViewUpdateReferenceCallback<T> p_updateReference);
+    // The same for the aspect p_element the instance shows and p_target, that
+    // aspect as an item element, both looked up by the caller.
+    void updateCellHostsOf(IViewItem<T>* p_item, IElement2D<T>* p_element, IItemElement2D<T>* p_target,
+                           IObject* p_context, ContainerViewUpdateReferenceCallback<T> p_updateReference);
     // The on-screen pass's own steps. The visible items (no reference held)
     // with their rectangles in the items container, and the totals of the
     // items placed.
@@ -268,6 +277,21 @@ protected:
     // reused there by template or cloned from the precalculated one, and
     // fills m_unfoldedElements; what p_previous still holds afterwards left
     // the screen.
+    // On the flat path, whether the element map of the last pass can become
+    // this pass's in place: only the view holds it, every staying element is
+    // an instance element, the staying entries come in the placement's order
+    // and no new item is placed twice. Fills the scratch below for it.
+    bool_t prepareInPlaceElements(IHashMapOfObjects<GUID_t>* p_map, const OnScreenPlacement& p_placement);
+    // Releases the elements of the in-place map that left the screen and
+    // were not reused, in the map's order.
+    void releaseInPlaceLeftovers(IHashMapOfObjects<GUID_t>* p_map);
+    // The first element that left the screen showing p_templateGUID, taken
+    // out of p_map and bound to p_item (one reference for the caller); null
+    // when there is none.
+    IInstanceElement2D<T>* reuseInPlaceElement(IHashMapOfObjects<GUID_t>* p_map, const GUID_t& p_templateGUID,
+                                               IViewItem<T>* p_item);
+    // p_previous is m_unfoldedElements itself when the map is updated in
+    // place.
     void updateOnScreenElements(IHashMapOfObjects<GUID_t>* p_previous, const OnScreenPlacement& p_placement,
                                 IElement2D<T>* p_itemsContainer, IObject* p_compositor,
                                 ContainerViewUpdateReferenceCallback<T> p_updateReference, bool_t p_stylesApplied,
@@ -406,11 +430,24 @@ protected:
     OnScreenPlacement m_passPlacement;
     Array<IObject*> m_passKeptElements;
     ObjectCasts<Template2D<T>> m_passTemplateCasts;
+    // The in-place update's scratch: per placement index the entry that
+    // stays (else null) and the staying entry the next new row goes before
+    // (null: the end); the entries that left, in the map's order (null once
+    // reused); the keys of the new rows.
+    typedef typename IHashMapOfObjects<GUID_t>::Storage::Entry ElementMapEntry;
+    Array<ElementMapEntry*> m_passStayingEntries;
+    Array<ElementMapEntry*> m_passNextStaying;
+    Array<ElementMapEntry*> m_passLeftEntries;
+    Array<GUID_t> m_passNewKeys;
     // Whether the pass works on that scratch (1, the default) or, as it
     // first did, on a placement of its own and a second look-up of the
     // staying elements in the new element map. Both make the same calls
     // with the same values.
     bool_t m_flatOnScreenPass;
+    // On the flat path, whether the element map is updated in place when it
+    // can be (1, the default) rather than filled anew; both end with the
+    // same map and make the same calls.
+    bool_t m_inPlaceElementMap;
     // Whether a rebuild of the tree walk or the query leaves both signals
     // registered with the items that are unfolded again and keeps the index
     // when the entries are those it was built from (1, the default), instead

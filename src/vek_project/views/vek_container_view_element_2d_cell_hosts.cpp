@@ -154,9 +154,19 @@ void ContainerViewElement2D<T>::updateCellHosts(IViewItem<T>* p_item, IInstanceE
         element->getClassGUID() != IItemElement2D<T>::getClassGUIDStatic()) {
         return;
     }
-    IItemElement2D<T>* itemElement = m_passItemElementCasts.cast(element);
+    updateCellHostsOf(p_item, element, m_passItemElementCasts.cast(element), p_context, p_updateReference);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::updateCellHostsOf(IViewItem<T>* p_item, IElement2D<T>* p_element,
+                                                  IItemElement2D<T>* p_target, IObject* p_context,
+                                                  ContainerViewUpdateReferenceCallback<T> p_updateReference)
+{
+    IElement2D<T>* element = p_element;
     // Only read here.
-    GuiItemStyleSet* set = itemElement != nullptr ? itemElement->getMutableItemStyle() : nullptr;
+    GuiItemStyleSet* set = p_item != nullptr && element != nullptr && p_target != nullptr
+                               ? p_target->getMutableItemStyle()
+                               : nullptr;
     if (set == nullptr) {
         return;
     }
@@ -264,7 +274,9 @@ void ContainerViewElement2D<T>::updateCellHosts(IViewItem<T>* p_item, IInstanceE
 // The class itself is compiled with its other members (vek_container_view_element_2d.cpp).
 #define VEK_CONTAINER_VIEW_CELL_HOSTS_INSTANCES(T)                                                              \
     template void ContainerViewElement2D<T>::updateCellHosts(IViewItem<T>*, IInstanceElement2D<T>*, IObject*, \
-                                                             ContainerViewUpdateReferenceCallback<T>);
+                                                             ContainerViewUpdateReferenceCallback<T>);  \
+    template void ContainerViewElement2D<T>::updateCellHostsOf(IViewItem<T>*, IElement2D<T>*, IItemElement2D<T>*, \
+                                                               IObject*, ContainerViewUpdateReferenceCallback<T>);
 VEK_CONTAINER_VIEW_CELL_HOSTS_INSTANCES(float)
 VEK_CONTAINER_VIEW_CELL_HOSTS_INSTANCES(double)
 #undef VEK_CONTAINER_VIEW_CELL_HOSTS_INSTANCES

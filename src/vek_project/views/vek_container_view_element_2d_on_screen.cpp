@@ -165,20 +165,6 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
                                          p_updateTransform, availableWidth, scaling, resizeTarget);
     }
 
-    // The elements of the last pass, held until the end of this one.
-    IHashMapOfObjects<GUID_t>* prevUnfoldedElements = m_unfoldedElements;
-    if (prevUnfoldedElements == nullptr) {
-        prevUnfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
-        VEK_ASSERT(prevUnfoldedElements != NULL);
-    }
-    if (m_flatOnScreenPass && m_spareElementMap != nullptr) {
-        m_unfoldedElements = m_spareElementMap;
-        m_spareElementMap = nullptr;
-    } else {
-        m_unfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
-    }
-    VEK_ASSERT(m_unfoldedElements != NULL);
-
     OnScreenPlacement ownPlacement;
     OnScreenPlacement& placement = m_flatOnScreenPass ? m_passPlacement : ownPlacement;
     placement.m_items.setSizeWithinCapacity(0);
@@ -187,6 +173,27 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
     placement.m_heightSum = 0;
     placement.m_count = 0;
     placeOnScreenItems(availableWidth, availableHeight, rebuildRows, placement);
+
+    // The elements of the last pass, held until the end of this one: the
+    // map itself when it is updated in place, else a map apart from the new
+    // one.
+    IHashMapOfObjects<GUID_t>* prevUnfoldedElements = m_unfoldedElements;
+    const bool_t inPlace = m_flatOnScreenPass && m_inPlaceElementMap && prevUnfoldedElements != nullptr &&
+                           prevUnfoldedElements->getReferenceCount() == 0 &&
+                           prepareInPlaceElements(prevUnfoldedElements, placement);
+    if (!inPlace) {
+        if (prevUnfoldedElements == nullptr) {
+            prevUnfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
+            VEK_ASSERT(prevUnfoldedElements != NULL);
+        }
+        if (m_flatOnScreenPass && m_spareElementMap != nullptr) {
+            m_unfoldedElements = m_spareElementMap;
+            m_spareElementMap = nullptr;
+        } else {
+            m_unfoldedElements = vek_createObject<IHashMapOfObjects<GUID_t>>();
+        }
+        VEK_ASSERT(m_unfoldedElements != NULL);
+    }
     updateOnScreenElements(prevUnfoldedElements, placement, p_container, p_compositor, p_updateReference,
                            stylesApplied, availableWidth);
 
@@ -207,7 +214,10 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
 
     // Elements of items that left the screen and were not reused go here,
     // in the map's order; a map no one else holds is kept for the next pass.
-    if (m_flatOnScreenPass && m_spareElementMap == nullptr && prevUnfoldedElements->getReferenceCount() == 0) {
+    if (inPlace) {
+        releaseInPlaceLeftovers(prevUnfoldedElements);
+    } else if (m_flatOnScreenPass && m_spareElementMap == nullptr &&
+               prevUnfoldedElements->getReferenceCount() == 0) {
         while (!prevUnfoldedElements->isEmpty()) {
             IHashMapOfObjects<GUID_t>::iterator first = prevUnfoldedElements->begin();
             prevUnfoldedElements->remove(first);

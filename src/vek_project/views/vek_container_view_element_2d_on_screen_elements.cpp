@@ -71,6 +71,34 @@ IInstanceElement2D<T>* findReusableElement(IHashMapOfObjects<GUID_t>* p_previous
 }  // namespace
 
 template <typename T>
+IInstanceElement2D<T>* ContainerViewElement2D<T>::reuseInPlaceElement(IHashMapOfObjects<GUID_t>* p_map,
+                                                                      const GUID_t& p_templateGUID,
+                                                                      IViewItem<T>* p_item)
+{
+    const size_t count = m_passLeftEntries.getSize();
+    ElementMapEntry** left = m_passLeftEntries.getData();
+    for (size_t index = 0; index < count; ++index) {
+        if (left[index] == nullptr) {
+            continue;
+        }
+        IInstanceElement2D<T>* element = m_passInstanceCasts.cast(left[index]->m_second);
+        if (element == nullptr || element->getReference().getGUID() != p_templateGUID) {
+            continue;
+        }
+        element->addRef();
+        element->getInstanceElement2DReserved()->setBoundViewItem(p_item);
+        IHashMapOfObjects<GUID_t>::iterator position = p_map->end();
+        position.m_entry = left[index];
+        position.m_prev = left[index]->m_prev;
+        left[index] = nullptr;
+        p_map->remove(position);
+        p_item->setChanged(1);
+        return element;
+    }
+    return nullptr;
+}
+
+template <typename T>
 void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>* p_previous,
                                                        const OnScreenPlacement& p_placement,
                                                        IElement2D<T>* p_itemsContainer, IObject* p_compositor,
@@ -84,14 +112,20 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
     const Rect<T>* rects = const_cast<OnScreenPlacement&>(p_placement).m_rects.getData();
 
     // Items that stay on screen keep their elements: held in the new map,
-    // or by placement index on the flat path.
+    // by placement index on the flat path, or left in their entries of the
+    // map updated in place (found ahead of the pass).
     const bool_t flat = m_flatOnScreenPass;
-    if (flat) {
+    const bool_t inPlace = flat && p_previous == m_unfoldedElements;
+    ElementMapEntry* const* stayingEntries = inPlace ? m_passStayingEntries.getData() : nullptr;
+    ElementMapEntry* const* nextStaying = inPlace ? m_passNextStaying.getData() : nullptr;
+    if (inPlace) {
+        // Nothing to hold.
+    } else if (flat) {
         m_passKeptElements.setSizeWithinCapacity(0);
         m_passKeptElements.resize(count);
     }
-    IObject** keptElements = flat ? m_passKeptElements.getData() : nullptr;
-    for (size_t index = 0; index < count; ++index) {
+    IObject** keptElements = flat && !inPlace ? m_passKeptElements.getData() : nullptr;
+    for (size_t index = 0; !inPlace && index < count; ++index) {
         const GUID_t& guid = items[index]->getGUID();
         IHashMapOfObjects<GUID_t>::iterator itm = p_previous->find(guid);
         if (itm == p_previous->end()) {
@@ -116,27 +150,44 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         const Rect<T>& r = rects[index];
         const GUID_t guid = item->getGUID();
         const ObjectGUIDReference& aspectTemplate = item->getAspectTemplate();
-        IObject* templateObject = aspectTemplate.getObject();
-        if (templateObject != nullptr && (flat ? m_passTemplateCasts.cast(templateObject)
-                                               : dynamic_cast<Template2D<T>*>(templateObject)) == nullptr) {
-            templateObject = nullptr;
-        }
+        // The template and its precalculated element, read by a clone and a
+        // restyling only: the flat path looks them up for those alone.
+        IObject* templateObject = nullptr;
         IObject* const* precalculatedEntry = nullptr;
-        if (templateObject != nullptr && m_precalculatedElements != nullptr) {
-            IHashMapOfObjects<IObject*>::iterator found = m_precalculatedElements->find(templateObject);
-            if (found != m_precalculatedElements->end()) {
-                precalculatedEntry = &found->m_second;
+        const auto findPrecalculated = [&]() {
+            templateObject = aspectTemplate.getObject();
+            if (templateObject != nullptr && (flat ? m_passTemplateCasts.cast(templateObject)
+                                                   : dynamic_cast<Template2D<T>*>(templateObject)) == nullptr) {
+                templateObject = nullptr;
             }
+            if (templateObject != nullptr && m_precalculatedElements != nullptr) {
+                IHashMapOfObjects<IObject*>::iterator found = m_precalculatedElements->find(templateObject);
+                if (found != m_precalculatedElements->end()) {
+                    precalculatedEntry = &found->m_second;
+                }
+            }
+        };
+        if (!flat) {
+            findPrecalculated();
         }
 
         // 1. The element: kept, reused or cloned.
         IInstanceElement2D<T>* element = nullptr;
         // An item placed twice finds the element its first place took in
         // the new map.
-        IObject* keptElement = flat ? keptElements[index] : nullptr;
-        IHashMapOfObjects<GUID_t>::iterator kept =
-            keptElement != nullptr ? m_unfoldedElements->end() : m_unfoldedElements->find(guid);
-        if (keptElement != nullptr) {
+        IObject* keptElement = flat && !inPlace ? keptElements[index] : nullptr;
+        ElementMapEntry* stayingEntry = inPlace ? stayingEntries[index] : nullptr;
+        if (stayingEntry != nullptr) {
+            element = m_passInstanceCasts.cast(stayingEntry->m_second);
+        } else if (inPlace) {
+            element = reuseInPlaceElement(p_previous, aspectTemplate.getGUID(), item);
+        }
+        IHashMapOfObjects<GUID_t>::iterator kept = keptElement != nullptr || inPlace
+                                                       ? IHashMapOfObjects<GUID_t>::iterator()
+                                                       : m_unfoldedElements->find(guid);
+        if (inPlace) {
+            // Found above.
+        } else if (keptElement != nullptr) {
             element = m_passInstanceCasts.cast(keptElement);
             if (element == nullptr) {
                 keptElement->release();
@@ -156,6 +207,9 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
                 p_previous->remove(position);
                 item->setChanged(1);
             }
+        }
+        if (flat && (element == nullptr || p_stylesApplied)) {
+            findPrecalculated();
         }
         if (element == nullptr) {
             if (precalculatedEntry == nullptr) {
@@ -265,19 +319,44 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
             element->setBoundary(boundary);
         }
 
-        // 7. and 8. Cells, tree data and cell hosts.
-        buildRowCells(item, element, p_availableWidth);
-        applyTreeBranches(item, element->getUnfoldedAspect());
-        updateCellHosts(item, element, p_compositor, p_updateReference);
+        // 7. and 8. Cells, tree data and cell hosts; the flat path looks the
+        // item element up once for the three.
+        if (flat) {
+            IElement2D<T>* aspect = element->getUnfoldedAspect();
+            IItemElement2D<T>* rowItemElement =
+                aspect != nullptr && aspect->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic()
+                    ? m_passItemElementCasts.cast(aspect)
+                    : nullptr;
+            buildRowCellsOf(item, rowItemElement, p_availableWidth);
+            applyTreeBranchesOf(item, rowItemElement);
+            updateCellHostsOf(item, aspect, rowItemElement, p_compositor, p_updateReference);
+        } else {
+            buildRowCells(item, element, p_availableWidth);
+            applyTreeBranches(item, element->getUnfoldedAspect());
+            updateCellHosts(item, element, p_compositor, p_updateReference);
+        }
 
-        // 9. On screen.
-        m_unfoldedElements->pushBack(guid, element, nullptr);
+        // 9. On screen: a staying entry is in its place already; a new one
+        // goes before the next staying entry.
+        if (stayingEntry != nullptr) {
+            continue;
+        }
+        if (inPlace && nextStaying[index] != nullptr) {
+            IHashMapOfObjects<GUID_t>::iterator before = m_unfoldedElements->end();
+            before.m_entry = nextStaying[index];
+            before.m_prev = nextStaying[index]->m_prev;
+            m_unfoldedElements->insert(guid, before, 0, element, nullptr);
+        } else {
+            m_unfoldedElements->pushBack(guid, element, nullptr);
+        }
         element->release();
     }
 }
 
 // The class itself is compiled with its other members (vek_container_view_element_2d.cpp).
 #define VEK_CONTAINER_VIEW_ON_SCREEN_ELEMENTS_INSTANCES(T)                                                    \
+    template IInstanceElement2D<T>* ContainerViewElement2D<T>::reuseInPlaceElement(                          \
+        IHashMapOfObjects<GUID_t>*, const GUID_t&, IViewItem<T>*);                                            \
     template void ContainerViewElement2D<T>::updateOnScreenElements(                                          \
         IHashMapOfObjects<GUID_t>*, const OnScreenPlacement&, IElement2D<T>*, IObject*,                       \
         ContainerViewUpdateReferenceCallback<T>, bool_t, T);

@@ -79,8 +79,15 @@ void fillCellFromListItem(GuiItemCellData& p_cell, IViewItem<T>* p_source, IList
 template <typename T>
 void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>* p_item, IElement2D<T>* p_element, T p_availableWidth)
 {
-    IItemElement2D<T>* target = row_cells::rowItemElementOf(p_element, m_passInstanceCasts, m_passItemElementCasts);
-    GuiItemStyleSet* rec = target != nullptr ? target->getMutableItemStyle() : nullptr;
+    buildRowCellsOf(p_item, row_cells::rowItemElementOf(p_element, m_passInstanceCasts, m_passItemElementCasts),
+                    p_availableWidth);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::buildRowCellsOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target,
+                                                T p_availableWidth)
+{
+    GuiItemStyleSet* rec = p_target != nullptr ? p_target->getMutableItemStyle() : nullptr;
     if (rec == nullptr) {
         return;
     }
@@ -154,7 +161,8 @@ void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>* p_item, IElement2D<T
 
 // The class itself is compiled with its other members (vek_container_view_element_2d.cpp).
 #define VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES(T) \
-    template void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>*, IElement2D<T>*, T);
+    template void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>*, IElement2D<T>*, T); \
+    template void ContainerViewElement2D<T>::buildRowCellsOf(IViewItem<T>*, IItemElement2D<T>*, T);
 VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES(float)
 VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES(double)
 #undef VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES

@@ -32,8 +32,13 @@ void ContainerViewElement2D<T>::applyTreeBranches(IViewItem<T>* p_item, IElement
     if (p_element == nullptr || p_element->getClassGUID() != IItemElement2D<T>::getClassGUIDStatic()) {
         return;
     }
-    IItemElement2D<T>* itemElement = m_passItemElementCasts.cast(p_element);
-    GuiItemStyleSet* set = itemElement != nullptr ? itemElement->getMutableItemStyle() : nullptr;
+    applyTreeBranchesOf(p_item, m_passItemElementCasts.cast(p_element));
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::applyTreeBranchesOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target)
+{
+    GuiItemStyleSet* set = p_target != nullptr ? p_target->getMutableItemStyle() : nullptr;
     if (set == nullptr) {
         return;
     }
@@ -91,7 +96,8 @@ void ContainerViewElement2D<T>::applyTreeBranches(IViewItem<T>* p_item, IElement
 
 // The class itself is compiled with its other members (vek_container_view_element_2d.cpp).
 #define VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES(T) \
-    template void ContainerViewElement2D<T>::applyTreeBranches(IViewItem<T>*, IElement2D<T>*);
+    template void ContainerViewElement2D<T>::applyTreeBranches(IViewItem<T>*, IElement2D<T>*); \
+    template void ContainerViewElement2D<T>::applyTreeBranchesOf(IViewItem<T>*, IItemElement2D<T>*);
 VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES(float)
 VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES(double)
 #undef VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES

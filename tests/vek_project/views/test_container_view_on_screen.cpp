@@ -760,13 +760,14 @@ TYPED_TEST(ContainerViewOnScreenTest, AnItemWithoutATemplateGetsNoElement)
     EXPECT_EQ(Rect<T>(0, 20, 100, 20), screen.boundaryOf("i0"));
 }
 
-// The pass on its flat scratch and on its first form, with the tree walk
-// keeping its item signals or registering them anew, frame by frame over
-// the same scene changed between frames: every callback call with its
-// values, the element map in order, each element's identity (which one it
-// is), boundary, flags, bound item and item style, the items container's
-// children, the canvas records, the signals every item and list holds and
-// the view's counters are the same.
+// The pass on its flat scratch (its element map filled anew or updated in
+// place) and on its first form, with the tree walk keeping its item signals
+// or registering them anew, frame by frame over the same scene changed
+// between frames: every callback call with its values, the element map in
+// order, each element's identity (which one it is), boundary, flags, bound
+// item and item style, the items container's children, the canvas records,
+// the signals every item and list holds and the view's counters are the
+// same.
 TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsTheFirstForm)
 {
     typedef TypeParam T;
@@ -774,6 +775,21 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
     const ListViewFilterFunction<T> keepAll = [](IViewItem<T>*, const String*, void*) -> bool_t { return 1; };
     // The second template of the run.
     ITemplate2D<T>* itemTemplate = nullptr;
+    // The element map as held by someone besides the view.
+    IHashMapOfObjects<GUID_t>* heldMap = nullptr;
+    // A root item moved up to just after "i0".
+    const auto moveUp = [](OnScreenView<T>& p_screen, const char* p_name) {
+        IViewItem<T>* item = p_screen.item(p_name);
+        ASSERT_NE(nullptr, item);
+        item->addRef();
+        IListOfObjects* roots = p_screen.view().getMutableViewItems(0);
+        IListOfObjects::iterator it = roots->find(item);
+        roots->remove(it);
+        roots->insert(roots->find(p_screen.item("i0")), 1, item);
+        item->release();
+    };
+    // The changes after which the in-place form kept its element map.
+    std::vector<std::string> mapKept;
     const std::vector<std::pair<const char*, Change>> changes = {
         {"none", [](OnScreenView<T>&, TestListViewWidget<T>&) {}},
         {"scrolled half a row",
@@ -783,6 +799,28 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         {"scrolled two rows",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
              p_screen.view().setOffsetPosition(Vector2<T>(0, 40));
+         }},
+        {"scrolled back a row",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 20));
+         }},
+        {"a row on screen moved above the others",
+         [&moveUp](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { moveUp(p_screen, "i4"); }},
+        {"scrolled past every row on screen",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 140));
+         }},
+        {"the element map held",
+         [&heldMap](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             heldMap = p_screen.view().getUnfoldedElements(1);
+             ASSERT_NE(nullptr, heldMap);
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 160));
+         }},
+        {"the element map let go",
+         [&heldMap](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             heldMap->release();
+             heldMap = nullptr;
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 20));
          }},
         {"an item added",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
@@ -856,12 +894,15 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         {"a query released", [](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = nullptr; }},
     };
 
-    const auto run = [&](bool_t p_flat) {
+    // 0 the first form, 1 the flat pass filling a new map, 2 the flat pass
+    // updating the map in place.
+    const auto run = [&](int p_form) {
         std::vector<std::string> trace;
         OnScreenView<T> screen;
         ScreenContainerView<T>& view = screen.view();
-        view.m_flatOnScreenPass = p_flat;
-        view.m_keptUnfoldSignals = p_flat;
+        view.m_flatOnScreenPass = p_form != 0;
+        view.m_keptUnfoldSignals = p_form != 0;
+        view.m_inPlaceElementMap = p_form == 2;
         itemTemplate = screen.m_screen.addItemElementTemplate("itemRow");
         // Every item, held to the end so that its signals can be read.
         std::vector<IViewItem<T>*> allItems;
@@ -913,7 +954,11 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         view.m_callLog = &trace;
         for (const auto& change : changes) {
             change.second(screen, *widget);
+            IHashMapOfObjects<GUID_t>* mapBefore = screen.elements();
             trace.push_back(std::string("frame after ") + change.first + ": " + std::to_string(screen.frame()));
+            if (p_form == 2 && mapBefore != nullptr && mapBefore == screen.elements()) {
+                mapKept.push_back(change.first);
+            }
             if (IHashMapOfObjects<GUID_t>* map = screen.elements()) {
                 for (IHashMapOfObjects<GUID_t>::iterator it = map->begin(); it != map->end(); ++it) {
                     IInstanceElement2D<T>* element = dynamic_cast<IInstanceElement2D<T>*>(it->m_second);
@@ -995,15 +1040,29 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
     };
 
     const std::vector<std::string> first = run(0);
-    const std::vector<std::string> flat = run(1);
     // The scene reuses, clones and keeps elements and calls both callbacks.
     EXPECT_GT(first.size(), 10 * changes.size());
     EXPECT_NE(first.end(), std::find_if(first.begin(), first.end(), [](const std::string& p_line) {
                   return p_line.rfind("reference", 0) == 0;
               }));
-    ASSERT_EQ(first.size(), flat.size());
-    for (size_t index = 0; index < first.size(); ++index) {
-        EXPECT_EQ(first[index], flat[index]) << "line " << index;
+    for (int form : {1, 2}) {
+        const std::vector<std::string> flat = run(form);
+        ASSERT_EQ(first.size(), flat.size()) << "form " << form;
+        for (size_t index = 0; index < first.size(); ++index) {
+            EXPECT_EQ(first[index], flat[index]) << "form " << form << ", line " << index;
+        }
+    }
+    // The in-place form updated the map on scrolls and filled another one
+    // where the staying rows changed their order or someone held the map.
+    const auto kept = [&mapKept](const char* p_change) {
+        return std::find(mapKept.begin(), mapKept.end(), std::string(p_change)) != mapKept.end();
+    };
+    for (const char* change : {"scrolled half a row", "scrolled two rows", "scrolled back a row",
+                               "scrolled past every row on screen", "an item hidden"}) {
+        EXPECT_TRUE(kept(change)) << change;
+    }
+    for (const char* change : {"a row on screen moved above the others", "the element map held"}) {
+        EXPECT_FALSE(kept(change)) << change;
     }
 }
 

@@ -144,6 +144,7 @@ public:
     using View::m_layoutRowsUsable;
     using View::m_queryActive;
     using View::m_flatOnScreenPass;
+    using View::m_inPlaceElementMap;
     using View::m_keptUnfoldSignals;
     using View::m_itemChangeSignal;
     using View::m_listChangeSignal;
