@@ -39,7 +39,12 @@ bool_t vek_lookupIsSelfOrAncestor(IElement* p_element, IObject* p_candidate, IOb
 
 IElement* Element::getOutermostElement() const
 {
-    IElement* outermost = dynamic_cast<IElement*>(getTopLevelInterface());
+    // No cast when no wrapper holds the element.
+    IObject* outer = getTopLevelInterface();
+    if (outer == static_cast<const IObject*>(this)) {
+        return const_cast<Element*>(this);
+    }
+    IElement* outermost = dynamic_cast<IElement*>(outer);
     return outermost != nullptr ? outermost : const_cast<Element*>(this);
 }
 
