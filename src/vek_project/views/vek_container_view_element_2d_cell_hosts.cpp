@@ -175,7 +175,7 @@ void ContainerViewElement2D<T>::updateCellHostsOf(IViewItem<T>* p_item, IElement
     // of the host's name that is no instance, which would otherwise hide the
     // host from the search below and have a new one made on every pass.
     IListOfObjects* children = element->getNodes();
-    if (children != nullptr) {
+    if (children != nullptr && !children->isEmpty()) {
         Array<IElement2D<T>*> stale;
         for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
             IElement2D<T>* child = m_passElementCasts.cast(*it);

@@ -148,7 +148,9 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
     for (size_t index = 0; index < count; ++index) {
         IViewItem<T>* item = items[index];
         const Rect<T>& r = rects[index];
-        const GUID_t guid = item->getGUID();
+        // A staying entry has its key already.
+        ElementMapEntry* stayingEntry = inPlace ? stayingEntries[index] : nullptr;
+        const GUID_t guid = stayingEntry != nullptr ? stayingEntry->m_first : item->getGUID();
         const ObjectGUIDReference& aspectTemplate = item->getAspectTemplate();
         // The template and its precalculated element, read by a clone and a
         // restyling only: the flat path looks them up for those alone.
@@ -176,7 +178,6 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         // An item placed twice finds the element its first place took in
         // the new map.
         IObject* keptElement = flat && !inPlace ? keptElements[index] : nullptr;
-        ElementMapEntry* stayingEntry = inPlace ? stayingEntries[index] : nullptr;
         if (stayingEntry != nullptr) {
             element = m_passInstanceCasts.cast(stayingEntry->m_second);
         } else if (inPlace) {
