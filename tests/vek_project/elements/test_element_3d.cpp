@@ -282,8 +282,16 @@ TYPED_TEST(Element3DTest, WorksBehindItsWrapper)
     EXPECT_EQ(1, wrapper->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID));
 
     Element3D<TypeParam>* child = new Element3D<TypeParam>();
+    child->setName(String("part"));
+    child->setIndex(2);
     wrapper->pushBack(child);
     child->release();
+    // A look-up from the element itself starts at its wrapper, as one from
+    // the wrapper does.
+    EXPECT_EQ(static_cast<IElement*>(wrapper.get()), inner->getOutermostElement());
+    EXPECT_EQ(static_cast<IElement*>(child), inner->findByNameAndIndex(String("part"), 2, 0));
+    EXPECT_EQ(static_cast<IElement*>(child), wrapper->findByNameAndIndex(String("part"), 2, 0));
+    EXPECT_EQ(static_cast<IElement*>(child), child->getOutermostElement());
     int32_t counter = 5;
     wrapper->assignBoneIndices(counter);
     EXPECT_EQ(7, counter);
