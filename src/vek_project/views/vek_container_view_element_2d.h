@@ -431,11 +431,13 @@ protected:
     Array<IObject*> m_passKeptElements;
     ObjectCasts<Template2D<T>> m_passTemplateCasts;
     // The in-place update's scratch: per placement index the entry that
-    // stays (else null) and the staying entry the next new row goes before
+    // stays (else null) with its element, and the staying entry the next new
+    // row goes before
     // (null: the end); the entries that left, in the map's order (null once
     // reused); the keys of the new rows.
     typedef typename IHashMapOfObjects<GUID_t>::Storage::Entry ElementMapEntry;
     Array<ElementMapEntry*> m_passStayingEntries;
+    Array<IInstanceElement2D<T>*> m_passStayingElements;
     Array<ElementMapEntry*> m_passNextStaying;
     Array<ElementMapEntry*> m_passLeftEntries;
     Array<GUID_t> m_passNewKeys;

@@ -16,11 +16,14 @@ bool_t ContainerViewElement2D<T>::prepareInPlaceElements(IHashMapOfObjects<GUID_
     IViewItem<T>* const* items = const_cast<OnScreenPlacement&>(p_placement).m_items.getData();
     m_passStayingEntries.setSizeWithinCapacity(0);
     m_passStayingEntries.resize(count);
+    m_passStayingElements.setSizeWithinCapacity(0);
+    m_passStayingElements.resize(count);
     m_passNextStaying.setSizeWithinCapacity(0);
     m_passNextStaying.resize(count);
     m_passLeftEntries.setSizeWithinCapacity(0);
     m_passNewKeys.setSizeWithinCapacity(0);
     ElementMapEntry** staying = m_passStayingEntries.getData();
+    IInstanceElement2D<T>** stayingElements = m_passStayingElements.getData();
 
     // Each staying entry must come after the one before it in the map; the
     // entries passed over on the way left the screen.
@@ -40,7 +43,8 @@ bool_t ContainerViewElement2D<T>::prepareInPlaceElements(IHashMapOfObjects<GUID_
             }
             entry = found.m_entry;
         }
-        if (m_passInstanceCasts.cast(entry->m_second) == nullptr) {
+        IInstanceElement2D<T>* element = m_passInstanceCasts.cast(entry->m_second);
+        if (element == nullptr) {
             return 0;
         }
         while (walk != nullptr && walk != entry) {
@@ -52,6 +56,7 @@ bool_t ContainerViewElement2D<T>::prepareInPlaceElements(IHashMapOfObjects<GUID_
         }
         walk = walk->m_next;
         staying[index] = entry;
+        stayingElements[index] = element;
     }
     for (; walk != nullptr; walk = walk->m_next) {
         m_passLeftEntries.pushBack(walk);

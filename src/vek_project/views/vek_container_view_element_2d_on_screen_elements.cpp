@@ -179,7 +179,7 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         // the new map.
         IObject* keptElement = flat && !inPlace ? keptElements[index] : nullptr;
         if (stayingEntry != nullptr) {
-            element = m_passInstanceCasts.cast(stayingEntry->m_second);
+            element = m_passStayingElements.getData()[index];
         } else if (inPlace) {
             element = reuseInPlaceElement(p_previous, aspectTemplate.getGUID(), item);
         }
