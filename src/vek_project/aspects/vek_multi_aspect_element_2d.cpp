@@ -16,7 +16,7 @@ public:
 
 template <typename T>
 MultiAspectElement2D<T>::MultiAspectElement2D()
-    : Element2D<T>(), m_multiAspect(), m_reservedMultiAspectElement2D(nullptr)
+    : Element2D<T>(), m_reservedMultiAspectElement2D(nullptr), m_multiAspect()
 {
     m_reservedMultiAspectElement2D = new MultiAspectElement2DPrivatePart<T>(this);
     init_Backwards();

@@ -14,7 +14,7 @@ public:
 
 template <typename T>
 MultiAspectElement3D<T>::MultiAspectElement3D()
-    : Element3D<T>(), m_multiAspect(), m_reservedMultiAspectElement3D(nullptr)
+    : Element3D<T>(), m_reservedMultiAspectElement3D(nullptr), m_multiAspect()
 {
     m_reservedMultiAspectElement3D = new MultiAspectElement3DPrivatePart<T>(this);
     init_Backwards();

@@ -91,37 +91,38 @@ String vek_getAspectKey(const String& p_action, const String& p_state, const Str
 
 // The stamp of the selected layers.
 
+Array<ObjectGUIDReference>* SelectedLayersStamp::directLayers(Array<ObjectGUIDReference>& p_layers,
+                                                              bool_t p_direct) const
+{
+    // Another aspect class may hand out another array each time.
+    return p_direct && m_aspect != nullptr && typeid(*m_aspect) == typeid(ElementAspect) ? &p_layers : nullptr;
+}
+
 void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nodes,
                                  Array<ObjectGUIDReference>& p_layers, bool_t p_direct)
 {
     m_epoch = vek_getObjectStructureEpoch();
     if (p_nodes != m_nodes) {
         if (m_nodes != nullptr) {
-            m_nodes->getReserved()->removeChangeSignal(m_signal);
+            m_nodes->getReserved()->removeChangeSignal(&m_signal);
             m_nodes->release();
             m_nodes = nullptr;
         }
         if (p_nodes != nullptr) {
-            if (m_signal == nullptr) {
-                m_signal = new ObjectChangeSignal();
-            }
             p_nodes->addRef();
-            p_nodes->getReserved()->addChangeSignal(m_signal);
+            p_nodes->getReserved()->addChangeSignal(&m_signal);
             m_nodes = p_nodes;
         }
     }
-    m_changeCount = m_signal != nullptr ? m_signal->m_changeCount : 0;
+    m_signal.m_changeCount = 0;
     m_aspect = p_aspect;
-    m_layers = &p_layers;
     m_layersData = p_layers.m_data;
-    // Another aspect class may hand out another array each time.
-    m_direct = p_direct && p_aspect != nullptr && typeid(*p_aspect) == typeid(ElementAspect);
+    m_directLayers = directLayers(p_layers, p_direct);
     m_count = p_layers.getSize();
-    Entry* entries = m_inline;
     if (m_count > kInlineEntries) {
         m_entries.resize(m_count);
-        entries = m_entries.m_data;
     }
+    Entry* entries = entriesFor(m_count);
     for (size_t index = 0; index < m_count; ++index) {
         entries[index].m_object = p_layers.m_data[index].m_object;
         entries[index].m_guid = p_layers.m_data[index].m_guid;
@@ -132,26 +133,20 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
 void SelectedLayersStamp::restamp(Array<ObjectGUIDReference>& p_layers, bool_t p_direct)
 {
     m_epoch = vek_getObjectStructureEpoch();
-    m_layers = &p_layers;
     m_layersData = p_layers.m_data;
-    m_direct = p_direct && m_aspect != nullptr && typeid(*m_aspect) == typeid(ElementAspect);
+    m_directLayers = directLayers(p_layers, p_direct);
 }
 
 void SelectedLayersStamp::release()
 {
     m_valid = 0;
-    m_direct = 0;
     m_aspect = nullptr;
-    m_layers = nullptr;
+    m_directLayers = nullptr;
     m_layersData = nullptr;
     if (m_nodes != nullptr) {
-        m_nodes->getReserved()->removeChangeSignal(m_signal);
+        m_nodes->getReserved()->removeChangeSignal(&m_signal);
         m_nodes->release();
         m_nodes = nullptr;
-    }
-    if (m_signal != nullptr) {
-        m_signal->release();
-        m_signal = nullptr;
     }
     m_count = 0;
     m_entries.clear();
@@ -414,6 +409,7 @@ bool_t MultiAspectElementCore<M>::select(M* p_top, MultiAspectSelectionEnum p_wh
     IElementAspect* previous = m_currentAspect;
     m_currentAspect = aspect;
     if (aspect != previous) {
+        m_selectedLayers.invalidateDirect();
         applyCurrentAspectVariables(p_top);
     }
     return 1;
@@ -653,6 +649,7 @@ bool_t MultiAspectElementCore<M>::read(IDeserializer* p_deserializer)
     }
     m_currentAspect =
         findAspect(vek_getAspectKey(m_selectedAspectAction, m_selectedAspectState, m_selectedAspectFeature));
+    m_selectedLayers.invalidateDirect();
     if (m_currentAspect == nullptr) {
         m_selectedAspectFeature.clear();
         m_selectedAspectState.clear();

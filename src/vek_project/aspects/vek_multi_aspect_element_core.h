@@ -43,15 +43,18 @@ String vek_getAspectKey(const String& p_action, const String& p_state, const Str
 // The last successful binding of the selected aspect's layers: while the
 // aspect, its layer entries, the element's child list and that list's
 // content are the same, the entries are bound still. The stamp holds one
-// reference on the list, with a change signal registered there.
+// reference on the list, with its change signal registered there.
 // A binding recorded as direct (the element is its own top level, of a
 // class that takes none of the steps elsewhere, and the aspect is a plain
 // ElementAspect) is also checked without asking the element or the aspect
-// again: the selected aspect, the structure epoch, the signal and the
-// entries.
+// again: the structure epoch, the signal and the entries, all kept together
+// at the end of the stamp. The owner invalidates the stamp whenever its
+// selected aspect changes.
 class SelectedLayersStamp {
 public:
-    SelectedLayersStamp() = default;
+    // The stamp keeps a reference of its own on its signal, so that no
+    // registry's release deletes it.
+    SelectedLayersStamp() { m_signal.addRef(); }
     ~SelectedLayersStamp() { release(); }
     SelectedLayersStamp(const SelectedLayersStamp&) = delete;
     SelectedLayersStamp& operator=(const SelectedLayersStamp&) = delete;
@@ -61,41 +64,26 @@ public:
     {
         const size_t count = p_layers.m_size;
         if (!m_valid || p_aspect != m_aspect || p_nodes != m_nodes || count != m_count ||
-            (p_nodes != nullptr && m_signal->m_changeCount != m_changeCount)) {
+            (p_nodes != nullptr && m_signal.m_changeCount != 0)) {
             return 0;
         }
-        const ObjectGUIDReference* layers = p_layers.m_data;
-        const Entry* entries = count <= kInlineEntries ? m_inline : m_entries.m_data;
-        for (size_t index = 0; index < count; ++index) {
-            if (layers[index].m_object != entries[index].m_object || layers[index].m_guid != entries[index].m_guid) {
-                return 0;
-            }
-        }
-        return 1;
+        return sameEntries(p_layers.m_data, count);
     }
-    // The layers of the direct binding while p_currentAspect is still the
-    // one they were bound for and nothing they were bound from has changed;
-    // null otherwise.
-    Array<ObjectGUIDReference>* directlyBound(const IElementAspect* p_currentAspect) const
+    // The layers of the direct binding while nothing they were bound from
+    // has changed; null otherwise.
+    [[gnu::always_inline]] Array<ObjectGUIDReference>* directlyBound() const
     {
-        if (!m_direct || p_currentAspect != m_aspect || m_epoch != vek_getObjectStructureEpoch() ||
-            (m_signal != nullptr && m_signal->m_changeCount != m_changeCount)) {
+        Array<ObjectGUIDReference>* layers = m_directLayers;
+        if (layers == nullptr || m_epoch != vek_getObjectStructureEpoch() || m_signal.m_changeCount != 0) {
             return nullptr;
         }
         // The array is checked before its entries are read through the
         // pointer kept, so that these loads do not wait on the array.
         const size_t count = m_count;
-        if (m_layers->m_data != m_layersData || m_layers->m_size != count) {
+        if (layers->m_data != m_layersData || layers->m_size != count || !sameEntries(m_layersData, count)) {
             return nullptr;
         }
-        const ObjectGUIDReference* layers = m_layersData;
-        const Entry* entries = count <= kInlineEntries ? m_inline : m_entries.m_data;
-        for (size_t index = 0; index < count; ++index) {
-            if (layers[index].m_object != entries[index].m_object || layers[index].m_guid != entries[index].m_guid) {
-                return nullptr;
-            }
-        }
-        return m_layers;
+        return layers;
     }
     // Remembers a binding that has just succeeded; p_direct as above.
     void record(IElementAspect* p_aspect, IListOfObjects* p_nodes, Array<ObjectGUIDReference>& p_layers,
@@ -105,9 +93,11 @@ public:
     void invalidate()
     {
         m_valid = 0;
-        m_direct = 0;
+        m_directLayers = nullptr;
     }
-    // Invalid, and the list and the signal given up.
+    // Asked again on the next call; the general check may still hold.
+    void invalidateDirect() { m_directLayers = nullptr; }
+    // Invalid, and the list given up.
     void release();
 
 private:
@@ -115,22 +105,47 @@ private:
         IObject* m_object;
         GUID_t m_guid;
     };
-    // The entries of up to this many layers stay with the stamp.
+    // The entries of up to this many layers stay with the stamp, in its
+    // last places.
     static constexpr size_t kInlineEntries = 4;
 
-    // What the direct check reads comes first.
+    Entry* entriesFor(size_t p_count)
+    {
+        return p_count <= kInlineEntries ? m_inline + (kInlineEntries - p_count) : m_entries.m_data;
+    }
+    const Entry* entriesFor(size_t p_count) const
+    {
+        return p_count <= kInlineEntries ? m_inline + (kInlineEntries - p_count) : m_entries.m_data;
+    }
+    [[gnu::always_inline]] bool_t sameEntries(const ObjectGUIDReference* p_layers, size_t p_count) const
+    {
+        const Entry* entries = entriesFor(p_count);
+        for (size_t index = 0; index < p_count; ++index) {
+            if (p_layers[index].m_object != entries[index].m_object ||
+                p_layers[index].m_guid != entries[index].m_guid) {
+                return 0;
+            }
+        }
+        return 1;
+    }
+    // p_layers when the binding is direct (p_direct as above), else null.
+    Array<ObjectGUIDReference>* directLayers(Array<ObjectGUIDReference>& p_layers, bool_t p_direct) const;
+
     bool_t m_valid = 0;
-    bool_t m_direct = 0;
     const IElementAspect* m_aspect = nullptr;
-    uint64_t m_epoch = 0;
-    Array<ObjectGUIDReference>* m_layers = nullptr;
-    const ObjectGUIDReference* m_layersData = nullptr;
-    size_t m_count = 0;
-    ObjectChangeSignal* m_signal = nullptr;
-    uint64_t m_changeCount = 0;
-    Entry m_inline[kInlineEntries] = {};
     IListOfObjects* m_nodes = nullptr;
     Array<Entry> m_entries;
+    // What the direct check reads, together and last: the element's
+    // interface pointer follows.
+    Entry m_inline[kInlineEntries] = {};
+    // Registered with m_nodes; set to 0 on each recording, which a raise
+    // never gives back.
+    ObjectChangeSignal m_signal;
+    uint64_t m_epoch = 0;
+    const ObjectGUIDReference* m_layersData = nullptr;
+    size_t m_count = 0;
+    // Null unless the binding is direct.
+    Array<ObjectGUIDReference>* m_directLayers = nullptr;
 };
 
 template <class M>
@@ -170,7 +185,10 @@ public:
     // none of the steps elsewhere.
     Array<ObjectGUIDReference>* bindSelectedLayers(M* p_top, bool_t p_direct);
     // The layers of the last direct binding while it holds; null otherwise.
-    Array<ObjectGUIDReference>* directlyBoundLayers() const { return m_selectedLayers.directlyBound(m_currentAspect); }
+    [[gnu::always_inline]] Array<ObjectGUIDReference>* directlyBoundLayers() const
+    {
+        return m_selectedLayers.directlyBound();
+    }
     // Pushes the current aspect's variables into its layers.
     void applyCurrentAspectVariables(M* p_top);
 

@@ -56,14 +56,17 @@
     ::bool_t writeSerialized_Backwards(::vek::ISerializer* p_serializer, ::bool_t p_firstPass, ::bool_t p_header,      \
                                        ::bool_t& p_hasObjectMembers);                                                  \
                                                                                                                        \
+private:                                                                                                               \
+    ::vek::MultiAspectElement##p_dim##Reserved<T>* m_reserved##p_class;                                                \
+                                                                                                                       \
 protected:                                                                                                             \
     /* The element's top-level interface as a multi-aspect element. */                                                 \
     ::vek::IMultiAspectElement##p_dim<T>* getTopLevelMultiAspect();                                                    \
+    /* The selected layers bound by asking the element and the aspect. */                                              \
+    [[gnu::noinline]] ::vek::Array<::vek::ObjectGUIDReference>* bindSelectedElementLayers();                           \
                                                                                                                        \
+    /* Last: its direct binding lies next to the multi-aspect interface. */                                            \
     ::vek::MultiAspectElementCore<::vek::IMultiAspectElement##p_dim<T>> m_multiAspect;                                 \
-                                                                                                                       \
-private:                                                                                                               \
-    ::vek::MultiAspectElement##p_dim##Reserved<T>* m_reserved##p_class;                                                \
                                                                                                                        \
 public:
 
@@ -198,9 +201,11 @@ public:
     Array<ObjectGUIDReference>* p_class<T>::getSelectedElementLayers()                                                 \
     {                                                                                                                  \
         Array<ObjectGUIDReference>* bound = m_multiAspect.directlyBoundLayers();                                       \
-        if (bound != nullptr) {                                                                                        \
-            return bound;                                                                                              \
-        }                                                                                                              \
+        return bound != nullptr ? bound : bindSelectedElementLayers();                                                 \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    Array<ObjectGUIDReference>* p_class<T>::bindSelectedElementLayers()                                                \
+    {                                                                                                                  \
         IMultiAspectElement##p_dim<T>* self = this;                                                                    \
         const ITreeNodeListOfObjects* node = this->m_interfaceTreeNodeListOfObjects;                                   \
         const bool_t direct = this->getTopLevelInterface() == static_cast<IObject*>(self) &&                           \

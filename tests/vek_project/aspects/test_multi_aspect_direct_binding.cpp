@@ -138,6 +138,23 @@ TYPED_TEST(MultiAspectDirectBindingTest, TheStampAnswersAsTheGeneralCheck)
         {"grandchild entry gone", [](S& p_s) { EXPECT_EQ(1, p_s.m_normal->removeElementLayer(2)); }},
         {"entry removed", [](S& p_s) { EXPECT_EQ(1, p_s.m_normal->removeElementLayer(1)); }},
         {"entry added", [](S& p_s) { p_s.m_normal->addElementLayer(p_s.m_bulb->getGUID()); }},
+        {"a twin of the lamp first in the list itself",
+         [](S& p_s) {
+             IObject* twin = p_s.m_lamp->clone();
+             EXPECT_EQ(1, p_s.m_element->getNodes()->pushFront(twin));
+             twin->release();
+         }},
+        {"the twin taken off",
+         [](S& p_s) {
+             IObject* twin = p_s.m_element->getNodes()->front();
+             p_s.m_element->getNodes()->popFront();
+             twin->release();
+         }},
+        {"other and normal selected, not asked between",
+         [](S& p_s) {
+             EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Other")));
+             EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Normal")));
+         }},
         {"other selected", [](S& p_s) { EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Other"))); }},
         {"normal selected", [](S& p_s) { EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Normal"))); }},
         {"child list given up",

@@ -60,6 +60,29 @@ TYPED_TEST(MultiAspectLifetimeTest, AspectsKeptElsewhereReachNoFreedDescriptor)
 
 // Copies and reads count one reference of the element per descriptor, one
 // per variable bound, and give them back with the element.
+// The bound layers watch the element's child list: the list outlives the
+// element and changes on (AddressSanitizer sees a freed watcher).
+TYPED_TEST(MultiAspectLifetimeTest, ChildListKeptElsewhereOutlivesTheBinding)
+{
+    typedef typename MultiAspectKind<TypeParam>::Child Child;
+    Owned<TypeParam> element(new TypeParam());
+    Child* lamp = addChildOf<Child>(element.get(), "lamp", 1);
+    Owned<ElementAspect> aspect(newAspect("Normal", "Normal", "Normal", {lamp->getGUID()}));
+    EXPECT_EQ(1, element->pushBackAspect(aspect.get()));
+    EXPECT_EQ(1, element->setSelectedAspectAction(String("Normal")));
+    ASSERT_NE(nullptr, element->getSelectedElementLayers());
+    IListOfObjects* nodes = element->getNodes();
+    ASSERT_NE(nullptr, nodes);
+    nodes->addRef();
+    element.reset(nullptr);
+    Owned<Child> other(new Child());
+    EXPECT_EQ(1, nodes->pushBack(other.get()));
+    nodes->popFront();
+    lamp->release();
+    EXPECT_EQ(1u, nodes->getCount());
+    nodes->release();
+}
+
 TYPED_TEST(MultiAspectLifetimeTest, DescriptorReferencesAcrossCopiesAndReads)
 {
     Owned<TypeParam> element(new TypeParam());
