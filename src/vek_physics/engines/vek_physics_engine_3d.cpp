@@ -54,6 +54,7 @@ PhysicsEngine3D::PhysicsEngine3D()
       m_collisionDetectorFloat(nullptr),
       m_collisionDetectorDouble(nullptr),
       m_keepQuadAnswers(1),
+      m_scanPairsByLanes(1),
       m_reservedPhysicsEngine3D(nullptr)
 {
     WObject::initObjectInterface();

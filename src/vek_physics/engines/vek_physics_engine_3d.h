@@ -148,6 +148,9 @@ public:
     // quads and reuses them for the same inputs (off: every quad asks the
     // detector).
     bool_t m_keepQuadAnswers;
+    // Whether the pair loop skips the round records surely apart four at a
+    // time (off: one at a time).
+    bool_t m_scanPairsByLanes;
 
 private:
     // The quad p_corners against the body: the test, the callback and the

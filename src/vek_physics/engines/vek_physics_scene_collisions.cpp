@@ -15,6 +15,7 @@
 #include "vek_physics/engines/vek_physics_contact_math.h"
 #include "vek_physics/engines/vek_physics_casts.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
+#include "vek_physics/engines/vek_physics_pair_scan.h"
 
 namespace vek {
 
@@ -409,6 +410,14 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
             }
             const PhysicsPairBound3D<T> first = bound[i];
             for (size_t j = i + 1; j < count; ++j) {
+                if (m_scanPairsByLanes && first.round != 0) {
+                    // Past the records the test below surely skips; read
+                    // again after every pair that may have moved some.
+                    j = vek_physicsNextPairToTest(bound, i, j, count, first.reach);
+                    if (j == count) {
+                        break;
+                    }
+                }
                 const PhysicsPairBound3D<T>& second = bound[j];
                 if (second.active == 0 || second.owner == first.owner) {
                     continue;

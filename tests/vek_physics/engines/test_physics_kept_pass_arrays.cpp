@@ -1,10 +1,12 @@
 // The collision pass keeps its record arrays from call to call, and each
-// record's detector answers for quads within a call. Each step of a scene
-// changed between steps (moved, hidden, removed, re-parented, added, a
-// collision attribute dropped) runs from the same state on an engine whose
-// arrays hold the earlier steps' records (twice) and on a new engine that
-// asks the detector for every quad. Every callback's arguments and every
-// position and speed after it agree bit for bit.
+// record's detector answers for quads within a call, and its pair loop
+// skips records surely apart four at a time. Each step of a scene changed
+// between steps (moved, hidden, removed, re-parented, added, a collision
+// attribute dropped) runs from the same state on an engine whose arrays
+// hold the earlier steps' records (twice) and on a new engine that asks the
+// detector for every quad and tests the pairs one at a time. Every
+// callback's arguments and every position and speed after it agree bit for
+// bit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -230,6 +232,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysAndAnswersGiveTheCallsAndValuesO
         fresh->setCurrentScene(scene.m_scene);
         CallLog<T>::install(fresh);
         dynamic_cast<PhysicsEngine3D*>(fresh)->m_keepQuadAnswers = 0;
+        dynamic_cast<PhysicsEngine3D*>(fresh)->m_scanPairsByLanes = 0;
         scene.m_physics = fresh;
         const int freshResult = scene.collideCurrent();
         scene.m_physics = kept;
@@ -241,6 +244,97 @@ TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysAndAnswersGiveTheCallsAndValuesO
     }
     // The scene has contacts at every step.
     EXPECT_EQ(static_cast<int>(changes.size()), stepsWithCalls);
+}
+
+// A crowd on one floor: spheres and capsules, some touching, some within a
+// lane's reach of a touching pair, one carried by another and one hull.
+// Each step runs from the same state with the pairs skipped four at a time
+// and one at a time: the calls and values agree bit for bit.
+TYPED_TEST(PhysicsKeptPassArraysTest, PairsSkippedByLanesGiveTheCallsAndValuesOfOneAtATime)
+{
+    typedef TypeParam T;
+    CollisionScene<T> scene;
+    IGridSceneStage3D<T>* stage = scene.addGridStage(1, 1);
+    stage->setBlockWidth(T(16));
+    stage->setBlockDepth(T(16));
+    GridStageBlock<T>& block = stage->getMutableBlocks().getData()[0];
+    block.floor = 1;
+    block.floorRigidBodyId = 0;
+    scene.addSurfaceBody(stage, 0);
+    std::vector<CollisionBody<T>> bodies;
+    uint32_t random = 11;
+    for (int index = 0; index < 23; ++index) {
+        random = random * 1664525u + 1013904223u;
+        const T x = T(1) + T((random >> 8) % 1000) / T(100);
+        random = random * 1664525u + 1013904223u;
+        const T z = -T(1) - T((random >> 8) % 1000) / T(100);
+        bodies.push_back(index % 2 == 0 ? scene.addSphere(Vector3<T>(x, T(0.28), z), T(0.3))
+                                        : scene.addCapsule(Vector3<T>(x, T(0.48), z), T(0.3), T(0.4)));
+        if (index % 5 == 0) {
+            // A neighbour touching it, and one within the test's margin.
+            bodies.push_back(scene.addSphere(Vector3<T>(x + T(0.5), T(0.28), z), T(0.3)));
+            bodies.push_back(scene.addSphere(Vector3<T>(x, T(0.28), z - T(0.6001)), T(0.3)));
+        }
+    }
+    bodies.push_back(scene.addSphere(Vector3<T>(T(0.2), 0, 0), T(0.2), false, bodies[3].m_element));
+    bodies.push_back(scene.addHull(Vector3<T>(T(2.2), T(0.1), T(-1.5)), plateHull<T>(T(1)), false));
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        if (bodies[index].m_body != nullptr) {
+            bodies[index].m_body->setLinearSpeed(Vector3<T>(T(index % 3) - 1, T(-1), T(index % 2) - T(0.5)));
+        }
+    }
+    CallLog<T>::install(scene.m_physics);
+    IListOfObjects* children = scene.space()->getNodes();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { bodies[4].position() += Vector3<T>(T(0.45), 0, 0); },
+        [&] { bodies[7].m_element->setHidden(1); },
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[9].m_element);
+            ASSERT_TRUE(it != children->end());
+            bodies[9].m_element->addRef();
+            children->remove(it);
+            ASSERT_EQ(1, bodies[8].m_element->pushBack(bodies[9].m_element));
+            bodies[9].m_element->release();
+            bodies[9].position() = Vector3<T>(T(0.55), 0, 0);
+        },
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[12].m_element);
+            ASSERT_TRUE(it != children->end());
+            children->remove(it);
+            bodies.erase(bodies.begin() + 12);
+        },
+    };
+    PhysicsEngine3D* engine = scene.engine();
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        ASSERT_TRUE(scene.update());
+        std::vector<Vector3<T>> positions;
+        std::vector<Vector3<T>> speeds;
+        for (CollisionBody<T>& body : bodies) {
+            positions.push_back(body.position());
+            speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
+        }
+        std::vector<Call> calls[2];
+        std::vector<uint64_t> states[2];
+        for (int lanes = 0; lanes < 2; ++lanes) {
+            setBodyState(bodies, positions, speeds);
+            CallLog<T>::calls().clear();
+            engine->m_scanPairsByLanes = lanes;
+            ASSERT_NE(-1, scene.collideCurrent());
+            calls[lanes] = CallLog<T>::calls();
+            states[lanes] = bodyState(bodies);
+        }
+        EXPECT_EQ(calls[0], calls[1]);
+        EXPECT_EQ(states[0], states[1]);
+        // Pairs touch at every step.
+        size_t pairCalls = 0;
+        for (const Call& call : calls[0]) {
+            pairCalls += call[0] == 0 ? 1 : 0;
+        }
+        EXPECT_LT(5u, pairCalls);
+    }
 }
 
 }  // namespace test_physics_kept_pass_arrays
