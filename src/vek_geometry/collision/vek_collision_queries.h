@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 
@@ -561,15 +562,68 @@ inline bool collideCapsuleWithTriangle(const Vector3<T>& p_start, const Vector3<
     return true;
 }
 
+// The largest magnitude of the coordinates; not a number when one is not.
+template <typename T>
+inline T largestMagnitude(std::initializer_list<const Vector3<T>*> p_points)
+{
+    T largest = 0;
+    for (const Vector3<T>* point : p_points) {
+        for (const T value : {point->x, point->y, point->z}) {
+            const T magnitude = std::fabs(value);
+            largest = !(magnitude <= largest) ? magnitude : largest;
+        }
+    }
+    return largest;
+}
+
+// Which triangle of the quad q0 q1 q2 q3 the segment surely keeps farther
+// than p_limit from: 1 for q0 q1 q2, 2 for q0 q2 q3, 0 for none. Each lies
+// in a half-space bounded by the plane through the diagonal q0 q2 across
+// the first triangle: the first on q1's side, the second on the other side
+// when q3 is there. Never for non-numbers or overflows.
+template <typename T>
+inline int triangleSurelyApart(const Vector3<T>& p_start, const Vector3<T>& p_end, const Vector3<T>& p_q0,
+                               const Vector3<T>& p_q1, const Vector3<T>& p_q2, const Vector3<T>& p_q3, T p_limit)
+{
+    const Vector3<T> diagonal = p_q2 - p_q0;
+    // Within the first triangle's plane, across the diagonal towards q1.
+    const Vector3<T> inward = diagonal.crossProduct((p_q1 - p_q0).crossProduct(diagonal));
+    const T bound = p_limit * p_limit * inward.getSquaredLength();
+    const T start = (p_start - p_q0).dotProduct(inward);
+    const T end = (p_end - p_q0).dotProduct(inward);
+    const T far = std::numeric_limits<T>::max();
+    if (!(start * start > bound && end * end > bound && bound <= far && start * start <= far && end * end <= far)) {
+        return 0;
+    }
+    if (start < 0 && end < 0) {
+        return 1;
+    }
+    return start > 0 && end > 0 && (p_q3 - p_q0).dotProduct(inward) <= 0 ? 2 : 0;
+}
+
 template <typename T>
 inline bool collideCapsuleWithQuad(const Vector3<T>& p_start, const Vector3<T>& p_end, const Vector3<T>& p_q0,
                                    const Vector3<T>& p_q1, const Vector3<T>& p_q2, const Vector3<T>& p_q3, T p_radius,
                                    Contact<T>& p_contact)
 {
+    // An axis beyond the diagonal q0 q2 by more than the radius and a margin
+    // far above the tests' rounding surely touches the triangle on the other
+    // side not, and that test is skipped.
+    // The margin is only worked out for an axis beyond the radius alone.
+    int apart = 0;
+    if (p_radius >= 0 && triangleSurelyApart(p_start, p_end, p_q0, p_q1, p_q2, p_q3, p_radius) != 0) {
+        const T limit = p_radius + static_cast<T>(1e-4) *
+                                       (1 + p_radius + largestMagnitude({&p_start, &p_end, &p_q0, &p_q1, &p_q2, &p_q3}));
+        apart = triangleSurelyApart(p_start, p_end, p_q0, p_q1, p_q2, p_q3, limit);
+    }
+    const bool firstApart = apart == 1;
+    const bool secondApart = apart == 2;
     Contact<T> first{};
     Contact<T> second{};
-    const bool hitFirst = collideCapsuleWithTriangle(p_start, p_end, p_q0, p_q1, p_q2, p_radius, first);
-    const bool hitSecond = collideCapsuleWithTriangle(p_start, p_end, p_q0, p_q2, p_q3, p_radius, second);
+    const bool hitFirst =
+        !firstApart && collideCapsuleWithTriangle(p_start, p_end, p_q0, p_q1, p_q2, p_radius, first);
+    const bool hitSecond =
+        !secondApart && collideCapsuleWithTriangle(p_start, p_end, p_q0, p_q2, p_q3, p_radius, second);
     return deeperOfTwo(hitFirst, first, hitSecond, second, p_contact);
 }
 
