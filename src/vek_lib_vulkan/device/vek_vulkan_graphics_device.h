@@ -632,6 +632,9 @@ public:
     // The std140 layout of the environment descriptor, computed at the first
     // environment buffer and dropped with the descriptor.
     Std140UniformLayout* m_environmentUniformLayout;
+    // The block a uniform buffer's update is written into before its upload,
+    // kept (grown only) across updates.
+    Array<uint8_t> m_uniformBlockScratch;
     IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
     IDeviceUniformBuffer* m_defaultTransformUniformBuffer;
     IDeviceImageTexture2D* m_emptyImageTexture2D;

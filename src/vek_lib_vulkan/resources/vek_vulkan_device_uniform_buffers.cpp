@@ -96,11 +96,14 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_d
     }
     buffer->m_bindingPoint = p_descriptor->getBindingPoint();
 
-    uint8_t* block = new uint8_t[blockSize];
+    if (m_uniformBlockScratch.getSize() < blockSize && !m_uniformBlockScratch.resize(blockSize)) {
+        VEK_LOG_WARN("Unable to allocate the uniform buffer block");
+        return 0;
+    }
+    uint8_t* block = m_uniformBlockScratch.getData();
     std::memset(block, 0, blockSize);
     layout.write(descriptors, values, m_glslGenerator, __PRETTY_FUNCTION__, block);
     const bool_t uploaded = buffer->uploadData(0, blockSize, block);
-    delete[] block;
     if (!uploaded) {
         VEK_LOG_WARN("Unable to upload uniform buffer data");
         return 0;

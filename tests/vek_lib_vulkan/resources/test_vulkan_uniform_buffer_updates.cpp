@@ -172,6 +172,41 @@ TEST_F(VulkanUniformBufferUpdatesTest, ANewSizeMakesTheBufferAnewAfterThePending
     created->release();
 }
 
+// Blocks are laid out one after another in the same memory: a smaller block
+// after a larger one has zeros in its gaps and tail, never the larger
+// block's bytes.
+TEST_F(VulkanUniformBufferUpdatesTest, ASmallerBlockAfterALargerOneKeepsItsZeros)
+{
+    UniformBlock large({VEK_VARIABLE_MATRIX4x4_FLOAT, VEK_VARIABLE_MATRIX4x4_FLOAT}, 1);
+    Matrix4x4<float> filled;
+    for (int i = 0; i < 16; ++i) {
+        filled.v[i] = 10.0f + i;
+    }
+    large.value(0)->setValueMatrix4x4Float(filled);
+    large.value(1)->setValueMatrix4x4Float(filled);
+    IDeviceUniformBuffer* first = m_device->createDeviceUniformBuffer(large.m_buffer, large.m_descriptor);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(128u, vulkanBuffer(first)->getBufferSize());
+
+    UniformBlock small({VEK_VARIABLE_FLOAT, VEK_VARIABLE_VECTOR3_FLOAT}, 2);
+    small.value(0)->setValueFloat(0.25f);
+    small.value(1)->setValueVector3Float(Vector3<float>(1, 2, 3));
+    IDeviceUniformBuffer* second = m_device->createDeviceUniformBuffer(small.m_buffer, small.m_descriptor);
+    ASSERT_NE(second, nullptr);
+    std::vector<uint8_t> expected(32, 0);
+    const float quarter = 0.25f;
+    std::memcpy(&expected[0], &quarter, 4);
+    const float vector[] = {1, 2, 3};
+    std::memcpy(&expected[16], vector, 12);
+    EXPECT_EQ(expected, readBack(second));
+    std::vector<uint8_t> larger(128, 0);
+    std::memcpy(&larger[0], filled.v, 64);
+    std::memcpy(&larger[64], filled.v, 64);
+    EXPECT_EQ(larger, readBack(first));
+    first->release();
+    second->release();
+}
+
 TEST_F(VulkanUniformBufferUpdatesTest, ABlockWithNothingLaidOutChangesNothing)
 {
     UniformBlock block({VEK_VARIABLE_MATRIX4x4_DOUBLE, VEK_VARIABLE_STRING}, 4);
