@@ -72,15 +72,12 @@ struct UnfoldedScene3DData {
     List<InstancePose3D<T>> m_instancePoses;
 };
 
-// Empties the record: releases the instance, element and parent of every
-// entry, first to last, frees the entries' storage (back to the array's
-// defaults), destroys the poses, zeroes the viewport and resets both
-// matrices to the identity.
+// Gives back the references p_records hold, in order; the records stay.
 template <typename T>
-void vek_clearUnfoldedScene3DData(UnfoldedScene3DData<T>& p_data)
+void vek_releaseUnfoldedRecordReferences(Array<UnfoldedElement3DMetadata<T>>& p_records)
 {
-    const UnfoldedElement3DMetadata<T>* records = p_data.m_elements.getData();
-    const size_t count = p_data.m_elements.getSize();
+    const UnfoldedElement3DMetadata<T>* records = p_records.getData();
+    const size_t count = p_records.getSize();
     for (size_t index = 0; index < count; ++index) {
         const UnfoldedElement3DMetadata<T>& record = records[index];
         if (record.m_instance != nullptr) {
@@ -93,6 +90,16 @@ void vek_clearUnfoldedScene3DData(UnfoldedScene3DData<T>& p_data)
             record.m_parent->release();
         }
     }
+}
+
+// Empties the record: releases the instance, element and parent of every
+// entry, first to last, frees the entries' storage (back to the array's
+// defaults), destroys the poses, zeroes the viewport and resets both
+// matrices to the identity.
+template <typename T>
+void vek_clearUnfoldedScene3DData(UnfoldedScene3DData<T>& p_data)
+{
+    vek_releaseUnfoldedRecordReferences(p_data.m_elements);
     p_data.m_elements.clear();
     p_data.m_instancePoses.clear();
     p_data.m_viewport = Rect<T>();

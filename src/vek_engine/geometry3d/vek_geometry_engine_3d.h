@@ -106,6 +106,12 @@ private:
     InstanceWalkBudget m_instanceWalkBudget;
     // The number of records the last updateTransforms made.
     size_t m_recordCountHint;
+
+public:
+    // False: each walk's records go into a new buffer (tests compare both).
+    bool_t m_keepRecordBuffer;
+
+private:
     ElementCasts3D<float> m_floatElementCasts;
     ElementCasts3D<double> m_doubleElementCasts;
     GeometryEngine3DReserved* m_reservedGeometryEngine3D;

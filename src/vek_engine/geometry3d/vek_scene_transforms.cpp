@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
 #include "vek_engine/animation/vek_scene_sequence_sampling.h"
 #include "vek_engine/geometry3d/vek_engine_scene_kinds.h"
@@ -59,8 +60,20 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
         return;
     }
     IScene3DReserved<T>* reserved = p_scene->getScene3DReserved();
-    reserved->clearUnfoldedData();
     UnfoldedScene3DData<T>& data = reserved->getMutableUnfoldedData();
+    // The scene's clearing with the records' buffer kept: their references
+    // go first, then the emptied array is set aside while the scene clears
+    // the rest, and comes back as the new walk's array.
+    Array<UnfoldedElement3DMetadata<T>> kept;
+    if (m_keepRecordBuffer) {
+        vek_releaseUnfoldedRecordReferences(data.m_elements);
+        data.m_elements.setSizeWithinCapacity(0);
+        kept.swap(data.m_elements);
+    }
+    reserved->clearUnfoldedData();
+    if (m_keepRecordBuffer) {
+        kept.swap(data.m_elements);
+    }
     // The last frame's record count sizes the new record array once,
     // instead of growing it (and copying the records) from empty.
     if (m_recordCountHint > 0) {

@@ -8,6 +8,7 @@
 
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
+#include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_element_transforms {
@@ -287,6 +288,88 @@ TEST(ElementTransformTest, CyclesAndNullEntriesArePassedOver)
     fixture.space()->getNodes()->popBack();
     back->setShortcutDeparture(String(), String(), 0);
     self->setShortcutDeparture(String(), String(), 0);
+}
+
+// The walk that keeps the records' buffer from frame to frame and the one
+// that takes a new buffer make the same records, poses and references on a
+// scene that changes between frames (moved, hidden, removed, re-parented);
+// the kept buffer is the same block while the record count does not grow.
+TEST(ElementTransformTest, KeptRecordBufferMakesTheSameRecords)
+{
+    EngineSetup setup;
+    using Change = void (*)(IElement3D<float>* p_space);
+    auto named = [](IElement3D<float>* p_space, const char* p_name) {
+        return dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String(p_name), 0, 1));
+    };
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"first", [](IElement3D<float>*) {}},
+        {"moved", [](IElement3D<float>* p_space) {
+             dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("b"), 0, 1))
+                 ->setTransform(placedAt(0, 4, 0));
+         }},
+        {"hidden", [](IElement3D<float>* p_space) {
+             dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("c"), 0, 1))->setHidden(1);
+         }},
+        {"removed", [](IElement3D<float>* p_space) {
+             EXPECT_TRUE(p_space->remove(p_space->findByNameAndIndex(String("d"), 0, 1)));
+         }},
+        {"re-parented", [](IElement3D<float>* p_space) {
+             IElement* moved = p_space->findByNameAndIndex(String("b"), 0, 1);
+             moved->addRef();
+             EXPECT_TRUE(p_space->findByNameAndIndex(String("a"), 0, 1)->remove(moved));
+             EXPECT_TRUE(p_space->pushBack(moved));
+             moved->release();
+         }},
+    };
+    std::vector<std::string> snapshots[2];
+    for (int keep = 0; keep < 2; ++keep) {
+        EngineFixture fixture;
+        GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(fixture.m_engine);
+        ASSERT_NE(nullptr, engine);
+        engine->m_keepRecordBuffer = keep;
+        IElement3D<float>* a = addChild3D(fixture.space(), "a");
+        a->setTransform(placedAt(1, 2, 3));
+        addChild3D(a, "b")->setParentTransform(1);
+        addChild3D(a, "c");
+        addChild3D(fixture.space(), "d");
+        IElement3D<float>* root = newElement3D("root");
+        addChild3D(root, "part")->setParentTransform(1);
+        ITemplate3D<float>* shown = fixture.addTemplate(root);
+        root->release();
+        fixture.addInstance(fixture.space(), "instance", shown->getGUID())->setTransform(placedAt(5, 0, 0));
+        const void* firstBuffer = nullptr;
+        for (const auto& change : changes) {
+            change.second(fixture.space());
+            ASSERT_TRUE(fixture.frame(0.016));
+            const UnfoldedScene3DData<float>& data = fixture.data();
+            std::string snapshot = std::string(change.first) + " poses " + std::to_string(data.m_instancePoses.getSize());
+            for (size_t index = 0; index < data.m_elements.getSize(); ++index) {
+                const UnfoldedElement3DMetadata<float>& entry = record(data, index);
+                snapshot += " | " + std::to_string(entry.m_kind) + ":" + entry.m_element->getName().getData() + " parent " +
+                            (entry.m_parent != nullptr ? entry.m_parent->getName().getData() : "-") + " instance " +
+                            (entry.m_instance != nullptr ? entry.m_instance->getName().getData() : "-") + " pose " +
+                            (entry.m_pose != nullptr ? "1" : "0") + " visible " + std::to_string(entry.m_visible) +
+                            " clear " + std::to_string(entry.m_clearDepthBuffer) + " count " +
+                            std::to_string(entry.m_element->getReferenceCount());
+                for (uint32_t value = 0; value < Matrix4x4<float>::kElementCount; ++value) {
+                    snapshot += " " + std::to_string(entry.m_matrix.v[value]);
+                }
+            }
+            snapshots[keep].push_back(snapshot);
+            const void* buffer = const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData();
+            if (keep == 1 && firstBuffer != nullptr) {
+                EXPECT_EQ(firstBuffer, buffer) << change.first;
+            }
+            firstBuffer = buffer;
+        }
+        // The records' references go with the scene's clearing.
+        IElement3D<float>* c = named(fixture.space(), "c");
+        const uint32_t held = c->getReferenceCount();
+        fixture.m_scene->getScene3DReserved()->clearUnfoldedData();
+        snapshots[keep].push_back("cleared " + std::to_string(a->getReferenceCount()) + " " +
+                                  std::to_string(held - c->getReferenceCount()));
+    }
+    EXPECT_EQ(snapshots[0], snapshots[1]);
 }
 
 }  // namespace test_element_transforms
