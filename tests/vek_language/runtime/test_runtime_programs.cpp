@@ -17,6 +17,7 @@
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_test_ansi_c_programs.h"
 #include "vek_language/ansi_c/vek_test_csmith_corpus.h"
+#include "vek_language/runtime/vek_test_runtime_main_run.h"
 #include "vek_language/runtime/vek_test_runtime_programs.h"
 #include "vek_test_owned.h"
 
@@ -178,16 +179,7 @@ protected:
     LanguageSetup m_setup;
 };
 
-// A program, what it prints, and how its run ends.
-struct ProgramCase {
-    const char* m_name;
-    const char* m_source;
-    const char* m_output;
-    // Empty for a run that ends well with 0; else the message after its
-    // "line:column: " prefix and its line.
-    const char* m_message;
-    size_t m_line;
-};
+using ProgramCase = vek_test::MainCase;
 
 void expectProgramOutcome(const ProgramCase& p_case)
 {
@@ -196,16 +188,9 @@ void expectProgramOutcome(const ProgramCase& p_case)
     ASSERT_TRUE(run.m_parsed) << run.m_parseErrors;
     EXPECT_EQ(run.m_output, p_case.m_output);
     if (p_case.m_message[0] == '\0') {
-        EXPECT_TRUE(run.m_succeeded) << run.m_error;
         EXPECT_TRUE(run.m_hasReturnValue);
-        EXPECT_EQ(run.m_returnValue, 0);
-        return;
     }
-    EXPECT_FALSE(run.m_succeeded);
-    const size_t separator = run.m_error.find(": ");
-    ASSERT_NE(separator, std::string::npos) << run.m_error;
-    EXPECT_EQ(run.m_error.substr(separator + 2), p_case.m_message);
-    EXPECT_EQ(run.m_error.substr(0, run.m_error.find(':')), std::to_string(p_case.m_line)) << run.m_error;
+    vek_test::expectRunEnd(p_case, run.m_succeeded, run.m_returnValue, run.m_error);
 }
 
 }  // namespace

@@ -99,19 +99,25 @@ struct MainCase {
     size_t m_line;
 };
 
+// How a run of a case ends: well with 0, or with the case's message and line.
+inline void expectRunEnd(const MainCase& p_case, bool p_succeeded, int32_t p_value, const std::string& p_error)
+{
+    if (p_case.m_message[0] == '\0') {
+        EXPECT_TRUE(p_succeeded) << p_error;
+        EXPECT_EQ(p_value, 0);
+        return;
+    }
+    EXPECT_FALSE(p_succeeded);
+    const size_t separator = p_error.find(": ");
+    ASSERT_NE(separator, std::string::npos) << p_error;
+    EXPECT_EQ(p_error.substr(separator + 2), p_case.m_message);
+    EXPECT_EQ(p_error.substr(0, p_error.find(':')), std::to_string(p_case.m_line)) << p_error;
+}
+
 inline void expectMainOutcome(const MainCase& p_case, const MainRun& p_run)
 {
     EXPECT_EQ(p_run.m_output, p_case.m_output);
-    if (p_case.m_message[0] == '\0') {
-        EXPECT_TRUE(p_run.m_succeeded) << p_run.m_error;
-        EXPECT_EQ(p_run.m_value, 0);
-        return;
-    }
-    EXPECT_FALSE(p_run.m_succeeded);
-    const size_t separator = p_run.m_error.find(": ");
-    ASSERT_NE(separator, std::string::npos) << p_run.m_error;
-    EXPECT_EQ(p_run.m_error.substr(separator + 2), p_case.m_message);
-    EXPECT_EQ(p_run.m_error.substr(0, p_run.m_error.find(':')), std::to_string(p_case.m_line)) << p_run.m_error;
+    expectRunEnd(p_case, p_run.m_succeeded, p_run.m_value, p_run.m_error);
 }
 
 }  // namespace vek_test
