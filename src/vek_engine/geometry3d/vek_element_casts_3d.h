@@ -11,6 +11,19 @@ namespace vek {
 template <typename T>
 using ElementCasts3D = ObjectCasts<IElement3D<T>>;
 
+template <typename T>
+class IInstanceElement3D;
+template <typename T>
+class IMultiAspectElement3D;
+
+// The kinds the walks ask of every element they enter (after its class
+// GUIDs tell that the cast can succeed).
+template <typename T>
+struct ElementKindCasts3D {
+    ObjectCasts<IInstanceElement3D<T>> m_instance;
+    ObjectCasts<IMultiAspectElement3D<T>> m_multiAspect;
+};
+
 }  // namespace vek
 
 #endif

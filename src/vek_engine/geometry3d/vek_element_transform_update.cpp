@@ -149,7 +149,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     // Class GUIDs first: a failing dynamic_cast walks the whole class
     // hierarchy.
     IInstanceElement3D<T>* instance = element->findClassGUID(IInstanceElement3D<T>::getClassGUIDStatic())
-                                          ? dynamic_cast<IInstanceElement3D<T>*>(element)
+                                          ? castToInstance<T>(element)
                                           : nullptr;
     IElement3D<T>* templateRoot = instance != nullptr ? instance->getUnfoldedAspect() : nullptr;
     if (templateRoot == nullptr) {
@@ -310,7 +310,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     };
     IMultiAspectElement3D<T>* multiAspect =
         element->findClassGUID(IMultiAspectElement3D<T>::getClassGUIDStatic())
-            ? dynamic_cast<IMultiAspectElement3D<T>*>(element)
+            ? castToMultiAspect<T>(element)
             : nullptr;
     if (multiAspect != nullptr) {
         Array<ObjectGUIDReference>* layers = multiAspect->getSelectedElementLayers();

@@ -39,6 +39,7 @@ GeometryEngine3D::GeometryEngine3D()
       m_instanceWalkBudget(),
       m_recordCountHint(0),
       m_keepRecordBuffer(1),
+      m_castKindsThroughTables(1),
       m_reservedGeometryEngine3D(nullptr)
 {
     m_viewMatrix.setIdentity();

@@ -74,6 +74,25 @@ public:
         }
     }
 
+    // p_element as an instance or a multi-aspect element, or null: the
+    // dynamic_cast's result, through the kind tables.
+    template <typename T>
+    IInstanceElement3D<T>* castToInstance(IElement3D<T>* p_element)
+    {
+        if (!m_castKindsThroughTables) {
+            return dynamic_cast<IInstanceElement3D<T>*>(p_element);
+        }
+        return kindCasts<T>().m_instance.cast(static_cast<IObject*>(p_element));
+    }
+    template <typename T>
+    IMultiAspectElement3D<T>* castToMultiAspect(IElement3D<T>* p_element)
+    {
+        if (!m_castKindsThroughTables) {
+            return dynamic_cast<IMultiAspectElement3D<T>*>(p_element);
+        }
+        return kindCasts<T>().m_multiAspect.cast(static_cast<IObject*>(p_element));
+    }
+
     // Members the private part and the algorithms' files reach.
     IObject* m_currentScene;
     double m_sequenceTime;
@@ -110,10 +129,25 @@ private:
 public:
     // False: each walk's records go into a new buffer (tests compare both).
     bool_t m_keepRecordBuffer;
+    // False: the walks' kind casts are plain dynamic_casts (tests compare
+    // both).
+    bool_t m_castKindsThroughTables;
 
 private:
     ElementCasts3D<float> m_floatElementCasts;
     ElementCasts3D<double> m_doubleElementCasts;
+    ElementKindCasts3D<float> m_floatKindCasts;
+    ElementKindCasts3D<double> m_doubleKindCasts;
+
+    template <typename T>
+    ElementKindCasts3D<T>& kindCasts()
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatKindCasts;
+        } else {
+            return m_doubleKindCasts;
+        }
+    }
     GeometryEngine3DReserved* m_reservedGeometryEngine3D;
 };
 

@@ -35,11 +35,11 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
     // Class GUIDs first: a failing dynamic_cast walks the whole class
     // hierarchy.
     IInstanceElement3D<T>* instance = p_element->findClassGUID(IInstanceElement3D<T>::getClassGUIDStatic())
-                                          ? dynamic_cast<IInstanceElement3D<T>*>(p_element)
+                                          ? castToInstance<T>(p_element)
                                           : nullptr;
     IMultiAspectElement3D<T>* multiAspect =
         instance == nullptr && p_element->findClassGUID(IMultiAspectElement3D<T>::getClassGUIDStatic())
-            ? dynamic_cast<IMultiAspectElement3D<T>*>(p_element)
+            ? castToMultiAspect<T>(p_element)
             : nullptr;
     if (instance != nullptr) {
         ObjectGUIDReference& reference = instance->getMutableReference();

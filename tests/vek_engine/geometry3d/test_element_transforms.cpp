@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_i_element_aspect.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
@@ -57,6 +59,26 @@ std::vector<std::string> recordNames(const UnfoldedScene3DData<float>& p_data)
 const UnfoldedElement3DMetadata<float>& record(const UnfoldedScene3DData<float>& p_data, size_t p_index)
 {
     return const_cast<Array<UnfoldedElement3DMetadata<float>>&>(p_data.m_elements).getData()[p_index];
+}
+
+// Every record of p_data (kind, names, pose, flags, references, matrix bits)
+// and the pose count, as one line.
+std::string recordsSnapshot(const UnfoldedScene3DData<float>& p_data)
+{
+    std::string snapshot = " poses " + std::to_string(p_data.m_instancePoses.getSize());
+    for (size_t index = 0; index < p_data.m_elements.getSize(); ++index) {
+        const UnfoldedElement3DMetadata<float>& entry = record(p_data, index);
+        snapshot += " | " + std::to_string(entry.m_kind) + ":" + entry.m_element->getName().getData() + " parent " +
+                    (entry.m_parent != nullptr ? entry.m_parent->getName().getData() : "-") + " instance " +
+                    (entry.m_instance != nullptr ? entry.m_instance->getName().getData() : "-") + " pose " +
+                    (entry.m_pose != nullptr ? "1" : "0") + " visible " + std::to_string(entry.m_visible) +
+                    " clear " + std::to_string(entry.m_clearDepthBuffer) + " count " +
+                    std::to_string(entry.m_element->getReferenceCount());
+        for (uint32_t value = 0; value < Matrix4x4<float>::kElementCount; ++value) {
+            snapshot += " " + std::to_string(entry.m_matrix.v[value]);
+        }
+    }
+    return snapshot;
 }
 
 }  // namespace
@@ -342,20 +364,7 @@ TEST(ElementTransformTest, KeptRecordBufferMakesTheSameRecords)
             change.second(fixture.space());
             ASSERT_TRUE(fixture.frame(0.016));
             const UnfoldedScene3DData<float>& data = fixture.data();
-            std::string snapshot = std::string(change.first) + " poses " + std::to_string(data.m_instancePoses.getSize());
-            for (size_t index = 0; index < data.m_elements.getSize(); ++index) {
-                const UnfoldedElement3DMetadata<float>& entry = record(data, index);
-                snapshot += " | " + std::to_string(entry.m_kind) + ":" + entry.m_element->getName().getData() + " parent " +
-                            (entry.m_parent != nullptr ? entry.m_parent->getName().getData() : "-") + " instance " +
-                            (entry.m_instance != nullptr ? entry.m_instance->getName().getData() : "-") + " pose " +
-                            (entry.m_pose != nullptr ? "1" : "0") + " visible " + std::to_string(entry.m_visible) +
-                            " clear " + std::to_string(entry.m_clearDepthBuffer) + " count " +
-                            std::to_string(entry.m_element->getReferenceCount());
-                for (uint32_t value = 0; value < Matrix4x4<float>::kElementCount; ++value) {
-                    snapshot += " " + std::to_string(entry.m_matrix.v[value]);
-                }
-            }
-            snapshots[keep].push_back(snapshot);
+            snapshots[keep].push_back(std::string(change.first) + recordsSnapshot(data));
             const void* buffer = const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData();
             if (keep == 1 && firstBuffer != nullptr) {
                 EXPECT_EQ(firstBuffer, buffer) << change.first;
@@ -370,6 +379,91 @@ TEST(ElementTransformTest, KeptRecordBufferMakesTheSameRecords)
                                   std::to_string(held - c->getReferenceCount()));
     }
     EXPECT_EQ(snapshots[0], snapshots[1]);
+}
+
+// The walks' kind casts through their tables and through dynamic_cast make
+// the same records, poses and world matrices over plain, instance, nested
+// instance and multi-aspect elements, on a scene that changes between frames
+// (moved, hidden, removed, re-parented, a layer shown).
+TEST(ElementTransformTest, KindCastTablesMakeTheSameRecords)
+{
+    EngineSetup setup;
+    auto named = [](IElement3D<float>* p_space, const char* p_name) {
+        return dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String(p_name), 0, 1));
+    };
+    using Change = void (*)(IElement3D<float>* p_space, IMultiAspectElement3D<float>* p_owner);
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"first", [](IElement3D<float>*, IMultiAspectElement3D<float>*) {}},
+        {"moved", [](IElement3D<float>* p_space, IMultiAspectElement3D<float>*) {
+             dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("outer"), 0, 1))
+                 ->setTransform(placedAt(0, 4, 0));
+         }},
+        {"hidden", [](IElement3D<float>* p_space, IMultiAspectElement3D<float>*) {
+             dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("c"), 0, 1))->setHidden(1);
+         }},
+        {"layer shown", [](IElement3D<float>*, IMultiAspectElement3D<float>* p_owner) {
+             EXPECT_EQ(1, p_owner->setSelectedAspectAction(String("Normal")));
+         }},
+        {"removed", [](IElement3D<float>* p_space, IMultiAspectElement3D<float>*) {
+             EXPECT_TRUE(p_space->remove(p_space->findByNameAndIndex(String("second"), 0, 1)));
+         }},
+        {"re-parented", [](IElement3D<float>* p_space, IMultiAspectElement3D<float>*) {
+             IElement* moved = p_space->findByNameAndIndex(String("outer"), 0, 1);
+             moved->addRef();
+             EXPECT_TRUE(p_space->remove(moved));
+             EXPECT_TRUE(p_space->findByNameAndIndex(String("a"), 0, 1)->pushBack(moved));
+             moved->release();
+         }},
+    };
+    std::vector<std::string> snapshots[2];
+    for (int tables = 0; tables < 2; ++tables) {
+        EngineFixture fixture;
+        GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(fixture.m_engine);
+        ASSERT_NE(nullptr, engine);
+        engine->m_castKindsThroughTables = tables;
+        IElement3D<float>* a = addChild3D(fixture.space(), "a");
+        a->setTransform(placedAt(1, 2, 3));
+        addChild3D(a, "b")->setParentTransform(1);
+        addChild3D(a, "c");
+        IMultiAspectElement3D<float>* owner = addChild3D<IMultiAspectElement3D<float>>(fixture.space(), "owner");
+        IElement3D<float>* layer = addChild3D(owner, "layer");
+        layer->setParentTransform(1);
+        IElementAspect* aspect = vek_createObject<IElementAspect>();
+        aspect->setAction(String("Normal"));
+        aspect->setState(String("Normal"));
+        aspect->setFeature(String("Normal"));
+        aspect->addElementLayer(layer->getGUID());
+        EXPECT_EQ(1, owner->pushBackAspect(aspect));
+        aspect->release();
+        IElement3D<float>* innerRoot = newElement3D("innerRoot");
+        addChild3D(innerRoot, "innerPart")->setParentTransform(1);
+        ITemplate3D<float>* inner = fixture.addTemplate(innerRoot);
+        innerRoot->release();
+        IElement3D<float>* root = newElement3D("root");
+        addChild3D(root, "part")->setParentTransform(1);
+        fixture.addInstance(root, "nested", inner->getGUID())->setTransform(placedAt(0, 0, 2));
+        ITemplate3D<float>* shown = fixture.addTemplate(root);
+        root->release();
+        fixture.addInstance(fixture.space(), "outer", shown->getGUID())->setTransform(placedAt(5, 0, 0));
+        fixture.addInstance(fixture.space(), "second", shown->getGUID())->setTransform(placedAt(-5, 0, 0));
+        for (const auto& change : changes) {
+            change.second(fixture.space(), owner);
+            ASSERT_TRUE(fixture.frame(0.016));
+            std::string snapshot = std::string(change.first) + recordsSnapshot(fixture.data());
+            for (const char* name : {"a", "b", "layer", "outer"}) {
+                const Matrix4x4<float>& world = named(fixture.space(), name)->getElement3DReserved()->getWorldMatrix();
+                snapshot += std::string(" ") + name;
+                for (uint32_t value = 0; value < Matrix4x4<float>::kElementCount; ++value) {
+                    snapshot += " " + std::to_string(world.v[value]);
+                }
+            }
+            snapshots[tables].push_back(snapshot);
+        }
+    }
+    EXPECT_EQ(snapshots[0], snapshots[1]);
+    // The scene reached every kind the tables answer for.
+    EXPECT_NE(std::string::npos, snapshots[1][3].find(":layer"));
+    EXPECT_NE(std::string::npos, snapshots[1][0].find(":innerPart"));
 }
 
 }  // namespace test_element_transforms
