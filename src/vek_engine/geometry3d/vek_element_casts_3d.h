@@ -15,13 +15,16 @@ template <typename T>
 class IInstanceElement3D;
 template <typename T>
 class IMultiAspectElement3D;
+template <typename T>
+class ITemplate3D;
 
 // The kinds the walks ask of every element they enter (after its class
-// GUIDs tell that the cast can succeed).
+// GUIDs tell that the cast can succeed), and of every instance's template.
 template <typename T>
 struct ElementKindCasts3D {
     ObjectCasts<IInstanceElement3D<T>> m_instance;
     ObjectCasts<IMultiAspectElement3D<T>> m_multiAspect;
+    ObjectCasts<ITemplate3D<T>> m_template;
 };
 
 }  // namespace vek

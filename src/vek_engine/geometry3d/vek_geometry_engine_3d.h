@@ -74,8 +74,8 @@ public:
         }
     }
 
-    // p_element as an instance or a multi-aspect element, or null: the
-    // dynamic_cast's result, through the kind tables.
+    // p_element as an instance or a multi-aspect element, p_resource as a
+    // template, or null: the dynamic_cast's result, through the kind tables.
     template <typename T>
     IInstanceElement3D<T>* castToInstance(IElement3D<T>* p_element)
     {
@@ -91,6 +91,23 @@ public:
             return dynamic_cast<IMultiAspectElement3D<T>*>(p_element);
         }
         return kindCasts<T>().m_multiAspect.cast(static_cast<IObject*>(p_element));
+    }
+
+    template <typename T>
+    ITemplate3D<T>* castToTemplate(IResource* p_resource)
+    {
+        if (!m_castKindsThroughTables) {
+            return dynamic_cast<ITemplate3D<T>*>(p_resource);
+        }
+        return kindCasts<T>().m_template.cast(p_resource);
+    }
+    // The top-level interface as a 3D geometry engine, or null.
+    IGeometryEngine3D* topLevelEngine()
+    {
+        if (!m_castKindsThroughTables) {
+            return dynamic_cast<IGeometryEngine3D*>(getTopLevelInterface());
+        }
+        return m_topLevelCasts.cast(getTopLevelInterface());
     }
 
     // Members the private part and the algorithms' files reach.
@@ -138,6 +155,7 @@ private:
     ElementCasts3D<double> m_doubleElementCasts;
     ElementKindCasts3D<float> m_floatKindCasts;
     ElementKindCasts3D<double> m_doubleKindCasts;
+    ObjectCasts<IGeometryEngine3D> m_topLevelCasts;
 
     template <typename T>
     ElementKindCasts3D<T>& kindCasts()

@@ -44,9 +44,9 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
     if (instance != nullptr) {
         ObjectGUIDReference& reference = instance->getMutableReference();
         const bool_t wasSet = reference.isGUIDSet();
-        IGeometryEngine3D* topLevel = dynamic_cast<IGeometryEngine3D*>(getTopLevelInterface());
+        IGeometryEngine3D* topLevel = topLevelEngine();
         IResource* found = (topLevel != nullptr ? topLevel : this)->relocateTemplateReference(&reference);
-        ITemplate3D<T>* relocated = dynamic_cast<ITemplate3D<T>*>(found);
+        ITemplate3D<T>* relocated = castToTemplate<T>(found);
         if (found == nullptr) {
             if (wasSet) {
                 instance->setUnfoldedAspect(nullptr);
