@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -124,6 +125,67 @@ bool_t addMemberFields(RuntimeContext& p_context, const VariableAndOrFunctionDec
     return 1;
 }
 
+// A scalar or pointer: an object without children.
+bool_t isPlainScalar(const RuntimeType& p_type)
+{
+    return p_type.m_kind == RUNTIME_TYPE_KIND_POINTER ||
+           (p_type.m_kind == RUNTIME_TYPE_KIND_BASIC && p_type.m_aggregateId == 0);
+}
+
+bool_t refuseArray(RuntimeContext& p_context)
+{
+    return p_context.reportError(p_context.m_currentNode,
+                                 String("Unable to allocate script array within the runtime limit"));
+}
+
+// The p_count elements of a scalar array, counted and charged as one
+// creation each. The first is made from the type; the rest are copies of
+// it, made in their slots in one pass over the buffer.
+bool_t createScalarElements(RuntimeContext& p_context, RuntimeVariable& p_array, const RuntimeType& p_elementType,
+                            uint64_t p_count, uint64_t p_depth)
+{
+    if (p_count > SIZE_MAX / sizeof(RuntimeVariable)) {
+        return refuseArray(p_context);
+    }
+    const uint64_t bytes = p_count * sizeof(RuntimeVariable);
+    if (!p_context.holdObjectBytes(bytes)) {
+        return refuseArray(p_context);
+    }
+    Allocator* allocator = vek_getRuntimeObjectAllocator();
+    RuntimeVariable* elements =
+        static_cast<RuntimeVariable*>(vek_allocateWithAllocator(allocator, static_cast<size_t>(bytes)));
+    if (elements == nullptr) {
+        p_context.m_objects.m_objectBytes -= bytes;
+        return refuseArray(p_context);
+    }
+    const size_t count = static_cast<size_t>(p_count);
+    RuntimeVariable* first = new (elements) RuntimeVariable();
+    first->m_parent = &p_array;
+    size_t made = 1;
+    bool_t created = p_context.createScriptObject(*first, p_elementType, p_depth);
+    for (; created && made < count; ++made) {
+        if (!p_context.consumeSteps(1)) {
+            // Linked, as a creation refused at its step leaves it.
+            RuntimeVariable* refused = new (elements + made) RuntimeVariable();
+            refused->m_parent = &p_array;
+            refused->m_indexInParent = made;
+            ++made;
+            created = 0;
+            break;
+        }
+        RuntimeVariable* element = new (elements + made) RuntimeVariable(*first);
+        element->m_indexInParent = made;
+    }
+    // A failed creation leaves the rest as fresh records.
+    for (size_t i = made; i < count; ++i) {
+        new (elements + i) RuntimeVariable();
+    }
+    p_array.m_children.attach(elements, count);
+    p_array.m_children.setAllocator(allocator);
+    p_array.m_children.setStorageMode(ARRAY_STORAGE_FITTED, 0);
+    return created;
+}
+
 }  // namespace runtime_script_objects_detail
 
 bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type, uint64_t p_depth)
@@ -156,10 +218,16 @@ bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const Run
             return reportError(m_currentNode, String("Runtime requires a complete array type"));
         }
         const uint64_t limit = m_stepsLeft < detail::kMaxArrayElements ? m_stepsLeft : detail::kMaxArrayElements;
+        const RuntimeType& elementType = *p_type.m_elementType;
+        if (detail::isPlainScalar(elementType)) {
+            if (count > limit) {
+                return reportError(m_currentNode, String("Unable to allocate script array within the runtime limit"));
+            }
+            return detail::createScalarElements(*this, p_variable, elementType, count, p_depth + 1);
+        }
         if (count > limit || !sizeObjectChildren(p_variable.m_children, count)) {
             return reportError(m_currentNode, String("Unable to allocate script array within the runtime limit"));
         }
-        const RuntimeType& elementType = *p_type.m_elementType;
         RuntimeVariable* elements = p_variable.m_children.getData();
         for (uint64_t i = 0; i < count; ++i) {
             RuntimeVariable& element = elements[i];

@@ -1,6 +1,7 @@
 #include "vek_language/runtime/vek_runtime_storage.h"
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "vek_common/base/vek_log.h"
@@ -82,24 +83,44 @@ RuntimeVariable::~RuntimeVariable()
     m_children.clear();
 }
 
+namespace runtime_storage_detail {
+
+// The values of one object's own cell, as resetStorage leaves them.
+inline void resetCellValues(RuntimeScalarCell& p_cell, bool_t p_initialised)
+{
+    p_cell.m_intValue = 0;
+    p_cell.m_integerBits = 0;
+    // All bits zero: 0.0L, stored without the x87 unit.
+    std::memset(static_cast<void*>(&p_cell.m_floatingValue), 0, sizeof(p_cell.m_floatingValue));
+    p_cell.m_pointer.m_objectId = 0;
+    p_cell.m_pointer.m_index = 0;
+    p_cell.m_pointer.m_pointeeType = p_cell.m_declaredPointeeType;
+    p_cell.m_pointer.m_isConst = p_cell.m_declaredPointeeType != nullptr ? p_cell.m_declaredPointeeType->m_isConst : 0;
+    p_cell.m_pointer.m_isElementPointer = 0;
+    p_cell.m_functionName = nullptr;
+    if (p_cell.m_functionSignature != nullptr) {
+        p_cell.m_functionSignature.reset();
+    }
+    p_cell.m_isInitialised = p_initialised;
+}
+
+}  // namespace runtime_storage_detail
+
 void RuntimeVariable::resetStorage(bool_t p_initialised)
 {
-    m_cell.m_intValue = 0;
-    m_cell.m_integerBits = 0;
-    m_cell.m_floatingValue = 0.0L;
-    m_cell.m_pointer.m_objectId = 0;
-    m_cell.m_pointer.m_index = 0;
-    m_cell.m_pointer.m_pointeeType = m_cell.m_declaredPointeeType;
-    m_cell.m_pointer.m_isConst = m_cell.m_declaredPointeeType != nullptr ? m_cell.m_declaredPointeeType->m_isConst : 0;
-    m_cell.m_pointer.m_isElementPointer = 0;
-    m_cell.m_functionName = nullptr;
-    m_cell.m_functionSignature.reset();
-    m_cell.m_isInitialised = p_initialised;
-
+    runtime_storage_detail::resetCellValues(m_cell, p_initialised);
     const size_t count = m_children.getSize();
     m_activeMember = (m_isUnion && count != 0 && p_initialised) ? 0 : -1;
     for (size_t i = 0; i < count; ++i) {
-        m_children.m_data[i].resetStorage(p_initialised && (!m_isUnion || i == 0));
+        RuntimeVariable& child = m_children.m_data[i];
+        const bool_t initialised = p_initialised && (!m_isUnion || i == 0);
+        // A scalar child in place; others through their own tree.
+        if (child.m_children.m_size == 0) {
+            runtime_storage_detail::resetCellValues(child.m_cell, initialised);
+            child.m_activeMember = -1;
+        } else {
+            child.resetStorage(initialised);
+        }
     }
 }
 

@@ -237,6 +237,119 @@ TEST_F(RuntimeObjectsTest, PointerAndConstObjectsTakeTheirType)
     EXPECT_EQ(m_run.m_context.m_stepsLeft, 999999u);
 }
 
+// Stops the run at the m_stopAt-th poll.
+struct CancelCount {
+    uint64_t m_polls = 0;
+    uint64_t m_stopAt = 0;
+};
+
+bool_t countPoll(void* p_userData)
+{
+    CancelCount& count = *static_cast<CancelCount*>(p_userData);
+    ++count.m_polls;
+    return count.m_polls == count.m_stopAt;
+}
+
+// What an element record holds, as the fields that reads, stores and
+// pointers look at.
+void expectSameRecord(const RuntimeVariable& p_element, const RuntimeVariable& p_expected)
+{
+    EXPECT_EQ(p_element.m_parent, p_expected.m_parent);
+    EXPECT_EQ(p_element.m_indexInParent, p_expected.m_indexInParent);
+    EXPECT_EQ(p_element.m_isConst, p_expected.m_isConst);
+    EXPECT_EQ(p_element.m_isArray, p_expected.m_isArray);
+    EXPECT_EQ(p_element.m_isUnion, p_expected.m_isUnion);
+    EXPECT_EQ(p_element.m_activeMember, p_expected.m_activeMember);
+    EXPECT_EQ(p_element.m_declarationPosition, p_expected.m_declarationPosition);
+    EXPECT_EQ(p_element.m_addressId, p_expected.m_addressId);
+    EXPECT_EQ(p_element.m_children.getSize(), p_expected.m_children.getSize());
+    EXPECT_TRUE(vek::vek_isRuntimeTypeIdentical(p_element.m_type, p_expected.m_type));
+    EXPECT_EQ(p_element.m_type.m_elementType, p_expected.m_type.m_elementType);
+    const vek::RuntimeScalarCell& cell = p_element.m_cell;
+    const vek::RuntimeScalarCell& expected = p_expected.m_cell;
+    EXPECT_EQ(cell.m_intValue, expected.m_intValue);
+    EXPECT_EQ(cell.m_builtinType, expected.m_builtinType);
+    EXPECT_EQ(cell.m_bitWidth, expected.m_bitWidth);
+    EXPECT_EQ(cell.m_isInitialised, expected.m_isInitialised);
+    EXPECT_EQ(cell.m_isPointer, expected.m_isPointer);
+    EXPECT_EQ(cell.m_isUnsignedBitField, expected.m_isUnsignedBitField);
+    EXPECT_EQ(cell.m_integerBits, expected.m_integerBits);
+    EXPECT_EQ(cell.m_aggregateId, expected.m_aggregateId);
+    EXPECT_EQ(cell.m_declaredSignature, expected.m_declaredSignature);
+    EXPECT_EQ(cell.m_functionName, expected.m_functionName);
+    EXPECT_EQ(cell.m_functionSignature, expected.m_functionSignature);
+    EXPECT_EQ(cell.m_pointer.m_objectId, expected.m_pointer.m_objectId);
+    EXPECT_EQ(cell.m_pointer.m_index, expected.m_pointer.m_index);
+    EXPECT_EQ(cell.m_pointer.m_pointeeType, expected.m_pointer.m_pointeeType);
+    EXPECT_EQ(cell.m_pointer.m_isConst, expected.m_pointer.m_isConst);
+    EXPECT_EQ(cell.m_pointer.m_isElementPointer, expected.m_pointer.m_isElementPointer);
+    EXPECT_EQ(cell.m_declaredPointeeType, expected.m_declaredPointeeType);
+    EXPECT_EQ(cell.m_floatingValue, expected.m_floatingValue);
+}
+
+// The elements of a scalar array are the records that building each one
+// from its type gives, at the same steps and polls; a poll that stops the
+// run partway leaves the element it stopped at linked but empty, and
+// those after it fresh.
+TEST_F(RuntimeObjectsTest, ScalarArrayElementsAreTheRecordsTheirTypeBuilds)
+{
+    RuntimeType function;
+    function.m_kind = vek::RUNTIME_TYPE_KIND_FUNCTION;
+    function.m_signature = std::make_shared<vek::RuntimeFunctionSignature>();
+    struct Row {
+        const char* m_name;
+        RuntimeType m_element;
+        uint64_t m_count;
+        // 0: no stop.
+        uint64_t m_stopAt;
+    };
+    const Row rows[] = {
+        {"int", basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_INT), 4, 0},
+        {"const char", basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_CHAR, true), 3, 0},
+        {"long double", basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_LONG_DOUBLE), 2, 0},
+        {"one int", basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_INT), 1, 0},
+        {"pointer to const double", pointerTo(basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_DOUBLE, true)), 3, 0},
+        {"function pointer", pointerTo(function), 3, 0},
+        {"stopped at the third element", basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_INT), 5, 4},
+        {"stopped at the first element", pointerTo(basicType(vek::VEK_ANSI_C_BUILTIN_TYPE_INT)), 3, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        const RuntimeType type = arrayOf(row.m_element, row.m_count);
+        TestRuntimeContext run;
+        CancelCount polls;
+        polls.m_stopAt = row.m_stopAt;
+        run.m_context.m_cancelCallback = &countPoll;
+        run.m_context.m_cancelUserData = &polls;
+        RuntimeVariable array;
+        const bool_t created = run.m_context.createScriptObject(array, type, 0);
+        EXPECT_EQ(created != 0, row.m_stopAt == 0);
+        EXPECT_EQ(run.error(), row.m_stopAt == 0 ? "" : "C script execution cancelled");
+        const uint64_t charged = row.m_stopAt == 0 ? row.m_count + 1 : row.m_stopAt - 1;
+        EXPECT_EQ(polls.m_polls, row.m_stopAt == 0 ? row.m_count + 1 : row.m_stopAt);
+        EXPECT_EQ(run.m_context.m_stepsLeft, 1000000u - charged);
+        EXPECT_EQ(run.m_context.m_objects.m_objectBytes, row.m_count * sizeof(RuntimeVariable));
+        ASSERT_EQ(array.m_children.getSize(), row.m_count);
+        EXPECT_EQ(array.m_children.getCapacity(), row.m_count);
+        EXPECT_EQ(vek::vek_getRuntimeObjectBytes(array), row.m_count * sizeof(RuntimeVariable));
+        // Elements made before the stop: the polls after the array's own.
+        const uint64_t made = row.m_stopAt == 0 ? row.m_count : row.m_stopAt - 2;
+        for (uint64_t i = 0; i < row.m_count; ++i) {
+            SCOPED_TRACE(testing::Message() << "element " << i);
+            TestRuntimeContext single;
+            RuntimeVariable expected;
+            if (i <= made && i < row.m_count) {
+                expected.m_parent = &array;
+                expected.m_indexInParent = i;
+            }
+            if (i < made) {
+                ASSERT_TRUE(single.m_context.createScriptObject(expected, row.m_element, 1)) << single.error();
+            }
+            expectSameRecord(child(array, static_cast<size_t>(i)), expected);
+        }
+    }
+}
+
 // ---- struct and union layouts ----
 
 const char* const kAggregates =
