@@ -75,6 +75,14 @@ bool_t vek_vulkanCloseStagingBuffer(VulkanGraphicsDevice& p_device, const Vulkan
                                     const VkBuffer* p_targets, const VkBufferCopy* p_regions, size_t p_count,
                                     const char* p_function);
 
+// Copies p_size bytes of p_data into the next slice of the device's uniform
+// staging arena (made, or made larger, when the slice does not fit) and
+// records their copy to p_offset of p_target in the upload command buffer.
+// A larger arena takes over; the old one goes once the uploads have run.
+// False for no bytes; Vulkan failures are logged and leave the slice free.
+bool_t vek_vulkanWriteThroughUniformStaging(VulkanGraphicsDevice& p_device, VkBuffer p_target, size_t p_offset,
+                                            size_t p_size, const void* p_data);
+
 }  // namespace vek
 
 #endif

@@ -40,6 +40,7 @@
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_index_arrays.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
+#include "vek_lib_vulkan/device/vek_vulkan_staging_arena.h"
 
 #include <cstdint>
 
@@ -676,6 +677,9 @@ public:
     HashMap<unsigned long, List<VkDeviceMemory_T*>*> m_freeDeviceMemory;
     HashMap<VkDeviceMemory_T*, unsigned long> m_deviceMemorySizes;
     List<Pair<VkBuffer_T*, VkDeviceMemory_T*>> m_pendingBufferReleases;
+    // The staging of uniform blocks; its slices are free again whenever the
+    // pending upload work has run or been dropped.
+    VulkanStagingArena m_uniformStaging;
     IListOfObjects* m_preRenderingObjectsQueue;
     bool_t m_runningKeptUploads = 0;  // release's flush under way
     IGLSLGenerator* m_glslGenerator;

@@ -143,6 +143,14 @@ void VulkanGraphicsDevice::release_This()
 // from; the command pools take their command buffers with them.
 void VulkanGraphicsDevice::releaseDeviceObjects()
 {
+    if (m_uniformStaging.m_mapped != nullptr) {
+        m_vk.vkUnmapMemory(m_vkDevice, m_uniformStaging.m_memory);
+    }
+    if (m_uniformStaging.m_buffer != VK_NULL_HANDLE || m_uniformStaging.m_memory != VK_NULL_HANDLE) {
+        m_pendingBufferReleases.pushBack(
+            Pair<VkBuffer_T*, VkDeviceMemory_T*>(m_uniformStaging.m_buffer, m_uniformStaging.m_memory));
+    }
+    m_uniformStaging = VulkanStagingArena();
     for (List<Pair<VkBuffer_T*, VkDeviceMemory_T*>>::iterator it = m_pendingBufferReleases.begin();
          it != m_pendingBufferReleases.end(); ++it) {
         if (it->m_first != VK_NULL_HANDLE) {

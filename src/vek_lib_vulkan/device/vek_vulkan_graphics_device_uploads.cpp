@@ -75,6 +75,8 @@ void VulkanGraphicsDevice::discardPendingUploads()
         freeDeviceMemory(it->m_second);
     }
     m_pendingBufferReleases.clear();
+    // Nothing reads the uniform staging slices any more.
+    m_uniformStaging.m_used = 0;
     if (m_preRenderingObjectsQueue != nullptr) {
         m_preRenderingObjectsQueue->clear();
     }

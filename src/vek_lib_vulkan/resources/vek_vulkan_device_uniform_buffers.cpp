@@ -103,7 +103,8 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_d
     uint8_t* block = m_uniformBlockScratch.getData();
     std::memset(block, 0, blockSize);
     layout.write(descriptors, values, m_glslGenerator, __PRETTY_FUNCTION__, block);
-    const bool_t uploaded = buffer->uploadData(0, blockSize, block);
+    const bool_t uploaded =
+        vek_vulkanWriteThroughUniformStaging(*this, buffer->m_buffer->m_buffer, 0, blockSize, block);
     if (!uploaded) {
         VEK_LOG_WARN("Unable to upload uniform buffer data");
         return 0;

@@ -1,7 +1,8 @@
 // Uniform buffers on a real device: the refusals with their exact texts, the
-// block read back after the upload, the buffer made anew when the block's
-// size changes (after the pending upload into the old one has run), empty
-// blocks, and creation.
+// block read back after the upload, the staging slices the uploads share and
+// the larger staging buffer taking over, the buffer made anew when the
+// block's size changes (after the pending upload into the old one has run),
+// empty blocks, and creation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/math/vek_matrix3x3.h"
+#include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
@@ -130,6 +132,99 @@ TEST_F(VulkanUniformBufferUpdatesTest, TheBlockReachesTheDevice)
     expected[80] = 1;
     EXPECT_EQ(expected, readBack(created));
     created->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, UploadsShareTheStagingBufferUntilALargerOneTakesOver)
+{
+    ASSERT_TRUE(m_device->flushPendingUploads());
+    ASSERT_EQ(0u, m_device->m_uniformStaging.m_used);
+    vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
+    hooks.m_recorded.clear();
+
+    // Blocks of 16, 32 and 48 bytes, each value its own; the first buffer
+    // is written twice before the uploads run and keeps the second block.
+    UniformBlock one({VEK_VARIABLE_FLOAT}, 1);
+    UniformBlock two({VEK_VARIABLE_FLOAT, VEK_VARIABLE_VECTOR4_FLOAT}, 1);
+    UniformBlock three({VEK_VARIABLE_FLOAT, VEK_VARIABLE_VECTOR4_FLOAT, VEK_VARIABLE_VECTOR4_FLOAT}, 1);
+    one.value(0)->setValueFloat(1.0f);
+    two.value(0)->setValueFloat(2.0f);
+    three.value(0)->setValueFloat(3.0f);
+    std::vector<IDeviceUniformBuffer*> created;
+    for (UniformBlock* block : {&one, &two, &three}) {
+        created.push_back(m_device->createDeviceUniformBuffer(block->m_buffer, block->m_descriptor));
+        ASSERT_NE(nullptr, created.back());
+    }
+    one.value(0)->setValueFloat(4.0f);
+    ASSERT_TRUE(m_device->updateDeviceUniformBuffer(created[0], one.m_buffer, one.m_descriptor));
+
+    // One staging buffer, consecutive slices, nothing new to release.
+    const VkBuffer staging = m_device->m_uniformStaging.m_buffer;
+    ASSERT_NE(VK_NULL_HANDLE, staging);
+    EXPECT_EQ(0u, m_device->m_pendingBufferReleases.getSize());
+    const VkBuffer targets[] = {vulkanBuffer(created[0])->getVkBuffer(), vulkanBuffer(created[1])->getVkBuffer(),
+                                vulkanBuffer(created[2])->getVkBuffer(), vulkanBuffer(created[0])->getVkBuffer()};
+    const VkDeviceSize starts[] = {0, 16, 48, 96};
+    const VkDeviceSize sizes[] = {16, 32, 48, 16};
+    ASSERT_EQ(8u, hooks.m_recorded.size());
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const vek_test::VulkanCallHooks::Recorded& barrier = hooks.m_recorded[2 * i];
+        const vek_test::VulkanCallHooks::Recorded& copy = hooks.m_recorded[2 * i + 1];
+        EXPECT_FALSE(barrier.m_copy);
+        EXPECT_EQ(staging, barrier.m_buffer);
+        EXPECT_EQ(starts[i], barrier.m_offset);
+        EXPECT_EQ(sizes[i], barrier.m_size);
+        EXPECT_TRUE(copy.m_copy);
+        EXPECT_EQ(staging, copy.m_buffer);
+        EXPECT_EQ(targets[i], copy.m_destination);
+        EXPECT_EQ(0u, copy.m_offset);
+        EXPECT_EQ(sizes[i], copy.m_size);
+    }
+    EXPECT_EQ(112u, m_device->m_uniformStaging.m_used);
+
+    // A block larger than what is left: a larger staging buffer takes over
+    // and the old one goes once the uploads have run.
+    const size_t capacity = m_device->m_uniformStaging.m_capacity;
+    const std::vector<VariableTypeEnum> matrices(capacity / 64, VEK_VARIABLE_MATRIX4x4_FLOAT);
+    UniformBlock large(matrices, 2);
+    for (uint32_t i = 0; i < matrices.size(); ++i) {
+        Matrix4x4<float> matrix;
+        for (int k = 0; k < 16; ++k) {
+            matrix.v[k] = float(16 * i + k);
+        }
+        large.value(i)->setValueMatrix4x4Float(matrix);
+    }
+    IDeviceUniformBuffer* grown = m_device->createDeviceUniformBuffer(large.m_buffer, large.m_descriptor);
+    ASSERT_NE(nullptr, grown);
+    EXPECT_NE(staging, m_device->m_uniformStaging.m_buffer);
+    EXPECT_EQ(2 * capacity, m_device->m_uniformStaging.m_capacity);
+    EXPECT_EQ(capacity, m_device->m_uniformStaging.m_used);
+    EXPECT_EQ(1u, m_device->m_pendingBufferReleases.getSize());
+
+    // Every block reached its buffer exactly; the slices are free again and
+    // the larger staging buffer stays.
+    const float firsts[] = {4.0f, 2.0f, 3.0f};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::vector<uint8_t> bytes = readBack(created[i]);
+        ASSERT_EQ(sizes[i], bytes.size());
+        std::vector<uint8_t> expected(bytes.size(), 0);
+        std::memcpy(expected.data(), &firsts[i], 4);
+        EXPECT_EQ(expected, bytes) << i;
+    }
+    EXPECT_EQ(0u, m_device->m_uniformStaging.m_used);
+    EXPECT_EQ(0u, m_device->m_pendingBufferReleases.getSize());
+    const std::vector<uint8_t> bytes = readBack(grown);
+    ASSERT_EQ(capacity, bytes.size());
+    std::vector<float> counted(capacity / 4);
+    for (size_t i = 0; i < counted.size(); ++i) {
+        counted[i] = float(i);
+    }
+    EXPECT_EQ(0, std::memcmp(counted.data(), bytes.data(), capacity));
+    EXPECT_NE(VK_NULL_HANDLE, m_device->m_uniformStaging.m_buffer);
+    grown->release();
+    for (IDeviceUniformBuffer* buffer : created) {
+        buffer->release();
+    }
 }
 
 TEST_F(VulkanUniformBufferUpdatesTest, ANewSizeMakesTheBufferAnewAfterThePendingUpload)
@@ -370,9 +465,14 @@ TEST_F(VulkanUniformBufferUpdatesTest, VulkanFailuresAreReportedAndTheNextUpdate
         UniformBlock* m_block;
         const char* m_message;
     };
+    // More than the device's staging buffer holds: a larger one is needed.
+    const std::vector<VariableTypeEnum> matrices(1025, VEK_VARIABLE_MATRIX4x4_FLOAT);
+    UniformBlock huge(matrices, 2);
+    ASSERT_LT(m_device->m_uniformStaging.m_capacity, size_t(1025 * 64));
     const Case cases[] = {
         // The staging write fails: the update says so.
-        {"vkMapMemory", VK_ERROR_MEMORY_MAP_FAILED, &block, "Unable to upload uniform buffer data"},
+        {"vkMapMemory", VK_ERROR_MEMORY_MAP_FAILED, &huge, "Unable to upload uniform buffer data"},
+        {"vkAllocateCommandBuffers", VK_ERROR_OUT_OF_HOST_MEMORY, &block, "Unable to upload uniform buffer data"},
         // A new size whose buffer cannot be made leaves no buffer behind.
         {"vkCreateBuffer", VK_ERROR_OUT_OF_DEVICE_MEMORY, &larger, "Unable to resize the uniform buffer"},
     };
@@ -384,6 +484,8 @@ TEST_F(VulkanUniformBufferUpdatesTest, VulkanFailuresAreReportedAndTheNextUpdate
         EXPECT_FALSE(m_device->updateDeviceUniformBuffer(created, item.m_block->m_buffer, item.m_block->m_descriptor));
         EXPECT_EQ(std::vector<std::string>{item.m_message}, warnings(kUpdate));
         hooks.m_failures.clear();
+        // A failed write leaves no slice taken.
+        EXPECT_EQ(0u, m_device->m_uniformStaging.m_used);
     }
     EXPECT_EQ(0u, buffer->getBufferSize());
 

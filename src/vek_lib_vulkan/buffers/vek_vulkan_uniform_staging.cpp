@@ -1,0 +1,83 @@
+#include "vek_common/base/vek_log.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+
+#include <cstring>
+
+namespace vek {
+
+namespace {
+
+const size_t kSmallestArena = 64 * 1024;
+const size_t kSliceAlignment = 16;
+
+// Unmaps the arena and hands its buffer and memory to the pending releases.
+void retireUniformStaging(VulkanGraphicsDevice& p_device)
+{
+    VulkanStagingArena& arena = p_device.m_uniformStaging;
+    if (arena.m_buffer != VK_NULL_HANDLE || arena.m_memory != VK_NULL_HANDLE) {
+        if (arena.m_mapped != nullptr) {
+            p_device.m_vk.vkUnmapMemory(p_device.m_vkDevice, arena.m_memory);
+        }
+        p_device.m_pendingBufferReleases.pushBack(Pair<VkBuffer_T*, VkDeviceMemory_T*>(arena.m_buffer, arena.m_memory));
+    }
+    arena = VulkanStagingArena();
+}
+
+}  // namespace
+
+bool_t vek_vulkanWriteThroughUniformStaging(VulkanGraphicsDevice& p_device, VkBuffer p_target, size_t p_offset,
+                                            size_t p_size, const void* p_data)
+{
+    if (p_data == nullptr || p_target == VK_NULL_HANDLE || p_size == 0) {
+        return 0;
+    }
+    VulkanStagingArena& arena = p_device.m_uniformStaging;
+    size_t start = (arena.m_used + kSliceAlignment - 1) & ~(kSliceAlignment - 1);
+    if (arena.m_buffer == VK_NULL_HANDLE || start > arena.m_capacity || p_size > arena.m_capacity - start) {
+        size_t capacity = arena.m_capacity * 2 > kSmallestArena ? arena.m_capacity * 2 : kSmallestArena;
+        while (capacity < p_size) {
+            capacity *= 2;
+        }
+        VulkanStagingBuffer larger;
+        if (!vek_vulkanOpenStagingBuffer(p_device, capacity, larger, __PRETTY_FUNCTION__)) {
+            return 0;
+        }
+        // Slices still to be copied keep the old arena until the uploads run.
+        retireUniformStaging(p_device);
+        arena.m_buffer = larger.m_buffer;
+        arena.m_memory = larger.m_memory;
+        arena.m_mapped = larger.m_mapped;
+        arena.m_capacity = capacity;
+        arena.m_used = 0;
+        start = 0;
+    }
+    const char* failedCall = nullptr;
+    const VkResult result = p_device.openUploadCommandBuffer(failedCall);
+    if (result != VK_SUCCESS) {
+        vek_log(VEK_MODULE_NAME, 0, 2, __PRETTY_FUNCTION__, "%s failed with error:0x%X", failedCall, unsigned(result));
+        return 0;
+    }
+    std::memcpy(arena.m_mapped + start, p_data, p_size);
+    VkCommandBuffer commandBuffer = p_device.m_vkUploadCommandBuffer;
+    VkBufferMemoryBarrier barrier = {};
+    barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
+    barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
+    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
+    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.buffer = arena.m_buffer;
+    barrier.offset = VkDeviceSize(start);
+    barrier.size = VkDeviceSize(p_size);
+    p_device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
+                                       nullptr, 1, &barrier, 0, nullptr);
+    VkBufferCopy region = {};
+    region.srcOffset = VkDeviceSize(start);
+    region.dstOffset = VkDeviceSize(p_offset);
+    region.size = VkDeviceSize(p_size);
+    p_device.m_vk.vkCmdCopyBuffer(commandBuffer, arena.m_buffer, p_target, 1, &region);
+    arena.m_used = start + p_size;
+    return 1;
+}
+
+}  // namespace vek
