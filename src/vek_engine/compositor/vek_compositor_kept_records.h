@@ -94,15 +94,7 @@ public:
     // when p_records still are the ones noted.
     void end(const Array<Record>& p_records, uint64_t p_planBuild)
     {
-        const Record* last = m_last.getData();
-        const uint8_t* kept = m_kept.getData();
-        for (size_t index = 0; index < m_last.getSize(); ++index) {
-            if (kept[index] != 0) {
-                releaseRecord(last[index]);
-            }
-        }
-        m_last.clear();
-        m_kept.resize(0);
+        releaseKept();
         m_build = p_records.getSize() == m_planned.getSize() ? p_planBuild : 0;
     }
 
