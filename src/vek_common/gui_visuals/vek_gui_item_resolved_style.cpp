@@ -64,27 +64,32 @@ uint32_t GuiItemResolvedStyle::update(const GuiItemStateStyleSet& p_set, uint32_
 {
     GuiItemStyle resolved;
     vek_resolveGuiItemStyle(resolved, p_set, p_state);
+    return updateResolved(resolved, p_text, p_theme);
+}
+
+uint32_t GuiItemResolvedStyle::updateResolved(GuiItemStyle& p_resolved, const String& p_text, const GuiTheme* p_theme)
+{
     const GuiTheme* theme = p_theme;
-    if (theme == nullptr && hasThemeRole(resolved)) {
+    if (theme == nullptr && hasThemeRole(p_resolved)) {
         static const GuiTheme s_defaultTheme(0);
         theme = &s_defaultTheme;
     }
     if (theme != nullptr) {
-        resolveColor(resolved.background, *theme);
-        resolveColor(resolved.foreground, *theme);
-        resolveColor(resolved.borderColor, *theme);
-        resolveColor(resolved.focusColor, *theme);
+        resolveColor(p_resolved.background, *theme);
+        resolveColor(p_resolved.foreground, *theme);
+        resolveColor(p_resolved.borderColor, *theme);
+        resolveColor(p_resolved.focusColor, *theme);
     }
     uint32_t result = kGuiItemChangeText | kGuiItemChangeLayout | kGuiItemChangeFrame | kGuiItemChangeAppearance;
     if (m_valid) {
-        result = compareStyles(m_style, m_text, resolved, p_text);
+        result = compareStyles(m_style, m_text, p_resolved, p_text);
     }
     if ((result & kGuiItemChangeText) != 0) {
         m_textMeasured = 0;
     }
     // No change bit: every field compared equal, the stored copy stays.
     if (result != 0) {
-        m_style = resolved;
+        m_style = p_resolved;
         m_text = p_text;
     }
     m_changeFlags |= result;

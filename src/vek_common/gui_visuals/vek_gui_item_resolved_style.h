@@ -40,6 +40,9 @@ public:
     // the change bits (all four on the first update), also ORed into the
     // accumulated ones; a text change drops the measurement.
     uint32_t update(const GuiItemStateStyleSet& p_set, uint32_t p_state, const String& p_text, const GuiTheme* p_theme);
+    // As update, for the state's style already resolved; its colours are
+    // made literal in place.
+    uint32_t updateResolved(GuiItemStyle& p_resolved, const String& p_text, const GuiTheme* p_theme);
 
     // Measures the text in the style's font at p_scale (display pixels per
     // unit) and keeps the result in units; reuses the measurement of the same

@@ -203,8 +203,19 @@ GuiItemVisual2D::~GuiItemVisual2D()
 uint32_t GuiItemVisual2D::update(const GuiItemStateStyleSet& p_styles, uint32_t p_stateFlags,
                                  const GuiItemCaptionData& p_data, const GuiTheme* p_theme)
 {
+    return finishUpdate(m_styleState.update(p_styles, p_stateFlags, p_data.text, p_theme), p_stateFlags, p_data);
+}
+
+uint32_t GuiItemVisual2D::updateResolved(GuiItemStyle& p_style, uint32_t p_stateFlags,
+                                         const GuiItemCaptionData& p_data, const GuiTheme* p_theme)
+{
+    return finishUpdate(m_styleState.updateResolved(p_style, p_data.text, p_theme), p_stateFlags, p_data);
+}
+
+uint32_t GuiItemVisual2D::finishUpdate(uint32_t p_flags, uint32_t p_stateFlags, const GuiItemCaptionData& p_data)
+{
     const GuiItemCaptionData& stored = m_captionData;
-    uint32_t flags = m_styleState.update(p_styles, p_stateFlags, p_data.text, p_theme);
+    uint32_t flags = p_flags;
     const bool shortcutChanged = !(p_data.shortcutText == stored.shortcutText);
     if (shortcutChanged) {
         flags |= kGuiItemChangeText;

@@ -168,6 +168,10 @@ public:
     // releases the one it had.
     uint32_t update(const GuiItemStateStyleSet& p_styles, uint32_t p_stateFlags, const GuiItemCaptionData& p_data,
                     const GuiTheme* p_theme);
+    // As update, for the style of p_stateFlags already resolved (its
+    // colours are made literal in place).
+    uint32_t updateResolved(GuiItemStyle& p_style, uint32_t p_stateFlags, const GuiItemCaptionData& p_data,
+                            const GuiTheme* p_theme);
 
     // Callers pass its icon image and source rectangle on to the next update.
     GuiItemCaptionData* getMutableCaptionData() { return &m_captionData; }
@@ -257,6 +261,9 @@ public:
     float getMeasuringScale() const { return m_measuringScale; }
 
 private:
+    // The caption data's part of an update, after the style's change bits.
+    uint32_t finishUpdate(uint32_t p_flags, uint32_t p_stateFlags, const GuiItemCaptionData& p_data);
+
     // Owned; the array stores the pointers only.
     Array<GuiItemVisual2D*> m_children;
     // Fitted-text cache; a fit width of -1 marks it invalid.

@@ -72,7 +72,79 @@ void fillUpdateCaptionData(const vek::GuiItemStyleSet& p_set, uint32_t p_stateFl
     p_data.reserveIcon = reservesUpdateIconSpace(p_set, p_stateFlags);
 }
 
+bool_t s_throughStateSet = 0;
+
+// Clears the background an applied entry set.
+void applyUpdateEntry(const vek::GuiItemStyleEntry& p_entry, bool_t p_clearBackground, vek::GuiItemStyle& p_style)
+{
+    p_entry.applyTo(p_style);
+    if (p_clearBackground && (p_entry.mask & vek::kGuiItemStyleFieldBackground) != 0) {
+        p_style.background = vek::GuiColor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+// The style of p_state straight from the set: what resolving its state
+// styles (with the separator's transparent backgrounds) and then the style
+// of the state gives, without copying the entries.
+void resolveUpdateStyle(const vek::GuiItemStyleSet& p_set, uint32_t p_state, vek::GuiItemStyle& p_out)
+{
+    const vek::GuiItemStateStyleSet& styles = p_set.styles;
+    const bool_t* hidden = p_set.backgroundHidden;
+    const bool_t menu = p_set.kind == vek::VEK_GUI_ITEM_MENU || p_set.kind == vek::VEK_GUI_ITEM_MENU_BAR;
+    const bool_t separator = p_set.kind == vek::VEK_GUI_ITEM_SEPARATOR;
+    const bool_t selected = (p_state & vek::kGuiItemStateSelected) != 0;
+    const bool_t inactive = (p_state & vek::kGuiItemStateInactive) != 0;
+    const bool_t hover = (p_state & vek::kGuiItemStateHover) != 0;
+    const vek::GuiColor transparent(0.0f, 0.0f, 0.0f, 0.0f);
+
+    p_out = styles.base;
+    if (p_set.customFont) {
+        p_out.font = p_set.itemFont;
+    }
+    if (p_set.customTextColor) {
+        p_out.foreground = p_set.itemTextColor;
+    }
+    if (menu) {
+        p_out.background = transparent;
+        p_out.borderColor = transparent;
+    }
+    if (hidden[vek::kGuiItemBackgroundNormal] || separator) {
+        p_out.background = transparent;
+    }
+    if (selected) {
+        applyUpdateEntry(styles.selected, hidden[vek::kGuiItemBackgroundSelected] || separator, p_out);
+    }
+    if (inactive) {
+        applyUpdateEntry(selected ? p_set.selectedInactive : styles.inactive,
+                         menu || separator || hidden[vek::kGuiItemBackgroundOutOfFocus] ||
+                             (selected && hidden[vek::kGuiItemBackgroundSelectedOutOfFocus]),
+                         p_out);
+    }
+    if ((p_state & (vek::kGuiItemStateInactive | vek::kGuiItemStateDisabled)) == 0) {
+        if (hover) {
+            applyUpdateEntry(selected ? p_set.selectedHover : styles.hover,
+                             separator || hidden[vek::kGuiItemBackgroundMouseOn] ||
+                                 (selected && hidden[vek::kGuiItemBackgroundSelectedMouseOn]),
+                             p_out);
+            // The item's own hover border, also under a selected-hover entry.
+            if (menu) {
+                p_out.borderColor = styles.hover.style.borderColor;
+            }
+        }
+        if ((p_state & vek::kGuiItemStatePressed) != 0) {
+            styles.pressed.applyTo(p_out);
+        }
+    }
+    if ((p_state & vek::kGuiItemStateDisabled) != 0) {
+        applyUpdateEntry(styles.disabled, hidden[vek::kGuiItemBackgroundNormal], p_out);
+    }
+    p_out.focusVisible = (p_state & (vek::kGuiItemStateFocused | vek::kGuiItemStateInactive |
+                                     vek::kGuiItemStateDisabled)) == vek::kGuiItemStateFocused;
+}
+
 }  // namespace
+
+void vek_setGuiItemVisualUpdateThroughStateSet(bool_t p_on) { s_throughStateSet = p_on; }
 
 void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisual2D* p_visual, uint32_t p_stateFlags,
                              vek::IDrawingAttribute* p_iconImage, const vek::Rect<float>& p_iconSourceRect,
@@ -88,15 +160,10 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
         return;
     }
 
-    // The resolution assigns every style: a thread's set is made once and
-    // reused instead of six styles (with their fonts) made and freed per call.
-    static thread_local vek::GuiItemStateStyleSet t_styles;
-    vek::GuiItemStateStyleSet& styles = t_styles;
     uint32_t styleState = p_stateFlags;
     if (p_set.kind == vek::VEK_GUI_ITEM_MENU) {
         styleState &= ~vek::kGuiItemStateSelected;
     }
-    vek_resolveGuiItemStateStyles(p_set, styleState, styles);
 
     vek::GuiItemCaptionData data;
     fillUpdateCaptionData(p_set, p_stateFlags, p_iconImage, p_iconSourceRect, *p_theme, data);
@@ -107,11 +174,6 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
         data.iconImage = nullptr;
         data.reserveIcon = 0;
         data.disclosure = vek::VEK_GUI_DISCLOSURE_NONE;
-        const vek::GuiColor transparent(0.0f, 0.0f, 0.0f, 0.0f);
-        styles.base.background = transparent;
-        styles.selected.style.background = transparent;
-        styles.hover.style.background = transparent;
-        styles.inactive.style.background = transparent;
     }
     if (p_set.cellsVisible) {
         data.text.clear();
@@ -121,5 +183,23 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
         data.disclosure = vek::VEK_GUI_DISCLOSURE_NONE;
     }
 
+    if (!s_throughStateSet) {
+        // A thread's style, made once: its font is assigned, not made anew.
+        static thread_local vek::GuiItemStyle t_style;
+        resolveUpdateStyle(p_set, styleState, t_style);
+        p_visual->updateResolved(t_style, styleState, data, p_theme);
+        return;
+    }
+    // The whole state-style set, kept per thread, then its state's style.
+    static thread_local vek::GuiItemStateStyleSet t_styles;
+    vek::GuiItemStateStyleSet& styles = t_styles;
+    vek_resolveGuiItemStateStyles(p_set, styleState, styles);
+    if (p_set.kind == vek::VEK_GUI_ITEM_SEPARATOR) {
+        const vek::GuiColor transparent(0.0f, 0.0f, 0.0f, 0.0f);
+        styles.base.background = transparent;
+        styles.selected.style.background = transparent;
+        styles.hover.style.background = transparent;
+        styles.inactive.style.background = transparent;
+    }
     p_visual->update(styles, styleState, data, p_theme);
 }

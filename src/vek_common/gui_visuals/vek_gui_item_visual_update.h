@@ -2,6 +2,7 @@
 #ifndef VEK_COMMON_GUI_VISUALS_VEK_GUI_ITEM_VISUAL_UPDATE_H
 #define VEK_COMMON_GUI_VISUALS_VEK_GUI_ITEM_VISUAL_UPDATE_H
 
+#include "vek_common/base/vek_types.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/gui/vek_gui_theme.h"
 
@@ -28,5 +29,11 @@ class IDrawingAttribute;
 void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisual2D* p_visual, uint32_t p_stateFlags,
                              vek::IDrawingAttribute* p_iconImage, const vek::Rect<float>& p_iconSourceRect,
                              const vek::GuiTheme* p_theme);
+
+// True resolves the state's style through a whole state-style set
+// (vek_resolveGuiItemStateStyles, then vek_resolveGuiItemStyle) instead of
+// straight from the set's entries; the two give the same style. Off by
+// default; tests compare the two.
+void vek_setGuiItemVisualUpdateThroughStateSet(bool_t p_on);
 
 #endif

@@ -1,0 +1,380 @@
+// The two ways a GUI item update resolves its state's style (straight from
+// the set's entries, or through a whole state-style set) give the same
+// style and change bits for every state, and the same device calls and
+// values over frames of items that change between them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vek_common/gui_items/vek_gui_item_enums.h"
+#include "vek_common/gui_items/vek_gui_item_state_styles.h"
+#include "vek_common/gui_items/vek_gui_item_style_set.h"
+#include "vek_common/gui_visuals/vek_gui_box_buffer_cache.h"
+#include "vek_common/gui_visuals/vek_gui_item_drawing.h"
+#include "vek_common/gui_visuals/vek_gui_item_visual.h"
+#include "vek_common/gui_visuals/vek_gui_item_visual_update.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_graphics/context/vek_test_graphics_context_setup.h"
+
+namespace test_gui_item_update_paths {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+using Arrange = std::function<void(GuiItemStyleSet&)>;
+
+struct SetCase {
+    const char* name;
+    Arrange arrange;
+};
+
+// Every field of an entry overridden with values of its own.
+void overrideEveryField(GuiItemStyleEntry& p_entry, float p_seed)
+{
+    p_entry.mask = 0x7FF;
+    GuiItemStyle& s = p_entry.style;
+    s.background = GuiColor(p_seed, 0.1f, 0.2f, 1.0f);
+    s.foreground = GuiColor(0.3f, p_seed, 0.4f, 1.0f);
+    s.borderColor = GuiColor(0.5f, 0.6f, p_seed, 1.0f);
+    s.focusColor = GuiColor(p_seed, p_seed, 0.7f, 1.0f);
+    s.font.size = 10.0f + p_seed * 10.0f;
+    s.font.bold = 1;
+    s.padding = vek_setFloat4(p_seed, 1.0f, 2.0f, 3.0f);
+    s.borderWidth = vek_setFloat4(1.0f, p_seed, 1.0f, 2.0f);
+    s.corners = vek_setFloat4B(p_seed * 4.0f, 1.0f, 2.0f, 3.0f);
+    s.minSize = RectSize<float>(10.0f * p_seed, 12.0f);
+    s.focusWidth = 1.0f + p_seed;
+    s.focusSpacing = 2.0f * p_seed;
+}
+
+const std::vector<SetCase>& setCases()
+{
+    static const std::vector<SetCase> cases = {
+        {"row, theme colours", [](GuiItemStyleSet& s) { s.kind = VEK_GUI_ITEM_ROW; }},
+        {"button, custom font and text colour", [](GuiItemStyleSet& s) {
+             s.kind = VEK_GUI_ITEM_BUTTON;
+             s.customFont = 1;
+             s.itemFont.size = 17.0f;
+             s.itemFont.italic = 1;
+             s.customTextColor = 1;
+             s.itemTextColor = GuiColor(0.2f, 0.3f, 0.4f, 1.0f);
+             s.styles.base.focusWidth = 2.0f;
+         }},
+        {"menu, own hover borders", [](GuiItemStyleSet& s) {
+             s.kind = VEK_GUI_ITEM_MENU;
+             s.styles.hover.style.borderColor = GuiColor(0.9f, 0.1f, 0.1f, 1.0f);
+             s.selectedHover.style.borderColor = GuiColor(0.1f, 0.9f, 0.1f, 1.0f);
+             s.selectedHover.mask &= ~kGuiItemStyleFieldBorderColor;
+             s.styles.inactive.mask |= kGuiItemStyleFieldBackground;
+         }},
+        {"menu bar", [](GuiItemStyleSet& s) { s.kind = VEK_GUI_ITEM_MENU_BAR; }},
+        {"separator", [](GuiItemStyleSet& s) {
+             s.kind = VEK_GUI_ITEM_SEPARATOR;
+             s.styles.inactive.mask |= kGuiItemStyleFieldBackground;
+         }},
+        {"row, every background hidden", [](GuiItemStyleSet& s) {
+             for (bool_t& hidden : s.backgroundHidden) {
+                 hidden = 1;
+             }
+             s.styles.inactive.mask |= kGuiItemStyleFieldBackground;
+         }},
+        {"tab, selected backgrounds hidden", [](GuiItemStyleSet& s) {
+             s.kind = VEK_GUI_ITEM_TAB;
+             s.backgroundHidden[kGuiItemBackgroundSelectedOutOfFocus] = 1;
+             s.backgroundHidden[kGuiItemBackgroundSelectedMouseOn] = 1;
+             s.selectedInactive.mask |= kGuiItemStyleFieldBackground;
+         }},
+        {"button, every field of every entry", [](GuiItemStyleSet& s) {
+             s.kind = VEK_GUI_ITEM_BUTTON;
+             overrideEveryField(s.styles.selected, 0.1f);
+             overrideEveryField(s.styles.inactive, 0.2f);
+             overrideEveryField(s.styles.hover, 0.3f);
+             overrideEveryField(s.styles.pressed, 0.4f);
+             overrideEveryField(s.styles.disabled, 0.5f);
+             overrideEveryField(s.selectedInactive, 0.6f);
+             overrideEveryField(s.selectedHover, 0.7f);
+             s.backgroundHidden[kGuiItemBackgroundOutOfFocus] = 1;
+             s.backgroundHidden[kGuiItemBackgroundMouseOn] = 1;
+         }},
+    };
+    return cases;
+}
+
+GuiItemStyleSet makeSet(const SetCase& p_case)
+{
+    GuiItemStyleSet set;
+    p_case.arrange(set);
+    vek_applyGuiItemThemeDefaults(set);
+    // The defaults set the colours again: a case's own come after.
+    p_case.arrange(set);
+    set.text = "Item";
+    return set;
+}
+
+// The whole style as text, so that a difference shows its field.
+std::string describeStyle(const GuiItemStyle& p_style)
+{
+    const auto color = [](const GuiColor& p_color) {
+        char text[96];
+        std::snprintf(text, sizeof(text), "%d:%g,%g,%g,%g", int(p_color.type), p_color.color.r, p_color.color.g,
+                      p_color.color.b, p_color.color.a);
+        return std::string(text);
+    };
+    const FontDescription& f = p_style.font;
+    char rest[512];
+    std::snprintf(rest, sizeof(rest),
+                  " font %s %g %d%d%d%d%d pad %g %g %g %g border %g %g %g %g corners %g %g %g %g min %g %g "
+                  "focus %g %g %d",
+                  f.family.getData(), f.size, f.bold, f.italic, f.underline, f.strikeOut, f.raster,
+                  p_style.padding.left, p_style.padding.top, p_style.padding.right, p_style.padding.bottom,
+                  p_style.borderWidth.left, p_style.borderWidth.top, p_style.borderWidth.right,
+                  p_style.borderWidth.bottom, p_style.corners.topLeft, p_style.corners.topRight,
+                  p_style.corners.bottomRight, p_style.corners.bottomLeft, float(p_style.minSize.width),
+                  float(p_style.minSize.height), p_style.focusWidth, p_style.focusSpacing, p_style.focusVisible);
+    return "bg " + color(p_style.background) + " fg " + color(p_style.foreground) + " bc " +
+           color(p_style.borderColor) + " fc " + color(p_style.focusColor) + rest;
+}
+
+// Restores the default path when a test ends.
+class UpdatePathSwitch {
+public:
+    explicit UpdatePathSwitch(bool_t p_throughStateSet) { vek_setGuiItemVisualUpdateThroughStateSet(p_throughStateSet); }
+    ~UpdatePathSwitch() { vek_setGuiItemVisualUpdateThroughStateSet(0); }
+    UpdatePathSwitch(const UpdatePathSwitch&) = delete;
+    UpdatePathSwitch& operator=(const UpdatePathSwitch&) = delete;
+};
+
+void updateThrough(bool_t p_throughStateSet, const GuiItemStyleSet& p_set, GuiItemVisual2D& p_visual,
+                   uint32_t p_state, uint32_t& p_flags)
+{
+    const UpdatePathSwitch path(p_throughStateSet);
+    p_visual.getStyleState()->clearChangeFlags(~0u);
+    vek_updateGuiItemVisual(p_set, &p_visual, p_state, nullptr, Rect<float>(0.0f, 0.0f, 16.0f, 16.0f), nullptr);
+    p_flags = p_visual.getStyleState()->getChangeFlags();
+}
+
+}  // namespace
+
+TEST(GuiItemUpdatePathsTest, EveryStateOfEverySetResolvesToTheSameStyleAndChangeBits)
+{
+    GraphicsContextSetup setup;
+    for (const SetCase& c : setCases()) {
+        const GuiItemStyleSet set = makeSet(c);
+        GuiItemVisual2D throughSet;
+        GuiItemVisual2D direct;
+        // Every state, each after the one before: the change bits compare too.
+        for (uint32_t state = 0; state < 64; ++state) {
+            uint32_t setFlags = 0;
+            uint32_t directFlags = 0;
+            updateThrough(1, set, throughSet, state, setFlags);
+            updateThrough(0, set, direct, state, directFlags);
+            EXPECT_EQ(describeStyle(throughSet.getStyleState()->getStyle()),
+                      describeStyle(direct.getStyleState()->getStyle()))
+                << c.name << ", state " << state;
+            EXPECT_EQ(setFlags, directFlags) << c.name << ", state " << state;
+        }
+    }
+}
+
+namespace {
+
+// One path's own box cache and draw context (their buffers and attributes
+// are its own), its visuals, and its device calls with each object named
+// by the order it first appeared in them.
+class UpdatePath {
+public:
+    UpdatePath(size_t p_items)
+        : m_device(new RecordingGraphicsDevice()), m_context(vek_createObject<IGraphicsContext>()), m_cache(64)
+    {
+        m_context->setDevice(m_device);
+        EXPECT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
+        m_cache.setGraphicsContext(m_context);
+        m_drawContext.init(&m_cache);
+        for (size_t i = 0; i < p_items; ++i) {
+            m_visuals.emplace_back(new GuiItemVisual2D());
+        }
+    }
+    ~UpdatePath()
+    {
+        m_visuals.clear();
+        m_drawContext.release();
+        m_cache.setGraphicsContext(nullptr);
+        m_context->release();
+        m_device->release();
+    }
+    UpdatePath(const UpdatePath&) = delete;
+    UpdatePath& operator=(const UpdatePath&) = delete;
+
+    std::string name(const void* p_object)
+    {
+        if (p_object == nullptr) {
+            return "-";
+        }
+        const auto found = m_names.find(p_object);
+        if (found != m_names.end()) {
+            return found->second;
+        }
+        const std::string made = "#" + std::to_string(m_names.size());
+        m_names[p_object] = made;
+        return made;
+    }
+
+    std::string describe(const RecordedCall& p_call)
+    {
+        const auto rect = [](const Rect<float>& p_rect) {
+            char text[96];
+            std::snprintf(text, sizeof(text), "(%g %g %g %g)", p_rect.x, p_rect.y, p_rect.width, p_rect.height);
+            return std::string(text);
+        };
+        // Text commands are made and freed per layer: their places are not compared.
+        const bool textCommand = std::string(p_call.m_name) == "cmdDraw2DText";
+        const std::string result =
+            textCommand ? (p_call.m_result != nullptr ? "set" : "-") : name(p_call.m_result);
+        std::string text = std::string(p_call.m_name) + (p_call.m_refused ? " refused" : "") + " buffer " +
+                           name(p_call.m_buffer2D) + " objects " + name(p_call.m_object) + " " +
+                           name(p_call.m_object2) + " " + result + " fill " + name(p_call.m_fill) +
+                           " stroke " + name(p_call.m_stroke) + " uniform " + name(p_call.m_uniformBuffer) +
+                           " material " + name(p_call.m_material) +
+                           " command " + (p_call.m_textCommand != nullptr ? "set" : "-") +
+                           " rects " + rect(p_call.m_rect) + rect(p_call.m_rect2) + " text '" + p_call.m_text +
+                           "' mask '" + p_call.m_mask + "'";
+        for (const Rect<float>& frame : p_call.m_frameRects) {
+            text += rect(frame);
+        }
+        char values[512];
+        const Matrix3x3<float>& m = p_call.m_transform2D;
+        std::snprintf(values, sizeof(values),
+                      " matrix %g %g %g %g %g %g %g %g %g colour %g %g %g %g value %g first %u count %u at %g %g "
+                      "%g %g transform %d",
+                      m.v[0], m.v[1], m.v[2], m.v[3], m.v[4], m.v[5], m.v[6], m.v[7], m.v[8], p_call.m_color.r,
+                      p_call.m_color.g, p_call.m_color.b, p_call.m_color.a, p_call.m_value, p_call.m_first,
+                      p_call.m_count, p_call.m_position.x, p_call.m_position.y, p_call.m_position2.x,
+                      p_call.m_position2.y, p_call.m_transformPointer != nullptr);
+        return text + values;
+    }
+
+    RecordingGraphicsDevice* m_device;
+    IGraphicsContext* m_context;
+    GuiBoxBufferCache m_cache;
+    GuiItemDrawContext m_drawContext;
+    std::vector<std::unique_ptr<GuiItemVisual2D>> m_visuals;
+    std::map<const void*, std::string> m_names;
+};
+
+struct FrameItem {
+    GuiItemStyleSet m_set;
+    uint32_t m_state = 0;
+    RectSize<float> m_size;
+    Matrix3x3<float> m_transform;
+    bool m_hidden = false;
+};
+
+// Changes made to the items before a frame.
+using FrameChange = std::function<void(std::vector<FrameItem>&)>;
+
+}  // namespace
+
+TEST(GuiItemUpdatePathsTest, FramesOfChangingItemsMakeTheSameCallsAndValues)
+{
+    GraphicsContextSetup setup;
+    std::vector<FrameItem> items;
+    const std::vector<SetCase>& cases = setCases();
+    for (size_t i = 0; i < cases.size() * 2; ++i) {
+        FrameItem item;
+        item.m_set = makeSet(cases[i % cases.size()]);
+        if (i >= cases.size()) {
+            item.m_set.disclosure = VEK_GUI_DISCLOSURE_EXPANDED;
+            item.m_set.shortcutText = "F4";
+            item.m_set.progress = 0.5f;
+        }
+        item.m_state = i % 2 == 0 ? kGuiItemStateFocused : kGuiItemStateSelected;
+        item.m_size = RectSize<float>(60.0f + float(i) * 3.0f, 22.0f);
+        item.m_transform.setTranslation(Vector2<float>(float(i % 4) * 70.0f, float(i / 4) * 30.0f));
+        items.push_back(item);
+    }
+
+    const FrameChange frames[] = {
+        [](std::vector<FrameItem>&) {},
+        [](std::vector<FrameItem>&) {},
+        [](std::vector<FrameItem>& p) { p[0].m_set.styles.base.background = GuiColor(0.5f, 0.2f, 0.1f, 1.0f); },
+        [](std::vector<FrameItem>& p) { p[1].m_size = RectSize<float>(120.0f, 30.0f); },
+        [](std::vector<FrameItem>& p) { p[2].m_set.text = "A much longer caption than fits"; },
+        [](std::vector<FrameItem>& p) {
+            for (FrameItem& item : p) {
+                item.m_state ^= kGuiItemStateHover | kGuiItemStateSelected;
+            }
+        },
+        [](std::vector<FrameItem>& p) {
+            p[3].m_hidden = true;
+            p[4].m_state = kGuiItemStateInactive | kGuiItemStateSelected;
+        },
+        [](std::vector<FrameItem>& p) {
+            p[3].m_hidden = false;
+            p[5].m_state = kGuiItemStateDisabled | kGuiItemStatePressed;
+            p[6].m_transform.setTranslation(Vector2<float>(5.0f, 7.0f));
+        },
+        [](std::vector<FrameItem>& p) {
+            for (FrameItem& item : p) {
+                item.m_state = kGuiItemStatePressed | kGuiItemStateHover | kGuiItemStateFocused;
+            }
+        },
+        [](std::vector<FrameItem>&) {},
+    };
+
+    // Each path on a context and device of its own: nothing one makes is
+    // found by the other.
+    UpdatePath throughSet(items.size());
+    UpdatePath direct(items.size());
+    int frameIndex = 0;
+    for (const FrameChange& change : frames) {
+        change(items);
+        std::vector<std::string> logs[2];
+        for (int pathIndex = 0; pathIndex < 2; ++pathIndex) {
+            UpdatePath& path = pathIndex == 0 ? throughSet : direct;
+            const UpdatePathSwitch pathSwitch(pathIndex == 0);
+            IDraw2DRenderingLayer* layer = path.m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+            ASSERT_NE(nullptr, layer) << setup.logText();
+            path.m_device->clearCalls();
+            for (size_t i = 0; i < items.size(); ++i) {
+                const FrameItem& item = items[i];
+                if (item.m_hidden) {
+                    continue;
+                }
+                GuiItemVisual2D& visual = *path.m_visuals[i];
+                vek_updateGuiItemVisual(item.m_set, &visual, item.m_state, nullptr,
+                                        Rect<float>(0.0f, 0.0f, 16.0f, 16.0f), nullptr);
+                const bool_t drawn =
+                    vek_drawGuiItemVisual2D(path.m_drawContext, visual, item.m_size, item.m_transform, 1, 1.0f);
+                const GuiItemRevisions revisions = visual.getRevisions();
+                logs[pathIndex].push_back("item " + std::to_string(i) + (drawn ? " drawn" : " not drawn") +
+                                          " revisions " + std::to_string(revisions.text) + " " +
+                                          std::to_string(revisions.layout) + " " +
+                                          std::to_string(revisions.geometry));
+            }
+            path.m_context->endDraw2DRenderingLayer();
+            for (const RecordedCall& call : path.m_device->m_calls) {
+                logs[pathIndex].push_back(path.describe(call));
+            }
+            vek_releaseObject(layer);
+        }
+        ASSERT_FALSE(logs[0].empty());
+        EXPECT_EQ(logs[0].size(), logs[1].size()) << "frame " << frameIndex;
+        for (size_t i = 0; i < logs[0].size() && i < logs[1].size(); ++i) {
+            if (logs[0][i] != logs[1][i]) {
+                ADD_FAILURE() << "frame " << frameIndex << ", line " << i << ":\n" << logs[0][i] << "\n"
+                              << logs[1][i];
+                break;
+            }
+        }
+        ++frameIndex;
+    }
+}
+
+}  // namespace test_gui_item_update_paths
