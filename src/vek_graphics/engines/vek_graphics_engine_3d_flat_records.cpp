@@ -45,10 +45,8 @@ void FlatDrawRecords3D::withdraw()
     m_watchEntries.clear();
 }
 
-void FlatDrawRecords3D::clear()
+void FlatDrawRecords3D::clearFrame()
 {
-    withdraw();
-    m_records.clear();
     m_draws.clear();
     m_uniforms.clear();
     m_materials.clear();
@@ -56,9 +54,16 @@ void FlatDrawRecords3D::clear()
     m_textures.clear();
     m_textureSet.clear();
     m_current = false;
-    m_capturing = false;
     m_lightsCurrent = false;
     m_lightRecords.clear();
+}
+
+void FlatDrawRecords3D::clear()
+{
+    withdraw();
+    m_records.clear();
+    clearFrame();
+    m_capturing = false;
     m_lightScanPending = false;
     m_unusedCaptures = 0;
     m_pausedFrames = 0;
@@ -93,15 +98,7 @@ void FlatDrawRecords3D::beginCapture()
     m_newRecords.clear();
     m_newWatchEntries.clear();
     m_leaving.clear();
-    m_draws.clear();
-    m_uniforms.clear();
-    m_materials.clear();
-    m_materialSet.clear();
-    m_textures.clear();
-    m_textureSet.clear();
-    m_current = false;
-    m_lightsCurrent = false;
-    m_lightRecords.clear();
+    clearFrame();
     m_capturing = true;
 }
 

@@ -147,6 +147,8 @@ public:
 
 private:
     void withdraw();
+    // What the last frame drew and its lights, forgotten.
+    void clearFrame();
     // The record's watched objects are counted out at the capture's end.
     void leave(const FlatRecord3D& p_record);
     bool hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*>& p_entry) const;
