@@ -194,6 +194,28 @@ bool_t vek_vulkanOpenStagingBuffer(VulkanGraphicsDevice& p_device, size_t p_size
     return 0;
 }
 
+void vek_vulkanRecordStagedCopies(VulkanGraphicsDevice& p_device, VkBuffer p_staging, VkDeviceSize p_offset,
+                                  VkDeviceSize p_size, const VkBuffer* p_targets, const VkBufferCopy* p_regions,
+                                  size_t p_count)
+{
+    VkCommandBuffer commandBuffer = p_device.m_vkUploadCommandBuffer;
+    VkBufferMemoryBarrier barrier = {};
+    barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
+    barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
+    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
+    // No ownership transfer.
+    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.buffer = p_staging;
+    barrier.offset = p_offset;
+    barrier.size = p_size;
+    p_device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
+                                       nullptr, 1, &barrier, 0, nullptr);
+    for (size_t i = 0; i < p_count; ++i) {
+        p_device.m_vk.vkCmdCopyBuffer(commandBuffer, p_staging, p_targets[i], 1, &p_regions[i]);
+    }
+}
+
 bool_t vek_vulkanCloseStagingBuffer(VulkanGraphicsDevice& p_device, const VulkanStagingBuffer& p_staging,
                                     const VkBuffer* p_targets, const VkBufferCopy* p_regions, size_t p_count,
                                     const char* p_function)
@@ -208,22 +230,7 @@ bool_t vek_vulkanCloseStagingBuffer(VulkanGraphicsDevice& p_device, const Vulkan
         device.freeDeviceMemory(p_staging.m_memory);
         return 0;
     }
-    VkCommandBuffer commandBuffer = device.m_vkUploadCommandBuffer;
-    VkBufferMemoryBarrier barrier = {};
-    barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
-    barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
-    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
-    // No ownership transfer.
-    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.buffer = p_staging.m_buffer;
-    barrier.offset = 0;
-    barrier.size = VK_WHOLE_SIZE;
-    device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
-                                     nullptr, 1, &barrier, 0, nullptr);
-    for (size_t i = 0; i < p_count; ++i) {
-        device.m_vk.vkCmdCopyBuffer(commandBuffer, p_staging.m_buffer, p_targets[i], 1, &p_regions[i]);
-    }
+    vek_vulkanRecordStagedCopies(device, p_staging.m_buffer, 0, VK_WHOLE_SIZE, p_targets, p_regions, p_count);
     device.m_pendingBufferReleases.pushBack(
         Pair<VkBuffer_T*, VkDeviceMemory_T*>(p_staging.m_buffer, p_staging.m_memory));
     return 1;

@@ -59,23 +59,12 @@ bool_t vek_vulkanWriteThroughUniformStaging(VulkanGraphicsDevice& p_device, VkBu
         return 0;
     }
     std::memcpy(arena.m_mapped + start, p_data, p_size);
-    VkCommandBuffer commandBuffer = p_device.m_vkUploadCommandBuffer;
-    VkBufferMemoryBarrier barrier = {};
-    barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
-    barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
-    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
-    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.buffer = arena.m_buffer;
-    barrier.offset = VkDeviceSize(start);
-    barrier.size = VkDeviceSize(p_size);
-    p_device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
-                                       nullptr, 1, &barrier, 0, nullptr);
     VkBufferCopy region = {};
     region.srcOffset = VkDeviceSize(start);
     region.dstOffset = VkDeviceSize(p_offset);
     region.size = VkDeviceSize(p_size);
-    p_device.m_vk.vkCmdCopyBuffer(commandBuffer, arena.m_buffer, p_target, 1, &region);
+    vek_vulkanRecordStagedCopies(p_device, arena.m_buffer, VkDeviceSize(start), VkDeviceSize(p_size), &p_target, &region,
+                                 1);
     arena.m_used = start + p_size;
     return 1;
 }
