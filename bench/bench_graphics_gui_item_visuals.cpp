@@ -16,6 +16,7 @@
 #include "vek_bench_graphics_setup.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/graphics/vek_text_page.h"
 #include "vek_common/gui_items/vek_gui_item_state_styles.h"
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
@@ -152,11 +153,16 @@ public:
     BenchScene(const BenchScene&) = delete;
     BenchScene& operator=(const BenchScene&) = delete;
 
-    // A 2D layer begun (the last one again); false when refused.
+    // A 2D layer begun (the last one again); false when refused. A kept
+    // layer keeps its text commands from the last recording and would lay
+    // them out again at its end: a frame drops them first.
     bool beginLayer()
     {
         if (!m_context->prepareForRendering()) {
             return false;
+        }
+        if (m_layer != nullptr) {
+            m_layer->deleteComposedDrawCommands();
         }
         IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(m_layer, Draw2DEnvironment());
         if (layer == nullptr) {
@@ -303,6 +309,12 @@ public:
         }
         return builds;
     }
+    // The text commands the layer holds (those of its last recording).
+    uint64_t textCommands() const
+    {
+        const IListOfObjects* commands = m_layer != nullptr ? m_layer->getComposedDrawCommands() : nullptr;
+        return commands != nullptr ? commands->getCount() : 0;
+    }
     uint64_t layoutRevisions() const
     {
         uint64_t revisions = 0;
@@ -336,6 +348,7 @@ void setFrameCounters(benchmark::State& p_state)
 template <class Draw>
 void timeFrames(benchmark::State& p_state, BenchScene& p_scene, Draw p_draw)
 {
+    const uint64_t texts = p_scene.textCommands();
     for (auto _ : p_state) {
         p_state.PauseTiming();
         const bool begun = p_scene.beginLayer();
@@ -350,6 +363,9 @@ void timeFrames(benchmark::State& p_state, BenchScene& p_scene, Draw p_draw)
             p_state.SkipWithError("an item was not drawn");
             break;
         }
+    }
+    if (p_scene.textCommands() != texts) {
+        p_state.SkipWithError("the layer holds the texts of more than one frame");
     }
     setFrameCounters(p_state);
 }
@@ -419,9 +435,7 @@ void colourChangedFrame(benchmark::State& p_state)
 
 }  // namespace
 
-// A fixed count of frames: the context's own frame work (laying out the
-// texts, outside the timing) grows with the frames drawn, and the command
-// recording with it; every case sees the same history.
+// A fixed count of frames: every case sees the same history.
 const int64_t kFrames = vek_bench::isShortRun() ? 1 : 20;
 
 BENCHMARK(unchangedFrame)->Name("GuiItemVisual2D/unchanged1000")->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
