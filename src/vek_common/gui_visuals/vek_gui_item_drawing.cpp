@@ -16,7 +16,9 @@
 #include "vek_common/rendering/vek_i_graphics_device.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -123,6 +125,31 @@ Matrix3x3<float> drawingShapeAt(const Matrix3x3<float>& p_transform, const Rect<
     return placed;
 }
 
+void drawingFillMatrices(GuiItemDrawMatrices& p_matrices, const Matrix3x3<float>& p_transform,
+                         const Rect<float>* p_rects, float p_scale)
+{
+    p_matrices.frame = drawingAt(p_transform, p_rects[kGuiItemRectFrame]);
+    p_matrices.band = drawingAt(p_transform, p_rects[kGuiItemRectBand]);
+    p_matrices.line = drawingAt(p_transform, p_rects[kGuiItemRectLine]);
+    p_matrices.glyphShape = drawingShapeAt(p_transform, p_rects[kGuiItemRectGlyph]);
+    p_matrices.checkShape = drawingShapeAt(p_transform, p_rects[kGuiItemRectCheck]);
+    p_matrices.arrowShape = drawingShapeAt(p_transform, p_rects[kGuiItemRectArrow]);
+    p_matrices.icon = drawingAt(p_transform, p_rects[kGuiItemRectIcon]);
+    p_matrices.focus = drawingAt(p_transform, p_rects[kGuiItemRectFocus]);
+    p_matrices.unscaled = p_transform;
+    p_matrices.unscaled.scale(Vector2<float>(1.0f / p_scale, 1.0f / p_scale));
+}
+
+// Centred vertically, cut with an ellipsis.
+struct DrawingCaptionPage {
+    TextPage m_page;
+    DrawingCaptionPage()
+    {
+        m_page.vPlacement = VEK_VERTICAL_PLACEMENT_CENTER;
+        m_page.pageType = VEK_TEXT_PAGE_TYPE_ELLIPSIS;
+    }
+};
+
 void drawingPath(IGraphicsContext* p_context, IDevicePathBuffer* p_buffer, const Matrix3x3<float>& p_matrix,
                  IDrawingAttribute* p_attribute, uint64_t& p_counter)
 {
@@ -140,6 +167,32 @@ void drawingText(IGraphicsContext* p_context, const String& p_text, TextIndentat
     const Rect<float> box(p_rect.x * p_scale, p_rect.y * p_scale, p_rect.width * p_scale, p_rect.height * p_scale);
     p_context->cmdDraw2DText(p_text, p_indentation, p_font, p_page, box, p_scale, &p_matrix, nullptr, p_attribute,
                              nullptr, nullptr, nullptr, nullptr, nullptr, String(), nullptr);
+}
+
+// The caption and the shortcut of p_visual on p_page.
+void drawingTexts(IGraphicsContext* p_context, const GuiItemVisual2D& p_visual, const TextPage& p_page,
+                  float p_scale, const Matrix3x3<float>& p_unscaled, IDrawingAttribute* p_attribute,
+                  GuiItemDrawCounters& p_counters)
+{
+    const GuiItemCaptionData& data = p_visual.getCaptionData();
+    const Rect<float>* rects = p_visual.getLayoutRects();
+    const FontDescription& font = p_visual.getStyleState().getStyle().font;
+    const Rect<float>& caption = rects[kGuiItemRectCaption];
+    if (!data.text.isEmpty() && drawingIsNonEmpty(caption)) {
+        const bool centred = data.kind == VEK_GUI_ITEM_ICON_TILE ||
+                             ((data.kind == VEK_GUI_ITEM_BUTTON || data.kind == VEK_GUI_ITEM_TOGGLE) &&
+                              (data.captionPlacement == VEK_GUI_CAPTION_PLACEMENT_TOP ||
+                               data.captionPlacement == VEK_GUI_CAPTION_PLACEMENT_BOTTOM));
+        drawingText(p_context, data.text, centred ? VEK_TEXT_INDENTATION_CENTER : VEK_TEXT_INDENTATION_LEFT, font,
+                    p_page, caption, p_scale, p_unscaled, p_attribute);
+        ++p_counters.texts;
+    }
+    const Rect<float>& shortcut = rects[kGuiItemRectShortcut];
+    if (!data.shortcutText.isEmpty() && drawingIsNonEmpty(shortcut)) {
+        drawingText(p_context, data.shortcutText, VEK_TEXT_INDENTATION_LEFT, font, p_page, shortcut, p_scale,
+                    p_unscaled, p_attribute);
+        ++p_counters.texts;
+    }
 }
 
 // What a geometry build reads.
@@ -342,7 +395,10 @@ bool drawingCollectBuffers(const DrawingBuild& p_build, const DrawingParts& p_pa
 
 namespace vek {
 
-GuiItemDrawContext::GuiItemDrawContext() : m_cache(nullptr), m_renderResources(nullptr), m_generation(0) {}
+GuiItemDrawContext::GuiItemDrawContext()
+    : m_cache(nullptr), m_renderResources(nullptr), m_generation(0), m_recomputingEachDraw(0)
+{
+}
 
 GuiItemDrawContext::~GuiItemDrawContext() { release(); }
 
@@ -401,8 +457,10 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
         invalidate();
     }
 
+    // measureTexts checks the parameters; nothing changes them before the layout.
     const Rect<float>& caption = m_rects[kGuiItemRectCaption];
-    if (!drawingIsFiniteAffine(p_transform) || !measureTexts(resources->getContext(), p_scale) || !layout(p_size) ||
+    if (!drawingIsFiniteAffine(p_transform) || !measureTexts(resources->getContext(), p_scale) ||
+        !(p_drawContext.isRecomputingEachDraw() ? layout(p_size) : layoutMeasured(p_size)) ||
         !drawingIsFinite(caption.x * p_scale) || !drawingIsFinite(caption.y * p_scale) ||
         !drawingIsFinite(caption.width * p_scale) || !drawingIsFinite(caption.height * p_scale)) {
         m_geometryValid = 0;
@@ -478,6 +536,20 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
     return 1;
 }
 
+const GuiItemDrawMatrices& GuiItemVisual2D::placeDraws(const Matrix3x3<float>& p_transform, float p_scale)
+{
+    if (!m_drawMatricesValid || m_drawRectsRevision != m_rectsRevision ||
+        std::memcmp(&m_drawScale, &p_scale, sizeof(p_scale)) != 0 ||
+        std::memcmp(m_drawTransform.v, p_transform.v, sizeof(p_transform.v)) != 0) {
+        drawingFillMatrices(m_drawMatrices, p_transform, m_rects, p_scale);
+        m_drawTransform = p_transform;
+        m_drawScale = p_scale;
+        m_drawRectsRevision = m_rectsRevision;
+        m_drawMatricesValid = 1;
+    }
+    return m_drawMatrices;
+}
+
 void GuiItemVisual2D::releaseRenderData()
 {
     truncateChildren(0);
@@ -520,45 +592,47 @@ bool_t vek_drawGuiItemVisual2D(vek::GuiItemDrawContext& p_drawContext, vek::GuiI
     IDrawingAttribute* swatch = p_visual.getAttribute(kGuiItemColorSwatch);
     const bool checkerboard = data.kind == VEK_GUI_ITEM_CHECKERBOARD;
     const bool hasBand = drawingIsNonEmpty(rects[kGuiItemRectBand]);
-
-    const Matrix3x3<float> atFrame = drawingAt(p_transform, rects[kGuiItemRectFrame]);
-    drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferBoxFill), atFrame, background, counters.fills);
-    if (checkerboard) {
-        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferSwatch), atFrame, text, counters.fills);
+    const bool recomputing = p_drawContext.isRecomputingEachDraw();
+    std::optional<GuiItemDrawMatrices> fresh;
+    if (recomputing) {
+        drawingFillMatrices(fresh.emplace(), p_transform, rects, p_scale);
     }
-    drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferBorder), atFrame, border, counters.borders);
+    const GuiItemDrawMatrices& matrices = recomputing ? *fresh : p_visual.placeDraws(p_transform, p_scale);
+
+    drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferBoxFill), matrices.frame, background, counters.fills);
+    if (checkerboard) {
+        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferSwatch), matrices.frame, text, counters.fills);
+    }
+    drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferBorder), matrices.frame, border, counters.borders);
     if (hasBand) {
-        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferMark),
-                    drawingAt(p_transform, rects[kGuiItemRectBand]), focus, counters.fills);
+        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferMark), matrices.band, focus, counters.fills);
     }
     // A tab's divider lies at the box's right edge, outside the content:
     // clipped to the content it would never show.
     const bool tab = data.kind == VEK_GUI_ITEM_TAB;
     if (tab && !hasBand) {
-        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferMark),
-                    drawingAt(p_transform, rects[kGuiItemRectLine]), border, counters.glyphs);
+        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferMark), matrices.line, border, counters.glyphs);
     }
 
     const Rect<float>& content = rects[kGuiItemRectContent];
     if (drawingIsNonEmpty(content)) {
         context->cmdDraw2DSetClipRect(content, p_transform);
         ++counters.clips;
-        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferGlyph),
-                    drawingShapeAt(p_transform, rects[kGuiItemRectGlyph]), text, counters.glyphs);
+        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferGlyph), matrices.glyphShape, text,
+                    counters.glyphs);
         if (!hasBand && !tab) {
             IDevicePathBuffer* mark = p_visual.getPathBuffer(kGuiItemBufferMark);
             if (data.separator) {
-                drawingPath(context, mark, drawingAt(p_transform, rects[kGuiItemRectLine]), border, counters.glyphs);
+                drawingPath(context, mark, matrices.line, border, counters.glyphs);
             } else {
-                drawingPath(context, mark, drawingShapeAt(p_transform, rects[kGuiItemRectCheck]), text,
-                            counters.glyphs);
+                drawingPath(context, mark, matrices.checkShape, text, counters.glyphs);
             }
         }
-        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferArrow),
-                    drawingShapeAt(p_transform, rects[kGuiItemRectArrow]), text, counters.glyphs);
+        drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferArrow), matrices.arrowShape, text,
+                    counters.glyphs);
         const Rect<float>& icon = rects[kGuiItemRectIcon];
         if (!checkerboard) {
-            drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferSwatch), drawingAt(p_transform, icon), swatch,
+            drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferSwatch), matrices.icon, swatch,
                         counters.images);
         }
         if (data.iconImage != nullptr && drawingIsNonEmpty(icon)) {
@@ -572,35 +646,19 @@ bool_t vek_drawGuiItemVisual2D(vek::GuiItemDrawContext& p_drawContext, vek::GuiI
             ++counters.images;
         }
         if (text != nullptr && (!data.text.isEmpty() || !data.shortcutText.isEmpty())) {
-            const FontDescription& font = p_visual.getStyleState()->getStyle().font;
-            Matrix3x3<float> unscaled = p_transform;
-            unscaled.scale(Vector2<float>(1.0f / p_scale, 1.0f / p_scale));
-            // Centred vertically, cut with an ellipsis.
-            TextPage page;
-            page.vPlacement = VEK_VERTICAL_PLACEMENT_CENTER;
-            page.pageType = VEK_TEXT_PAGE_TYPE_ELLIPSIS;
-            const Rect<float>& caption = rects[kGuiItemRectCaption];
-            if (!data.text.isEmpty() && drawingIsNonEmpty(caption)) {
-                const bool centred = data.kind == VEK_GUI_ITEM_ICON_TILE ||
-                                     ((data.kind == VEK_GUI_ITEM_BUTTON || data.kind == VEK_GUI_ITEM_TOGGLE) &&
-                                      (data.captionPlacement == VEK_GUI_CAPTION_PLACEMENT_TOP ||
-                                       data.captionPlacement == VEK_GUI_CAPTION_PLACEMENT_BOTTOM));
-                drawingText(context, data.text, centred ? VEK_TEXT_INDENTATION_CENTER : VEK_TEXT_INDENTATION_LEFT,
-                            font, page, caption, p_scale, unscaled, text);
-                ++counters.texts;
-            }
-            const Rect<float>& shortcut = rects[kGuiItemRectShortcut];
-            if (!data.shortcutText.isEmpty() && drawingIsNonEmpty(shortcut)) {
-                drawingText(context, data.shortcutText, VEK_TEXT_INDENTATION_LEFT, font, page,
-                            shortcut, p_scale, unscaled, text);
-                ++counters.texts;
+            static const DrawingCaptionPage s_captionPage;
+            if (recomputing) {
+                const DrawingCaptionPage made;
+                drawingTexts(context, p_visual, made.m_page, p_scale, matrices.unscaled, text, counters);
+            } else {
+                drawingTexts(context, p_visual, s_captionPage.m_page, p_scale, matrices.unscaled, text, counters);
             }
         }
         context->cmdDraw2DRestoreClipRect(content, p_transform);
         ++counters.clips;
     }
 
-    drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferFocusRing),
-                drawingAt(p_transform, rects[kGuiItemRectFocus]), focus, counters.focusRings);
+    drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferFocusRing), matrices.focus, focus,
+                counters.focusRings);
     return 1;
 }

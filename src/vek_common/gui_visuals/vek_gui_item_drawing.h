@@ -62,12 +62,19 @@ public:
     GuiItemDrawCounters& getMutableCounters() { return m_counters; }
     void resetCounters() { m_counters = GuiItemDrawCounters(); }
 
+    // On: every draw checks the parameters again before the layout, works
+    // its matrices out afresh and makes its text page, instead of keeping
+    // them (the same calls and values; for comparisons). Off by default.
+    void setRecomputingEachDraw(bool_t p_on) { m_recomputingEachDraw = p_on; }
+    bool_t isRecomputingEachDraw() const { return m_recomputingEachDraw; }
+
 private:
     GuiBoxBufferCache* m_cache;
     // One reference held.
     GuiItemRenderResources2D* m_renderResources;
     uint64_t m_generation;
     GuiItemDrawCounters m_counters;
+    bool_t m_recomputingEachDraw;
 };
 
 }  // namespace vek

@@ -13,6 +13,7 @@
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -44,16 +45,24 @@ bool isVisualFiniteDouble(double p_value)
     return p_value >= -static_cast<double>(kVisualLargest) && p_value <= static_cast<double>(kVisualLargest);
 }
 
-bool areVisualEdgesFinite(const vek::GuiEdges& p_edges)
+// 1 for an infinity or a NaN (every exponent bit set), else 0.
+uint32_t visualNotFinite(float p_value)
 {
-    return isVisualFinite(p_edges.left) && isVisualFinite(p_edges.top) && isVisualFinite(p_edges.right) &&
-           isVisualFinite(p_edges.bottom);
+    uint32_t bits;
+    std::memcpy(&bits, &p_value, sizeof(bits));
+    return (bits & 0x7F800000u) == 0x7F800000u ? 1u : 0u;
 }
 
-bool isVisualColorFinite(const vek::ColorRGBA<float>& p_color)
+uint32_t visualEdgesNotFinite(const vek::GuiEdges& p_edges)
 {
-    return isVisualFinite(p_color.r) && isVisualFinite(p_color.g) && isVisualFinite(p_color.b) &&
-           isVisualFinite(p_color.a);
+    return visualNotFinite(p_edges.left) | visualNotFinite(p_edges.top) | visualNotFinite(p_edges.right) |
+           visualNotFinite(p_edges.bottom);
+}
+
+uint32_t visualColorNotFinite(const vek::ColorRGBA<float>& p_color)
+{
+    return visualNotFinite(p_color.r) | visualNotFinite(p_color.g) | visualNotFinite(p_color.b) |
+           visualNotFinite(p_color.a);
 }
 
 // Measured extents that can be used: finite, width and height not negative.
@@ -181,7 +190,8 @@ GuiItemVisual2D::GuiItemVisual2D()
       m_shortcutExtents(0.0f, 0.0f, 0.0f, 0.0f), m_shortcutAdvance(0.0f, 0.0f), m_hasCaptionData(0),
       m_layoutValid(0), m_geometryValid(0), m_builtWithRegions(1), m_measuringContext(nullptr),
       m_measuringScale(0.0f), m_geometryKey(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f),
-      m_renderResources(nullptr)
+      m_rectsRevision(0), m_drawMatrices(), m_drawTransform(), m_drawScale(0.0f), m_drawRectsRevision(0),
+      m_drawMatricesValid(0), m_renderResources(nullptr)
 {
     for (uint32_t i = 0; i < kGuiItemRectCount; ++i) {
         m_rects[i] = Rect<float>(0.0f, 0.0f, 0.0f, 0.0f);
@@ -462,28 +472,24 @@ bool_t vek_checkGuiItemParameters(const vek::GuiItemResolvedStyle& p_style, cons
 {
     const vek::GuiItemStyle& style = p_style.getStyle();
     const vek::GuiCorners& corners = style.corners;
-    const float minWidth = style.minSize.width;
-    const float minHeight = style.minSize.height;
-    const bool styleFinite =
-        isVisualFinite(style.font.size) && areVisualEdgesFinite(style.padding) &&
-        areVisualEdgesFinite(style.borderWidth) && isVisualFinite(corners.topLeft) &&
-        isVisualFinite(corners.topRight) && isVisualFinite(corners.bottomRight) &&
-        isVisualFinite(corners.bottomLeft) && isVisualFinite(minWidth) && isVisualFinite(minHeight) &&
-        isVisualFinite(style.focusWidth) && isVisualFinite(style.focusSpacing);
     const vek::Rect<float>& source = p_data.iconSourceRect;
-    const bool dataFinite =
-        isVisualFinite(p_data.iconSize.width) && isVisualFinite(p_data.iconSize.height) &&
-        isVisualFinite(p_data.shortcutPosition) && isVisualFinite(p_data.disclosureSize) &&
-        isVisualFinite(p_data.indent) && isVisualFinite(p_data.textGap) && isVisualFinite(source.x) &&
-        isVisualFinite(source.y) && isVisualFinite(source.width) && isVisualFinite(source.height) &&
-        isVisualFinite(p_data.checkerSize) && isVisualFinite(p_data.progress) &&
-        isVisualFinite(p_data.progressOffset) && isVisualFinite(p_data.headerHeight) &&
-        isVisualFinite(p_data.trailingWidth);
-    const bool coloursFinite = isVisualColorFinite(style.background.color) &&
-                               isVisualColorFinite(style.foreground.color) &&
-                               isVisualColorFinite(style.borderColor.color) &&
-                               isVisualColorFinite(style.focusColor.color) && isVisualColorFinite(p_data.swatchColor);
-    if (!styleFinite || !dataFinite || !coloursFinite) {
+    // Every number at once, without a branch each.
+    const uint32_t notFinite =
+        visualNotFinite(style.font.size) | visualEdgesNotFinite(style.padding) |
+        visualEdgesNotFinite(style.borderWidth) | visualNotFinite(corners.topLeft) |
+        visualNotFinite(corners.topRight) | visualNotFinite(corners.bottomRight) |
+        visualNotFinite(corners.bottomLeft) | visualNotFinite(style.minSize.width) |
+        visualNotFinite(style.minSize.height) | visualNotFinite(style.focusWidth) |
+        visualNotFinite(style.focusSpacing) | visualNotFinite(p_data.iconSize.width) |
+        visualNotFinite(p_data.iconSize.height) | visualNotFinite(p_data.shortcutPosition) |
+        visualNotFinite(p_data.disclosureSize) | visualNotFinite(p_data.indent) | visualNotFinite(p_data.textGap) |
+        visualNotFinite(source.x) | visualNotFinite(source.y) | visualNotFinite(source.width) |
+        visualNotFinite(source.height) | visualNotFinite(p_data.checkerSize) | visualNotFinite(p_data.progress) |
+        visualNotFinite(p_data.progressOffset) | visualNotFinite(p_data.headerHeight) |
+        visualNotFinite(p_data.trailingWidth) | visualColorNotFinite(style.background.color) |
+        visualColorNotFinite(style.foreground.color) | visualColorNotFinite(style.borderColor.color) |
+        visualColorNotFinite(style.focusColor.color) | visualColorNotFinite(p_data.swatchColor);
+    if (notFinite != 0) {
         return 0;
     }
     if (p_data.glyph > 15u || p_data.kind > 16u || p_data.captionPlacement > 4u || p_data.checkState > 2u ||

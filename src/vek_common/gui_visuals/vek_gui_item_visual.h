@@ -151,6 +151,23 @@ struct GuiItemRevisions {
     uint64_t geometry;
 };
 
+// The matrices of a visual's draws: the transform placed at the layout
+// rectangles (the shapes also scaled from their 10 by 10 box), and for the
+// texts the transform less the display scale.
+struct GuiItemDrawMatrices {
+    Matrix3x3<float> frame;
+    Matrix3x3<float> band;
+    // Separator line or a tab's divider.
+    Matrix3x3<float> line;
+    Matrix3x3<float> glyphShape;
+    Matrix3x3<float> checkShape;
+    Matrix3x3<float> arrowShape;
+    // The swatch.
+    Matrix3x3<float> icon;
+    Matrix3x3<float> focus;
+    Matrix3x3<float> unscaled;
+};
+
 // Used by one thread at a time; no locks. Not copyable.
 class GuiItemVisual2D {
 public:
@@ -239,6 +256,10 @@ public:
     // while nothing changed. Defined with the drawing.
     bool_t buildGeometry(GuiItemDrawContext& p_drawContext, const RectSize<float>& p_size,
                          const Matrix3x3<float>& p_transform, bool_t p_useRegions, float p_scale);
+    // The draw matrices of the last layout for p_transform and p_scale,
+    // kept while the three stay the same (bit for bit). Defined with the
+    // drawing.
+    const GuiItemDrawMatrices& placeDraws(const Matrix3x3<float>& p_transform, float p_scale);
     // Destroys the children, releases buffers, attributes and render
     // resources, invalidates; pending gains the frame bit. Defined with the
     // drawing.
@@ -263,6 +284,8 @@ public:
 private:
     // The caption data's part of an update, after the style's change bits.
     uint32_t finishUpdate(uint32_t p_flags, uint32_t p_stateFlags, const GuiItemCaptionData& p_data);
+    // layout once the texts are measured and the parameters checked.
+    bool_t layoutMeasured(const RectSize<float>& p_size);
 
     // Owned; the array stores the pointers only.
     Array<GuiItemVisual2D*> m_children;
@@ -295,6 +318,14 @@ private:
     // The transform the geometry was built for; identity when it does not
     // depend on it, all zero at construction.
     Matrix3x3<float> m_geometryKey;
+    // Counts the changes of the rectangles.
+    uint64_t m_rectsRevision;
+    // The kept draw matrices and what they were worked out from.
+    GuiItemDrawMatrices m_drawMatrices;
+    Matrix3x3<float> m_drawTransform;
+    float m_drawScale;
+    uint64_t m_drawRectsRevision;
+    bool_t m_drawMatricesValid;
     // One reference each.
     GuiItemRenderResources2D* m_renderResources;
     IDevicePathBuffer* m_pathBuffers[kGuiItemBufferCount];

@@ -6,6 +6,7 @@
 #include "vek_common/gui_visuals/vek_gui_box_layout.h"
 #include "vek_common/gui_visuals/vek_gui_box_outline.h"
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -151,6 +152,11 @@ bool_t GuiItemVisual2D::layout(const RectSize<float>& p_size)
         !vek_checkGuiItemParameters(m_styleState, m_captionData)) {
         return 0;
     }
+    return layoutMeasured(p_size);
+}
+
+bool_t GuiItemVisual2D::layoutMeasured(const RectSize<float>& p_size)
+{
     const GuiItemStyle& style = m_styleState.getStyle();
     const GuiItemCaptionData& data = m_captionData;
     RectSize<float> size;
@@ -179,7 +185,10 @@ bool_t GuiItemVisual2D::layout(const RectSize<float>& p_size)
                             static_cast<float>(focusHeight));
     }
     if (m_layoutValid && m_rects[kGuiItemRectBox].width == W && m_rects[kGuiItemRectBox].height == H) {
-        m_rects[kGuiItemRectFocus] = focus;
+        if (std::memcmp(&m_rects[kGuiItemRectFocus], &focus, sizeof(focus)) != 0) {
+            m_rects[kGuiItemRectFocus] = focus;
+            ++m_rectsRevision;
+        }
         return 1;
     }
 
@@ -432,6 +441,7 @@ bool_t GuiItemVisual2D::layout(const RectSize<float>& p_size)
     for (uint32_t i = 0; i < kGuiItemRectCount; ++i) {
         m_rects[i] = rects[i];
     }
+    ++m_rectsRevision;
     m_naturalSize = RectSize<float>(static_cast<float>(naturalWidth), static_cast<float>(naturalHeight));
     m_layoutValid = 1;
     m_geometryValid = 0;

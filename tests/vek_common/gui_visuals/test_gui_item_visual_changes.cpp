@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "vek_common/gui_items/vek_gui_item_enums.h"
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
@@ -189,6 +191,94 @@ TEST(GuiItemVisual, ParameterCheck)
         GuiItemResolvedStyle style;
         style.update(styles, 0, data.text, nullptr);
         EXPECT_EQ(c.valid, vek_checkGuiItemParameters(style, data) != 0);
+    }
+}
+
+// Every number the check reads, one at a time: not finite (NaN, either
+// infinity, a negative NaN) fails, the largest finite magnitudes pass.
+TEST(GuiItemVisual, ParameterCheckReadsEveryNumber)
+{
+    using Field = std::function<float&(GuiItemStateStyleSet&, GuiItemCaptionData&)>;
+    const std::pair<const char*, Field> fields[] = {
+        {"font size", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.font.size; }},
+        {"padding left", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.padding.left; }},
+        {"padding top", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.padding.top; }},
+        {"padding right", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.padding.right; }},
+        {"padding bottom",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.padding.bottom; }},
+        {"border left", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.borderWidth.left; }},
+        {"border top", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.borderWidth.top; }},
+        {"border right",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.borderWidth.right; }},
+        {"border bottom",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.borderWidth.bottom; }},
+        {"corner top left",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.corners.topLeft; }},
+        {"corner top right",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.corners.topRight; }},
+        {"corner bottom right",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.corners.bottomRight; }},
+        {"corner bottom left",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.corners.bottomLeft; }},
+        {"minimum width", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.minSize.width; }},
+        {"minimum height",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.minSize.height; }},
+        {"focus width", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.focusWidth; }},
+        {"focus spacing", [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.focusSpacing; }},
+        {"background red",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.background.color.r; }},
+        {"foreground green",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.foreground.color.g; }},
+        {"border colour blue",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.borderColor.color.b; }},
+        {"focus colour alpha",
+         [](GuiItemStateStyleSet& s, GuiItemCaptionData&) -> float& { return s.base.focusColor.color.a; }},
+        {"swatch red", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.swatchColor.r; }},
+        {"swatch alpha", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.swatchColor.a; }},
+        {"icon width", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.iconSize.width; }},
+        {"icon height", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.iconSize.height; }},
+        {"shortcut position",
+         [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.shortcutPosition; }},
+        {"disclosure size", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.disclosureSize; }},
+        {"indent", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.indent; }},
+        {"text gap", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.textGap; }},
+        {"icon source x", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.iconSourceRect.x; }},
+        {"icon source y", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.iconSourceRect.y; }},
+        {"icon source width",
+         [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.iconSourceRect.width; }},
+        {"icon source height",
+         [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.iconSourceRect.height; }},
+        {"checker size", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.checkerSize; }},
+        {"progress", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.progress; }},
+        {"progress offset", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.progressOffset; }},
+        {"header height", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.headerHeight; }},
+        {"trailing width", [](GuiItemStateStyleSet&, GuiItemCaptionData& d) -> float& { return d.trailingWidth; }},
+    };
+    const float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* name;
+        float value;
+        bool valid;
+    } values[] = {
+        {"NaN", kNaN, false},
+        {"negative NaN", -kNaN, false},
+        {"infinity", kInfinity, false},
+        {"minus infinity", -kInfinity, false},
+        {"largest", largest, true},
+        {"minus largest", -largest, true},
+    };
+    for (const auto& field : fields) {
+        for (const auto& value : values) {
+            SCOPED_TRACE(std::string(field.first) + " " + value.name);
+            GuiItemStateStyleSet styles;
+            GuiItemCaptionData data;
+            field.second(styles, data) = value.value;
+            GuiItemResolvedStyle style;
+            style.update(styles, 0, data.text, nullptr);
+            // The font size must also be positive: its negative largest fails.
+            const bool negativeFont = std::string(field.first) == "font size" && value.value < 0.0f;
+            EXPECT_EQ(value.valid && !negativeFont, vek_checkGuiItemParameters(style, data) != 0);
+        }
     }
 }
 

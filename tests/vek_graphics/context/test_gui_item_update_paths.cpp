@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,7 @@
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual_update.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
-#include "vek_graphics/context/vek_test_graphics_context_setup.h"
+#include "vek_graphics/context/vek_test_gui_item_paths.h"
 
 namespace test_gui_item_update_paths {
 
@@ -183,111 +181,13 @@ TEST(GuiItemUpdatePathsTest, EveryStateOfEverySetResolvesToTheSameStyleAndChange
     }
 }
 
-namespace {
-
-// One path's own box cache and draw context (their buffers and attributes
-// are its own), its visuals, and its device calls with each object named
-// by the order it first appeared in them.
-class UpdatePath {
-public:
-    UpdatePath(size_t p_items)
-        : m_device(new RecordingGraphicsDevice()), m_context(vek_createObject<IGraphicsContext>()), m_cache(64)
-    {
-        m_context->setDevice(m_device);
-        EXPECT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
-        m_cache.setGraphicsContext(m_context);
-        m_drawContext.init(&m_cache);
-        for (size_t i = 0; i < p_items; ++i) {
-            m_visuals.emplace_back(new GuiItemVisual2D());
-        }
-    }
-    ~UpdatePath()
-    {
-        m_visuals.clear();
-        m_drawContext.release();
-        m_cache.setGraphicsContext(nullptr);
-        m_context->release();
-        m_device->release();
-    }
-    UpdatePath(const UpdatePath&) = delete;
-    UpdatePath& operator=(const UpdatePath&) = delete;
-
-    std::string name(const void* p_object)
-    {
-        if (p_object == nullptr) {
-            return "-";
-        }
-        const auto found = m_names.find(p_object);
-        if (found != m_names.end()) {
-            return found->second;
-        }
-        const std::string made = "#" + std::to_string(m_names.size());
-        m_names[p_object] = made;
-        return made;
-    }
-
-    std::string describe(const RecordedCall& p_call)
-    {
-        const auto rect = [](const Rect<float>& p_rect) {
-            char text[96];
-            std::snprintf(text, sizeof(text), "(%g %g %g %g)", p_rect.x, p_rect.y, p_rect.width, p_rect.height);
-            return std::string(text);
-        };
-        // Text commands are made and freed per layer: their places are not compared.
-        const bool textCommand = std::string(p_call.m_name) == "cmdDraw2DText";
-        const std::string result =
-            textCommand ? (p_call.m_result != nullptr ? "set" : "-") : name(p_call.m_result);
-        std::string text = std::string(p_call.m_name) + (p_call.m_refused ? " refused" : "") + " buffer " +
-                           name(p_call.m_buffer2D) + " objects " + name(p_call.m_object) + " " +
-                           name(p_call.m_object2) + " " + result + " fill " + name(p_call.m_fill) +
-                           " stroke " + name(p_call.m_stroke) + " uniform " + name(p_call.m_uniformBuffer) +
-                           " material " + name(p_call.m_material) +
-                           " command " + (p_call.m_textCommand != nullptr ? "set" : "-") +
-                           " rects " + rect(p_call.m_rect) + rect(p_call.m_rect2) + " text '" + p_call.m_text +
-                           "' mask '" + p_call.m_mask + "'";
-        for (const Rect<float>& frame : p_call.m_frameRects) {
-            text += rect(frame);
-        }
-        char values[512];
-        const Matrix3x3<float>& m = p_call.m_transform2D;
-        std::snprintf(values, sizeof(values),
-                      " matrix %g %g %g %g %g %g %g %g %g colour %g %g %g %g value %g first %u count %u at %g %g "
-                      "%g %g transform %d",
-                      m.v[0], m.v[1], m.v[2], m.v[3], m.v[4], m.v[5], m.v[6], m.v[7], m.v[8], p_call.m_color.r,
-                      p_call.m_color.g, p_call.m_color.b, p_call.m_color.a, p_call.m_value, p_call.m_first,
-                      p_call.m_count, p_call.m_position.x, p_call.m_position.y, p_call.m_position2.x,
-                      p_call.m_position2.y, p_call.m_transformPointer != nullptr);
-        return text + values;
-    }
-
-    RecordingGraphicsDevice* m_device;
-    IGraphicsContext* m_context;
-    GuiBoxBufferCache m_cache;
-    GuiItemDrawContext m_drawContext;
-    std::vector<std::unique_ptr<GuiItemVisual2D>> m_visuals;
-    std::map<const void*, std::string> m_names;
-};
-
-struct FrameItem {
-    GuiItemStyleSet m_set;
-    uint32_t m_state = 0;
-    RectSize<float> m_size;
-    Matrix3x3<float> m_transform;
-    bool m_hidden = false;
-};
-
-// Changes made to the items before a frame.
-using FrameChange = std::function<void(std::vector<FrameItem>&)>;
-
-}  // namespace
-
 TEST(GuiItemUpdatePathsTest, FramesOfChangingItemsMakeTheSameCallsAndValues)
 {
     GraphicsContextSetup setup;
-    std::vector<FrameItem> items;
+    std::vector<GuiItemFrameItem> items;
     const std::vector<SetCase>& cases = setCases();
     for (size_t i = 0; i < cases.size() * 2; ++i) {
-        FrameItem item;
+        GuiItemFrameItem item;
         item.m_set = makeSet(cases[i % cases.size()]);
         if (i >= cases.size()) {
             item.m_set.disclosure = VEK_GUI_DISCLOSURE_EXPANDED;
@@ -300,79 +200,47 @@ TEST(GuiItemUpdatePathsTest, FramesOfChangingItemsMakeTheSameCallsAndValues)
         items.push_back(item);
     }
 
-    const FrameChange frames[] = {
-        [](std::vector<FrameItem>&) {},
-        [](std::vector<FrameItem>&) {},
-        [](std::vector<FrameItem>& p) { p[0].m_set.styles.base.background = GuiColor(0.5f, 0.2f, 0.1f, 1.0f); },
-        [](std::vector<FrameItem>& p) { p[1].m_size = RectSize<float>(120.0f, 30.0f); },
-        [](std::vector<FrameItem>& p) { p[2].m_set.text = "A much longer caption than fits"; },
-        [](std::vector<FrameItem>& p) {
-            for (FrameItem& item : p) {
+    const GuiItemFrameChange frames[] = {
+        [](std::vector<GuiItemFrameItem>&) {},
+        [](std::vector<GuiItemFrameItem>&) {},
+        [](std::vector<GuiItemFrameItem>& p) { p[0].m_set.styles.base.background = GuiColor(0.5f, 0.2f, 0.1f, 1.0f); },
+        [](std::vector<GuiItemFrameItem>& p) { p[1].m_size = RectSize<float>(120.0f, 30.0f); },
+        [](std::vector<GuiItemFrameItem>& p) { p[2].m_set.text = "A much longer caption than fits"; },
+        [](std::vector<GuiItemFrameItem>& p) {
+            for (GuiItemFrameItem& item : p) {
                 item.m_state ^= kGuiItemStateHover | kGuiItemStateSelected;
             }
         },
-        [](std::vector<FrameItem>& p) {
+        [](std::vector<GuiItemFrameItem>& p) {
             p[3].m_hidden = true;
             p[4].m_state = kGuiItemStateInactive | kGuiItemStateSelected;
         },
-        [](std::vector<FrameItem>& p) {
+        [](std::vector<GuiItemFrameItem>& p) {
             p[3].m_hidden = false;
             p[5].m_state = kGuiItemStateDisabled | kGuiItemStatePressed;
             p[6].m_transform.setTranslation(Vector2<float>(5.0f, 7.0f));
         },
-        [](std::vector<FrameItem>& p) {
-            for (FrameItem& item : p) {
+        [](std::vector<GuiItemFrameItem>& p) {
+            for (GuiItemFrameItem& item : p) {
                 item.m_state = kGuiItemStatePressed | kGuiItemStateHover | kGuiItemStateFocused;
             }
         },
-        [](std::vector<FrameItem>&) {},
+        [](std::vector<GuiItemFrameItem>&) {},
     };
 
     // Each path on a context and device of its own: nothing one makes is
     // found by the other.
-    UpdatePath throughSet(items.size());
-    UpdatePath direct(items.size());
+    GuiItemPath throughSet(items.size());
+    GuiItemPath direct(items.size());
     int frameIndex = 0;
-    for (const FrameChange& change : frames) {
+    for (const GuiItemFrameChange& change : frames) {
         change(items);
         std::vector<std::string> logs[2];
         for (int pathIndex = 0; pathIndex < 2; ++pathIndex) {
-            UpdatePath& path = pathIndex == 0 ? throughSet : direct;
             const UpdatePathSwitch pathSwitch(pathIndex == 0);
-            IDraw2DRenderingLayer* layer = path.m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
-            ASSERT_NE(nullptr, layer) << setup.logText();
-            path.m_device->clearCalls();
-            for (size_t i = 0; i < items.size(); ++i) {
-                const FrameItem& item = items[i];
-                if (item.m_hidden) {
-                    continue;
-                }
-                GuiItemVisual2D& visual = *path.m_visuals[i];
-                vek_updateGuiItemVisual(item.m_set, &visual, item.m_state, nullptr,
-                                        Rect<float>(0.0f, 0.0f, 16.0f, 16.0f), nullptr);
-                const bool_t drawn =
-                    vek_drawGuiItemVisual2D(path.m_drawContext, visual, item.m_size, item.m_transform, 1, 1.0f);
-                const GuiItemRevisions revisions = visual.getRevisions();
-                logs[pathIndex].push_back("item " + std::to_string(i) + (drawn ? " drawn" : " not drawn") +
-                                          " revisions " + std::to_string(revisions.text) + " " +
-                                          std::to_string(revisions.layout) + " " +
-                                          std::to_string(revisions.geometry));
-            }
-            path.m_context->endDraw2DRenderingLayer();
-            for (const RecordedCall& call : path.m_device->m_calls) {
-                logs[pathIndex].push_back(path.describe(call));
-            }
-            vek_releaseObject(layer);
+            logs[pathIndex] = (pathIndex == 0 ? throughSet : direct).drawFrame(items, true);
         }
-        ASSERT_FALSE(logs[0].empty());
-        EXPECT_EQ(logs[0].size(), logs[1].size()) << "frame " << frameIndex;
-        for (size_t i = 0; i < logs[0].size() && i < logs[1].size(); ++i) {
-            if (logs[0][i] != logs[1][i]) {
-                ADD_FAILURE() << "frame " << frameIndex << ", line " << i << ":\n" << logs[0][i] << "\n"
-                              << logs[1][i];
-                break;
-            }
-        }
+        expectSameGuiItemLogs(logs[0], logs[1], frameIndex);
         ++frameIndex;
     }
 }
