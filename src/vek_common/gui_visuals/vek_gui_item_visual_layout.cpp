@@ -6,6 +6,7 @@
 #include "vek_common/gui_visuals/vek_gui_box_layout.h"
 #include "vek_common/gui_visuals/vek_gui_box_outline.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -159,18 +160,13 @@ bool_t GuiItemVisual2D::layoutMeasured(const RectSize<float>& p_size)
 {
     const GuiItemStyle& style = m_styleState.getStyle();
     const GuiItemCaptionData& data = m_captionData;
-    RectSize<float> size;
-    GuiCorners radii;
-    GuiEdges insets;
-    if (!vek_normalizeGuiBoxParameters(p_size, style.corners, style.borderWidth, size, radii, insets)) {
+    // The style's numbers are checked: of the box's normalization only the
+    // size can fail, and the box is the size clamped at 0.
+    if (!std::isfinite(p_size.width) || !std::isfinite(p_size.height)) {
         return 0;
     }
-    const bool tab = data.kind == VEK_GUI_ITEM_TAB;
-    if (tab) {
-        insets = vek_setFloat4(0.0f, 0.0f, 0.0f, 0.0f);
-    }
-    const float W = size.width;
-    const float H = size.height;
+    const float W = layoutMax(p_size.width, 0.0f);
+    const float H = layoutMax(p_size.height, 0.0f);
 
     Rect<float> focus(0.0f, 0.0f, 0.0f, 0.0f);
     if (style.focusVisible && style.focusWidth > 0.0f) {
@@ -190,6 +186,17 @@ bool_t GuiItemVisual2D::layoutMeasured(const RectSize<float>& p_size)
             ++m_rectsRevision;
         }
         return 1;
+    }
+
+    RectSize<float> size;
+    GuiCorners radii;
+    GuiEdges insets;
+    if (!vek_normalizeGuiBoxParameters(p_size, style.corners, style.borderWidth, size, radii, insets)) {
+        return 0;
+    }
+    const bool tab = data.kind == VEK_GUI_ITEM_TAB;
+    if (tab) {
+        insets = vek_setFloat4(0.0f, 0.0f, 0.0f, 0.0f);
     }
 
     Rect<float> rects[kGuiItemRectCount];

@@ -549,6 +549,7 @@ TEST_F(GuiItemVisualLayoutTest, FailedLayoutKeepsTheRectangles)
     GuiItemVisual2D visual;
     ASSERT_TRUE(layOut(visual, data, RectSize<float>(200.0f, 24.0f)));
     EXPECT_FALSE(visual.layout(RectSize<float>(std::numeric_limits<float>::quiet_NaN(), 24.0f)));
+    EXPECT_FALSE(visual.layout(RectSize<float>(200.0f, -std::numeric_limits<float>::infinity())));
     EXPECT_EQ(Rect<float>(5, 3, 190, 18), visual.getLayoutRect(kGuiItemRectCaption));
 
     // A natural size past the largest float.
