@@ -45,24 +45,26 @@ bool isVisualFiniteDouble(double p_value)
     return p_value >= -static_cast<double>(kVisualLargest) && p_value <= static_cast<double>(kVisualLargest);
 }
 
-// 1 for an infinity or a NaN (every exponent bit set), else 0.
-uint32_t visualNotFinite(float p_value)
+// The exponent bits plus one exponent step: bit 31 is set only for an
+// infinity or a NaN (every exponent bit set), so that many values are
+// checked with one OR of these and one test of that bit.
+uint32_t visualOverflowBit(float p_value)
 {
     uint32_t bits;
     std::memcpy(&bits, &p_value, sizeof(bits));
-    return (bits & 0x7F800000u) == 0x7F800000u ? 1u : 0u;
+    return (bits & 0x7F800000u) + 0x00800000u;
 }
 
-uint32_t visualEdgesNotFinite(const vek::GuiEdges& p_edges)
+uint32_t visualEdgesOverflowBits(const vek::GuiEdges& p_edges)
 {
-    return visualNotFinite(p_edges.left) | visualNotFinite(p_edges.top) | visualNotFinite(p_edges.right) |
-           visualNotFinite(p_edges.bottom);
+    return visualOverflowBit(p_edges.left) | visualOverflowBit(p_edges.top) | visualOverflowBit(p_edges.right) |
+           visualOverflowBit(p_edges.bottom);
 }
 
-uint32_t visualColorNotFinite(const vek::ColorRGBA<float>& p_color)
+uint32_t visualColorOverflowBits(const vek::ColorRGBA<float>& p_color)
 {
-    return visualNotFinite(p_color.r) | visualNotFinite(p_color.g) | visualNotFinite(p_color.b) |
-           visualNotFinite(p_color.a);
+    return visualOverflowBit(p_color.r) | visualOverflowBit(p_color.g) | visualOverflowBit(p_color.b) |
+           visualOverflowBit(p_color.a);
 }
 
 // Measured extents that can be used: finite, width and height not negative.
@@ -474,22 +476,24 @@ bool_t vek_checkGuiItemParameters(const vek::GuiItemResolvedStyle& p_style, cons
     const vek::GuiCorners& corners = style.corners;
     const vek::Rect<float>& source = p_data.iconSourceRect;
     // Every number at once, without a branch each.
-    const uint32_t notFinite =
-        visualNotFinite(style.font.size) | visualEdgesNotFinite(style.padding) |
-        visualEdgesNotFinite(style.borderWidth) | visualNotFinite(corners.topLeft) |
-        visualNotFinite(corners.topRight) | visualNotFinite(corners.bottomRight) |
-        visualNotFinite(corners.bottomLeft) | visualNotFinite(style.minSize.width) |
-        visualNotFinite(style.minSize.height) | visualNotFinite(style.focusWidth) |
-        visualNotFinite(style.focusSpacing) | visualNotFinite(p_data.iconSize.width) |
-        visualNotFinite(p_data.iconSize.height) | visualNotFinite(p_data.shortcutPosition) |
-        visualNotFinite(p_data.disclosureSize) | visualNotFinite(p_data.indent) | visualNotFinite(p_data.textGap) |
-        visualNotFinite(source.x) | visualNotFinite(source.y) | visualNotFinite(source.width) |
-        visualNotFinite(source.height) | visualNotFinite(p_data.checkerSize) | visualNotFinite(p_data.progress) |
-        visualNotFinite(p_data.progressOffset) | visualNotFinite(p_data.headerHeight) |
-        visualNotFinite(p_data.trailingWidth) | visualColorNotFinite(style.background.color) |
-        visualColorNotFinite(style.foreground.color) | visualColorNotFinite(style.borderColor.color) |
-        visualColorNotFinite(style.focusColor.color) | visualColorNotFinite(p_data.swatchColor);
-    if (notFinite != 0) {
+    const uint32_t overflow =
+        visualOverflowBit(style.font.size) | visualEdgesOverflowBits(style.padding) |
+        visualEdgesOverflowBits(style.borderWidth) | visualOverflowBit(corners.topLeft) |
+        visualOverflowBit(corners.topRight) | visualOverflowBit(corners.bottomRight) |
+        visualOverflowBit(corners.bottomLeft) | visualOverflowBit(style.minSize.width) |
+        visualOverflowBit(style.minSize.height) | visualOverflowBit(style.focusWidth) |
+        visualOverflowBit(style.focusSpacing) | visualOverflowBit(p_data.iconSize.width) |
+        visualOverflowBit(p_data.iconSize.height) | visualOverflowBit(p_data.shortcutPosition) |
+        visualOverflowBit(p_data.disclosureSize) | visualOverflowBit(p_data.indent) |
+        visualOverflowBit(p_data.textGap) |
+        visualOverflowBit(source.x) | visualOverflowBit(source.y) | visualOverflowBit(source.width) |
+        visualOverflowBit(source.height) | visualOverflowBit(p_data.checkerSize) |
+        visualOverflowBit(p_data.progress) |
+        visualOverflowBit(p_data.progressOffset) | visualOverflowBit(p_data.headerHeight) |
+        visualOverflowBit(p_data.trailingWidth) | visualColorOverflowBits(style.background.color) |
+        visualColorOverflowBits(style.foreground.color) | visualColorOverflowBits(style.borderColor.color) |
+        visualColorOverflowBits(style.focusColor.color) | visualColorOverflowBits(p_data.swatchColor);
+    if ((overflow & 0x80000000u) != 0) {
         return 0;
     }
     if (p_data.glyph > 15u || p_data.kind > 16u || p_data.captionPlacement > 4u || p_data.checkState > 2u ||
