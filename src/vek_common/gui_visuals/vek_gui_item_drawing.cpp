@@ -452,8 +452,11 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
         return 0;
     }
     GuiItemRenderResources2D* resources = p_drawContext.getRenderResources();
-    resources->addRef();
-    if (resources != m_renderResources) {
+    // Resources the visual was built with stay held by it; others are held
+    // here until the visual takes them.
+    const bool held = resources == m_renderResources;
+    if (!held) {
+        resources->addRef();
         invalidate();
     }
 
@@ -464,7 +467,9 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
         !drawingIsFinite(caption.x * p_scale) || !drawingIsFinite(caption.y * p_scale) ||
         !drawingIsFinite(caption.width * p_scale) || !drawingIsFinite(caption.height * p_scale)) {
         m_geometryValid = 0;
-        resources->release();
+        if (!held) {
+            resources->release();
+        }
         return 0;
     }
 
@@ -477,9 +482,11 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
         key = p_transform;
     }
 
-    if (m_geometryValid && resources == m_renderResources && p_useRegions == m_builtWithRegions &&
+    if (m_geometryValid && held && p_useRegions == m_builtWithRegions &&
         drawingSameElements(key, m_geometryKey) && getChangeFlags() == 0) {
-        resources->release();
+        if (!held) {
+            resources->release();
+        }
         return 1;
     }
 
@@ -506,7 +513,9 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
     }
     if (!built) {
         collected.releaseAll();
-        resources->release();
+        if (!held) {
+            resources->release();
+        }
         m_geometryValid = 0;
         return 0;
     }
@@ -521,10 +530,12 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
         m_attributes[slot] = collected.m_attributes[slot];
         collected.m_attributes[slot] = nullptr;
     }
-    GuiItemRenderResources2D* old = m_renderResources;
-    m_renderResources = resources;
-    if (old != nullptr) {
-        old->release();
+    if (!held) {
+        GuiItemRenderResources2D* old = m_renderResources;
+        m_renderResources = resources;
+        if (old != nullptr) {
+            old->release();
+        }
     }
     m_geometryKey = key;
     m_builtWithRegions = p_useRegions;
