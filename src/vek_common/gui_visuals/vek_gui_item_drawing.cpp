@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -547,9 +546,10 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
     return 1;
 }
 
-const GuiItemDrawMatrices& GuiItemVisual2D::placeDraws(const Matrix3x3<float>& p_transform, float p_scale)
+const GuiItemDrawMatrices& GuiItemVisual2D::placeDraws(const Matrix3x3<float>& p_transform, float p_scale,
+                                                       bool_t p_afresh)
 {
-    if (!m_drawMatricesValid || m_drawRectsRevision != m_rectsRevision ||
+    if (p_afresh || !m_drawMatricesValid || m_drawRectsRevision != m_rectsRevision ||
         std::memcmp(&m_drawScale, &p_scale, sizeof(p_scale)) != 0 ||
         std::memcmp(m_drawTransform.v, p_transform.v, sizeof(p_transform.v)) != 0) {
         drawingFillMatrices(m_drawMatrices, p_transform, m_rects, p_scale);
@@ -604,11 +604,7 @@ bool_t vek_drawGuiItemVisual2D(vek::GuiItemDrawContext& p_drawContext, vek::GuiI
     const bool checkerboard = data.kind == VEK_GUI_ITEM_CHECKERBOARD;
     const bool hasBand = drawingIsNonEmpty(rects[kGuiItemRectBand]);
     const bool recomputing = p_drawContext.isRecomputingEachDraw();
-    std::optional<GuiItemDrawMatrices> fresh;
-    if (recomputing) {
-        drawingFillMatrices(fresh.emplace(), p_transform, rects, p_scale);
-    }
-    const GuiItemDrawMatrices& matrices = recomputing ? *fresh : p_visual.placeDraws(p_transform, p_scale);
+    const GuiItemDrawMatrices& matrices = p_visual.placeDraws(p_transform, p_scale, recomputing);
 
     drawingPath(context, p_visual.getPathBuffer(kGuiItemBufferBoxFill), matrices.frame, background, counters.fills);
     if (checkerboard) {

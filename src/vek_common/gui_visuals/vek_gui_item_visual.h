@@ -257,9 +257,9 @@ public:
     bool_t buildGeometry(GuiItemDrawContext& p_drawContext, const RectSize<float>& p_size,
                          const Matrix3x3<float>& p_transform, bool_t p_useRegions, float p_scale);
     // The draw matrices of the last layout for p_transform and p_scale,
-    // kept while the three stay the same (bit for bit). Defined with the
-    // drawing.
-    const GuiItemDrawMatrices& placeDraws(const Matrix3x3<float>& p_transform, float p_scale);
+    // kept while the three stay the same (bit for bit); worked out again
+    // anyway with p_afresh. Defined with the drawing.
+    const GuiItemDrawMatrices& placeDraws(const Matrix3x3<float>& p_transform, float p_scale, bool_t p_afresh = 0);
     // Destroys the children, releases buffers, attributes and render
     // resources, invalidates; pending gains the frame bit. Defined with the
     // drawing.
