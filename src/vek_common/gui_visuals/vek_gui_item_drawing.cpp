@@ -483,9 +483,6 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
 
     if (m_geometryValid && held && p_useRegions == m_builtWithRegions &&
         drawingSameElements(key, m_geometryKey) && getChangeFlags() == 0) {
-        if (!held) {
-            resources->release();
-        }
         return 1;
     }
 
