@@ -5,6 +5,7 @@
 #ifndef VEK_TEST_WHOLE_SETS_H
 #define VEK_TEST_WHOLE_SETS_H
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,13 @@ inline bool runsWholeSets()
         std::fprintf(stderr, "VEK_TEST_WHOLE_SETS=%s is neither 0 nor 1; running the whole sets\n", text);
     }
     return std::strcmp(text, "0") != 0;
+}
+
+// A count of repeats (levels, pieces, cases) of a test whose shorter run
+// takes the same paths fewer times: p_whole in the whole sets, else p_shorter.
+inline size_t wholeSetCount(size_t p_whole, size_t p_shorter)
+{
+    return runsWholeSets() ? p_whole : p_shorter;
 }
 
 }  // namespace vek_test

@@ -7,6 +7,7 @@
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_test_ansi_c_parser.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_block_parser {
 
@@ -185,9 +186,10 @@ TEST_F(AnsiCBlockParserTest, SecondNodeOfAStatementIsAnError)
     }
 }
 
-// Blocks, labelled statements and operands deep past the bound end the
-// parse with the one bound diagnostic; the tree is kept, dumped and
-// released. Up to the bound they parse without a word.
+// Blocks, labelled statements and operands deep past the bound (100,000
+// levels; 10,000 in the shorter run) end the parse with the one bound
+// diagnostic; the tree is kept, dumped and released. Up to the bound they
+// parse without a word.
 TEST_F(AnsiCBlockParserTest, RecursionIsBounded)
 {
     struct Case {
@@ -195,7 +197,7 @@ TEST_F(AnsiCBlockParserTest, RecursionIsBounded)
         std::string m_text;
         bool m_tooDeep;
     };
-    const size_t kDeep = 100000;
+    const size_t kDeep = vek_test::wholeSetCount(100000, 10000);
     std::string labels = "void f(void) {";
     for (size_t index = 0; index < kDeep; ++index) {
         labels += " l" + std::to_string(index) + ":";

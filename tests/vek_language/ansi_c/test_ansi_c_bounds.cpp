@@ -1,6 +1,7 @@
-// End to end, each construct repeated 100,000 times: one diagnostic, and the
-// tree dumps and goes without running out of stack; huge literals parse in
-// time linear in their length.
+// End to end, each construct repeated 100,000 times (10,000 in the shorter
+// run of the sanitizer builds, far past every bound all the same): one
+// diagnostic, and the tree dumps and goes without running out of stack; huge
+// literals parse in time linear in their length.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_bounds {
 
@@ -17,7 +19,7 @@ using namespace vek_test;
 
 namespace {
 
-constexpr size_t kRepeats = 100000;
+size_t repeats() { return wholeSetCount(100000, 10000); }
 
 std::string inFunction(const std::string& p_body) { return "void f(void)\n{\n" + p_body + "\n}\n"; }
 
@@ -62,7 +64,7 @@ class AnsiCBoundsTest : public AnsiCParserFixture {};
 
 TEST_F(AnsiCBoundsTest, HundredThousandLevelsOfRecursionGiveOneDiagnostic)
 {
-    const size_t n = kRepeats;
+    const size_t n = repeats();
     // One construct of each recursive step; each ends at the bound the
     // step shares. A literal costs the lexer most: the texts use few.
     const BoundCase cases[] = {
@@ -89,7 +91,7 @@ TEST_F(AnsiCBoundsTest, HundredThousandLevelsOfRecursionGiveOneDiagnostic)
 // Trees built without recursion that would be too deep to check.
 TEST_F(AnsiCBoundsTest, HundredThousandLevelsOfTreeGiveOneDiagnostic)
 {
-    const size_t n = kRepeats;
+    const size_t n = repeats();
     const BoundCase cases[] = {
         {"left-deep chain", inFunction("x = a" + repeated(" - a", n) + ";"), kExpression},
         {"postfix chain", inFunction("x = a" + repeated(".b", n) + ";"), kExpression},
@@ -103,13 +105,15 @@ TEST_F(AnsiCBoundsTest, HundredThousandLevelsOfTreeGiveOneDiagnostic)
 }
 
 // Linear work: a million digits and ten megabytes of string, in one token
-// and in 100,000 joined pieces. Quadratic work on these lengths takes
-// minutes; the bound is generous for a sanitizer build.
+// and in 100,000 joined pieces (a tenth of each in the shorter run).
+// Quadratic work on these lengths takes minutes; the bound is generous for a
+// sanitizer build.
 TEST_F(AnsiCBoundsTest, HugeLiteralsParseInLinearTime)
 {
-    const std::string digits = repeated("1234567890", 100000);
-    const std::string bytes = repeated("abcdefghij", 1000000);
-    const std::string pieces = repeated("\"" + repeated("abcdefghij", 10) + "\" ", 100000);
+    const size_t tens = repeats();
+    const std::string digits = repeated("1234567890", tens);
+    const std::string bytes = repeated("abcdefghij", 10 * tens);
+    const std::string pieces = repeated("\"" + repeated("abcdefghij", 10) + "\" ", tens);
     struct LiteralCase {
         const char* m_name;
         std::string m_source;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vek_test_ansi_c_parser.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_declarations {
 
@@ -389,9 +390,10 @@ TEST_F(AnsiCDeclarationTest, TypeNamesInCastsAndSizeof)
     }
 }
 
+// 100,000 levels of each (10,000 in the shorter run) end at the bound.
 TEST_F(AnsiCDeclarationTest, DeepRecursionStopsAtTheNestingBound)
 {
-    const size_t kDepth = 100000;
+    const size_t kDepth = vek_test::wholeSetCount(100000, 10000);
     const std::string kNesting = "groups, blocks and operands nested deeper than 256 levels at ";
     const std::string kTexts[] = {
         "int " + repeated("(", kDepth) + "x" + repeated(")", kDepth) + ";",
@@ -422,11 +424,14 @@ TEST_F(AnsiCDeclarationTest, DeepRecursionStopsAtTheNestingBound)
     }
 }
 
+// Deep declarators of 100,000 levels (10,000 in the shorter run) and just
+// past the bound.
 TEST_F(AnsiCDeclarationTest, DeclaratorsOverTwoHundredFiftySixLevelsAreRefused)
 {
+    const size_t deep = vek_test::wholeSetCount(100000, 10000);
     const std::string kTexts[] = {
-        "int " + repeated("*", 100000) + "p; int ok;",
-        "int a" + repeated("[1]", 100000) + "; int ok;",
+        "int " + repeated("*", deep) + "p; int ok;",
+        "int a" + repeated("[1]", deep) + "; int ok;",
         "int " + repeated("*", 200) + "(" + repeated("*", 56) + "p)[1]; int ok;",
         "void f(int " + repeated("*", 257) + "); int ok;",
         "int g(void)" + repeated("[1]", 300) + "; int ok;",

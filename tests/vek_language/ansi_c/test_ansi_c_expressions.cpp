@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_expressions {
 
@@ -283,12 +284,12 @@ struct BoundCase {
     const char* m_diagnostic;
 };
 
-// Each construct, 100,000 deep (the other chains 5,000: they build as the
-// left-deep chain does), ends with one diagnostic; the tree built so far
-// dumps and is released.
+// Each construct, 100,000 deep (10,000 in the shorter run; the other chains
+// 5,000: they build as the left-deep chain does), ends with one diagnostic;
+// the tree built so far dumps and is released.
 TEST_F(AnsiCExpressionTest, DeepExpressionsAreRefusedOnce)
 {
-    const size_t count = 100000;
+    const size_t count = wholeSetCount(100000, 10000);
     const size_t chain = 5000;
     const char* const nested = "groups, blocks and operands nested deeper than 256 levels at ";
     const BoundCase cases[] = {

@@ -7,6 +7,7 @@
 
 #include "vek_test_ansi_c_parser.h"
 #include "vek_test_ansi_c_short_json.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_function_definitions {
 
@@ -194,13 +195,14 @@ TEST_F(AnsiCFunctionDefinitionTest, SharedParameterTypesDumpInProportion)
               R"json("body":{"kind":"BlockStatement","body":[]}})json");
     EXPECT_TRUE(small.diagnostics().empty());
 
-    // 4,000 parameters of one structure type with 250 members, every other
-    // one a pointer to an array: written with each parameter, the members
-    // alone would take 6,000 times the text.
+    // 4,000 parameters (1,000 in the shorter run) of one structure type with
+    // 250 members, every other one a pointer to an array: written with each
+    // parameter, the members alone would take 6,000 times the text.
+    const size_t parameters = vek_test::wholeSetCount(4000, 1000);
     std::string names;
     std::string declarators;
     std::string members;
-    for (int index = 0; index < 4000; ++index) {
+    for (size_t index = 0; index < parameters; ++index) {
         const std::string name = "p" + std::to_string(index);
         names += (index == 0 ? "" : ", ") + name;
         declarators += (index == 0 ? "" : ", ") + (index % 2 == 0 ? name : "(*" + name + ")[2]");

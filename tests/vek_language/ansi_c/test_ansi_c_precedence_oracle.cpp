@@ -1,7 +1,8 @@
 // gcc as the judge of our expression trees: seeded random expressions over
 // unsigned values with every operator are parsed, reprinted fully
 // parenthesised from our tree, and one C program prints each expression's
-// value beside its reprint's.
+// value beside its reprint's. 10,000 expressions; the shorter run takes the
+// first 2,500 of the same sequence.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_test_ansi_c_programs.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_precedence_oracle {
 
@@ -467,7 +469,7 @@ class AnsiCPrecedenceOracleTest : public AnsiCParserFixture {};
 
 TEST_F(AnsiCPrecedenceOracleTest, ReprintsEvaluateLikeTheirExpressionsUnderGcc)
 {
-    constexpr size_t kExpressions = 10000;
+    const size_t kExpressions = wholeSetCount(10000, 2500);
     const std::string compiler = findProgram({"gcc-12", "gcc"});
     if (compiler.empty()) {
         GTEST_SKIP() << "no gcc-12 or gcc on the search path: the precedence oracle cannot run";

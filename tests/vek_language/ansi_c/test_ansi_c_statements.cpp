@@ -5,6 +5,7 @@
 
 #include "vek_test_ansi_c_parser.h"
 #include "vek_test_ansi_c_short_json.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_statements {
 
@@ -162,8 +163,8 @@ TEST_F(AnsiCStatementTest, RefusedStatementsReportAtTheKeyword)
     }
 }
 
-// Bodies nested far past the bound end the parse with one diagnostic, not
-// with a stack overflow.
+// Bodies nested far past the bound (100,000 levels; 10,000 in the shorter
+// run) end the parse with one diagnostic, not with a stack overflow.
 TEST_F(AnsiCStatementTest, DeeplyNestedBodiesHitTheNestingBound)
 {
     struct NestedCase {
@@ -180,7 +181,7 @@ TEST_F(AnsiCStatementTest, DeeplyNestedBodiesHitTheNestingBound)
         {"l", ""},
         {"case 1: ", ""},
     };
-    const size_t kDepth = 100000;
+    const size_t kDepth = vek_test::wholeSetCount(100000, 10000);
     for (const NestedCase& row : kCases) {
         // The label after the cut is never reached: no report for the goto.
         std::string text = "void f(void) { goto end; switch (c) { ";
@@ -208,8 +209,9 @@ TEST_F(AnsiCStatementTest, DeeplyNestedBodiesHitTheNestingBound)
 // An else-if chain is read in a loop: any length, one node.
 TEST_F(AnsiCStatementTest, LongElseIfChainIsOneNode)
 {
-    // Far more levels than the stack would hold if each arm recursed.
-    const size_t kLength = 30000;
+    // Far more levels than the stack would hold if each arm recursed (30,000;
+    // 10,000 in the shorter run).
+    const size_t kLength = vek_test::wholeSetCount(30000, 10000);
     std::string text = "void f(void) { ";
     for (size_t index = 0; index < kLength; ++index) {
         text += "if (a) x(); else ";
