@@ -516,19 +516,31 @@ TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
 }
 
 // A relative directory is taken against the working directory (the
-// framework would read it against the program's folder).
+// framework would read it against the program's folder): over a copy of the
+// tree the test program wrote, without a level and the pickups' whole
+// folder, the run reads the stamp there and writes just those again.
 TEST(DemoDataProgramTest, WritesBelowARelativeDirectory)
 {
     TemporaryDirectory directory("vek_demo_relative");
+    std::filesystem::copy(vek_test::gameDemoData(), directory.file("tree"), std::filesystem::copy_options::recursive);
+    const std::string pickup = "tree/gfx/pickups/health.v3d";
+    const std::string level = "tree/gfx/QRVS0006.GLD";
+    const std::vector<uint8_t> pickupBytes = vek_test::readFile(directory.file(pickup));
+    const std::vector<uint8_t> levelBytes = vek_test::readFile(directory.file(level));
+    ASSERT_FALSE(pickupBytes.empty());
+    ASSERT_FALSE(levelBytes.empty());
+    std::filesystem::remove_all(directory.file("tree/gfx/pickups"));
+    ASSERT_EQ(std::remove(directory.file(level).c_str()), 0);
     char working[4096];
     ASSERT_NE(getcwd(working, sizeof(working)), nullptr);
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
     const vek_test::ToolResult result = vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), "tree"}, directory);
     ASSERT_EQ(chdir(working), 0);
     EXPECT_EQ(result.m_status, 0) << result.m_output;
-    struct stat info;
-    EXPECT_EQ(stat(directory.file("tree/gfx/pickups/health.v3d").c_str(), &info), 0);
-    EXPECT_EQ(stat(directory.file("tree/gfx/QRVS0006.GLD").c_str(), &info), 0);
+    EXPECT_EQ(result.m_output, "");
+    EXPECT_TRUE(vek_test::readFile(directory.file(pickup)) == pickupBytes);
+    EXPECT_TRUE(vek_test::readFile(directory.file(level)) == levelBytes);
+    EXPECT_EQ(directory.entries(), std::vector<std::string>{"tree"});
 }
 
 }  // namespace test_demo_data
