@@ -3,7 +3,8 @@
 # areas named (as in the ctest entries: "common", "lib_vulkan",
 # "game/shell"), or with --release the release build's tests that the test
 # command runs (the whole sets: the walks of every demo level, the game's
-# long end-to-end runs, the C parser's full lengths), and nothing else.
+# long end-to-end runs, the C parser's full lengths, the collision oracle's
+# every configuration, the resource chains of 100,000), and nothing else.
 #
 #   scripts/quick_test.sh MODULE[/AREA]...   the sanitizer build (build/sanitize)
 #   scripts/quick_test.sh --release          the release build (build/release)
@@ -32,8 +33,10 @@ trap 'exit 130' INT TERM
 if [ "$1" = "--release" ]; then
     [ "$#" -eq 1 ] || usage
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=ON \
-          '-DVEK_TEST_MODULES=tools;game/shell;language/ansi_c' -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-    cmake --build build/release -j "$JOBS" --target tests/tools/all tests/game/all tests/vek_language/all
+          '-DVEK_TEST_MODULES=tools;game/shell;language/ansi_c;geometry/collision;core/resources' \
+          -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    cmake --build build/release -j "$JOBS" --target tests/tools/all tests/game/all tests/vek_language/all \
+          tests/vek_geometry/all tests/vek_core/all
     start_test_x_servers
     ctest --test-dir build/release --output-on-failure --no-tests=error -j "$JOBS" -L '^whole_sets$'
     exit 0

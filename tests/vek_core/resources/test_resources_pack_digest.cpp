@@ -18,6 +18,7 @@
 #include "vek_core/resources/vek_test_resources_pack.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_resources_pack_digest {
 
@@ -213,11 +214,12 @@ TEST(ResourcesPackDigestTest, AFailedWriteKeepsDigestAndFlag)
     EXPECT_TRUE(capture.contains("Unable to write resource texture2 for its content digest"));
 }
 
-// 100,000 textures, each showing the next: every digest is computed.
+// 100,000 textures (10,000 in the shorter run of the sanitizer builds), each
+// showing the next: every digest is computed.
 TEST(ResourcesPackDigestTest, AChainOfAHundredThousandIsDigested)
 {
     CoreSetup setup(true);
-    const uint32_t kLength = 100000;
+    const uint32_t kLength = uint32_t(vek_test::wholeSetCount(100000, 10000));
     DigestPack pack;
     auto guidOfIndex = [](uint32_t p_index) {
         GUID_t guid{};

@@ -10,6 +10,7 @@
 #include "vek_core/resources/vek_test_resources_pack.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_resources_pack_references {
 
@@ -99,12 +100,12 @@ TEST(ResourcesPackReferencesTest, CyclesAreCut)
     EXPECT_EQ(collect(pack.get(), "Textures", 4), (std::vector<std::string>{"Textures:4"}));
 }
 
-// 100,000 textures, each showing the next, stored and loaded again: the walk
-// follows the whole chain.
+// 100,000 textures (10,000 in the shorter run of the sanitizer builds), each
+// showing the next, stored and loaded again: the walk follows the whole chain.
 TEST(ResourcesPackReferencesTest, ALoadedChainOfAHundredThousandIsWalked)
 {
     CoreSetup setup(true);
-    const uint32_t kLength = 100000;
+    const uint32_t kLength = uint32_t(vek_test::wholeSetCount(100000, 10000));
     Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
     IResourcesCategory* textures = addCategory(pack.get(), "Textures");
     auto guidOfIndex = [](uint32_t p_index) {

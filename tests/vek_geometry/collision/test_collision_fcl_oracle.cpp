@@ -24,6 +24,7 @@
 #include <fcl/narrowphase/distance.h>
 
 #include "vek_geometry/collision/vek_test_collision_detector.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_collision_fcl_oracle {
 
@@ -34,7 +35,6 @@ namespace {
 
 constexpr double kStandIn = 1e-3;
 constexpr double kDelta = 1e-3;
-constexpr int kConfigurations = 10000;
 
 typedef Vector3<double> V;
 
@@ -220,10 +220,11 @@ struct PairRow {
 
 }  // namespace
 
-// For each pair: at least nine configurations in ten clear of the shape
-// (the rest, where FCL's stand-ins overlap the shape, are left out), every
-// one of them a hit of depth 1e-3 at d + 1e-3 and a miss at d - 1e-3, and
-// the normals of the axes at least 1e-2 away along FCL's direction.
+// For each pair, of 10,000 configurations (1,000 in the shorter run of the
+// sanitizer builds): at least nine in ten clear of the shape (the rest,
+// where FCL's stand-ins overlap the shape, are left out), every one of them
+// a hit of depth 1e-3 at d + 1e-3 and a miss at d - 1e-3, and the normals of
+// the axes at least 1e-2 away along FCL's direction.
 TEST(CollisionFclOracleTest, DepthsMissesAndNormalsAgreeWithFcl)
 {
     DetectorSetup<double> detector;
@@ -232,6 +233,7 @@ TEST(CollisionFclOracleTest, DepthsMissesAndNormalsAgreeWithFcl)
         {"sphere-capsule", false, CAPSULE},   {"capsule-triangle", true, TRIANGLE}, {"capsule-quad", true, QUAD},
         {"capsule-hull", true, HULL},         {"capsule-capsule", true, CAPSULE},
     };
+    const int kConfigurations = int(vek_test::wholeSetCount(10000, 1000));
     unsigned seed = 640;
     for (const PairRow& row : rows) {
         SCOPED_TRACE(row.m_name);
