@@ -15,6 +15,7 @@
 #include "vek_common/containers/vek_pair.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/object/vek_test_forwarding.h"
+#include "vek_test_forked_death_tests.h"
 
 namespace vek_test {
 
@@ -196,6 +197,7 @@ struct Misuse {
 // with status 1 and its line.
 inline void expectMisusesEndTheProcess(const std::vector<Misuse>& p_misuses)
 {
+    ForkedDeathTests forked;
     for (const Misuse& misuse : p_misuses) {
         SCOPED_TRACE(misuse.m_line);
         EXPECT_EXIT(

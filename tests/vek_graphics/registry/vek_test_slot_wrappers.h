@@ -96,6 +96,7 @@ WrapperMisuses wrapperMisuses(const char* p_class)
 // copy_Backwards for the copy.
 inline void expectWrapperMisusesEndTheProcess(const std::vector<WrapperMisuses>& p_wrappers)
 {
+    ForkedDeathTests forked;
     for (const WrapperMisuses& wrapper : p_wrappers) {
         SCOPED_TRACE(wrapper.m_class);
         const std::string name = wrapper.m_class.substr(1);
