@@ -384,7 +384,8 @@ const Array<uint32_t>* GraphicsEngine3D::flatLightRecords(const UnfoldedScene3DD
 {
     const Array<uint32_t>* known = m_flatRecords.getLightRecords();
     if (!m_flatDrawRecords || m_graphicsContext == nullptr || known == nullptr ||
-        !m_flatRecords.isCurrent(p_data.m_elements, m_graphicsContext, m_resourcesHandler, m_settings.shadowMapSize)) {
+        !m_flatRecords.isDrawable(p_data.m_elements, m_graphicsContext, m_resourcesHandler,
+                                  m_settings.shadowMapSize)) {
         return nullptr;
     }
     m_flatRecords.cancelLightScan();
@@ -443,8 +444,8 @@ bool_t GraphicsEngine3D::drawScene()
     const bool checked = m_flatRecords.isStillChecked(data.m_elements);
     m_flatRecords.forgetChecked();
     if (flat &&
-        (checked || m_flatRecords.isCurrent(data.m_elements, m_graphicsContext, m_resourcesHandler,
-                                            m_settings.shadowMapSize)) &&
+        (checked || m_flatRecords.isDrawable(data.m_elements, m_graphicsContext, m_resourcesHandler,
+                                             m_settings.shadowMapSize)) &&
         flatMaterialsCurrent()) {
         m_flatRecords.noteFlatFrame();
         m_flatRecords.finishLights();

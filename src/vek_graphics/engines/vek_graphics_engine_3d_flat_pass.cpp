@@ -84,13 +84,28 @@ void GraphicsEngine3D::drawFlatRecords(const Array<UnfoldedElement3DMetadata<flo
     const FlatRecord3D* flat = m_flatRecords.getRecords().m_data;
     const FlatDraw3D* draws = m_flatRecords.getDraws().m_data;
     const size_t count = m_flatRecords.getRecords().getSize();
+    // The records whose watched objects changed, redone at their place.
+    const Array<uint32_t>& changed = m_flatRecords.getChanged();
+    size_t nextChanged = 0;
+    const size_t changedCount = changed.getSize();
+    size_t redo = changedCount != 0 ? changed.m_data[0] : count;
     IGraphicsContext* context = m_graphicsContext;
     for (size_t index = 0; index < count; ++index) {
+        const UnfoldedElement3DMetadata<float>& record = records[index];
+        if (index == redo) {
+            m_flatRecords.beginRedo(record);
+            if (record.m_kind <= VEK_UNFOLDED_3D_LOOP_COPY) {
+                drawElement(record.m_element, record, record.m_parent);
+            }
+            m_flatRecords.endRedo(index);
+            draws = m_flatRecords.getDraws().m_data;
+            redo = ++nextChanged < changedCount ? changed.m_data[nextChanged] : count;
+            continue;
+        }
         const FlatRecord3D& entry = flat[index];
         if (entry.m_drawn == 0) {
             continue;
         }
-        const UnfoldedElement3DMetadata<float>& record = records[index];
         if (entry.m_flat == 0) {
             drawElement(record.m_element, record, record.m_parent);
             continue;
@@ -98,8 +113,8 @@ void GraphicsEngine3D::drawFlatRecords(const Array<UnfoldedElement3DMetadata<flo
         if ((entry.m_posed != 0 ? record.m_visible : entry.m_visible) == 0) {
             continue;
         }
-        const FlatDraw3D* draw = draws + entry.m_firstDraw;
-        for (uint32_t k = 0; k < entry.m_drawCount; ++k, ++draw) {
+        const FlatDraw3D* draw = draws + entry.m_draws.m_first;
+        for (uint32_t k = 0; k < entry.m_draws.m_count; ++k, ++draw) {
             context->cmdDraw3DVertexBuffer(draw->m_vertexBuffer, draw->m_indexBuffer, 0, draw->m_indexCount,
                                            &record.m_matrix, draw->m_attribute, nullptr, nullptr, draw->m_bounds);
             if (record.m_clearDepthBuffer) {
@@ -107,6 +122,7 @@ void GraphicsEngine3D::drawFlatRecords(const Array<UnfoldedElement3DMetadata<flo
             }
         }
     }
+    m_flatRecords.noteDrawn();
 }
 
 }  // namespace vek

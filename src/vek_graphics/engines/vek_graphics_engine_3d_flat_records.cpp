@@ -5,6 +5,55 @@
 
 namespace vek {
 
+namespace {
+
+template <typename T>
+bool sameItem(const T& p_a, const T& p_b)
+{
+    return p_a == p_b;
+}
+
+bool sameItem(const Pair<IDeviceMaterial*, IMaterial*>& p_a, const Pair<IDeviceMaterial*, IMaterial*>& p_b)
+{
+    return p_a.m_first == p_b.m_first && p_a.m_second == p_b.m_second;
+}
+
+template <typename T>
+bool sameItems(const FlatRecordItems3D<T>& p_items, const FlatRange3D& p_range, const Array<T>& p_new)
+{
+    if (p_range.m_count != p_new.getSize()) {
+        return false;
+    }
+    for (size_t index = 0; index < p_new.getSize(); ++index) {
+        if (!sameItem(p_items.m_items.m_data[p_range.m_first + index], p_new.m_data[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The items again in record order, without the ranges left behind.
+template <typename T, typename RangeOf>
+void compactItems(FlatRecordItems3D<T>& p_items, size_t p_records, RangeOf p_rangeOf)
+{
+    if (!p_items.wasted()) {
+        return;
+    }
+    Array<T> items;
+    for (size_t record = 0; record < p_records; ++record) {
+        FlatRange3D& range = p_rangeOf(record);
+        const uint32_t first = static_cast<uint32_t>(items.getSize());
+        for (uint32_t k = 0; k < range.m_count; ++k) {
+            items.pushBack(p_items.m_items.m_data[range.m_first + k]);
+        }
+        range.m_first = first;
+    }
+    p_items.m_items.swap(items);
+    p_items.m_unused = 0;
+}
+
+}  // namespace
+
 FlatDrawRecords3D::FlatDrawRecords3D()
     : m_signal(new ObjectChangeSignal()),
       m_seenCount(0),
@@ -14,6 +63,10 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_context(nullptr),
       m_handler(nullptr),
       m_shadowMapSize(0),
+      m_checksStale(false),
+      m_redoFrame(1),
+      m_redoneRecords(0),
+      m_captures(0),
       m_pendingScanned(0),
       m_pendingRecords(0),
       m_lightScanPending(false),
@@ -37,22 +90,35 @@ FlatDrawRecords3D::~FlatDrawRecords3D()
 
 void FlatDrawRecords3D::withdraw()
 {
-    for (auto it = m_watchCounts.begin(); it != m_watchCounts.end(); ++it) {
-        it->m_second.m_first->removeChangeSignal(m_signal);
-        it->m_first->release();
+    for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
+        FlatWatched3D& watched = m_watched.m_data[slot];
+        if (watched.m_object != nullptr) {
+            watched.m_source->removeChangeSignal(m_signal);
+            watched.m_source->removeChangeSignal(watched.m_signal);
+            watched.m_object->release();
+        }
+        watched.m_signal->release();
     }
-    m_watchCounts.clear();
-    m_watchEntries.clear();
+    m_watched.clear();
+    m_freeWatched.clear();
+    m_watchedSlots.clear();
+    m_watches.clear();
+    m_leaving.clear();
 }
 
 void FlatDrawRecords3D::clearFrame()
 {
     m_draws.clear();
+    m_recordUniforms.clear();
+    m_recordMaterials.clear();
+    m_recordTextures.clear();
     m_uniforms.clear();
     m_materials.clear();
     m_materialSet.clear();
     m_textures.clear();
     m_textureSet.clear();
+    m_checksStale = false;
+    m_changed.clear();
     m_current = false;
     m_lightsCurrent = false;
     m_lightRecords.clear();
@@ -62,6 +128,7 @@ void FlatDrawRecords3D::clear()
 {
     withdraw();
     m_records.clear();
+    m_checks.clear();
     clearFrame();
     m_capturing = false;
     m_lightScanPending = false;
@@ -96,7 +163,8 @@ void FlatDrawRecords3D::beginCapture()
 {
     m_checkedData = nullptr;
     m_newRecords.clear();
-    m_newWatchEntries.clear();
+    m_newChecks.clear();
+    m_newWatches.clear();
     m_leaving.clear();
     clearFrame();
     m_capturing = true;
@@ -147,101 +215,177 @@ bool FlatDrawRecords3D::hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*
     return false;
 }
 
+bool FlatDrawRecords3D::sameWatches(const FlatRecordChecks3D& p_checks) const
+{
+    if (p_checks.m_watches.m_count != m_pendingWatched.getSize()) {
+        return false;
+    }
+    for (size_t k = 0; k < m_pendingWatched.getSize(); ++k) {
+        const uint32_t slot = m_watches.m_items.m_data[p_checks.m_watches.m_first + k];
+        if (m_watched.m_data[slot].m_object != m_pendingWatched.m_data[k].m_first) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FlatDrawRecords3D::countIn()
+{
+    for (size_t k = 0; k < m_pendingWatched.getSize(); ++k) {
+        const Pair<IObject*, IChangeSignalSource*>& entry = m_pendingWatched.m_data[k];
+        auto it = m_watchedSlots.find(entry.m_first);
+        if (it != m_watchedSlots.end()) {
+            ++m_watched.m_data[it->m_second].m_records;
+            m_pendingWatches.pushBack(it->m_second);
+            continue;
+        }
+        uint32_t slot;
+        if (!m_freeWatched.isEmpty()) {
+            slot = m_freeWatched.popBack();
+        } else {
+            slot = static_cast<uint32_t>(m_watched.getSize());
+            FlatWatched3D fresh;
+            fresh.m_signal = new ObjectChangeSignal();
+            m_watched.pushBack(fresh);
+        }
+        FlatWatched3D& watched = m_watched.m_data[slot];
+        watched.m_object = entry.m_first;
+        watched.m_source = entry.m_second;
+        watched.m_records = 1;
+        entry.m_first->addRef();
+        entry.m_second->addChangeSignal(m_signal);
+        entry.m_second->addChangeSignal(watched.m_signal);
+        watched.m_seen = watched.m_signal->m_changeCount;
+        m_watchedSlots.insert(entry.m_first, slot);
+        m_pendingWatches.pushBack(slot);
+    }
+}
+
+void FlatDrawRecords3D::leave(const FlatRecordChecks3D& p_checks)
+{
+    for (uint32_t k = 0; k < p_checks.m_watches.m_count; ++k) {
+        m_leaving.pushBack(m_watches.m_items.m_data[p_checks.m_watches.m_first + k]);
+    }
+}
+
+// Counted out after every record was counted in: an object that moved
+// between records stays registered.
+void FlatDrawRecords3D::countOut()
+{
+    for (size_t index = 0; index < m_leaving.getSize(); ++index) {
+        const uint32_t slot = m_leaving.m_data[index];
+        FlatWatched3D& watched = m_watched.m_data[slot];
+        if (--watched.m_records != 0) {
+            continue;
+        }
+        IObject* object = watched.m_object;
+        watched.m_source->removeChangeSignal(m_signal);
+        watched.m_source->removeChangeSignal(watched.m_signal);
+        m_watchedSlots.remove(object);
+        watched.m_object = nullptr;
+        watched.m_source = nullptr;
+        m_freeWatched.pushBack(slot);
+        object->release();
+    }
+    m_leaving.clear();
+}
+
+void FlatDrawRecords3D::addChecks(const FlatRecordChecks3D& p_checks)
+{
+    for (uint32_t k = 0; k < p_checks.m_uniforms.m_count; ++k) {
+        m_uniforms.pushBack(m_recordUniforms.m_items.m_data[p_checks.m_uniforms.m_first + k]);
+    }
+    for (uint32_t k = 0; k < p_checks.m_materials.m_count; ++k) {
+        const Pair<IDeviceMaterial*, IMaterial*>& entry =
+            m_recordMaterials.m_items.m_data[p_checks.m_materials.m_first + k];
+        const size_t last = m_materials.getSize();
+        if (last > 0 && m_materials.m_data[last - 1].m_first == entry.m_first &&
+            m_materials.m_data[last - 1].m_second == entry.m_second) {
+            continue;
+        }
+        if (m_materialSet.pushBack(reinterpret_cast<IObject*>(entry.m_second)) || !hasMaterialEntry(entry)) {
+            m_materials.pushBack(entry);
+        }
+    }
+    for (uint32_t k = 0; k < p_checks.m_textures.m_count; ++k) {
+        IObject* texture = m_recordTextures.m_items.m_data[p_checks.m_textures.m_first + k];
+        if (m_textureSet.pushBack(texture)) {
+            m_textures.pushBack(texture);
+        }
+    }
+}
+
+void FlatDrawRecords3D::rebuildChecks()
+{
+    m_uniforms.clear();
+    m_materials.clear();
+    m_materialSet.clear();
+    m_textures.clear();
+    m_textureSet.clear();
+    for (size_t index = 0; index < m_records.getSize(); ++index) {
+        if (m_records.m_data[index].m_flat != 0) {
+            addChecks(m_checks.m_data[index]);
+        }
+    }
+    m_checksStale = false;
+}
+
 void FlatDrawRecords3D::endRecord()
 {
     const size_t index = m_newRecords.getSize();
-    const FlatRecord3D* before = index < m_records.getSize() ? &m_records.m_data[index] : nullptr;
-    const size_t watchCount = m_recordRefused ? 0 : m_pendingWatched.getSize();
-    bool same = before != nullptr && before->m_watchCount == watchCount;
-    for (size_t k = 0; same && k < watchCount; ++k) {
-        same = m_watchEntries.m_data[before->m_firstWatch + k].m_first == m_pendingWatched.m_data[k].m_first;
+    const FlatRecordChecks3D* before = index < m_checks.getSize() ? &m_checks.m_data[index] : nullptr;
+    if (m_recordRefused) {
+        m_pendingWatched.clear();
     }
-    if (!same) {
-        for (size_t k = 0; k < watchCount; ++k) {
-            const Pair<IObject*, IChangeSignalSource*>& entry = m_pendingWatched.m_data[k];
-            auto it = m_watchCounts.find(entry.m_first);
-            if (it != m_watchCounts.end()) {
-                ++it->m_second.m_second;
-            } else {
-                entry.m_first->addRef();
-                entry.m_second->addChangeSignal(m_signal);
-                m_watchCounts.insert(entry.m_first, Pair<IChangeSignalSource*, uint32_t>(entry.m_second, 1));
-            }
+    m_pendingWatches.clear();
+    if (before != nullptr && sameWatches(*before)) {
+        for (uint32_t k = 0; k < before->m_watches.m_count; ++k) {
+            m_pendingWatches.pushBack(m_watches.m_items.m_data[before->m_watches.m_first + k]);
         }
+    } else {
+        countIn();
         if (before != nullptr) {
             leave(*before);
         }
     }
-    m_record.m_firstWatch = static_cast<uint32_t>(m_newWatchEntries.getSize());
-    m_record.m_watchCount = static_cast<uint32_t>(watchCount);
-    for (size_t k = 0; k < watchCount; ++k) {
-        m_newWatchEntries.pushBack(m_pendingWatched.m_data[k]);
-    }
+    FlatRecordChecks3D checks;
+    m_newWatches.append(checks.m_watches, m_pendingWatches);
     if (!m_recordRefused) {
         m_record.m_flat = 1;
-        m_record.m_firstDraw = static_cast<uint32_t>(m_draws.getSize());
-        m_record.m_drawCount = static_cast<uint32_t>(m_pendingDraws.getSize());
-        for (size_t k = 0; k < m_pendingDraws.getSize(); ++k) {
-            m_draws.pushBack(m_pendingDraws.m_data[k]);
-        }
-        for (size_t k = 0; k < m_pendingUniforms.getSize(); ++k) {
-            m_uniforms.pushBack(m_pendingUniforms.m_data[k]);
-        }
-        for (size_t k = 0; k < m_pendingMaterials.getSize(); ++k) {
-            const Pair<IDeviceMaterial*, IMaterial*>& entry = m_pendingMaterials.m_data[k];
-            const size_t last = m_materials.getSize();
-            if (last > 0 && m_materials.m_data[last - 1].m_first == entry.m_first &&
-                m_materials.m_data[last - 1].m_second == entry.m_second) {
-                continue;
-            }
-            if (m_materialSet.pushBack(reinterpret_cast<IObject*>(entry.m_second)) || !hasMaterialEntry(entry)) {
-                m_materials.pushBack(entry);
-            }
-        }
-        for (size_t k = 0; k < m_pendingTextures.getSize(); ++k) {
-            if (m_textureSet.pushBack(m_pendingTextures.m_data[k])) {
-                m_textures.pushBack(m_pendingTextures.m_data[k]);
-            }
-        }
+        m_draws.append(m_record.m_draws, m_pendingDraws);
+        m_recordUniforms.append(checks.m_uniforms, m_pendingUniforms);
+        m_recordMaterials.append(checks.m_materials, m_pendingMaterials);
+        m_recordTextures.append(checks.m_textures, m_pendingTextures);
+        addChecks(checks);
     }
     m_newRecords.pushBack(m_record);
-}
-
-void FlatDrawRecords3D::leave(const FlatRecord3D& p_record)
-{
-    for (uint32_t k = 0; k < p_record.m_watchCount; ++k) {
-        m_leaving.pushBack(m_watchEntries.m_data[p_record.m_firstWatch + k].m_first);
-    }
+    m_newChecks.pushBack(checks);
 }
 
 void FlatDrawRecords3D::endCapture(IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize)
 {
-    for (size_t index = m_newRecords.getSize(); index < m_records.getSize(); ++index) {
-        leave(m_records.m_data[index]);
+    for (size_t index = m_newRecords.getSize(); index < m_checks.getSize(); ++index) {
+        leave(m_checks.m_data[index]);
     }
-    // Counted out after every record was counted in: an object that moved
-    // between records stays registered.
-    for (size_t index = 0; index < m_leaving.getSize(); ++index) {
-        auto it = m_watchCounts.find(m_leaving.m_data[index]);
-        if (it == m_watchCounts.end() || --it->m_second.m_second != 0) {
-            continue;
-        }
-        IObject* object = it->m_first;
-        it->m_second.m_first->removeChangeSignal(m_signal);
-        m_watchCounts.remove(object);
-        object->release();
-    }
-    m_leaving.clear();
+    countOut();
     m_records.swap(m_newRecords);
-    m_watchEntries.swap(m_newWatchEntries);
+    m_checks.swap(m_newChecks);
+    m_watches.m_items.swap(m_newWatches.m_items);
+    m_watches.m_unused = 0;
     m_newRecords.clear();
-    m_newWatchEntries.clear();
+    m_newChecks.clear();
+    m_newWatches.clear();
+    for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
+        FlatWatched3D& watched = m_watched.m_data[slot];
+        watched.m_seen = watched.m_signal->m_changeCount;
+    }
     m_capturing = false;
     m_current = true;
     m_context = p_context;
     m_handler = p_handler;
     m_shadowMapSize = p_shadowMapSize;
     m_seenCount = m_signal->m_changeCount;
+    ++m_captures;
 }
 
 void FlatDrawRecords3D::beginLightScan(size_t p_records)
@@ -276,11 +420,39 @@ void FlatDrawRecords3D::finishLights()
     m_lightsCurrent = true;
 }
 
-bool FlatDrawRecords3D::isCurrent(const Array<UnfoldedElement3DMetadata<float>>& p_records,
-                                  IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize) const
+// A record redone may have a light now, or no longer be flat: the light
+// walk goes over it from then on.
+void FlatDrawRecords3D::keepLightRecords(const Array<uint32_t>& p_records)
 {
-    if (!m_current || m_signal->m_changeCount != m_seenCount ||
-        p_context != m_context || p_handler != m_handler || p_shadowMapSize != m_shadowMapSize ||
+    if (!m_lightsCurrent || p_records.isEmpty()) {
+        return;
+    }
+    m_mergedLights.clear();
+    size_t known = 0;
+    for (size_t index = 0; index < p_records.getSize(); ++index) {
+        const uint32_t record = p_records.m_data[index];
+        if (record >= m_lightsScanned) {
+            break;
+        }
+        while (known < m_lightRecords.getSize() && m_lightRecords.m_data[known] < record) {
+            m_mergedLights.pushBack(m_lightRecords.m_data[known++]);
+        }
+        if (known < m_lightRecords.getSize() && m_lightRecords.m_data[known] == record) {
+            ++known;
+        }
+        m_mergedLights.pushBack(record);
+    }
+    while (known < m_lightRecords.getSize()) {
+        m_mergedLights.pushBack(m_lightRecords.m_data[known++]);
+    }
+    m_lightRecords.swap(m_mergedLights);
+}
+
+bool FlatDrawRecords3D::matchesRecords(const Array<UnfoldedElement3DMetadata<float>>& p_records,
+                                       IGraphicsContext* p_context, const void* p_handler,
+                                       uint32_t p_shadowMapSize) const
+{
+    if (!m_current || p_context != m_context || p_handler != m_handler || p_shadowMapSize != m_shadowMapSize ||
         p_records.getSize() != m_records.getSize()) {
         return false;
     }
@@ -302,6 +474,153 @@ bool FlatDrawRecords3D::isCurrent(const Array<UnfoldedElement3DMetadata<float>>&
         }
     }
     return true;
+}
+
+bool FlatDrawRecords3D::isCurrent(const Array<UnfoldedElement3DMetadata<float>>& p_records,
+                                  IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize) const
+{
+    return m_current && m_signal->m_changeCount == m_seenCount &&
+           matchesRecords(p_records, p_context, p_handler, p_shadowMapSize);
+}
+
+bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>& p_records,
+                                   IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize)
+{
+    m_changed.clear();
+    if (!matchesRecords(p_records, p_context, p_handler, p_shadowMapSize)) {
+        return false;
+    }
+    if (m_signal->m_changeCount == m_seenCount) {
+        return true;
+    }
+    const FlatRecordChecks3D* checks = m_checks.m_data;
+    const uint32_t* watches = m_watches.m_items.m_data;
+    const FlatWatched3D* watched = m_watched.m_data;
+    const size_t count = m_records.getSize();
+    for (size_t index = 0; index < count; ++index) {
+        const FlatRange3D& range = checks[index].m_watches;
+        for (uint32_t k = 0; k < range.m_count; ++k) {
+            const FlatWatched3D& object = watched[watches[range.m_first + k]];
+            if (object.m_signal->m_changeCount != object.m_seen) {
+                m_changed.pushBack(static_cast<uint32_t>(index));
+                break;
+            }
+        }
+    }
+    keepLightRecords(m_changed);
+    return true;
+}
+
+void FlatDrawRecords3D::beginRedo(const UnfoldedElement3DMetadata<float>& p_record)
+{
+    beginRecord(p_record);
+    m_capturing = true;
+}
+
+void FlatDrawRecords3D::endRedo(size_t p_index)
+{
+    m_capturing = false;
+    FlatRecordChecks3D& checks = m_checks.m_data[p_index];
+    if (m_recordRefused) {
+        m_pendingWatched.clear();
+        m_pendingDraws.clear();
+        m_pendingUniforms.clear();
+        m_pendingMaterials.clear();
+        m_pendingTextures.clear();
+    }
+    m_pendingWatches.clear();
+    if (sameWatches(checks)) {
+        for (uint32_t k = 0; k < checks.m_watches.m_count; ++k) {
+            m_pendingWatches.pushBack(m_watches.m_items.m_data[checks.m_watches.m_first + k]);
+        }
+    } else {
+        countIn();
+        leave(checks);
+        m_watches.replace(checks.m_watches, m_pendingWatches);
+    }
+    m_record.m_flat = m_recordRefused ? 0 : 1;
+    m_record.m_draws = m_records.m_data[p_index].m_draws;
+    m_draws.replace(m_record.m_draws, m_pendingDraws);
+    if (!sameItems(m_recordUniforms, checks.m_uniforms, m_pendingUniforms) ||
+        !sameItems(m_recordMaterials, checks.m_materials, m_pendingMaterials) ||
+        !sameItems(m_recordTextures, checks.m_textures, m_pendingTextures) ||
+        m_records.m_data[p_index].m_flat != m_record.m_flat) {
+        m_recordUniforms.replace(checks.m_uniforms, m_pendingUniforms);
+        m_recordMaterials.replace(checks.m_materials, m_pendingMaterials);
+        m_recordTextures.replace(checks.m_textures, m_pendingTextures);
+        m_checksStale = true;
+    }
+    m_records.m_data[p_index] = m_record;
+    m_redone.pushBack(static_cast<uint32_t>(p_index));
+    ++m_redoneRecords;
+    for (size_t k = 0; k < m_pendingWatches.getSize(); ++k) {
+        FlatWatched3D& watched = m_watched.m_data[m_pendingWatches.m_data[k]];
+        if (watched.m_mark != m_redoFrame) {
+            watched.m_mark = m_redoFrame;
+            m_redoneWatched.pushBack(m_pendingWatches.m_data[k]);
+        }
+    }
+}
+
+// Raises while the records were redone are taken as seen, as a capture
+// takes those of its pass: when the raises since the last frame all went
+// to the redone records' objects (and those given up), only theirs are
+// counted; else every object's.
+void FlatDrawRecords3D::endRedoFrame()
+{
+    // The polled lists first: the uniforms of an object given up go with it.
+    if (m_checksStale) {
+        rebuildChecks();
+    }
+    uint64_t raised = 0;
+    for (size_t index = 0; index < m_redoneWatched.getSize(); ++index) {
+        const FlatWatched3D& watched = m_watched.m_data[m_redoneWatched.m_data[index]];
+        raised += watched.m_signal->m_changeCount - watched.m_seen;
+    }
+    for (size_t index = 0; index < m_leaving.getSize(); ++index) {
+        FlatWatched3D& watched = m_watched.m_data[m_leaving.m_data[index]];
+        if (watched.m_mark != m_redoFrame) {
+            watched.m_mark = m_redoFrame;
+            raised += watched.m_signal->m_changeCount - watched.m_seen;
+        }
+    }
+    countOut();
+    if (raised == m_signal->m_changeCount - m_seenCount) {
+        for (size_t index = 0; index < m_redoneWatched.getSize(); ++index) {
+            FlatWatched3D& watched = m_watched.m_data[m_redoneWatched.m_data[index]];
+            watched.m_seen = watched.m_signal->m_changeCount;
+        }
+    } else {
+        for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
+            FlatWatched3D& watched = m_watched.m_data[slot];
+            watched.m_seen = watched.m_signal->m_changeCount;
+        }
+    }
+    m_seenCount = m_signal->m_changeCount;
+    keepLightRecords(m_redone);
+    compact();
+    m_redone.clear();
+    m_redoneWatched.clear();
+    m_changed.clear();
+    if (++m_redoFrame == 0) {
+        for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
+            m_watched.m_data[slot].m_mark = 0;
+        }
+        m_redoFrame = 1;
+    }
+}
+
+void FlatDrawRecords3D::compact()
+{
+    const size_t count = m_records.getSize();
+    FlatRecord3D* records = m_records.m_data;
+    FlatRecordChecks3D* checks = m_checks.m_data;
+    compactItems(m_draws, count, [&](size_t p_index) -> FlatRange3D& { return records[p_index].m_draws; });
+    compactItems(m_watches, count, [&](size_t p_index) -> FlatRange3D& { return checks[p_index].m_watches; });
+    compactItems(m_recordUniforms, count, [&](size_t p_index) -> FlatRange3D& { return checks[p_index].m_uniforms; });
+    compactItems(m_recordMaterials, count,
+                 [&](size_t p_index) -> FlatRange3D& { return checks[p_index].m_materials; });
+    compactItems(m_recordTextures, count, [&](size_t p_index) -> FlatRange3D& { return checks[p_index].m_textures; });
 }
 
 }  // namespace vek

@@ -1,10 +1,12 @@
 // The 3D graphics engine's flat draw records: what each unfolded record of
 // the current scene drew on the last pass through its element (the device
-// buffers, attribute, bounds of every draw), kept while no watched element,
-// slice or attribute raises the records' change signal. Records that cannot
-// be watched (wrapped objects, skeletons, primitives, dynamic resources,
-// uniforms with GUI colours, failed resolutions) stay drawn through their
-// element every frame.
+// buffers, attribute, bounds of every draw). Each watched element, slice or
+// attribute has a signal of its own beside the records' common one: a raise
+// redoes only the records watching the raised object, through their
+// elements, at their place in the walk. Records that cannot be watched
+// (wrapped objects, skeletons, primitives, dynamic resources, uniforms with
+// GUI colours, failed resolutions) stay drawn through their element every
+// frame.
 #ifndef VEK_GRAPHICS_ENGINES_VEK_GRAPHICS_ENGINE_3D_FLAT_RECORDS_H
 #define VEK_GRAPHICS_ENGINES_VEK_GRAPHICS_ENGINE_3D_FLAT_RECORDS_H
 
@@ -40,21 +42,83 @@ struct FlatDraw3D {
     const Box<float>* m_bounds;
 };
 
+// A stretch of one of the records' lists.
+struct FlatRange3D {
+    uint32_t m_first = 0;
+    uint32_t m_count = 0;
+};
+
+// What the walk reads of each record.
 struct FlatRecord3D {
     // No reference: compared with the unfolded record's element only; the
     // watched objects' references keep it alive.
     const void* m_element = nullptr;
-    uint32_t m_firstDraw = 0;
-    uint32_t m_drawCount = 0;
-    // The objects watched for the record (none when not flat).
-    uint32_t m_firstWatch = 0;
-    uint32_t m_watchCount = 0;
+    FlatRange3D m_draws;
     uint8_t m_drawn = 0;
     uint8_t m_posed = 0;
     // 0: drawn through the element every frame.
     uint8_t m_flat = 0;
     // The element's effective visibility (records outside instances).
     uint8_t m_visible = 0;
+};
+
+// What a record watches and has checked every frame, by record.
+struct FlatRecordChecks3D {
+    FlatRange3D m_watches;
+    FlatRange3D m_uniforms;
+    FlatRange3D m_materials;
+    FlatRange3D m_textures;
+};
+
+// One watched object: one reference, the records' common signal and its
+// own registered with it, the own signal's count when its records were
+// last drawn through their elements, the number of records watching it.
+struct FlatWatched3D {
+    IObject* m_object = nullptr;
+    IChangeSignalSource* m_source = nullptr;
+    ObjectChangeSignal* m_signal = nullptr;
+    uint64_t m_seen = 0;
+    uint32_t m_records = 0;
+    // The redo frame that last met the object.
+    uint32_t m_mark = 0;
+};
+
+// Lists of the records' items, each record a range of its own: a record
+// redone keeps its place while its items fit, else takes a new range at
+// the end; the ranges left behind are counted until the lists are rebuilt.
+template <typename T>
+struct FlatRecordItems3D {
+    Array<T> m_items;
+    size_t m_unused = 0;
+
+    void clear()
+    {
+        m_items.clear();
+        m_unused = 0;
+    }
+    void append(FlatRange3D& p_range, const Array<T>& p_items)
+    {
+        p_range.m_first = static_cast<uint32_t>(m_items.getSize());
+        p_range.m_count = static_cast<uint32_t>(p_items.getSize());
+        for (size_t index = 0; index < p_items.getSize(); ++index) {
+            m_items.pushBack(p_items.m_data[index]);
+        }
+    }
+    void replace(FlatRange3D& p_range, const Array<T>& p_items)
+    {
+        const size_t count = p_items.getSize();
+        if (count > p_range.m_count) {
+            m_unused += p_range.m_count;
+            append(p_range, p_items);
+            return;
+        }
+        for (size_t index = 0; index < count; ++index) {
+            m_items.m_data[p_range.m_first + index] = p_items.m_data[index];
+        }
+        m_unused += p_range.m_count - count;
+        p_range.m_count = static_cast<uint32_t>(count);
+    }
+    bool wasted() const { return m_unused > 64 && m_unused * 2 > m_items.getSize(); }
 };
 
 class FlatDrawRecords3D {
@@ -64,7 +128,7 @@ public:
     FlatDrawRecords3D(const FlatDrawRecords3D&) = delete;
     FlatDrawRecords3D& operator=(const FlatDrawRecords3D&) = delete;
 
-    // Withdraws the signal, gives up the watched objects: nothing current.
+    // Withdraws the signals, gives up the watched objects: nothing current.
     void clear();
 
     // A pass through the elements that records what it draws, each record
@@ -86,19 +150,40 @@ public:
     void checkTexture(IObject* p_texture);
     void setRecordVisible(bool p_visible) { m_record.m_visible = p_visible ? 1 : 0; }
     void endRecord();
-    // The signal's count seen now: later raises make the records stale.
+    // The signals' counts seen now: later raises make records stale.
     void endCapture(IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize);
 
-    // True when the records still stand for p_records with these settings:
-    // no raise, the same records' elements, no drawn uniforms changed. The materials and textures to check are
-    // the caller's (getMaterials, getTextures).
+    // True when the records stand for p_records with these settings: the
+    // same records' elements, no drawn uniforms changed; the records whose
+    // watched objects raised their signals are then in getChanged, to be
+    // redone. The materials and textures to check are the caller's
+    // (getMaterials, getTextures).
+    bool isDrawable(const Array<UnfoldedElement3DMetadata<float>>& p_records, IGraphicsContext* p_context,
+                    const void* p_handler, uint32_t p_shadowMapSize);
+    // As isDrawable, with no record to redo.
     bool isCurrent(const Array<UnfoldedElement3DMetadata<float>>& p_records, IGraphicsContext* p_context,
                    const void* p_handler, uint32_t p_shadowMapSize) const;
+    // The records found changed by the last isDrawable, in order.
+    const Array<uint32_t>& getChanged() const { return m_changed; }
+
+    // A changed record drawn through its element while its draws are
+    // recorded again, in the walk over the records.
+    void beginRedo(const UnfoldedElement3DMetadata<float>& p_record);
+    void endRedo(size_t p_index);
+    // After the walk: objects no record watches any more are given up, and
+    // the counts seen now.
+    void noteDrawn()
+    {
+        if (!m_redone.isEmpty() || m_signal->m_changeCount != m_seenCount) {
+            endRedoFrame();
+        }
+    }
 
     // The light walk: a walk over every record notes the records with a
     // light below p_scanned (where it stopped); once the records are known,
     // finishLights keeps those and the records not drawn flat, to walk
     // instead while the records are current, the rest from getLightsScanned.
+    // Records redone are walked from then on too.
     void beginLightScan(size_t p_records);
     void noteLight(size_t p_index) { m_pendingLights.pushBack(static_cast<uint32_t>(p_index)); }
     void endLightScan(size_t p_scanned) { m_pendingScanned = p_scanned; }
@@ -124,7 +209,7 @@ public:
     }
     bool isPaused() const { return m_pausedFrames != 0; }
 
-    // Within one layer: the records found current for the light walk stay
+    // Within one layer: the records found drawable for the light walk stay
     // so for the draws while the signal and the records' storage are the
     // same (nothing but the context's calls runs between them).
     void noteChecked(const Array<UnfoldedElement3DMetadata<float>>& p_records)
@@ -141,17 +226,32 @@ public:
     }
 
     const Array<FlatRecord3D>& getRecords() const { return m_records; }
-    const Array<FlatDraw3D>& getDraws() const { return m_draws; }
+    const Array<FlatDraw3D>& getDraws() const { return m_draws.m_items; }
     const Array<Pair<IDeviceMaterial*, IMaterial*>>& getMaterials() const { return m_materials; }
     const Array<IObject*>& getTextures() const { return m_textures; }
+    // Records redone and captures made so far (for the tests).
+    uint64_t getRedoneRecords() const { return m_redoneRecords; }
+    uint64_t getCaptures() const { return m_captures; }
 
 private:
     void withdraw();
+    void endRedoFrame();
     // What the last frame drew and its lights, forgotten.
     void clearFrame();
+    // Counts the pending watched objects in (registering new ones).
+    void countIn();
     // The record's watched objects are counted out at the capture's end.
-    void leave(const FlatRecord3D& p_record);
+    void leave(const FlatRecordChecks3D& p_checks);
+    void countOut();
+    bool sameWatches(const FlatRecordChecks3D& p_checks) const;
+    // The polled lists of every flat record again, as a capture builds them.
+    void rebuildChecks();
+    void addChecks(const FlatRecordChecks3D& p_checks);
+    void compact();
     bool hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*>& p_entry) const;
+    void keepLightRecords(const Array<uint32_t>& p_records);
+    bool matchesRecords(const Array<UnfoldedElement3DMetadata<float>>& p_records, IGraphicsContext* p_context,
+                        const void* p_handler, uint32_t p_shadowMapSize) const;
 
     ObjectChangeSignal* m_signal;
     uint64_t m_seenCount;
@@ -163,35 +263,50 @@ private:
     uint32_t m_shadowMapSize;
     FlatRecord3D m_record;
     Array<FlatRecord3D> m_records;
-    Array<FlatDraw3D> m_draws;
+    Array<FlatRecordChecks3D> m_checks;
+    FlatRecordItems3D<FlatDraw3D> m_draws;
+    FlatRecordItems3D<uint32_t> m_watches;
+    FlatRecordItems3D<IUniformBuffer*> m_recordUniforms;
+    FlatRecordItems3D<Pair<IDeviceMaterial*, IMaterial*>> m_recordMaterials;
+    FlatRecordItems3D<IObject*> m_recordTextures;
     Array<FlatDraw3D> m_pendingDraws;
-    // The draws' uniforms, polled every frame.
-    Array<IUniformBuffer*> m_uniforms;
     Array<IUniformBuffer*> m_pendingUniforms;
-    // The records of the capture under way, their watched objects.
-    Array<FlatRecord3D> m_newRecords;
-    Array<Pair<IObject*, IChangeSignalSource*>> m_newWatchEntries;
-    // The watched objects of every record, by record.
-    Array<Pair<IObject*, IChangeSignalSource*>> m_watchEntries;
     Array<Pair<IObject*, IChangeSignalSource*>> m_pendingWatched;
-    // Every watched object (one reference, the signal registered with it)
-    // and the number of records watching it.
-    HashMap<IObject*, Pair<IChangeSignalSource*, uint32_t>> m_watchCounts;
-    Array<IObject*> m_leaving;
-    Array<Pair<IDeviceMaterial*, IMaterial*>> m_materials;
+    Array<uint32_t> m_pendingWatches;
     Array<Pair<IDeviceMaterial*, IMaterial*>> m_pendingMaterials;
+    Array<IObject*> m_pendingTextures;
+    // The records of the capture under way and what they watch and check.
+    Array<FlatRecord3D> m_newRecords;
+    Array<FlatRecordChecks3D> m_newChecks;
+    FlatRecordItems3D<uint32_t> m_newWatches;
+    // Every watched object, by slot; the free slots keep their signals.
+    Array<FlatWatched3D> m_watched;
+    Array<uint32_t> m_freeWatched;
+    HashMap<IObject*, uint32_t> m_watchedSlots;
+    Array<uint32_t> m_leaving;
+    // The draws' uniforms, the materials and textures, polled every frame.
+    Array<IUniformBuffer*> m_uniforms;
+    Array<Pair<IDeviceMaterial*, IMaterial*>> m_materials;
     // By material; a material met with another device material is checked
     // once per pair.
     HashSet<IObject*> m_materialSet;
     Array<IObject*> m_textures;
-    Array<IObject*> m_pendingTextures;
     HashSet<IObject*> m_textureSet;
+    bool m_checksStale;
     ObjectCasts<IChangeSignalSource> m_sourceCasts;
+    // The records to redo this frame, those redone and their objects.
+    Array<uint32_t> m_changed;
+    Array<uint32_t> m_redone;
+    Array<uint32_t> m_redoneWatched;
+    uint32_t m_redoFrame;
+    uint64_t m_redoneRecords;
+    uint64_t m_captures;
     Array<uint32_t> m_pendingLights;
     size_t m_pendingScanned;
     size_t m_pendingRecords;
     bool m_lightScanPending;
     Array<uint32_t> m_lightRecords;
+    Array<uint32_t> m_mergedLights;
     size_t m_lightsScanned;
     bool m_lightsCurrent;
     uint32_t m_unusedCaptures;

@@ -30,12 +30,12 @@ using namespace vek_test;
 
 constexpr int kMeshes = 6;
 
-// A scene of kMeshes meshes over two materials (the first with two texture
+// A scene of p_meshes meshes over two materials (the first with two texture
 // nodes), the second mesh of two slices, the third with uniforms, the last
 // one a child of the first; a cuboid (drawn through its element every
 // frame), three lights; its own context, handler and engines.
 struct World {
-    World(GraphicsContextSetup& p_setup, bool p_flat)
+    World(GraphicsContextSetup& p_setup, bool p_flat, int p_meshes = kMeshes)
         : m_context(p_setup.createContext()),
           m_handler(vek_createObject<IResourcesHandler>()),
           m_scene(vek_createObject<IScene3D<float>>()),
@@ -64,7 +64,7 @@ struct World {
             m_materials.push_back(material);
         }
         IElement3D<float>* space = m_scene->getMutableSpace(0);
-        for (int index = 0; index < kMeshes; ++index) {
+        for (int index = 0; index < p_meshes; ++index) {
             IMeshGraphicsAttribute* attribute = newAttribute(m_materials[size_t(index % 2)]);
             if (index == 2) {
                 attribute->insertMaterialUniform(0, vek_createVariableValueFloat(String("gain"), 2.0f));
@@ -72,7 +72,7 @@ struct World {
             IMeshElement3D<float>* mesh = newMeshElement(quadHull(float(index)), attribute, index == 1 ? 2 : 1);
             attribute->release();
             mesh->getMutableTransform().position = Vector3<float>(float(index) * 3.0f, 0.0f, -5.0f);
-            (index == kMeshes - 1 ? static_cast<IElement3D<float>*>(m_meshes[0]) : space)->pushBack(mesh);
+            (index == p_meshes - 1 ? static_cast<IElement3D<float>*>(m_meshes[0]) : space)->pushBack(mesh);
             mesh->release();
             m_meshes.push_back(mesh);
             m_attributes.push_back(attribute);
@@ -253,13 +253,16 @@ struct Step {
     // Drawn flat in the flat world: nothing but record matrices changed.
     bool m_flat;
     std::function<void(World&)> m_change;
+    // When set: the flat world redoes this many records, with no capture.
+    int m_redone = -1;
 };
 
 // Both worlds on one device; each step changes both the same way, then
 // draws a frame in each and compares.
 class FlatDrawRecordsTest : public testing::Test {
 protected:
-    FlatDrawRecordsTest() : m_flat(m_resources.m_setup, true), m_walked(m_resources.m_setup, false)
+    explicit FlatDrawRecordsTest(int p_meshes = kMeshes)
+        : m_flat(m_resources.m_setup, true, p_meshes), m_walked(m_resources.m_setup, false, p_meshes)
     {
         m_resources.device().m_keepBytes = true;
     }
@@ -288,7 +291,14 @@ protected:
         }
         RecordingGraphicsDevice& device = m_resources.device();
         device.clearCalls();
+        const FlatDrawRecords3D& records = m_flat.engine().m_flatRecords;
+        const uint64_t captures = records.getCaptures();
+        const uint64_t redone = records.getRedoneRecords();
         ASSERT_TRUE(m_flat.frame(p_step.m_statuses));
+        if (p_step.m_redone >= 0) {
+            EXPECT_EQ(captures, records.getCaptures());
+            EXPECT_EQ(uint64_t(p_step.m_redone), records.getRedoneRecords() - redone);
+        }
         const std::vector<std::string> flatLines = m_flatTranscript.frame(device, m_flat);
         device.clearCalls();
         ASSERT_TRUE(m_walked.frame(p_step.m_statuses));
@@ -379,16 +389,20 @@ TEST_F(FlatDrawRecordsTest, FlatAndElementPassesMakeTheSameCalls)
     EXPECT_GE(flatRecords, 6u);
 }
 
-// Records changed before every frame are captured three times, then no
+// Records that differ before every frame are captured three times, then no
 // more for a while; the calls stay the same, and flat frames come back.
 TEST_F(FlatDrawRecordsTest, ChangesEveryFramePauseCapturing)
 {
     step({"first frame", false, false, [](World&) {}});
     step({"unchanged", false, true, [](World&) {}});
+    // The first element of the space moved to its end: other records.
     auto flicker = [](World& p_world) {
-        ElementLight3D light = *p_world.m_lights[2]->getLight();
-        light.intensity = light.intensity > 1.0f ? 1.0f : 2.0f;
-        p_world.m_lights[2]->setLight(&light);
+        IElement3D<float>* space = p_world.m_scene->getMutableSpace(0);
+        IElement3D<float>* first = dynamic_cast<IElement3D<float>*>(*space->getNodes()->begin());
+        first->addRef();
+        space->remove(first);
+        space->pushBack(first);
+        first->release();
     };
     for (uint32_t frame = 0; frame <= FlatDrawRecords3D::kUnusedCapturesBeforePause; ++frame) {
         EXPECT_FALSE(m_flat.engine().m_flatRecords.isPaused());
@@ -408,11 +422,7 @@ TEST_F(FlatDrawRecordsTest, ChangesEveryFramePauseCapturing)
 TEST_F(FlatDrawRecordsTest, PausesGrowWhileCapturesGoUnused)
 {
     step({"first frame", false, false, [](World&) {}});
-    auto flicker = [](World& p_world) {
-        ElementLight3D light = *p_world.m_lights[2]->getLight();
-        light.intensity = light.intensity > 1.0f ? 1.0f : 2.0f;
-        p_world.m_lights[2]->setLight(&light);
-    };
+    auto flicker = [](World& p_world) { p_world.m_attributes[2]->getMutableMaterialUniforms(0)->setChanged(1); };
     const FlatDrawRecords3D& records = m_flat.engine().m_flatRecords;
     auto pauseLength = [&]() {
         uint32_t frames = 0;
@@ -430,6 +440,119 @@ TEST_F(FlatDrawRecordsTest, PausesGrowWhileCapturesGoUnused)
     step({"captured", false, false, [](World&) {}});
     step({"unchanged", false, true, [](World&) {}});
     EXPECT_EQ(FlatDrawRecords3D::kPausedFrames, pauseLength());
+}
+
+// The level's stage: a mesh that hands out its hull and slices every frame.
+void handOutStage(World& p_world, IMeshElement3D<float>* p_mesh, float p_lift)
+{
+    PolygonHull3D<float>* hull = p_mesh->getMutablePolygonHull3D(0, 1);
+    IArrayOfObjects* slices = p_mesh->getMutableSlices(0);
+    (void)p_world;
+    if (p_lift == 0.0f) {
+        return;
+    }
+    hull->points.m_data[0].z += p_lift;
+    IMeshSlice3D<float>* slice = dynamic_cast<IMeshSlice3D<float>*>(slices->get(0));
+    slice->setVertexBufferChanged(1);
+    slice->setChanged(1);
+}
+
+void setMaterial(IMeshGraphicsAttribute* p_attribute, const GUID_t& p_guid)
+{
+    GUIDReference<IMaterial> reference;
+    reference.setGUID(p_guid);
+    p_attribute->setMaterial(reference);
+}
+
+constexpr int kManyMeshes = 24;
+
+class ManyFlatDrawRecordsTest : public FlatDrawRecordsTest {
+protected:
+    ManyFlatDrawRecordsTest() : FlatDrawRecordsTest(kManyMeshes) {}
+};
+
+// A change of one element, slice or attribute redoes only the records
+// watching it, at their place among the flat ones; every other change
+// still goes through the elements.
+TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
+{
+    const std::vector<Step> steps = {
+        {"first frame", false, false, [](World&) {}},
+        {"one hull reshaped", false, false,
+         [](World& p_world) { handOutStage(p_world, p_world.m_meshes[7], 0.5f); }, 1},
+        {"one material changed", false, false,
+         [](World& p_world) { setMaterial(p_world.m_attributes[9], p_world.m_materials[0]->getGUID()); }, 1},
+        {"one light changed", true, false,
+         [](World& p_world) {
+             ElementLight3D light = *p_world.m_lights[1]->getLight();
+             light.range = 4.0f;
+             p_world.m_lights[1]->setLight(&light);
+         },
+         1},
+        {"a light added to a mesh", true, false,
+         [](World& p_world) {
+             ElementLight3D light;
+             light.type = VEK_LIGHT_TYPE_POINT;
+             light.range = 6.0f;
+             p_world.m_meshes[12]->setLight(&light);
+         },
+         1},
+        {"parent hidden: its child too", false, false, [](World& p_world) { p_world.m_meshes[0]->setVisible(0); },
+         2},
+        {"parent shown", false, false, [](World& p_world) { p_world.m_meshes[0]->setVisible(1); }, 2},
+        {"several in one frame", true, false,
+         [](World& p_world) {
+             p_world.m_meshes[3]->setVisible(0);
+             handOutStage(p_world, p_world.m_meshes[11], -0.25f);
+             setMaterial(p_world.m_attributes[17], p_world.m_materials[0]->getGUID());
+             ElementLight3D light = *p_world.m_lights[2]->getLight();
+             light.intensity = 3.0f;
+             p_world.m_lights[2]->setLight(&light);
+             p_world.m_meshes[20]->getMutableTransform().position.y += 1.0f;
+         },
+         4},
+        {"attribute shared", false, false,
+         [](World& p_world) { p_world.m_meshes[5]->setGraphicsAttribute(0, p_world.m_attributes[8]); }, 1},
+        {"shared attribute changed", false, false,
+         [](World& p_world) { setMaterial(p_world.m_attributes[8], p_world.m_materials[1]->getGUID()); }, 2},
+        {"slices handed out unchanged", false, false,
+         [](World& p_world) { handOutStage(p_world, p_world.m_meshes[14], 0.0f); }, 1},
+        {"material not found", false, false,
+         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_textures[0]->getGUID()); }, 1},
+        {"material found again", false, true,
+         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_materials[1]->getGUID()); }, 0},
+        {"texture changed", false, false, [](World& p_world) { p_world.m_textures[1]->setChanged(1); }},
+        {"removed", false, false,
+         [](World& p_world) { p_world.m_scene->getMutableSpace(0)->remove(p_world.m_meshes[19]); }},
+        {"one hull reshaped after removal", false, false,
+         [](World& p_world) { handOutStage(p_world, p_world.m_meshes[21], 0.5f); }, 1},
+    };
+    for (const Step& change : steps) {
+        step(change);
+        if (!change.m_flat) {
+            step({change.m_name, change.m_statuses, change.m_redone >= 0, [](World&) {}, 0});
+        }
+    }
+}
+
+// The stage handed out before every frame: its record alone is redone each
+// frame, the others stay flat, and capturing never pauses.
+TEST_F(ManyFlatDrawRecordsTest, StageHandedOutEveryFrameKeepsTheRestFlat)
+{
+    step({"first frame", false, false, [](World&) {}});
+    step({"unchanged", false, true, [](World&) {}, 0});
+    for (uint32_t frame = 0; frame < 4 * FlatDrawRecords3D::kUnusedCapturesBeforePause; ++frame) {
+        step({"stage", frame % 3 == 0, false,
+              [frame](World& p_world) { handOutStage(p_world, p_world.m_meshes[6], frame % 2 == 0 ? 0.125f : 0.0f); },
+              1});
+        EXPECT_FALSE(m_flat.engine().m_flatRecords.isPaused());
+    }
+    step({"unchanged", true, true, [](World&) {}, 0});
+    size_t flatRecords = 0;
+    for (size_t index = 0; index < m_flat.engine().m_flatRecords.getRecords().getSize(); ++index) {
+        flatRecords += m_flat.engine().m_flatRecords.getRecords().m_data[index].m_flat;
+    }
+    EXPECT_GE(flatRecords, size_t(kManyMeshes));
 }
 
 }  // namespace test_flat_draw_records
