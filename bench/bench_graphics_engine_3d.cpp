@@ -4,10 +4,12 @@
 //   mesh elements of one slice each (a 24-vertex box), 50 materials of 4
 //   image-texture nodes over 200 textures, 8 lights and a light volume; the
 //   geometry engine's records are built once, each iteration is
-//   beginIteration, renderSceneLayer and endIteration;
+//   beginIteration, renderSceneLayer and endIteration; the same with one
+//   mesh's hull and slices handed out before each frame;
 // - next to it the plain peer: the same layer begun with the same
 //   environment and the same cmdDraw3DVertexBuffer calls from a vector of
-//   pre-resolved pointers;
+//   pre-resolved pointers, without bounds or, as the engine passes them
+//   while shadows are on, with each element's bounding box;
 // - updateVertexBuffer of a 2,500, 10,000 or 40,000-vertex slice with 20
 //   changed runs of 5 vertices (one upload per run, or with update mode 1
 //   one upload spanning them), next to a full rebuild (new vertex and index
@@ -259,6 +261,39 @@ void BM_RenderSceneLayer(benchmark::State& p_state)
 }
 BENCHMARK(BM_RenderSceneLayer)->Arg(kMeshes / 4)->Arg(kMeshes)->Arg(kMeshes * 4)->Unit(benchmark::kMicrosecond);
 
+// As BM_RenderSceneLayer, with the first mesh's hull and slices handed out
+// before every frame (as the level's stage mesh is), nothing in them changed.
+void BM_RenderSceneLayerStageHandedOut(benchmark::State& p_state)
+{
+    BenchLevel level(static_cast<int>(p_state.range(0)));
+    if (!level.frame(0) || !level.frame(1)) {
+        p_state.SkipWithError("the engine drew no layer");
+        return;
+    }
+    const UnfoldedScene3DData<float>& data = level.m_scene->getScene3DReserved()->getUnfoldedData();
+    IMeshElement3D<float>* stage = nullptr;
+    for (size_t index = 0; index < data.m_elements.getSize() && stage == nullptr; ++index) {
+        stage = dynamic_cast<IMeshElement3D<float>*>(
+            const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData()[index].m_element);
+    }
+    if (stage == nullptr) {
+        p_state.SkipWithError("no mesh element");
+        return;
+    }
+    int64_t time = 2;
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(stage->getMutablePolygonHull3D(0, 1));
+        benchmark::DoNotOptimize(stage->getMutableSlices(0));
+        benchmark::DoNotOptimize(level.frame(time++));
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * level.m_meshes);
+}
+BENCHMARK(BM_RenderSceneLayerStageHandedOut)
+    ->Arg(kMeshes / 4)
+    ->Arg(kMeshes)
+    ->Arg(kMeshes * 4)
+    ->Unit(benchmark::kMicrosecond);
+
 // The draws of the frame with pre-resolved pointers, in a layer begun with
 // the environment the engine made.
 struct PeerDraw {
@@ -267,9 +302,12 @@ struct PeerDraw {
     uint32_t m_indexCount;
     const Matrix4x4<float>* m_transform;
     IMaterialGraphicsAttribute* m_attribute;
+    const Box<float>* m_bounds;
 };
 
-void BM_PeerDrawLoop(benchmark::State& p_state)
+// p_bounds: each draw with its element's bounding box, as the engine passes
+// them while shadows are on (the device reads them).
+void peerDrawLoop(benchmark::State& p_state, bool p_bounds)
 {
     BenchLevel level(static_cast<int>(p_state.range(0)));
     if (!level.frame(0)) {
@@ -292,8 +330,13 @@ void BM_PeerDrawLoop(benchmark::State& p_state)
         }
         IMeshSlice3D<float>* slice = dynamic_cast<IMeshSlice3D<float>*>(mesh->getSlices()->get(0));
         IDeviceIndexBuffer* indexBuffer = slice->getDeviceIndexBuffer(0);
+        const Box<float>* bounds = nullptr;
+        if (p_bounds) {
+            mesh->updateBoundingBox();
+            bounds = &mesh->getBoundingBox();
+        }
         draws.push_back({slice->getDeviceVertexBuffer(0), indexBuffer, indexBuffer->getIndexCount(), &record.m_matrix,
-                         dynamic_cast<IMaterialGraphicsAttribute*>(mesh->getGraphicsAttribute(0))});
+                         dynamic_cast<IMaterialGraphicsAttribute*>(mesh->getGraphicsAttribute(0)), bounds});
     }
     IGraphicsContext* context = level.m_context;
     for (auto _ : p_state) {
@@ -301,14 +344,25 @@ void BM_PeerDrawLoop(benchmark::State& p_state)
         context->cmdDraw3DClearDepthBuffer(Rect<float>(-1.0f, -1.0f, 2.0f, 2.0f), 1.0f);
         for (const PeerDraw& draw : draws) {
             context->cmdDraw3DVertexBuffer(draw.m_vertexBuffer, draw.m_indexBuffer, 0, draw.m_indexCount,
-                                           draw.m_transform, draw.m_attribute, nullptr, nullptr, nullptr);
+                                           draw.m_transform, draw.m_attribute, nullptr, nullptr, draw.m_bounds);
         }
         context->endDraw3DRenderingLayer();
         layer->release();
     }
     p_state.SetItemsProcessed(p_state.iterations() * int64_t(draws.size()));
 }
+
+void BM_PeerDrawLoop(benchmark::State& p_state)
+{
+    peerDrawLoop(p_state, false);
+}
 BENCHMARK(BM_PeerDrawLoop)->Arg(kMeshes / 4)->Arg(kMeshes)->Arg(kMeshes * 4)->Unit(benchmark::kMicrosecond);
+
+void BM_PeerDrawLoopWithBounds(benchmark::State& p_state)
+{
+    peerDrawLoop(p_state, true);
+}
+BENCHMARK(BM_PeerDrawLoopWithBounds)->Arg(kMeshes / 4)->Arg(kMeshes)->Arg(kMeshes * 4)->Unit(benchmark::kMicrosecond);
 
 // A strip of quads with normals and two texture coordinate channels in the
 // default layout, its buffers built once.
