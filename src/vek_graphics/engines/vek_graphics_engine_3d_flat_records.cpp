@@ -3,6 +3,8 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
@@ -92,14 +94,16 @@ void FlatDrawRecords3D::withdraw()
 {
     for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
         FlatWatched3D& watched = m_watched.m_data[slot];
+        ObjectChangeSignal* signal = m_watchSignals.m_data[slot].m_signal;
         if (watched.m_object != nullptr) {
             watched.m_source->removeChangeSignal(m_signal);
-            watched.m_source->removeChangeSignal(watched.m_signal);
+            watched.m_source->removeChangeSignal(signal);
             watched.m_object->release();
         }
-        watched.m_signal->release();
+        signal->release();
     }
     m_watched.clear();
+    m_watchSignals.clear();
     m_freeWatched.clear();
     m_watchedSlots.clear();
     m_watches.clear();
@@ -167,6 +171,9 @@ void FlatDrawRecords3D::beginCapture()
     m_newWatches.clear();
     m_leaving.clear();
     clearFrame();
+    for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
+        m_watched.m_data[slot].m_record = FlatWatched3D::kNoRecord;
+    }
     m_capturing = true;
 }
 
@@ -244,18 +251,21 @@ void FlatDrawRecords3D::countIn()
             slot = m_freeWatched.popBack();
         } else {
             slot = static_cast<uint32_t>(m_watched.getSize());
-            FlatWatched3D fresh;
+            m_watched.pushBack(FlatWatched3D());
+            FlatWatchSignal3D fresh;
             fresh.m_signal = new ObjectChangeSignal();
-            m_watched.pushBack(fresh);
+            m_watchSignals.pushBack(fresh);
         }
         FlatWatched3D& watched = m_watched.m_data[slot];
+        FlatWatchSignal3D& own = m_watchSignals.m_data[slot];
         watched.m_object = entry.m_first;
         watched.m_source = entry.m_second;
         watched.m_records = 1;
+        watched.m_record = FlatWatched3D::kNoRecord;
         entry.m_first->addRef();
         entry.m_second->addChangeSignal(m_signal);
-        entry.m_second->addChangeSignal(watched.m_signal);
-        watched.m_seen = watched.m_signal->m_changeCount;
+        entry.m_second->addChangeSignal(own.m_signal);
+        own.m_seen = own.m_signal->m_changeCount;
         m_watchedSlots.insert(entry.m_first, slot);
         m_pendingWatches.pushBack(slot);
     }
@@ -279,11 +289,14 @@ void FlatDrawRecords3D::countOut()
             continue;
         }
         IObject* object = watched.m_object;
+        FlatWatchSignal3D& own = m_watchSignals.m_data[slot];
         watched.m_source->removeChangeSignal(m_signal);
-        watched.m_source->removeChangeSignal(watched.m_signal);
+        watched.m_source->removeChangeSignal(own.m_signal);
+        own.m_seen = own.m_signal->m_changeCount;
         m_watchedSlots.remove(object);
         watched.m_object = nullptr;
         watched.m_source = nullptr;
+        watched.m_record = FlatWatched3D::kNoRecord;
         m_freeWatched.pushBack(slot);
         object->release();
     }
@@ -348,6 +361,9 @@ void FlatDrawRecords3D::endRecord()
             leave(*before);
         }
     }
+    for (size_t k = 0; k < m_pendingWatches.getSize(); ++k) {
+        noteWatcher(m_pendingWatches.m_data[k], index);
+    }
     FlatRecordChecks3D checks;
     m_newWatches.append(checks.m_watches, m_pendingWatches);
     if (!m_recordRefused) {
@@ -375,9 +391,9 @@ void FlatDrawRecords3D::endCapture(IGraphicsContext* p_context, const void* p_ha
     m_newRecords.clear();
     m_newChecks.clear();
     m_newWatches.clear();
-    for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
-        FlatWatched3D& watched = m_watched.m_data[slot];
-        watched.m_seen = watched.m_signal->m_changeCount;
+    for (size_t slot = 0; slot < m_watchSignals.getSize(); ++slot) {
+        FlatWatchSignal3D& own = m_watchSignals.m_data[slot];
+        own.m_seen = own.m_signal->m_changeCount;
     }
     m_capturing = false;
     m_current = true;
@@ -493,22 +509,61 @@ bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>
     if (m_signal->m_changeCount == m_seenCount) {
         return true;
     }
+    findChanged();
+    keepLightRecords(m_changed);
+    return true;
+}
+
+// The objects' own signals first, in slot order: each changed object with
+// one watching record names it; an object that more records may watch
+// sends the search through every record's objects.
+void FlatDrawRecords3D::findChanged()
+{
+    const FlatWatchSignal3D* signals = m_watchSignals.m_data;
+    const size_t slots = m_watchSignals.getSize();
+    const size_t count = m_records.getSize();
+    bool shared = false;
+    for (size_t slot = 0; slot < slots && !shared; ++slot) {
+        if (signals[slot].m_signal->m_changeCount == signals[slot].m_seen) {
+            continue;
+        }
+        const uint32_t record = m_watched.m_data[slot].m_record;
+        if (record < count) {
+            m_changed.pushBack(record);
+        } else {
+            shared = true;
+        }
+    }
+    if (!shared) {
+        uint32_t* changed = m_changed.m_data;
+        std::sort(changed, changed + m_changed.getSize());
+        m_changed.setSizeWithinCapacity(
+            static_cast<size_t>(std::unique(changed, changed + m_changed.getSize()) - changed));
+        return;
+    }
+    m_changed.clear();
     const FlatRecordChecks3D* checks = m_checks.m_data;
     const uint32_t* watches = m_watches.m_items.m_data;
-    const FlatWatched3D* watched = m_watched.m_data;
-    const size_t count = m_records.getSize();
     for (size_t index = 0; index < count; ++index) {
         const FlatRange3D& range = checks[index].m_watches;
         for (uint32_t k = 0; k < range.m_count; ++k) {
-            const FlatWatched3D& object = watched[watches[range.m_first + k]];
-            if (object.m_signal->m_changeCount != object.m_seen) {
+            const FlatWatchSignal3D& own = signals[watches[range.m_first + k]];
+            if (own.m_signal->m_changeCount != own.m_seen) {
                 m_changed.pushBack(static_cast<uint32_t>(index));
                 break;
             }
         }
     }
-    keepLightRecords(m_changed);
-    return true;
+}
+
+void FlatDrawRecords3D::noteWatcher(uint32_t p_slot, size_t p_record)
+{
+    uint32_t& record = m_watched.m_data[p_slot].m_record;
+    if (record == FlatWatched3D::kNoRecord) {
+        record = static_cast<uint32_t>(p_record);
+    } else if (record != p_record) {
+        record = FlatWatched3D::kSharedRecord;
+    }
 }
 
 void FlatDrawRecords3D::beginRedo(const UnfoldedElement3DMetadata<float>& p_record)
@@ -554,6 +609,7 @@ void FlatDrawRecords3D::endRedo(size_t p_index)
     m_redone.pushBack(static_cast<uint32_t>(p_index));
     ++m_redoneRecords;
     for (size_t k = 0; k < m_pendingWatches.getSize(); ++k) {
+        noteWatcher(m_pendingWatches.m_data[k], p_index);
         FlatWatched3D& watched = m_watched.m_data[m_pendingWatches.m_data[k]];
         if (watched.m_mark != m_redoFrame) {
             watched.m_mark = m_redoFrame;
@@ -574,26 +630,28 @@ void FlatDrawRecords3D::endRedoFrame()
     }
     uint64_t raised = 0;
     for (size_t index = 0; index < m_redoneWatched.getSize(); ++index) {
-        const FlatWatched3D& watched = m_watched.m_data[m_redoneWatched.m_data[index]];
-        raised += watched.m_signal->m_changeCount - watched.m_seen;
+        const FlatWatchSignal3D& own = m_watchSignals.m_data[m_redoneWatched.m_data[index]];
+        raised += own.m_signal->m_changeCount - own.m_seen;
     }
     for (size_t index = 0; index < m_leaving.getSize(); ++index) {
-        FlatWatched3D& watched = m_watched.m_data[m_leaving.m_data[index]];
+        const uint32_t slot = m_leaving.m_data[index];
+        FlatWatched3D& watched = m_watched.m_data[slot];
         if (watched.m_mark != m_redoFrame) {
             watched.m_mark = m_redoFrame;
-            raised += watched.m_signal->m_changeCount - watched.m_seen;
+            const FlatWatchSignal3D& own = m_watchSignals.m_data[slot];
+            raised += own.m_signal->m_changeCount - own.m_seen;
         }
     }
     countOut();
     if (raised == m_signal->m_changeCount - m_seenCount) {
         for (size_t index = 0; index < m_redoneWatched.getSize(); ++index) {
-            FlatWatched3D& watched = m_watched.m_data[m_redoneWatched.m_data[index]];
-            watched.m_seen = watched.m_signal->m_changeCount;
+            FlatWatchSignal3D& own = m_watchSignals.m_data[m_redoneWatched.m_data[index]];
+            own.m_seen = own.m_signal->m_changeCount;
         }
     } else {
-        for (size_t slot = 0; slot < m_watched.getSize(); ++slot) {
-            FlatWatched3D& watched = m_watched.m_data[slot];
-            watched.m_seen = watched.m_signal->m_changeCount;
+        for (size_t slot = 0; slot < m_watchSignals.getSize(); ++slot) {
+            FlatWatchSignal3D& own = m_watchSignals.m_data[slot];
+            own.m_seen = own.m_signal->m_changeCount;
         }
     }
     m_seenCount = m_signal->m_changeCount;

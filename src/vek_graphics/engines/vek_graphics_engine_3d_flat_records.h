@@ -71,16 +71,24 @@ struct FlatRecordChecks3D {
 };
 
 // One watched object: one reference, the records' common signal and its
-// own registered with it, the own signal's count when its records were
-// last drawn through their elements, the number of records watching it.
+// own registered with it, the number of records watching it and the one
+// record watching it (kSharedRecord when it may be more than one).
 struct FlatWatched3D {
+    static constexpr uint32_t kNoRecord = UINT32_MAX;
+    static constexpr uint32_t kSharedRecord = UINT32_MAX - 1;
     IObject* m_object = nullptr;
     IChangeSignalSource* m_source = nullptr;
-    ObjectChangeSignal* m_signal = nullptr;
-    uint64_t m_seen = 0;
     uint32_t m_records = 0;
+    uint32_t m_record = kNoRecord;
     // The redo frame that last met the object.
     uint32_t m_mark = 0;
+};
+
+// A watched object's own signal and its count when the records watching it
+// were last drawn through their elements, by the object's slot.
+struct FlatWatchSignal3D {
+    ObjectChangeSignal* m_signal = nullptr;
+    uint64_t m_seen = 0;
 };
 
 // Lists of the records' items, each record a range of its own: a record
@@ -243,6 +251,9 @@ private:
     // The record's watched objects are counted out at the capture's end.
     void leave(const FlatRecordChecks3D& p_checks);
     void countOut();
+    void noteWatcher(uint32_t p_slot, size_t p_record);
+    // The records watching objects that raised their signals, in order.
+    void findChanged();
     bool sameWatches(const FlatRecordChecks3D& p_checks) const;
     // The polled lists of every flat record again, as a capture builds them.
     void rebuildChecks();
@@ -281,6 +292,7 @@ private:
     FlatRecordItems3D<uint32_t> m_newWatches;
     // Every watched object, by slot; the free slots keep their signals.
     Array<FlatWatched3D> m_watched;
+    Array<FlatWatchSignal3D> m_watchSignals;
     Array<uint32_t> m_freeWatched;
     HashMap<IObject*, uint32_t> m_watchedSlots;
     Array<uint32_t> m_leaving;
