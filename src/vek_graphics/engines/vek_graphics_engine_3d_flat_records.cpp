@@ -4,6 +4,7 @@
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 
 #include <algorithm>
+#include <new>
 
 namespace vek {
 
@@ -100,8 +101,12 @@ void FlatDrawRecords3D::withdraw()
             watched.m_source->removeChangeSignal(signal);
             watched.m_object->release();
         }
-        signal->release();
+        signal->~ObjectChangeSignal();
     }
+    for (size_t chunk = 0; chunk < m_signalChunks.getSize(); ++chunk) {
+        ::operator delete(static_cast<void*>(m_signalChunks.m_data[chunk]));
+    }
+    m_signalChunks.clear();
     m_watched.clear();
     m_watchSignals.clear();
     m_freeWatched.clear();
@@ -252,8 +257,13 @@ void FlatDrawRecords3D::countIn()
         } else {
             slot = static_cast<uint32_t>(m_watched.getSize());
             m_watched.pushBack(FlatWatched3D());
+            if (slot % kSignalChunk == 0) {
+                m_signalChunks.pushBack(
+                    static_cast<ObjectChangeSignal*>(::operator new(sizeof(ObjectChangeSignal) * kSignalChunk)));
+            }
             FlatWatchSignal3D fresh;
-            fresh.m_signal = new ObjectChangeSignal();
+            ObjectChangeSignal* place = m_signalChunks.m_data[slot / kSignalChunk] + slot % kSignalChunk;
+            fresh.m_signal = new (place) ObjectChangeSignal();
             m_watchSignals.pushBack(fresh);
         }
         FlatWatched3D& watched = m_watched.m_data[slot];

@@ -293,6 +293,11 @@ private:
     // Every watched object, by slot; the free slots keep their signals.
     Array<FlatWatched3D> m_watched;
     Array<FlatWatchSignal3D> m_watchSignals;
+    // The own signals, kSignalChunk a block in slot order, so that a search
+    // reads them in sequence; the records hold them with count 0 and never
+    // release them to deletion.
+    static constexpr uint32_t kSignalChunk = 256;
+    Array<ObjectChangeSignal*> m_signalChunks;
     Array<uint32_t> m_freeWatched;
     HashMap<IObject*, uint32_t> m_watchedSlots;
     Array<uint32_t> m_leaving;
