@@ -522,6 +522,16 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
         {"material found again", false, true,
          [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_materials[1]->getGUID()); }, 0},
         {"texture changed", false, false, [](World& p_world) { p_world.m_textures[1]->setChanged(1); }},
+        {"re-parented", false, false,
+         [](World& p_world) {
+             IMeshElement3D<float>* mesh = p_world.m_meshes[13];
+             mesh->addRef();
+             p_world.m_scene->getMutableSpace(0)->remove(mesh);
+             p_world.m_meshes[2]->pushBack(mesh);
+             mesh->release();
+         }},
+        {"re-parented one reshaped", false, false,
+         [](World& p_world) { handOutStage(p_world, p_world.m_meshes[13], 0.5f); }, 1},
         {"removed", false, false,
          [](World& p_world) { p_world.m_scene->getMutableSpace(0)->remove(p_world.m_meshes[19]); }},
         {"one hull reshaped after removal", false, false,
