@@ -16,7 +16,7 @@ namespace vek {
 // with a GUI colour do more than read: such a record is refused.
 bool GraphicsEngine3D::captureAttribute(IMeshGraphicsAttribute* p_attribute, IUniformBuffer** p_uniforms)
 {
-    m_flatRecords.watch(p_attribute);
+    m_flatRecords.watch(p_attribute, true);
     const Array<ObjectGUIDReference>& slots = p_attribute->getTextureSlots();
     for (size_t slot = 0; slot < slots.getSize(); ++slot) {
         const ObjectGUIDReference& reference = slots.m_data[slot];

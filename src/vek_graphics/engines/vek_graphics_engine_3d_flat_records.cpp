@@ -67,6 +67,7 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_handler(nullptr),
       m_shadowMapSize(0),
       m_checksStale(false),
+      m_polledRaised(false),
       m_redoFrame(1),
       m_redoneRecords(0),
       m_captures(0),
@@ -192,11 +193,12 @@ void FlatDrawRecords3D::beginRecord(const UnfoldedElement3DMetadata<float>& p_re
     m_pendingDraws.clear();
     m_pendingUniforms.clear();
     m_pendingWatched.clear();
+    m_pendingOwners.clear();
     m_pendingMaterials.clear();
     m_pendingTextures.clear();
 }
 
-void FlatDrawRecords3D::watch(IObject* p_object)
+void FlatDrawRecords3D::watch(IObject* p_object, bool p_ownsPolled)
 {
     IChangeSignalSource* source = m_sourceCasts.cast(p_object);
     if (source == nullptr || p_object->getTopLevelInterface() != p_object) {
@@ -204,6 +206,7 @@ void FlatDrawRecords3D::watch(IObject* p_object)
         return;
     }
     m_pendingWatched.pushBack(Pair<IObject*, IChangeSignalSource*>(p_object, source));
+    m_pendingOwners.pushBack(p_ownsPolled ? 1 : 0);
 }
 
 void FlatDrawRecords3D::checkMaterial(IDeviceMaterial* p_device, IMaterial* p_material)
@@ -248,6 +251,7 @@ void FlatDrawRecords3D::countIn()
         auto it = m_watchedSlots.find(entry.m_first);
         if (it != m_watchedSlots.end()) {
             ++m_watched.m_data[it->m_second].m_records;
+            m_watched.m_data[it->m_second].m_ownsPolled |= m_pendingOwners.m_data[k];
             m_pendingWatches.pushBack(it->m_second);
             continue;
         }
@@ -272,6 +276,7 @@ void FlatDrawRecords3D::countIn()
         watched.m_source = entry.m_second;
         watched.m_records = 1;
         watched.m_record = FlatWatched3D::kNoRecord;
+        watched.m_ownsPolled = m_pendingOwners.m_data[k];
         entry.m_first->addRef();
         entry.m_second->addChangeSignal(m_signal);
         entry.m_second->addChangeSignal(own.m_signal);
@@ -359,6 +364,7 @@ void FlatDrawRecords3D::endRecord()
     const FlatRecordChecks3D* before = index < m_checks.getSize() ? &m_checks.m_data[index] : nullptr;
     if (m_recordRefused) {
         m_pendingWatched.clear();
+        m_pendingOwners.clear();
     }
     m_pendingWatches.clear();
     if (before != nullptr && sameWatches(*before)) {
@@ -513,13 +519,21 @@ bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>
                                    IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize)
 {
     m_changed.clear();
-    if (!matchesRecords(p_records, p_context, p_handler, p_shadowMapSize)) {
+    if (!m_current) {
         return false;
     }
-    if (m_signal->m_changeCount == m_seenCount) {
-        return true;
+    // A raised attribute may have let go of what the polls read: the frame
+    // goes through the elements before anything is polled.
+    if (m_signal->m_changeCount != m_seenCount) {
+        findChanged();
+        if (m_polledRaised) {
+            return false;
+        }
     }
-    findChanged();
+    if (!matchesRecords(p_records, p_context, p_handler, p_shadowMapSize)) {
+        m_changed.clear();
+        return false;
+    }
     keepLightRecords(m_changed);
     return true;
 }
@@ -529,13 +543,19 @@ bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>
 // sends the search through every record's objects.
 void FlatDrawRecords3D::findChanged()
 {
+    m_polledRaised = false;
     const FlatWatchSignal3D* signals = m_watchSignals.m_data;
     const size_t slots = m_watchSignals.getSize();
     const size_t count = m_records.getSize();
     bool shared = false;
-    for (size_t slot = 0; slot < slots && !shared; ++slot) {
+    for (size_t slot = 0; slot < slots; ++slot) {
         if (signals[slot].m_signal->m_changeCount == signals[slot].m_seen) {
             continue;
+        }
+        if (m_watched.m_data[slot].m_ownsPolled != 0) {
+            m_polledRaised = true;
+            m_changed.clear();
+            return;
         }
         const uint32_t record = m_watched.m_data[slot].m_record;
         if (record < count) {
@@ -588,6 +608,7 @@ void FlatDrawRecords3D::endRedo(size_t p_index)
     FlatRecordChecks3D& checks = m_checks.m_data[p_index];
     if (m_recordRefused) {
         m_pendingWatched.clear();
+        m_pendingOwners.clear();
         m_pendingDraws.clear();
         m_pendingUniforms.clear();
         m_pendingMaterials.clear();

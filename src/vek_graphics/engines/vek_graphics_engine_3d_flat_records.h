@@ -82,6 +82,9 @@ struct FlatWatched3D {
     uint32_t m_record = kNoRecord;
     // The redo frame that last met the object.
     uint32_t m_mark = 0;
+    // 1: holds what the frames poll (an attribute's uniforms, device
+    // material, slot textures).
+    uint8_t m_ownsPolled = 0;
 };
 
 // A watched object's own signal and its count when the records watching it
@@ -147,8 +150,9 @@ public:
     void refuseRecord() { m_recordRefused = true; }
     bool isCapturing() const { return m_capturing; }
     // Watches p_object for the record; refuses the record when the object
-    // is null, raises no signals or is wrapped.
-    void watch(IObject* p_object);
+    // is null, raises no signals or is wrapped. A raise of an object that
+    // holds what the frames poll sends the frame through the elements.
+    void watch(IObject* p_object, bool p_ownsPolled = false);
     void addDraw(const FlatDraw3D& p_draw) { m_pendingDraws.pushBack(p_draw); }
     // Polled every frame: changed uniforms send the frame through the elements.
     void checkUniforms(IUniformBuffer* p_uniforms) { m_pendingUniforms.pushBack(p_uniforms); }
@@ -283,6 +287,7 @@ private:
     Array<FlatDraw3D> m_pendingDraws;
     Array<IUniformBuffer*> m_pendingUniforms;
     Array<Pair<IObject*, IChangeSignalSource*>> m_pendingWatched;
+    Array<uint8_t> m_pendingOwners;
     Array<uint32_t> m_pendingWatches;
     Array<Pair<IDeviceMaterial*, IMaterial*>> m_pendingMaterials;
     Array<IObject*> m_pendingTextures;
@@ -310,6 +315,8 @@ private:
     Array<IObject*> m_textures;
     HashSet<IObject*> m_textureSet;
     bool m_checksStale;
+    // Set by findChanged: an object holding polled state raised.
+    bool m_polledRaised;
     ObjectCasts<IChangeSignalSource> m_sourceCasts;
     // The records to redo this frame, those redone and their objects.
     Array<uint32_t> m_changed;

@@ -471,9 +471,10 @@ protected:
     ManyFlatDrawRecordsTest() : FlatDrawRecordsTest(kManyMeshes) {}
 };
 
-// A change of one element, slice or attribute redoes only the records
-// watching it, at their place among the flat ones; every other change
-// still goes through the elements.
+// A change of one element or slice redoes only the records watching it,
+// at their place among the flat ones; a change of an attribute (which may
+// let go of the uniforms and device material the frames poll) and every
+// other change still go through the elements.
 TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
 {
     const std::vector<Step> steps = {
@@ -481,7 +482,9 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
         {"one hull reshaped", false, false,
          [](World& p_world) { handOutStage(p_world, p_world.m_meshes[7], 0.5f); }, 1},
         {"one material changed", false, false,
-         [](World& p_world) { setMaterial(p_world.m_attributes[9], p_world.m_materials[0]->getGUID()); }, 1},
+         [](World& p_world) { setMaterial(p_world.m_attributes[9], p_world.m_materials[0]->getGUID()); }},
+        {"one attribute replaced", false, false,
+         [](World& p_world) { p_world.m_meshes[10]->setGraphicsAttribute(0, p_world.m_attributes[9]); }, 1},
         {"one light changed", true, false,
          [](World& p_world) {
              ElementLight3D light = *p_world.m_lights[1]->getLight();
@@ -504,7 +507,7 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
          [](World& p_world) {
              p_world.m_meshes[3]->setVisible(0);
              handOutStage(p_world, p_world.m_meshes[11], -0.25f);
-             setMaterial(p_world.m_attributes[17], p_world.m_materials[0]->getGUID());
+             p_world.m_meshes[17]->setGraphicsAttribute(0, p_world.m_attributes[16]);
              ElementLight3D light = *p_world.m_lights[2]->getLight();
              light.intensity = 3.0f;
              p_world.m_lights[2]->setLight(&light);
@@ -514,14 +517,15 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
         {"attribute shared", false, false,
          [](World& p_world) { p_world.m_meshes[5]->setGraphicsAttribute(0, p_world.m_attributes[8]); }, 1},
         {"shared attribute changed", false, false,
-         [](World& p_world) { setMaterial(p_world.m_attributes[8], p_world.m_materials[1]->getGUID()); }, 2},
+         [](World& p_world) { setMaterial(p_world.m_attributes[8], p_world.m_materials[1]->getGUID()); }},
         {"slices handed out unchanged", false, false,
          [](World& p_world) { handOutStage(p_world, p_world.m_meshes[14], 0.0f); }, 1},
         {"material not found", false, false,
-         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_textures[0]->getGUID()); }, 1},
-        {"material found again", false, true,
-         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_materials[1]->getGUID()); }, 0},
+         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_textures[0]->getGUID()); }},
+        {"material found again", false, false,
+         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_materials[1]->getGUID()); }},
         {"texture changed", false, false, [](World& p_world) { p_world.m_textures[1]->setChanged(1); }},
+        {"uniforms let go", false, false, [](World& p_world) { p_world.m_attributes[2]->clearMaterialUniforms(); }},
         {"re-parented", false, false,
          [](World& p_world) {
              IMeshElement3D<float>* mesh = p_world.m_meshes[13];
