@@ -328,6 +328,33 @@ public:
         p_other.m_allocator = allocator;
     }
 
+    // Moves the first p_count nodes (all of them when there are fewer) to
+    // the back of p_destination, in order, without copying their values;
+    // the two lists must use the same allocator.
+    void moveFrontNodesTo(List& p_destination, uint64_t p_count)
+    {
+        for (uint64_t moved = 0; moved < p_count && m_first != nullptr; ++moved) {
+            Node* node = m_first;
+            m_first = node->m_next;
+            if (m_first != nullptr) {
+                m_first->m_prev = nullptr;
+            }
+            if (m_first == m_last) {
+                m_last = nullptr;
+            }
+            node->m_next = nullptr;
+            node->m_prev = nullptr;
+            if (p_destination.m_first == nullptr) {
+                p_destination.m_first = node;
+                continue;
+            }
+            Node* last = p_destination.lastNode();
+            last->m_next = node;
+            node->m_prev = last;
+            p_destination.m_last = node;
+        }
+    }
+
     // Copies the source's values in order through this list's allocator.
     // Copying a list from itself keeps it as it is.
     virtual void copy(const List& p_source)

@@ -140,6 +140,13 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         m_instanceWalkBudget.takeElement();
     }
     IElement3D<T>* element = p_sceneElement;
+    const bool_t keeping = isKeepingWalk();
+    if (keeping) {
+        watchWalked(static_cast<IObject*>(element));
+        if (m_instanceWalkBudget.getLeft() == 0) {
+            refuseKeptWalk();
+        }
+    }
     ElementReserved* reserved = element->getElementReserved();
     Element3DReserved<T>* reserved3D = element->getElement3DReserved();
     ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
@@ -156,6 +163,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         instance = nullptr;
     }
     const bool_t molded = instance != nullptr && p_traversal == nullptr && instance->isMoldedAspect();
+    if (keeping && instance != nullptr) {
+        watchWalked(static_cast<IObject*>(templateRoot));
+    }
 
     InstanceTraversal3D<T> current{p_traversal != nullptr ? p_traversal->m_pose : nullptr,
                                    p_traversal != nullptr ? p_traversal->m_overrides : nullptr,
@@ -199,6 +209,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     // The element's own animation; a non-molded instance whose template
     // root is animated plays that animation on its template walk instead.
     if (p_traversal == nullptr && (instance == nullptr || molded || templateRoot->getAnimation() == nullptr)) {
+        if (keeping && element->getAnimation() != nullptr) {
+            refuseKeptWalk();
+        }
         vek_playElementAnimation<T>(element, p_elapsedTime);
     }
 
@@ -241,6 +254,10 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
              !element->findClassGUID(IPolygonHullElement3D<T>::getClassGUIDStatic()))) {
             records.push(VEK_UNFOLDED_3D_ELEMENT, world, Rect<T>());
         } else {
+            if (keeping) {
+                // Bounds and the camera are not watched.
+                refuseKeptWalk();
+            }
             element->updateBoundingBox();
             const Box<T>& box = element->getBoundingBox();
             if (box.width == 0 && box.height == 0 && box.depth == 0) {
@@ -285,11 +302,19 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         if (instance != nullptr && !templateRoot->isHidden(0)) {
             if (molded) {
                 updateElementTransform<T>(p_sceneReserved, instance, templateRoot, element, 0, p_elapsedTime, nullptr);
-            } else if (m_instanceWalkBudget.enterTemplate()) {
+            } else if (!m_instanceWalkBudget.enterTemplate()) {
+                if (keeping) {
+                    refuseKeptWalk();
+                }
+            } else {
+                if (keeping && templateRoot->getAnimation() != nullptr) {
+                    refuseKeptWalk();
+                }
                 ElementTransformMap3D<T> overrides;
                 fillInstanceOverrides<T>(p_sceneReserved, instance, templateRoot, p_elapsedTime, p_traversal != nullptr,
                                          overrides);
                 data.m_instancePoses.pushBack(InstancePose3D<T>());
+                ++m_posesMade;
                 InstanceTraversal3D<T> child{&data.m_instancePoses.back(), &overrides, world, visible, hLoop, vLoop,
                                              clearDepthBuffer};
                 updateElementTransform<T>(p_sceneReserved, p_traversal != nullptr ? p_instance : instance,
@@ -301,6 +326,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     // Descent.
     const InstanceTraversal3D<T>* childTraversal = p_traversal != nullptr ? &current : nullptr;
     auto visit = [&](IElement3D<T>* p_child) {
+        if (keeping) {
+            watchWalked(static_cast<IObject*>(p_child));
+        }
         const bool_t hidden = p_child->isHidden(0);
         if (p_traversal == nullptr && hidden) {
             return;
@@ -313,6 +341,10 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             ? castToMultiAspect<T>(element)
             : nullptr;
     if (multiAspect != nullptr) {
+        if (keeping) {
+            // The selected layers are handed out for writing.
+            refuseKeptWalk();
+        }
         Array<ObjectGUIDReference>* layers = multiAspect->getSelectedElementLayers();
         for (size_t index = 0; layers != nullptr && index < layers->getSize(); ++index) {
             if (IElement3D<T>* layer = castToElement3D<T>(layers->getData()[index].getObject())) {
@@ -320,6 +352,11 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             }
         }
     } else {
+        if (keeping && (!element->getShortcutDepartureTargetParentKeyword().isEmpty() ||
+                        !element->getShortcutDepartureTargetName().isEmpty())) {
+            // A shortcut's target is found by names anywhere above.
+            refuseKeptWalk();
+        }
         IElement3D<T>* target = castToElement3D<T>(element->findByShortcut());
         if (target != nullptr && vek_isOnEngineWalkPath(m_walkPath, target)) {
             // A shortcut back to an element being walked is not followed.
@@ -342,6 +379,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     // Template elements not drawn still get their world matrix in the pose.
     if (p_traversal != nullptr && current.m_pose != nullptr) {
         IListOfObjects* children = element->getNodes();
+        if (keeping) {
+            watchWalkedList(children);
+        }
         if (children != nullptr) {
             for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
                 IElement3D<T>* child = castToElement3D<T>(*it);

@@ -40,6 +40,11 @@ GeometryEngine3D::GeometryEngine3D()
       m_recordCountHint(0),
       m_keepRecordBuffer(1),
       m_castKindsThroughTables(1),
+      m_keepWalks(1),
+      m_copiedWalks(0),
+      m_walkWatch(nullptr),
+      m_walkRefused(0),
+      m_posesMade(0),
       m_reservedGeometryEngine3D(nullptr)
 {
     m_viewMatrix.setIdentity();
@@ -72,6 +77,8 @@ void GeometryEngine3D::init_Backwards()
 
 void GeometryEngine3D::release_Backwards()
 {
+    m_floatWalks.drop();
+    m_doubleWalks.drop();
     vek_releaseHeld(m_resourcesHandler);
     vek_releaseHeld(m_attachedObject1);
     vek_releaseHeld(m_attachedObject2);
@@ -121,6 +128,8 @@ IObject* GeometryEngine3D::getCurrentScene(bool_t p_addRef)
 void GeometryEngine3D::setCurrentScene(IObject* p_scene)
 {
     m_sequenceTime = -1.0;
+    m_floatWalks.drop();
+    m_doubleWalks.drop();
     vek_replaceHeld(m_currentScene, p_scene);
 }
 

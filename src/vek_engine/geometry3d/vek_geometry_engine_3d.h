@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_w_object.h"
 #include "vek_engine/containers/vek_engine_containers.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
+#include "vek_engine/geometry3d/vek_kept_walks_3d.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
 
@@ -110,6 +111,23 @@ public:
         return m_topLevelCasts.cast(getTopLevelInterface());
     }
 
+    // While a walk is kept: p_object read by it (a walk that reads an
+    // object raising no walk signals is not kept), or the walk not kept.
+    void watchWalked(IObject* p_object)
+    {
+        if (m_walkWatch != nullptr && !m_walkWatch->watchElement(p_object, m_walkSourceCasts)) {
+            m_walkRefused = 1;
+        }
+    }
+    void watchWalkedList(IListOfObjects* p_list)
+    {
+        if (m_walkWatch != nullptr) {
+            m_walkWatch->watchList(p_list);
+        }
+    }
+    bool_t isKeepingWalk() const { return m_walkWatch != nullptr; }
+    void refuseKeptWalk() { m_walkRefused = 1; }
+
     // Members the private part and the algorithms' files reach.
     IObject* m_currentScene;
     double m_sequenceTime;
@@ -129,6 +147,22 @@ private:
     void updateSceneTransforms(IScene3D<T>* p_scene, double p_time);
     template <typename T>
     void flagUnfoldedElements(IScene3D<T>* p_scene);
+    // The space's shown top-level elements walked, or their kept walks
+    // copied (see vek_kept_walks_3d.h).
+    template <typename T>
+    void updateSpaceWalks(IScene3D<T>* p_scene, IScene3DReserved<T>* p_reserved, double p_time,
+                          List<InstancePose3D<T>>& p_lastPoses);
+    template <typename T>
+    void walkKept(IScene3DReserved<T>* p_reserved, IElement3D<T>* p_element, double p_time, KeptWalk3D<T>& p_walk);
+    template <typename T>
+    KeptWalks3D<T>& keptWalks()
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatWalks;
+        } else {
+            return m_doubleWalks;
+        }
+    }
     template <typename T>
     void fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
                                IElement3D<T>* p_templateRoot, double p_elapsedTime, bool_t p_nested,
@@ -149,6 +183,10 @@ public:
     // False: the walks' kind casts are plain dynamic_casts (tests compare
     // both).
     bool_t m_castKindsThroughTables;
+    // False: every frame walks the whole space (tests compare both).
+    bool_t m_keepWalks;
+    // The top-level walks the last updateTransforms copied.
+    size_t m_copiedWalks;
 
 private:
     ElementCasts3D<float> m_floatElementCasts;
@@ -156,6 +194,13 @@ private:
     ElementKindCasts3D<float> m_floatKindCasts;
     ElementKindCasts3D<double> m_doubleKindCasts;
     ObjectCasts<IGeometryEngine3D> m_topLevelCasts;
+    KeptWalks3D<float> m_floatWalks;
+    KeptWalks3D<double> m_doubleWalks;
+    KeptWalkWatch* m_walkWatch;
+    bool_t m_walkRefused;
+    // The poses this updateTransforms made so far.
+    uint64_t m_posesMade;
+    ObjectCasts<IWalkChangeSignalSource> m_walkSourceCasts;
 
     template <typename T>
     ElementKindCasts3D<T>& kindCasts()

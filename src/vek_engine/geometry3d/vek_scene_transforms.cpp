@@ -14,6 +14,10 @@ namespace vek {
 
 namespace {
 
+// A top-level walk that cannot be kept is tried again after this many
+// frames.
+constexpr uint32_t kPlainFramesAfterRefusal = 15;
+
 template <typename T>
 Matrix4x4<T> convertedMatrix(const Matrix4x4<double>& p_matrix)
 {
@@ -70,6 +74,19 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
         data.m_elements.setSizeWithinCapacity(0);
         kept.swap(data.m_elements);
     }
+    // The kept walks' poses are taken out before the clearing frees the
+    // rest. Walks are kept only while no sequence runs (it moves elements
+    // for one frame) and the pose list uses the kept lists' allocator.
+    KeptWalks3D<T>& walks = keptWalks<T>();
+    List<InstancePose3D<T>> lastPoses;
+    const bool_t keepWalks = m_keepWalks && !(m_sequenceTime >= 0.0) &&
+                             data.m_instancePoses.m_allocator == lastPoses.m_allocator;
+    if (!keepWalks || walks.m_scene != static_cast<const void*>(p_scene)) {
+        walks.drop();
+    }
+    if (keepWalks) {
+        lastPoses.swap(data.m_instancePoses);
+    }
     reserved->clearUnfoldedData();
     if (m_keepRecordBuffer) {
         kept.swap(data.m_elements);
@@ -85,6 +102,13 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
     data.m_projectionMatrix = convertedMatrix<T>(m_projectionMatrix);
     data.m_viewMatrix = convertedMatrix<T>(m_viewMatrix);
     m_instanceWalkBudget.open();
+    m_copiedWalks = 0;
+    if (keepWalks) {
+        walks.m_scene = p_scene;
+        updateSpaceWalks<T>(p_scene, reserved, p_time, lastPoses);
+        m_recordCountHint = data.m_elements.getSize();
+        return;
+    }
     updateStageAspects<T>(*this, p_scene, p_time);
     const IArrayOfObjects* order = space->getUnfoldedDrawOrder();
     for (uint64_t index = 0; order != nullptr && index < order->getSize(); ++index) {
@@ -95,6 +119,140 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
         }
     }
     m_recordCountHint = data.m_elements.getSize();
+}
+
+template <typename T>
+void GeometryEngine3D::updateSpaceWalks(IScene3D<T>* p_scene, IScene3DReserved<T>* p_reserved, double p_time,
+                                        List<InstancePose3D<T>>& p_lastPoses)
+{
+    KeptWalks3D<T>& walks = keptWalks<T>();
+    UnfoldedScene3DData<T>& data = p_reserved->getMutableUnfoldedData();
+    // Last frame's poses back to their walks (the stages' are freed).
+    {
+        List<InstancePose3D<T>> stagePoses;
+        p_lastPoses.moveFrontNodesTo(stagePoses, walks.m_leadingPoses);
+    }
+    for (size_t index = 0; index < walks.m_order.getSize(); ++index) {
+        KeptWalk3D<T>& walk = *walks.m_order.getData()[index].m_second;
+        walk.m_poses.clear();
+        p_lastPoses.moveFrontNodesTo(walk.m_poses, walk.m_poseCount);
+        walk.m_met = false;
+    }
+    p_lastPoses.clear();
+
+    m_posesMade = 0;
+    updateStageAspects<T>(*this, p_scene, p_time);
+    walks.m_leadingPoses = m_posesMade;
+
+    Array<Pair<const void*, KeptWalk3D<T>*>> order;
+    bool twice = false;
+    IElement3D<T>* space = p_scene->getMutableSpace(0);
+    const IArrayOfObjects* drawOrder = space->getUnfoldedDrawOrder();
+    for (uint64_t index = 0; drawOrder != nullptr && index < drawOrder->getSize(); ++index) {
+        // Null entries of orders built from files are passed over.
+        IElement3D<T>* element = castToElement3D<T>(drawOrder->get(static_cast<uint32_t>(index)));
+        if (element == nullptr || element->isHidden(0)) {
+            continue;
+        }
+        const void* key = static_cast<const void*>(element);
+        KeptWalk3D<T>* walk = nullptr;
+        auto found = walks.m_byRoot.find(key);
+        if (found != walks.m_byRoot.end()) {
+            walk = found->m_second;
+        } else {
+            walk = new KeptWalk3D<T>();
+            walks.m_byRoot.insert(key, walk);
+        }
+        if (walk->m_met) {
+            // Met twice in one order: walked again, and nothing is kept
+            // after this frame (its poses belong to no walk).
+            updateElementTransform<T>(p_reserved, nullptr, element, nullptr, 0, p_time, nullptr);
+            twice = true;
+            continue;
+        }
+        walk->m_met = true;
+        order.pushBack(Pair<const void*, KeptWalk3D<T>*>(key, walk));
+        if (walk->m_kept && walk->m_watch.isQuiet() && m_instanceWalkBudget.getLeft() > walk->m_budgetTaken) {
+            // The copy: the walk's records with their references, in
+            // order, its poses moved back into the scene's list.
+            const UnfoldedElement3DMetadata<T>* records = walk->m_records.getData();
+            for (size_t record = 0; record < walk->m_records.getSize(); ++record) {
+                const UnfoldedElement3DMetadata<T>& copy = records[record];
+                if (copy.m_instance != nullptr) {
+                    copy.m_instance->addRef();
+                }
+                copy.m_element->addRef();
+                if (copy.m_parent != nullptr) {
+                    copy.m_parent->addRef();
+                }
+                data.m_elements.pushBack(copy);
+            }
+            walk->m_poses.moveFrontNodesTo(data.m_instancePoses, walk->m_poseCount);
+            m_instanceWalkBudget.takeElements(walk->m_budgetTaken);
+            ++m_copiedWalks;
+            continue;
+        }
+        walkKept<T>(p_reserved, element, p_time, *walk);
+    }
+    // Walks of elements no longer shown let go of what they watched.
+    for (size_t index = 0; index < walks.m_order.getSize(); ++index) {
+        KeptWalk3D<T>* walk = walks.m_order.getData()[index].m_second;
+        if (!walk->m_met) {
+            walks.m_byRoot.remove(walks.m_order.getData()[index].m_first);
+            delete walk;
+        }
+    }
+    walks.m_order.swap(order);
+    if (twice) {
+        walks.drop();
+    }
+}
+
+template <typename T>
+void GeometryEngine3D::walkKept(IScene3DReserved<T>* p_reserved, IElement3D<T>* p_element, double p_time,
+                                KeptWalk3D<T>& p_walk)
+{
+    UnfoldedScene3DData<T>& data = p_reserved->getMutableUnfoldedData();
+    p_walk.m_poses.clear();
+    const uint64_t posesBefore = m_posesMade;
+    if (p_walk.m_plainFrames > 0) {
+        --p_walk.m_plainFrames;
+        updateElementTransform<T>(p_reserved, nullptr, p_element, nullptr, 0, p_time, nullptr);
+        p_walk.m_poseCount = m_posesMade - posesBefore;
+        return;
+    }
+    const size_t firstRecord = data.m_elements.getSize();
+    const uint32_t budgetBefore = m_instanceWalkBudget.getLeft();
+    // A walk is copied from its second on: the first's objects were not
+    // yet watched while it ran.
+    const bool_t watchedBefore = p_walk.m_walked;
+    p_walk.m_walked = true;
+    p_walk.m_watch.begin();
+    m_walkWatch = &p_walk.m_watch;
+    m_walkRefused = 0;
+    watchWalked(static_cast<IObject*>(p_element));
+    updateElementTransform<T>(p_reserved, nullptr, p_element, nullptr, 0, p_time, nullptr);
+    m_walkWatch = nullptr;
+    const bool_t quiet = p_walk.m_watch.isQuiet();
+    const bool_t nothingNew = p_walk.m_watch.end();
+    p_walk.m_kept = watchedBefore && nothingNew && quiet && !m_walkRefused;
+    if (m_walkRefused) {
+        // Animated, or reading what raises no signals: walked plainly for
+        // a while, watching nothing.
+        p_walk.m_watch.withdraw();
+        p_walk.m_walked = false;
+        p_walk.m_plainFrames = kPlainFramesAfterRefusal;
+        p_walk.m_records.clear();
+        p_walk.m_poseCount = m_posesMade - posesBefore;
+        return;
+    }
+    p_walk.m_budgetTaken = budgetBefore - m_instanceWalkBudget.getLeft();
+    const size_t recordCount = data.m_elements.getSize() - firstRecord;
+    p_walk.m_records.resize(recordCount);
+    for (size_t index = 0; index < recordCount; ++index) {
+        p_walk.m_records.getData()[index] = data.m_elements.getData()[firstRecord + index];
+    }
+    p_walk.m_poseCount = m_posesMade - posesBefore;
 }
 
 template <typename T>
@@ -114,6 +272,14 @@ void GeometryEngine3D::flagUnfoldedElements(IScene3D<T>* p_scene)
 template void GeometryEngine3D::updateSceneTransforms<float>(IScene3D<float>*, double);
 template void GeometryEngine3D::updateSceneTransforms<double>(IScene3D<double>*, double);
 template void GeometryEngine3D::flagUnfoldedElements<float>(IScene3D<float>*);
+template void GeometryEngine3D::updateSpaceWalks<float>(IScene3D<float>*, IScene3DReserved<float>*, double,
+                                                        List<InstancePose3D<float>>&);
+template void GeometryEngine3D::updateSpaceWalks<double>(IScene3D<double>*, IScene3DReserved<double>*, double,
+                                                         List<InstancePose3D<double>>&);
+template void GeometryEngine3D::walkKept<float>(IScene3DReserved<float>*, IElement3D<float>*, double,
+                                                KeptWalk3D<float>&);
+template void GeometryEngine3D::walkKept<double>(IScene3DReserved<double>*, IElement3D<double>*, double,
+                                                 KeptWalk3D<double>&);
 template void GeometryEngine3D::flagUnfoldedElements<double>(IScene3D<double>*);
 
 namespace {

@@ -50,6 +50,8 @@ public:
             --m_left;
         }
     }
+    // p_count template elements walked at once (as many takeElement calls).
+    void takeElements(uint32_t p_count) { m_left = m_left > p_count ? m_left - p_count : 0; }
     uint32_t getLeft() const { return m_left; }
 
 private:

@@ -18,7 +18,7 @@ public:
     void destroy() override { this->~ElementPrivatePart(); }
 
     bool_t isHiddenApplied() override { return m_object->m_hiddenApplied; }
-    void setHiddenApplied(bool_t p_applied) override { m_object->m_hiddenApplied = p_applied; }
+    void setHiddenApplied(bool_t p_applied) override { setWalked(m_object->m_hiddenApplied, p_applied); }
     IListOfObjects* getMinimizedChain() override { return m_object->m_minimizedChain; }
     IListOfObjects* getMutableMinimizedChain(bool_t p_addRef) override
     {
@@ -32,25 +32,39 @@ public:
         return m_object->m_minimizedChain;
     }
     bool_t isEffectivelyEnabled() override { return m_object->m_effectivelyEnabled; }
-    void setEffectivelyEnabled(bool_t p_enabled) override { m_object->m_effectivelyEnabled = p_enabled; }
+    void setEffectivelyEnabled(bool_t p_enabled) override { setWalked(m_object->m_effectivelyEnabled, p_enabled); }
     bool_t isEffectivelyVisible() override { return m_object->m_effectivelyVisible; }
     void setEffectivelyVisible(bool_t p_visible) override
     {
         if (m_object->m_effectivelyVisible != p_visible) {
             m_object->m_effectivelyVisible = p_visible;
             m_object->raiseChangeSignals();
+            m_object->raiseWalkChangeSignals();
         }
     }
     bool_t isEffectivelyAudible() override { return m_object->m_effectivelyAudible; }
     void setEffectivelyAudible(bool_t p_audible) override { m_object->m_effectivelyAudible = p_audible; }
     bool_t hasEffectiveCollision() override { return m_object->m_effectiveCollision; }
-    void setEffectiveCollision(bool_t p_collision) override { m_object->m_effectiveCollision = p_collision; }
+    void setEffectiveCollision(bool_t p_collision) override { setWalked(m_object->m_effectiveCollision, p_collision); }
     bool_t isEffectiveHiddenApplied() override { return m_object->m_effectiveHiddenApplied; }
-    void setEffectiveHiddenApplied(bool_t p_applied) override { m_object->m_effectiveHiddenApplied = p_applied; }
+    void setEffectiveHiddenApplied(bool_t p_applied) override
+    {
+        setWalked(m_object->m_effectiveHiddenApplied, p_applied);
+    }
     bool_t getEffectiveHLoop() override { return m_object->m_effectiveHLoop; }
-    void setEffectiveHLoop(bool_t p_loop) override { m_object->m_effectiveHLoop = p_loop; }
+    void setEffectiveHLoop(bool_t p_loop) override { setWalked(m_object->m_effectiveHLoop, p_loop); }
     bool_t getEffectiveVLoop() override { return m_object->m_effectiveVLoop; }
-    void setEffectiveVLoop(bool_t p_loop) override { m_object->m_effectiveVLoop = p_loop; }
+    void setEffectiveVLoop(bool_t p_loop) override { setWalked(m_object->m_effectiveVLoop, p_loop); }
+
+private:
+    // A flag the walks read: the walk signals raised when it changes.
+    void setWalked(bool_t& p_member, bool_t p_value)
+    {
+        if (p_member != p_value) {
+            p_member = p_value;
+            m_object->raiseWalkChangeSignals();
+        }
+    }
 };
 
 namespace {
@@ -139,6 +153,7 @@ void Element::init_Backwards()
 void Element::release_Backwards()
 {
     raiseChangeSignals();
+    raiseWalkChangeSignals();
     releaseChildrenSurroundingReferences();
     vek_releaseElementMember(m_drawOrder);
     vek_releaseElementMember(m_unfoldedDrawOrder);
@@ -183,6 +198,7 @@ bool_t Element::isEnabled()
 
 void Element::setEnabled(bool_t p_enabled)
 {
+    raiseWalkChangeSignals();
     m_enabled = p_enabled;
 }
 
@@ -198,6 +214,7 @@ bool_t Element::isVisible(bool_t p_raw)
 
 void Element::setVisible(bool_t p_visible)
 {
+    raiseWalkChangeSignals();
     m_visible = p_visible;
 }
 
@@ -218,6 +235,7 @@ bool_t Element::hasCollision()
 
 void Element::setCollision(bool_t p_collision)
 {
+    raiseWalkChangeSignals();
     m_collision = p_collision;
 }
 
@@ -241,6 +259,7 @@ bool_t Element::isHidden(bool_t p_raw)
 
 void Element::setHidden(bool_t p_hidden)
 {
+    raiseWalkChangeSignals();
     m_hidden = p_hidden;
 }
 
@@ -261,6 +280,7 @@ bool_t Element::getHLoop()
 
 void Element::setHLoop(bool_t p_loop)
 {
+    raiseWalkChangeSignals();
     m_hLoop = p_loop;
 }
 
@@ -271,6 +291,7 @@ bool_t Element::getVLoop()
 
 void Element::setVLoop(bool_t p_loop)
 {
+    raiseWalkChangeSignals();
     m_vLoop = p_loop;
 }
 
@@ -311,6 +332,21 @@ void Element::addChangeSignal(ObjectChangeSignal* p_signal)
 void Element::removeChangeSignal(ObjectChangeSignal* p_signal)
 {
     m_changeSignals.remove(p_signal);
+}
+
+void Element::addWalkChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_walkChangeSignals.add(p_signal);
+}
+
+void Element::removeWalkChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_walkChangeSignals.remove(p_signal);
+}
+
+size_t Element::getHandedOutWalkState(HandedOutWalkState*, size_t)
+{
+    return 0;
 }
 
 bool_t Element::isLayoutChanged()

@@ -7,6 +7,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_i_change_signal_source.h"
+#include "vek_common/collections/vek_i_walk_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
@@ -31,7 +32,10 @@ class ElementPrivatePart;
 // init_Backwards, release_Backwards, copy_Backwards, readSerialized_Backwards
 // and writeSerialized_Backwards. Operations that walk the tree go through
 // getTopLevelInterface(), so derived classes and wrappers take part.
-class Element : public WTreeNodeListOfObjects, public virtual IElement, public IChangeSignalSource {
+class Element : public WTreeNodeListOfObjects,
+                public virtual IElement,
+                public IChangeSignalSource,
+                public IWalkChangeSignalSource {
 public:
     Element();
     ~Element() override;
@@ -115,6 +119,14 @@ public:
     void removeChangeSignal(ObjectChangeSignal* p_signal) override;
     void raiseChangeSignals() { m_changeSignals.raise(); }
 
+    // Raised on a change of what the geometry engines' walks read of an
+    // element (see IWalkChangeSignalSource).
+    void addWalkChangeSignal(ObjectChangeSignal* p_signal) override;
+    void removeWalkChangeSignal(ObjectChangeSignal* p_signal) override;
+    // None here; 3D elements hand out their transform and world matrix.
+    size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
+    void raiseWalkChangeSignals() { m_walkChangeSignals.raise(); }
+
 private:
     // First, with the flags, the draw order and the effective flags below:
     // what a frame's walk reads of every element shares the cache lines of
@@ -174,6 +186,7 @@ protected:
     IElement* m_shortcutCache;
     IResourcesPack* m_embeddedResourcesPack;
     LazyObjectChangeSignalRegistry m_changeSignals;
+    LazyObjectChangeSignalRegistry m_walkChangeSignals;
 
 private:
     // Draw-order helpers (vek_element_draw_order.cpp); p_function names the

@@ -1,6 +1,8 @@
 #include "vek_project/elements/vek_element_3d.h"
 
+#include <cstring>
 #include <new>
+#include <string_view>
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
@@ -23,8 +25,20 @@ public:
     void destroy() override { this->~Element3DPrivatePart(); }
 
     const Matrix4x4<T>& getWorldMatrix() override { return this->m_object->m_worldMatrix; }
-    Matrix4x4<T>& getMutableWorldMatrix() override { return this->m_object->m_worldMatrix; }
-    void setWorldMatrix(const Matrix4x4<T>& p_matrix) override { this->m_object->m_worldMatrix = p_matrix; }
+    Matrix4x4<T>& getMutableWorldMatrix() override
+    {
+        this->m_object->raiseWalkChangeSignals();
+        this->m_object->m_worldMatrixHandedOut = 1;
+        return this->m_object->m_worldMatrix;
+    }
+    void setWorldMatrix(const Matrix4x4<T>& p_matrix) override
+    {
+        Matrix4x4<T>& matrix = this->m_object->m_worldMatrix;
+        if (!sameMatrix(matrix, p_matrix)) {
+            this->m_object->raiseWalkChangeSignals();
+        }
+        matrix = p_matrix;
+    }
     const Matrix4x4<T>& getBoneOffsetMatrix() override { return this->m_object->m_boneOffsetMatrix; }
     Matrix4x4<T>& getMutableBoneOffsetMatrix() override { return this->m_object->m_boneOffsetMatrix; }
     void setBoneOffsetMatrix(const Matrix4x4<T>& p_matrix) override { this->m_object->m_boneOffsetMatrix = p_matrix; }
@@ -38,7 +52,17 @@ public:
     bool_t isInheritedClearDepthBuffer() override { return this->m_object->m_inheritedClearDepthBuffer; }
     void setInheritedClearDepthBuffer(bool_t p_clear) override
     {
-        this->m_object->m_inheritedClearDepthBuffer = p_clear;
+        if (this->m_object->m_inheritedClearDepthBuffer != p_clear) {
+            this->m_object->m_inheritedClearDepthBuffer = p_clear;
+            this->m_object->raiseWalkChangeSignals();
+        }
+    }
+
+private:
+    // Bit for bit: a NaN entry written again is no change.
+    static bool sameMatrix(const Matrix4x4<T>& p_a, const Matrix4x4<T>& p_b)
+    {
+        return std::memcmp(p_a.v, p_b.v, sizeof(p_a.v)) == 0;
     }
 };
 
@@ -47,6 +71,8 @@ Element3D<T>::Element3D()
     : Element(),
       m_animationState(),
       m_boneOffsetMatrix(),
+      m_transformHandedOut(0),
+      m_worldMatrixHandedOut(0),
       m_transform(),
       m_worldMatrix(),
       m_reservedElement3D(nullptr)
@@ -153,6 +179,19 @@ void Element3D<T>::collectBoneMatrices(const Matrix4x4<T>& p_base, Array<Matrix4
 // ---- transform, flags, bounds
 
 template <typename T>
+size_t Element3D<T>::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity)
+{
+    size_t count = 0;
+    if (m_transformHandedOut && count < p_capacity) {
+        p_states[count++] = HandedOutWalkState{&m_transform, sizeof(m_transform)};
+    }
+    if (m_worldMatrixHandedOut && count < p_capacity) {
+        p_states[count++] = HandedOutWalkState{&m_worldMatrix, sizeof(m_worldMatrix)};
+    }
+    return count;
+}
+
+template <typename T>
 const Transform3D<T>& Element3D<T>::getTransform()
 {
     return m_transform;
@@ -161,12 +200,15 @@ const Transform3D<T>& Element3D<T>::getTransform()
 template <typename T>
 Transform3D<T>& Element3D<T>::getMutableTransform()
 {
+    this->raiseWalkChangeSignals();
+    m_transformHandedOut = 1;
     return m_transform;
 }
 
 template <typename T>
 void Element3D<T>::setTransform(const Transform3D<T>& p_transform)
 {
+    this->raiseWalkChangeSignals();
     m_transform = p_transform;
 }
 
@@ -179,6 +221,7 @@ bool_t Element3D<T>::isParentTransform()
 template <typename T>
 void Element3D<T>::setParentTransform(bool_t p_parentTransform)
 {
+    this->raiseWalkChangeSignals();
     m_parentTransform = p_parentTransform;
 }
 
@@ -191,6 +234,7 @@ bool_t Element3D<T>::isClearDepthBuffer()
 template <typename T>
 void Element3D<T>::setClearDepthBuffer(bool_t p_clear)
 {
+    this->raiseWalkChangeSignals();
     m_clearDepthBuffer = p_clear;
 }
 
@@ -229,10 +273,14 @@ void Element3D<T>::updateBoundingBox()
 
 // ---- animation state
 
+// A new animation (or none) changes what the walks play.
 #define VEK_ELEMENT_3D_ANIMATION_FORWARDER(p_ret, p_name, p_params, p_args, p_qual) \
     template <typename T>                                                          \
     p_ret Element3D<T>::p_name p_params p_qual                                     \
     {                                                                              \
+        if constexpr (std::string_view(#p_name) == "setAnimation") {               \
+            this->raiseWalkChangeSignals();                                        \
+        }                                                                          \
         return m_animationState.p_name p_args;                                     \
     }
 VEK_I_ELEMENT_ANIMATION_OPERATIONS(VEK_ELEMENT_3D_ANIMATION_FORWARDER)

@@ -59,6 +59,10 @@ public:
     bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                                      bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
 
+    // The transform and the world matrix once their mutable getters have
+    // handed them out.
+    size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
+
 protected:
     friend class Element3DPrivatePart<T>;
 
@@ -76,6 +80,9 @@ protected:
     Matrix4x4<T> m_boneOffsetMatrix;
     int32_t m_boneIndex;
     bool_t m_inheritedClearDepthBuffer;
+    // Run-time state: the mutable getters handed these out.
+    bool_t m_transformHandedOut;
+    bool_t m_worldMatrixHandedOut;
     // Last, so that what a frame's walk reads of every element (the
     // transform, the world matrix and the private part) lies in adjacent
     // cache lines, next to the interfaces' vtable pointers that follow.

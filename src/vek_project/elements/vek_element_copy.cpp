@@ -73,6 +73,7 @@ void Element::copy_Backwards(const Element* p_src)
 {
     VEK_ASSERT(p_src != NULL);
     raiseChangeSignals();
+    raiseWalkChangeSignals();
     WTreeNodeListOfObjects::copy_Backwards(p_src, 1);
     m_name = p_src->m_name;
     m_index = p_src->m_index;

@@ -98,6 +98,7 @@ bool_t Element::isSelfOrAncestor(ITreeNodeListOfObjects* p_node)
 
 bool_t Element::pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function)
 {
+    raiseWalkChangeSignals();
     if (p_child != nullptr && isSelfOrAncestor(p_child)) {
         vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
                 "Unable to add a child to element %s: the child is the element itself or one of its ancestors",
@@ -136,6 +137,7 @@ bool_t Element::pushBack(ITreeNodeListOfObjects* p_child)
 // even when the tree node's GUID index missed it.
 bool_t Element::remove(ITreeNodeListOfObjects* p_child)
 {
+    raiseWalkChangeSignals();
     if (p_child == nullptr) {
         return 0;
     }
@@ -159,6 +161,7 @@ bool_t Element::remove(ITreeNodeListOfObjects* p_child)
 
 void Element::clearNodes()
 {
+    raiseWalkChangeSignals();
     releaseChildrenSurroundingReferences();
     WTreeNodeListOfObjects::clearNodes();
     clearDrawOrder();
@@ -190,6 +193,7 @@ int32_t Element::getDrawOrderRank()
 
 void Element::setDrawOrderRank(int32_t p_rank)
 {
+    raiseWalkChangeSignals();
     m_drawOrderRank = p_rank;
 }
 
@@ -295,6 +299,7 @@ IElement* Element::findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, co
 // left empty goes.
 void Element::takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function)
 {
+    raiseWalkChangeSignals();
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
         ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
         if (layer->remove(p_guid)) {
@@ -310,6 +315,7 @@ void Element::takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function)
 void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IElement* p_node, bool_t p_front,
                                     const char* p_function)
 {
+    raiseWalkChangeSignals();
     createDrawOrder(p_function);
     IElement* node = findDrawOrderChild(p_guid, p_node, p_function);
     if (node == nullptr) {
@@ -351,6 +357,7 @@ void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IEleme
 // One step inside the layer of the child's rank; its rank stays.
 void Element::moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_t p_forward, const char* p_function)
 {
+    raiseWalkChangeSignals();
     createDrawOrder(p_function);
     IElement* node = findDrawOrderChild(p_guid, p_node, p_function);
     if (node == nullptr) {
@@ -415,6 +422,7 @@ void Element::moveChildDrawOrderBackward(const GUID_t& p_guid, IElement* p_node)
 // removal there. A caller still walking it holds its own reference.
 void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p_function)
 {
+    raiseWalkChangeSignals();
     if (m_drawOrder == nullptr) {
         return;
     }
@@ -479,11 +487,13 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
 
 ISortedMapOfObjects<int>* Element::getDrawOrder()
 {
+    raiseWalkChangeSignals();
     return m_drawOrder;
 }
 
 ISortedMapOfObjects<int>* Element::getMutableDrawOrder(bool_t p_addRef)
 {
+    raiseWalkChangeSignals();
     if (m_drawOrder == nullptr) {
         m_drawOrder = vek_createObject<ISortedMapOfObjects<int>>();
         VEK_ASSERT(m_drawOrder != NULL);
@@ -496,6 +506,7 @@ ISortedMapOfObjects<int>* Element::getMutableDrawOrder(bool_t p_addRef)
 
 void Element::clearDrawOrder()
 {
+    raiseWalkChangeSignals();
     if (m_drawOrder == nullptr) {
         return;
     }
@@ -522,6 +533,7 @@ void Element::collectDrawOrderRecords(Array<RankGUIDPair>& p_records, const char
 
 void Element::applyDrawOrderRecords(const Array<RankGUIDPair>& p_records)
 {
+    raiseWalkChangeSignals();
     IElement* outermost = getOutermostElement();
     for (size_t i = 0; i < p_records.m_size; ++i) {
         outermost->setChildDrawOrderFront(p_records.m_data[i].m_rank, p_records.m_data[i].m_guid, nullptr);
@@ -530,6 +542,7 @@ void Element::applyDrawOrderRecords(const Array<RankGUIDPair>& p_records)
 
 void Element::copyDrawOrderFrom(const Element* p_src, const char* p_function)
 {
+    raiseWalkChangeSignals();
     if (p_src == nullptr || p_src->m_drawOrder == nullptr || getOutermostElement()->getNodes() == nullptr) {
         return;
     }
@@ -541,6 +554,7 @@ void Element::copyDrawOrderFrom(const Element* p_src, const char* p_function)
 // The old layers keep the children until the new order holds them.
 void Element::replaceDrawOrderGUIDs(const HashMap<GUID_t, GUID_t>& p_guids, const char* p_function)
 {
+    raiseWalkChangeSignals();
     if (m_drawOrder == nullptr || getOutermostElement()->getNodes() == nullptr) {
         return;
     }

@@ -129,6 +129,7 @@ uint32_t Element::getShortcutDepartureTargetIndex() const
 
 void Element::setShortcutDeparture(const String& p_parentKeyword, const String& p_targetName, uint32_t p_targetIndex)
 {
+    raiseWalkChangeSignals();
     m_shortcutDepartureTargetParentKeyword = p_parentKeyword;
     m_shortcutDepartureTargetName = p_targetName;
     m_shortcutDepartureTargetIndex = p_targetIndex;
@@ -152,6 +153,7 @@ const String& Element::getShortcutArrivalKeyword()
 
 void Element::setShortcutArrivalKeyword(const String& p_keyword)
 {
+    raiseWalkChangeSignals();
     m_shortcutArrivalKeyword = p_keyword;
 }
 
@@ -247,6 +249,7 @@ bool_t Element::isUnfoldedAspect()
 
 void Element::setAsUnfoldedAspect(bool_t p_unfolded)
 {
+    raiseWalkChangeSignals();
     m_unfoldedAspect = p_unfolded;
     IListOfObjects* nodes = getOutermostElement()->getNodes();
     if (nodes == nullptr) {

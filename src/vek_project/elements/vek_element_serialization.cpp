@@ -252,6 +252,7 @@ bool_t Element::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool
 bool_t Element::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
     raiseChangeSignals();
+    raiseWalkChangeSignals();
     if (!WTreeNodeListOfObjects::readSerialized_Backwards(p_deserializer)) {
         return 0;
     }

@@ -69,6 +69,7 @@ bool_t InstanceElement3D<T>::selectAspect(InstanceSelectionEnum p_which, const S
 template <typename T>
 void InstanceElement3D<T>::setUnfoldedAspect(IElement3D<T>* p_aspect)
 {
+    this->raiseWalkChangeSignals();
     m_unfoldedTemplateGUID = GUID_t{};
     m_unfoldedTemplateVersion = 0;
     IObject* top = this->getTopLevelInterface();

@@ -287,6 +287,7 @@
     template <typename T>                                                                                              \
     void p_class<T>::setMoldedAspect(bool_t p_molded)                                                                  \
     {                                                                                                                  \
+        this->raiseWalkChangeSignals();                                                                                \
         m_instance.m_moldedAspect = p_molded;                                                                          \
     }                                                                                                                  \
     template <typename T>                                                                                              \

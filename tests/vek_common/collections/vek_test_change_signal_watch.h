@@ -1,5 +1,6 @@
 // A change signal registered with one object for a test: how often the
-// object raised it since the last look.
+// object raised it since the last look. ChangeSignalWatch watches the
+// signals of IChangeSignalSource, WalkChangeSignalWatch the walk signals.
 #ifndef VEK_TEST_CHANGE_SIGNAL_WATCH_H
 #define VEK_TEST_CHANGE_SIGNAL_WATCH_H
 
@@ -8,29 +9,31 @@
 #include <cstdint>
 
 #include "vek_common/collections/vek_i_change_signal_source.h"
+#include "vek_common/collections/vek_i_walk_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/object/vek_i_object.h"
 
 namespace vek_test {
 
-class ChangeSignalWatch {
+template <class Source, void (Source::*Add)(vek::ObjectChangeSignal*), void (Source::*Remove)(vek::ObjectChangeSignal*)>
+class BasicChangeSignalWatch {
 public:
-    explicit ChangeSignalWatch(vek::IObject* p_object)
-        : m_source(dynamic_cast<vek::IChangeSignalSource*>(p_object)), m_signal(new vek::ObjectChangeSignal())
+    explicit BasicChangeSignalWatch(vek::IObject* p_object)
+        : m_source(dynamic_cast<Source*>(p_object)), m_signal(new vek::ObjectChangeSignal())
     {
         EXPECT_NE(nullptr, m_source);
         if (m_source != nullptr) {
-            m_source->addChangeSignal(m_signal);
+            (m_source->*Add)(m_signal);
         }
         m_seen = m_signal->m_changeCount;
     }
-    ~ChangeSignalWatch()
+    ~BasicChangeSignalWatch()
     {
         withdraw();
         m_signal->release();
     }
-    ChangeSignalWatch(const ChangeSignalWatch&) = delete;
-    ChangeSignalWatch& operator=(const ChangeSignalWatch&) = delete;
+    BasicChangeSignalWatch(const BasicChangeSignalWatch&) = delete;
+    BasicChangeSignalWatch& operator=(const BasicChangeSignalWatch&) = delete;
 
     // The raises since the last call.
     uint64_t raises()
@@ -43,16 +46,22 @@ public:
     void withdraw()
     {
         if (m_source != nullptr) {
-            m_source->removeChangeSignal(m_signal);
+            (m_source->*Remove)(m_signal);
             m_source = nullptr;
         }
     }
 
 private:
-    vek::IChangeSignalSource* m_source;
+    Source* m_source;
     vek::ObjectChangeSignal* m_signal;
     uint64_t m_seen;
 };
+
+using ChangeSignalWatch = BasicChangeSignalWatch<vek::IChangeSignalSource, &vek::IChangeSignalSource::addChangeSignal,
+                                                 &vek::IChangeSignalSource::removeChangeSignal>;
+using WalkChangeSignalWatch =
+    BasicChangeSignalWatch<vek::IWalkChangeSignalSource, &vek::IWalkChangeSignalSource::addWalkChangeSignal,
+                           &vek::IWalkChangeSignalSource::removeWalkChangeSignal>;
 
 }  // namespace vek_test
 

@@ -1,0 +1,71 @@
+// The objects one kept walk of the transform pass read, each watched with
+// the walk's own signal: the elements through their walk signals, the child
+// lists through theirs. Each watched object holds one reference of the
+// watch until it is no longer read or the watch is withdrawn.
+#ifndef VEK_ENGINE_GEOMETRY3D_VEK_KEPT_WALK_WATCH_H
+#define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_WALK_WATCH_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_i_walk_change_signal_source.h"
+#include "vek_common/collections/vek_object_change_signal.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/object/vek_object_casts.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class IListOfObjects;
+
+class KeptWalkWatch {
+public:
+    KeptWalkWatch();
+    ~KeptWalkWatch();
+    KeptWalkWatch(const KeptWalkWatch&) = delete;
+    KeptWalkWatch& operator=(const KeptWalkWatch&) = delete;
+
+    // Nothing watched changed since the walk under way began, and the
+    // handed-out state it read or wrote has the bytes it had after it.
+    bool isQuiet() const
+    {
+        return m_signal->m_changeCount == m_seenCount && (m_handedOut.getSize() == 0 || handedOutStayed());
+    }
+
+    // A walk begins: what it reads is gathered until end.
+    void begin();
+    // The walk read p_object (its top-level interface): false when the
+    // object raises no walk signals (it is wrapped or of another kind).
+    bool watchElement(IObject* p_object, ObjectCasts<IWalkChangeSignalSource>& p_casts);
+    void watchList(IListOfObjects* p_list);
+    // The walk ended: what it read is watched from now on, what it no
+    // longer read is let go. True when it read nothing new.
+    bool end();
+    // Every watched object let go.
+    void withdraw();
+
+private:
+    struct Watched {
+        IObject* m_object;
+        IWalkChangeSignalSource* m_source;
+        IListOfObjects* m_list;
+    };
+    bool handedOutStayed() const;
+    static const void* keyOf(const Watched& p_watched);
+    void add(const Watched& p_watched);
+    void let(const Watched& p_watched);
+
+    ObjectChangeSignal* m_signal;
+    uint64_t m_seenCount;
+    Array<Watched> m_watched;
+    HashSet<const void*> m_watchedSet;
+    Array<Watched> m_read;
+    HashSet<const void*> m_readSet;
+    // The handed-out state of the watched objects, and its bytes.
+    Array<HandedOutWalkState> m_handedOut;
+    Array<unsigned char> m_handedOutBytes;
+};
+
+}  // namespace vek
+
+#endif
