@@ -30,6 +30,7 @@
 
 #include "vek_bench_allocation_counter.h"
 #include "vek_bench_engine_setup.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_element_3d_records.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
@@ -546,6 +547,43 @@ void BM_EngineFrame(benchmark::State& p_state)
     setLevelCounters(p_state, s_allocations - before, level.data());
 }
 BENCHMARK(BM_EngineFrame)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
+
+// A whole frame after p_state.range(1) rooms had one group moved (set
+// transforms, a step back and forth; the rooms in turn): the kept walks of
+// the other rooms are copied, the moved rooms walked again.
+void BM_EngineFrameMoving(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
+    const int moved = static_cast<int>(p_state.range(1));
+    std::vector<IElement3D<float>*> groups;
+    IListOfObjects* rooms = level.m_scene->getMutableSpace(0)->getNodes();
+    for (IListOfObjects::iterator it = rooms->begin(); it != rooms->end(); ++it) {
+        IElement3D<float>* room = dynamic_cast<IElement3D<float>*>(*it);
+        groups.push_back(dynamic_cast<IElement3D<float>*>(*room->getNodes()->begin()));
+    }
+    size_t next = 0;
+    float step = 0.5f;
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        for (int index = 0; index < moved; ++index) {
+            IElement3D<float>* group = groups[next];
+            next = (next + 1) % groups.size();
+            Transform3D<float> transform = group->getTransform();
+            transform.position.x += step;
+            group->setTransform(transform);
+        }
+        step = -step;
+        level.m_engine->beginIteration();
+        level.m_engine->updateTransforms(0.016);
+        level.m_engine->endIteration();
+    }
+    setLevelCounters(p_state, s_allocations - before, level.data());
+}
+BENCHMARK(BM_EngineFrameMoving)
+    ->ArgNames({"rooms", "moved"})
+    ->Args({kLevelRooms, 1})
+    ->Args({kLevelRooms, kLevelRooms})
+    ->Unit(benchmark::kMicrosecond);
 
 // The plain frame: the instance nodes re-linked, the peer's pass, the drawn
 // nodes flagged and the templates swept.

@@ -3,7 +3,9 @@
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/object/vek_i_object.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace vek {
 
@@ -24,8 +26,7 @@ KeptWalkWatch::~KeptWalkWatch()
 
 void KeptWalkWatch::begin()
 {
-    m_read.clear();
-    m_readSet.clear();
+    m_read.setSizeWithinCapacity(0);
     m_seenCount = m_signal->m_changeCount;
 }
 
@@ -35,21 +36,19 @@ bool KeptWalkWatch::watchElement(IObject* p_object, ObjectCasts<IWalkChangeSigna
     if (source == nullptr || p_object->getTopLevelInterface() != p_object) {
         return false;
     }
-    if (m_readSet.pushBack(p_object)) {
-        m_read.pushBack(Watched{p_object, source, nullptr});
-    }
+    m_read.pushBack(Watched{p_object, source, nullptr});
     return true;
 }
 
-// A list is keyed one byte past its address: an element that is its own
-// child list is watched both ways.
 void KeptWalkWatch::watchList(IListOfObjects* p_list)
 {
-    if (p_list != nullptr && m_readSet.pushBack(reinterpret_cast<const char*>(p_list) + 1)) {
+    if (p_list != nullptr) {
         m_read.pushBack(Watched{p_list, nullptr, p_list});
     }
 }
 
+// A list is keyed one byte past its address: an element that is its own
+// child list is watched both ways.
 const void* KeptWalkWatch::keyOf(const Watched& p_watched)
 {
     if (p_watched.m_list != nullptr) {
@@ -80,40 +79,66 @@ void KeptWalkWatch::let(const Watched& p_watched)
 
 bool KeptWalkWatch::end()
 {
-    bool nothingNew = true;
+    // What was read, by key, once each; the watched objects are kept so.
+    Watched* read = m_read.getData();
+    const auto byKey = [](const Watched& p_a, const Watched& p_b) {
+        return std::less<const void*>()(keyOf(p_a), keyOf(p_b));
+    };
+    std::sort(read, read + m_read.getSize(), byKey);
+    size_t count = 0;
     for (size_t index = 0; index < m_read.getSize(); ++index) {
-        if (!m_watchedSet.contains(keyOf(m_read.getData()[index]))) {
-            add(m_read.getData()[index]);
+        if (count == 0 || keyOf(read[count - 1]) != keyOf(read[index])) {
+            read[count++] = read[index];
+        }
+    }
+    m_read.setSizeWithinCapacity(count);
+    // The new ones in first, then the old ones no longer read let go: an
+    // object read again stays.
+    bool nothingNew = true;
+    const Watched* watched = m_watched.getData();
+    const size_t watchedCount = m_watched.getSize();
+    size_t old = 0;
+    for (size_t index = 0; index < count; ++index) {
+        while (old < watchedCount && byKey(watched[old], read[index])) {
+            ++old;
+        }
+        if (old == watchedCount || keyOf(watched[old]) != keyOf(read[index])) {
+            add(read[index]);
             nothingNew = false;
         }
     }
-    // Let go after the new ones are in: an object read again stays.
-    for (size_t index = 0; index < m_watched.getSize(); ++index) {
-        if (!m_readSet.contains(keyOf(m_watched.getData()[index]))) {
-            let(m_watched.getData()[index]);
+    size_t next = 0;
+    for (size_t index = 0; index < watchedCount; ++index) {
+        while (next < count && byKey(read[next], watched[index])) {
+            ++next;
+        }
+        if (next == count || keyOf(read[next]) != keyOf(watched[index])) {
+            let(watched[index]);
         }
     }
     m_watched.swap(m_read);
-    m_watchedSet.swap(m_readSet);
-    m_read.clear();
-    m_readSet.clear();
+    m_read.setSizeWithinCapacity(0);
     // The bytes as the walk left them.
-    m_handedOut.clear();
-    m_handedOutBytes.clear();
+    m_handedOut.setSizeWithinCapacity(0);
+    size_t bytes = 0;
     for (size_t index = 0; index < m_watched.getSize(); ++index) {
-        const Watched& watched = m_watched.getData()[index];
-        if (watched.m_source == nullptr) {
+        const Watched& entry = m_watched.getData()[index];
+        if (entry.m_source == nullptr) {
             continue;
         }
         HandedOutWalkState states[kHandedOutPerObject];
-        const size_t count = watched.m_source->getHandedOutWalkState(states, kHandedOutPerObject);
-        for (size_t state = 0; state < count; ++state) {
+        const size_t found = entry.m_source->getHandedOutWalkState(states, kHandedOutPerObject);
+        for (size_t state = 0; state < found; ++state) {
             m_handedOut.pushBack(states[state]);
-            const unsigned char* bytes = static_cast<const unsigned char*>(states[state].m_data);
-            for (size_t byte = 0; byte < states[state].m_size; ++byte) {
-                m_handedOutBytes.pushBack(bytes[byte]);
-            }
+            bytes += states[state].m_size;
         }
+    }
+    m_handedOutBytes.resize(bytes);
+    unsigned char* kept = m_handedOutBytes.getData();
+    for (size_t index = 0; index < m_handedOut.getSize(); ++index) {
+        const HandedOutWalkState& state = m_handedOut.getData()[index];
+        std::memcpy(kept, state.m_data, state.m_size);
+        kept += state.m_size;
     }
     return nothingNew;
 }
@@ -137,9 +162,7 @@ void KeptWalkWatch::withdraw()
         let(m_watched.getData()[index]);
     }
     m_watched.clear();
-    m_watchedSet.clear();
     m_read.clear();
-    m_readSet.clear();
     m_handedOut.clear();
     m_handedOutBytes.clear();
 }

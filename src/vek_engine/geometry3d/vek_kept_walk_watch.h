@@ -9,7 +9,6 @@
 #include "vek_common/collections/vek_i_walk_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/object/vek_object_casts.h"
 
 #include <cstdint>
@@ -57,10 +56,10 @@ private:
 
     ObjectChangeSignal* m_signal;
     uint64_t m_seenCount;
+    // By key (see keyOf).
     Array<Watched> m_watched;
-    HashSet<const void*> m_watchedSet;
+    // In the order read, with repeats, until end.
     Array<Watched> m_read;
-    HashSet<const void*> m_readSet;
     // The handed-out state of the watched objects, and its bytes.
     Array<HandedOutWalkState> m_handedOut;
     Array<unsigned char> m_handedOutBytes;

@@ -36,6 +36,33 @@ struct KeptWalk3D {
     Array<UnfoldedElement3DMetadata<T>> m_records;
     List<InstancePose3D<T>> m_poses;
     uint64_t m_poseCount = 0;
+    // Where the kept records' poses are: a pose list changed between frames
+    // (cleared by the scene) gives other nodes back, and the walk is not
+    // copied.
+    Array<const InstancePose3D<T>*> m_poseAddresses;
+
+    // The last m_poseCount nodes of p_poses are the walk's.
+    void notePoses(List<InstancePose3D<T>>& p_poses)
+    {
+        m_poseAddresses.resize(m_poseCount);
+        typename List<InstancePose3D<T>>::iterator it = p_poses.end();
+        for (uint64_t index = m_poseCount; index > 0; --index) {
+            --it;
+            m_poseAddresses.getData()[index - 1] = &*it;
+        }
+    }
+    // Whether m_poses holds those nodes, in order.
+    bool holdsItsPoses()
+    {
+        uint64_t index = 0;
+        for (const InstancePose3D<T>& pose : m_poses) {
+            if (index >= m_poseCount || m_poseAddresses.getData()[index] != &pose) {
+                return false;
+            }
+            ++index;
+        }
+        return index == m_poseCount;
+    }
 };
 
 template <typename T>

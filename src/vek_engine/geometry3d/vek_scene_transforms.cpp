@@ -137,6 +137,9 @@ void GeometryEngine3D::updateSpaceWalks(IScene3D<T>* p_scene, IScene3DReserved<T
         walk.m_poses.clear();
         p_lastPoses.moveFrontNodesTo(walk.m_poses, walk.m_poseCount);
         walk.m_met = false;
+        if (walk.m_kept && !walk.holdsItsPoses()) {
+            walk.m_kept = false;
+        }
     }
     p_lastPoses.clear();
 
@@ -247,6 +250,8 @@ void GeometryEngine3D::walkKept(IScene3DReserved<T>* p_reserved, IElement3D<T>* 
         return;
     }
     p_walk.m_budgetTaken = budgetBefore - m_instanceWalkBudget.getLeft();
+    p_walk.m_poseCount = m_posesMade - posesBefore;
+    p_walk.notePoses(data.m_instancePoses);
     const size_t recordCount = data.m_elements.getSize() - firstRecord;
     p_walk.m_records.resize(recordCount);
     for (size_t index = 0; index < recordCount; ++index) {

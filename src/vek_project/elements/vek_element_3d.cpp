@@ -273,13 +273,25 @@ void Element3D<T>::updateBoundingBox()
 
 // ---- animation state
 
+namespace {
+
+// Through a template, so that the forwarders of the reading operations
+// (const) never name it.
+template <class E>
+void raiseWalkChangeSignalsOf(E* p_element)
+{
+    p_element->raiseWalkChangeSignals();
+}
+
+}  // namespace
+
 // A new animation (or none) changes what the walks play.
 #define VEK_ELEMENT_3D_ANIMATION_FORWARDER(p_ret, p_name, p_params, p_args, p_qual) \
     template <typename T>                                                          \
     p_ret Element3D<T>::p_name p_params p_qual                                     \
     {                                                                              \
         if constexpr (std::string_view(#p_name) == "setAnimation") {               \
-            this->raiseWalkChangeSignals();                                        \
+            raiseWalkChangeSignalsOf(this);                                        \
         }                                                                          \
         return m_animationState.p_name p_args;                                     \
     }

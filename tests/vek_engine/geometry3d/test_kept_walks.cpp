@@ -267,6 +267,9 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
          }},
         {"room added", [](KeptWalkScene& p_scene) { p_scene.room("roomF", 6); }},
         {"quiet", quiet},
+        {"scene data cleared",
+         [](KeptWalkScene& p_scene) { p_scene.m_fixture.m_scene->getScene3DReserved()->clearUnfoldedData(); }},
+        {"quiet", quiet},
         {"quiet", quiet},
     };
     std::vector<std::string> snapshots[2];
