@@ -80,7 +80,7 @@ void vek_releaseElementMember(T*& p_member)
 
 }  // namespace
 
-Element::Element() : WTreeNodeListOfObjects(), m_reservedElement(nullptr)
+Element::Element() : WTreeNodeListOfObjects(), m_reservedElement(nullptr), m_flagsHandedOut(0)
 {
     static_assert(sizeof(ElementPrivatePart) <= sizeof(m_reservedStorage));
     static_assert(alignof(ElementPrivatePart) <= alignof(void*));
@@ -344,9 +344,15 @@ void Element::removeWalkChangeSignal(ObjectChangeSignal* p_signal)
     m_walkChangeSignals.remove(p_signal);
 }
 
-size_t Element::getHandedOutWalkState(HandedOutWalkState*, size_t)
+// From m_enabled to m_vLoop, one byte each.
+size_t Element::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity)
 {
-    return 0;
+    if (!m_flagsHandedOut || p_capacity == 0) {
+        return 0;
+    }
+    static_assert(sizeof(bool_t) == 1);
+    p_states[0] = HandedOutWalkState{&m_enabled, static_cast<size_t>(&m_vLoop - &m_enabled) + 1};
+    return 1;
 }
 
 bool_t Element::isLayoutChanged()

@@ -123,9 +123,16 @@ public:
     // element (see IWalkChangeSignalSource).
     void addWalkChangeSignal(ObjectChangeSignal* p_signal) override;
     void removeWalkChangeSignal(ObjectChangeSignal* p_signal) override;
-    // None here; 3D elements hand out their transform and world matrix.
+    // The flags, once a variable reference handed them out; 3D elements add
+    // their transform and world matrix.
     size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
     void raiseWalkChangeSignals() { m_walkChangeSignals.raise(); }
+    // The variable references hand out the flags the walks read.
+    void handOutWalkedFlags()
+    {
+        raiseWalkChangeSignals();
+        m_flagsHandedOut = 1;
+    }
 
 private:
     // First, with the flags, the draw order and the effective flags below:
@@ -182,6 +189,8 @@ protected:
     IListOfObjects* m_minimizedChain;
     // Copied with the element.
     bool_t m_hiddenApplied;
+    // Run-time state: a variable reference handed out the flags.
+    bool_t m_flagsHandedOut;
     // The last shortcut target found, one reference held.
     IElement* m_shortcutCache;
     IResourcesPack* m_embeddedResourcesPack;

@@ -181,7 +181,7 @@ void Element3D<T>::collectBoneMatrices(const Matrix4x4<T>& p_base, Array<Matrix4
 template <typename T>
 size_t Element3D<T>::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity)
 {
-    size_t count = 0;
+    size_t count = Element::getHandedOutWalkState(p_states, p_capacity);
     if (m_transformHandedOut && count < p_capacity) {
         p_states[count++] = HandedOutWalkState{&m_transform, sizeof(m_transform)};
     }

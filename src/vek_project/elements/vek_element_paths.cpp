@@ -63,6 +63,7 @@ bool_t vek_assignElementMember(VariableReference* p_reference, VariableValue* p_
 
 VariableReference* Element::getVariableReference(const String& p_path)
 {
+    handOutWalkedFlags();
     if (p_path.isEmpty()) {
         return nullptr;
     }
@@ -89,6 +90,7 @@ VariableReference* Element::getVariableReference(const String& p_path)
 // The members by name, in the order of their positions in the name map.
 VariableReference* Element::getVariableReferenceByPath(const String& p_path)
 {
+    handOutWalkedFlags();
     static const char* const s_names[] = {"name",
                                           "index",
                                           "enabled",
@@ -141,6 +143,7 @@ VariableReference* Element::getVariableReferenceByPath(const String& p_path)
 
 VariableReference* Element::getVariableReferenceByVariablePath(const VariablePath& p_path, uint32_t p_stepIndex)
 {
+    handOutWalkedFlags();
     const Array<VariablePath::Step>& steps = p_path.getSteps();
     if (p_stepIndex >= steps.getSize()) {
         return nullptr;
@@ -170,6 +173,7 @@ VariableReference* Element::getVariableReferenceByVariablePath(const VariablePat
 // element's own members. The caller keeps the value.
 bool_t Element::setVariableValue(const String& p_path, VariableValue* p_value)
 {
+    raiseWalkChangeSignals();
     if (p_path.isEmpty() || p_value == nullptr) {
         return 0;
     }
@@ -200,6 +204,7 @@ bool_t Element::setVariableValue(const String& p_path, VariableValue* p_value)
 bool_t Element::setVariableValueByVariablePath(const VariablePath& p_path, uint32_t p_stepIndex,
                                                VariableValue* p_value)
 {
+    raiseWalkChangeSignals();
     const Array<VariablePath::Step>& steps = p_path.getSteps();
     if (p_value == nullptr || p_stepIndex >= steps.getSize()) {
         return 0;
@@ -231,6 +236,7 @@ bool_t Element::setVariableValueByVariablePath(const VariablePath& p_path, uint3
 
 bool_t Element::setVariableValueByPath(const String& p_path, VariableValue* p_value)
 {
+    raiseWalkChangeSignals();
     return WTreeNodeListOfObjects::setVariableValueByPath(p_path, p_value);
 }
 

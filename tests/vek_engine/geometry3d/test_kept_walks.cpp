@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
+#include "vek_common/values/vek_variable_reference.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
@@ -121,6 +122,7 @@ struct KeptWalkScene {
     IElement3D<float>* m_roomE;
     Transform3D<float>* m_handedOut = nullptr;
     Matrix4x4<float>* m_handedOutWorld = nullptr;
+    bool_t* m_handedOutFlag = nullptr;
 };
 
 // Every record (kind, element, parent, instance, the pose's place in the
@@ -224,6 +226,16 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
          }},
         {"quiet", quiet},
         {"world matrix written later", [](KeptWalkScene& p_scene) { p_scene.m_handedOutWorld->v[12] = 99; }},
+        {"quiet", quiet},
+        {"flag handed out",
+         [](KeptWalkScene& p_scene) {
+             VariableReference* reference = p_scene.m_a2->getVariableReferenceByPath(String("visible"));
+             ASSERT_NE(nullptr, reference);
+             p_scene.m_handedOutFlag = static_cast<bool_t*>(reference->getValuePointer());
+             delete reference;
+         }},
+        {"quiet", quiet},
+        {"flag written later", [](KeptWalkScene& p_scene) { *p_scene.m_handedOutFlag = 0; }},
         {"quiet", quiet},
         {"hiding applied", [](KeptWalkScene& p_scene) { p_scene.m_roomB->getElementReserved()->setHiddenApplied(1); }},
         {"quiet", quiet},

@@ -11,6 +11,8 @@
 #include "vek_common/collections/vek_test_change_signal_watch.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/values/vek_variable_reference.h"
+#include "vek_common/values/vek_variable_value.h"
 #include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/elements/vek_test_element_setup.h"
 
@@ -106,6 +108,12 @@ TEST(ElementWalkSignalsTest, RaisedByWhatTheWalksRead)
          [child](IElement3D<float>* p_e) { p_e->setChildDrawOrderFront(3, child->getGUID(), child); }},
         {"child removed", true, false, [child](IElement3D<float>* p_e) { EXPECT_TRUE(p_e->remove(child)); }},
         {"children cleared", true, false, [](IElement3D<float>* p_e) { p_e->clearNodes(); }},
+        {"value set by path", true, false,
+         [](IElement3D<float>* p_e) {
+             VariableValue* value = new VariableValue(VEK_VARIABLE_UINT8);
+             p_e->setVariableValue(String("hidden"), value);
+             value->release();
+         }},
         {"copied", true, true,
          [](IElement3D<float>* p_e) {
              IElement3D<float>* other = vek_createObject<IElement3D<float>>();
@@ -167,12 +175,23 @@ TEST(ElementWalkSignalsTest, HandedOutStateByAddress)
     ASSERT_EQ(1u, source->getHandedOutWalkState(states, 4));
     EXPECT_EQ(static_cast<const void*>(&transform), states[0].m_data);
     EXPECT_EQ(sizeof(Transform3D<float>), states[0].m_size);
+    const HandedOutWalkState transformState = states[0];
     Matrix4x4<float>& world = element->getElement3DReserved()->getMutableWorldMatrix();
     ASSERT_EQ(2u, source->getHandedOutWalkState(states, 4));
     EXPECT_EQ(static_cast<const void*>(&world), states[1].m_data);
     EXPECT_EQ(sizeof(Matrix4x4<float>), states[1].m_size);
     // No more than asked for.
     EXPECT_EQ(1u, source->getHandedOutWalkState(states, 1));
+    // A variable reference hands out the flags, first.
+    VariableReference* hidden = element->getVariableReferenceByPath(String("hidden"));
+    ASSERT_NE(nullptr, hidden);
+    delete hidden;
+    ASSERT_EQ(3u, source->getHandedOutWalkState(states, 4));
+    EXPECT_EQ(transformState.m_data, states[1].m_data);
+    const unsigned char* flags = static_cast<const unsigned char*>(states[0].m_data);
+    const unsigned char before = flags[0];
+    element->setEnabled(!element->isEnabled());
+    EXPECT_NE(before, flags[0]);
     element->release();
 }
 
