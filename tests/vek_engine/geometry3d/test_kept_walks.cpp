@@ -15,6 +15,7 @@
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_kept_walks {
@@ -316,6 +317,34 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
     // the new F.
     EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(copied.begin(), copied.begin() + 3));
     EXPECT_EQ(4u, copied.back());
+}
+
+// With room for every instance walk (rooms A and E take 4 and 6 template
+// elements), then under budgets that run out in room A, in room E or just
+// there: the same frames both ways, the limit changed between frames.
+TEST(KeptWalksTest, InstanceBudgetsMakeTheSameFrames)
+{
+    EngineSetup setup;
+    const std::vector<uint32_t> limits = {65536, 65536, 65536, 12, 12, 4, 4, 10, 10, 11, 11, 11, 3, 5, 65536};
+    std::vector<std::string> snapshots[2];
+    for (int keep = 0; keep < 2; ++keep) {
+        EngineFixture fixture;
+        GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(fixture.m_engine);
+        ASSERT_NE(nullptr, engine);
+        engine->m_keepWalks = keep;
+        KeptWalkScene scene(fixture);
+        for (uint32_t limit : limits) {
+            InstanceWalkLimit walkLimit(limit);
+            ASSERT_TRUE(fixture.frame(0.1));
+            snapshots[keep].push_back(std::to_string(limit) + frameSnapshot(fixture));
+        }
+    }
+    ASSERT_EQ(snapshots[0].size(), snapshots[1].size());
+    for (size_t index = 0; index < snapshots[0].size(); ++index) {
+        EXPECT_EQ(snapshots[0][index], snapshots[1][index]) << index;
+    }
+    // The budgets cut the walks short.
+    EXPECT_NE(snapshots[0][0], snapshots[0][5]);
 }
 
 }  // namespace test_kept_walks
