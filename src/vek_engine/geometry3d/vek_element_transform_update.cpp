@@ -209,7 +209,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     // The element's own animation; a non-molded instance whose template
     // root is animated plays that animation on its template walk instead.
     if (p_traversal == nullptr && (instance == nullptr || molded || templateRoot->getAnimation() == nullptr)) {
-        if (keeping && element->getAnimation() != nullptr) {
+        if (isCheckingKeptWalk() && element->getAnimation() != nullptr) {
             refuseKeptWalk();
         }
         vek_playElementAnimation<T>(element, p_elapsedTime);
@@ -307,7 +307,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
                     refuseKeptWalk();
                 }
             } else {
-                if (keeping && templateRoot->getAnimation() != nullptr) {
+                if (isCheckingKeptWalk() && templateRoot->getAnimation() != nullptr) {
                     refuseKeptWalk();
                 }
                 ElementTransformMap3D<T> overrides;
@@ -352,8 +352,8 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             }
         }
     } else {
-        if (keeping && (!element->getShortcutDepartureTargetParentKeyword().isEmpty() ||
-                        !element->getShortcutDepartureTargetName().isEmpty())) {
+        if (isCheckingKeptWalk() && (!element->getShortcutDepartureTargetParentKeyword().isEmpty() ||
+                                     !element->getShortcutDepartureTargetName().isEmpty())) {
             // A shortcut's target is found by names anywhere above.
             refuseKeptWalk();
         }

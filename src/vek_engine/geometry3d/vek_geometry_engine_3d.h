@@ -126,6 +126,9 @@ public:
         }
     }
     bool_t isKeepingWalk() const { return m_walkWatch != nullptr; }
+    // Whether the kept walk's own questions are asked: not once it is
+    // refused (a wrapped element's wrapper sees only the walk's calls).
+    bool_t isCheckingKeptWalk() const { return m_walkWatch != nullptr && !m_walkRefused; }
     void refuseKeptWalk() { m_walkRefused = 1; }
 
     // Members the private part and the algorithms' files reach.

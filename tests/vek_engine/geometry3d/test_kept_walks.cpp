@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_w_element_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
@@ -42,6 +43,32 @@ const char* nameOf(const IElement* p_element)
 {
     return p_element != nullptr ? const_cast<IElement*>(p_element)->getName().getData() : "-";
 }
+
+// A wrapped room that logs what the walks ask it.
+class LoggingRoom3D : public WElement3D<float> {
+public:
+    const Transform3D<float>& getTransform() override
+    {
+        m_log += " transform";
+        return WElement3D<float>::getTransform();
+    }
+    bool_t isHidden(bool_t p_raw) override
+    {
+        m_log += " hidden";
+        return WElement3D<float>::isHidden(p_raw);
+    }
+    IAnimation<float>* getAnimation() override
+    {
+        m_log += " animation";
+        return WElement3D<float>::getAnimation();
+    }
+    const String& getShortcutDepartureTargetName() const override
+    {
+        const_cast<LoggingRoom3D*>(this)->m_log += " shortcut";
+        return WElement3D<float>::getShortcutDepartureTargetName();
+    }
+    std::string m_log;
+};
 
 // The scene: rooms of plain elements, shared and molded instances, a nested
 // instance, a shortcut, an animated element and a looping hull.
@@ -96,6 +123,12 @@ struct KeptWalkScene {
 
         m_roomE = room("roomE", 5);
         p_fixture.addInstance(m_roomE, "instE", m_outer->getGUID())->setMoldedAspect(0);
+
+        m_wrapped = new LoggingRoom3D();
+        m_wrapped->initObjectInterface();
+        m_wrapped->setName(String("wrapped"));
+        adopt(p_fixture.space(), static_cast<IElement3D<float>*>(m_wrapped));
+        addChild3D(m_wrapped, "w1")->setParentTransform(1);
     }
 
     IElement3D<float>* room(const char* p_name, float p_x)
@@ -121,6 +154,7 @@ struct KeptWalkScene {
     IElement3D<float>* m_b1;
     IElement3D<float>* m_c1;
     IElement3D<float>* m_roomE;
+    LoggingRoom3D* m_wrapped;
     Transform3D<float>* m_handedOut = nullptr;
     Matrix4x4<float>* m_handedOutWorld = nullptr;
     bool_t* m_handedOutFlag = nullptr;
@@ -296,7 +330,9 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
         for (const auto& change : changes) {
             change.second(scene);
             ASSERT_TRUE(fixture.frame(0.1));
-            snapshots[keep].push_back(std::string(change.first) + frameSnapshot(fixture));
+            snapshots[keep].push_back(std::string(change.first) + frameSnapshot(fixture) + "\nwrapped asked" +
+                                      scene.m_wrapped->m_log);
+            scene.m_wrapped->m_log.clear();
             if (keep == 1) {
                 copied.push_back(engine->m_copiedWalks);
             } else {
@@ -313,7 +349,7 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
         EXPECT_EQ(snapshots[0][index], snapshots[1][index]) << index;
     }
     // Walked twice before a walk is copied; then rooms A, B and E (C has a
-    // shortcut, D an animation). At the end A, C (its shortcut gone), E and
+    // shortcut, D an animation, the wrapped room raises no signals). At the end A, C (its shortcut gone), E and
     // the new F.
     EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(copied.begin(), copied.begin() + 3));
     EXPECT_EQ(4u, copied.back());
