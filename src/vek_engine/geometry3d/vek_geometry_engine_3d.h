@@ -121,8 +121,8 @@ public:
     }
     void watchWalkedList(IListOfObjects* p_list)
     {
-        if (m_walkWatch != nullptr) {
-            m_walkWatch->watchList(p_list);
+        if (m_walkWatch != nullptr && !m_walkWatch->watchList(p_list)) {
+            m_walkRefused = 1;
         }
     }
     bool_t isKeepingWalk() const { return m_walkWatch != nullptr; }

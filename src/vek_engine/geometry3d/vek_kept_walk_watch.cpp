@@ -40,11 +40,16 @@ bool KeptWalkWatch::watchElement(IObject* p_object, ObjectCasts<IWalkChangeSigna
     return true;
 }
 
-void KeptWalkWatch::watchList(IListOfObjects* p_list)
+bool KeptWalkWatch::watchList(IListOfObjects* p_list)
 {
-    if (p_list != nullptr) {
-        m_read.pushBack(Watched{p_list, nullptr, p_list});
+    if (p_list == nullptr) {
+        return true;
     }
+    if (p_list->getReserved() == nullptr) {
+        return false;
+    }
+    m_read.pushBack(Watched{p_list, nullptr, p_list});
+    return true;
 }
 
 // A list is keyed one byte past its address: an element that is its own

@@ -36,7 +36,8 @@ public:
     // The walk read p_object (its top-level interface): false when the
     // object raises no walk signals (it is wrapped or of another kind).
     bool watchElement(IObject* p_object, ObjectCasts<IWalkChangeSignalSource>& p_casts);
-    void watchList(IListOfObjects* p_list);
+    // A list without a private part raises no signals: false.
+    bool watchList(IListOfObjects* p_list);
     // The walk ended: what it read is watched from now on, what it no
     // longer read is let go. True when it read nothing new.
     bool end();
