@@ -182,7 +182,18 @@ struct RuntimeContext {
 
     // Diagnostics, budget and console output.
     bool_t reportError(const ASTNode*& p_position, const String& p_text);
-    bool_t consumeSteps(uint64_t p_cost);
+    bool_t consumeSteps(uint64_t p_cost)
+    {
+        // Without a cancel poll and within the budget the steps are only
+        // counted.
+        if (m_cancelCallback == nullptr && m_stepsLeft >= p_cost) {
+            m_stepsLeft -= p_cost;
+            return 1;
+        }
+        return pollAndConsumeSteps(p_cost);
+    }
+    // The poll, then the budget.
+    bool_t pollAndConsumeSteps(uint64_t p_cost);
     bool_t writeOutput(const String& p_text, RuntimeValue& p_result, int32_t p_value);
 
     // Reads and snapshots. A snapshot's children count against the memory

@@ -28,7 +28,7 @@ bool_t RuntimeContext::reportError(const ASTNode*& p_position, const String& p_t
     return 0;
 }
 
-bool_t RuntimeContext::consumeSteps(uint64_t p_cost)
+bool_t RuntimeContext::pollAndConsumeSteps(uint64_t p_cost)
 {
     if (m_cancelCallback != nullptr && m_cancelCallback(m_cancelUserData)) {
         return reportError(m_currentNode, String("C script execution cancelled"));

@@ -263,7 +263,9 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
     if (p_context.m_takeShortcuts && lexical != nullptr) {
         const RuntimeResolvedNode* resolved = lexical->m_resolved.find(p_expression);
         if (resolved != nullptr && resolved->m_kind == RUNTIME_RESOLVED_NODE_KIND_INT_LITERAL) {
-            p_value.setInt(resolved->m_intValue, VEK_ANSI_C_BUILTIN_TYPE_INT);
+            // The evaluator has just reset the value.
+            p_value.m_intValue = resolved->m_intValue;
+            p_value.m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
             return 1;
         }
     }

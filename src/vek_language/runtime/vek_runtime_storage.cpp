@@ -49,9 +49,12 @@ RuntimeVariable::RuntimeVariable(const RuntimeVariable& p_source)
       m_activeMember(p_source.m_activeMember),
       m_declarationPosition(p_source.m_declarationPosition),
       m_addressId(p_source.m_addressId),
-      m_children(p_source.m_children),
       m_type(p_source.m_type)
 {
+    // A scalar's empty children stay as the new array made them.
+    if (p_source.m_children.m_data != nullptr) {
+        m_children.copy(p_source.m_children);
+    }
 }
 
 RuntimeVariable& RuntimeVariable::operator=(const RuntimeVariable& p_source)
@@ -80,7 +83,9 @@ RuntimeVariable::~RuntimeVariable()
 {
     // Children first; the shared parts of the cell and the type go with the
     // members afterwards.
-    m_children.clear();
+    if (m_children.m_data != nullptr) {
+        m_children.clear();
+    }
 }
 
 namespace runtime_storage_detail {

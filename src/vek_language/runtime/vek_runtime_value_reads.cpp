@@ -82,7 +82,14 @@ bool_t RuntimeContext::readScalar(const RuntimeScalarCell& p_cell, RuntimeValue&
     if (p_cell.m_isUnsignedBitField && p_cell.m_bitWidth >= 1 && p_cell.m_bitWidth <= 31) {
         type = VEK_ANSI_C_BUILTIN_TYPE_INT;
     }
-    p_value = RuntimeValue::fromInteger(vek_makeAnsiCIntegerConstant(raw, type));
+    const AnsiCIntegerConstant integer = vek_makeAnsiCIntegerConstant(raw, type);
+    const AnsiCBuiltinTypeLayout layout = vek_getAnsiCBuiltinTypeLayout(type);
+    if (m_takeShortcuts && layout.m_size <= 4 && (layout.m_size < 4 || !layout.m_isUnsigned)) {
+        // A value of a type that fits int, in place: what fromInteger makes.
+        p_value.setInt(static_cast<int32_t>(vek_wrapAnsiCIntegerToType(integer)), type);
+        return 1;
+    }
+    p_value = RuntimeValue::fromInteger(integer);
     return 1;
 }
 

@@ -171,4 +171,40 @@ TEST_F(RuntimeResolvedFormsTest, IntLiteralsConditionalsAndReturnsGiveWhatTheGen
     }
 }
 
+// Reads of the integer types narrower than int, and of bit-fields, give
+// the values and types that the general read gives.
+TEST_F(RuntimeResolvedFormsTest, NarrowIntegerReadsGiveWhatTheGeneralPathGives)
+{
+    const MainCase cases[] = {
+        {"narrow objects at their bounds",
+         "#include <stdio.h>\nint main(void) { char c = -1; signed char sc = -128; unsigned char uc = 255;\n"
+         "    short s = -32768; unsigned short us = 65535;\n"
+         "    printf(\"%d %d %d %d %d %d %d\\n\", c, sc, uc, s, us, us + 1, uc * uc); return 0; }\n",
+         "-1 -128 255 -32768 65535 65536 65025\n", "", 0},
+        {"the values of assignments to narrow objects",
+         "#include <stdio.h>\nint main(void) { char c; unsigned char uc; short s; unsigned short us;\n"
+         "    printf(\"%d %d %d %d\\n\", c = 200, uc = 263, s = 40000, us = -1); return 0; }\n",
+         "-56 7 -25536 65535\n", "", 0},
+        {"bit-fields read back",
+         "#include <stdio.h>\nstruct f { int a : 3; unsigned b : 3; unsigned c : 32; };\n"
+         "int main(void) { struct f v; v.a = 5; v.b = 9; v.c = 4294967295u;\n"
+         "    printf(\"%d %d %d %u\\n\", v.a, v.b, v.b - 2, v.c + 1); return 0; }\n",
+         "-3 1 -1 0\n", "", 0},
+        {"a char array counted",
+         "#include <stdio.h>\nchar marks[50];\nint main(void) { int i, n = 0; for (i = 0; i < 50; i += 3)\n"
+         "    marks[i] = i % 2 ? -1 : 1; for (i = 0; i < 50; ++i) n += marks[i];\n"
+         "    printf(\"%d\\n\", n); return 0; }\n",
+         "1\n", "", 0},
+        {"an uninitialised char",
+         "int main(void)\n{\n    char c;\n    unsigned char u = 1;\n    return c + u;\n}\n", "",
+         "Read of an uninitialized int", 5},
+        {"an uninitialised element of a short array",
+         "int main(void)\n{\n    short a[2];\n    a[0] = 1;\n    return a[1];\n}\n", "",
+         "Read of an uninitialized int", 5},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+}
+
 }  // namespace test_runtime_resolved_forms
