@@ -8,6 +8,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/runtime/vek_runtime_context.h"
 #include "vek_language/runtime/vek_runtime_library.h"
+#include "vek_language/runtime/vek_runtime_plan.h"
 #include "vek_language/runtime/vek_runtime_printf.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
 
@@ -89,9 +90,16 @@ bool_t findCallee(RuntimeContext& p_context, const ASTNode* p_callee, RuntimeSco
 {
     if (p_callee != nullptr && p_callee->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(p_callee);
+        const RuntimeResolvedNode* resolution = nullptr;
         if (!identifier->m_hasEnumValue &&
-            vek_findNamedVariable(p_context, identifier, identifier->m_name, p_scope) == nullptr) {
+            vek_findNamedVariable(p_context, identifier, identifier->m_name, p_scope, &resolution) == nullptr) {
             p_target.m_name = &identifier->m_name;
+            // The definitions stay as they are for the whole run.
+            if (resolution != nullptr && resolution->m_definition != nullptr) {
+                p_target.m_isScriptByName = 1;
+                p_target.m_definition = resolution->m_definition;
+                return 1;
+            }
             auto definition = p_context.m_functionDefinitions.find(identifier->m_name);
             if (definition != p_context.m_functionDefinitions.end()) {
                 p_target.m_isScriptByName = 1;

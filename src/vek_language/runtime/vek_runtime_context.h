@@ -31,6 +31,7 @@ class TypeNameASTNode;
 class VariableDeclaratorASTNode;
 struct RuntimeLexicalScope;
 struct RuntimePlan;
+struct RuntimeResolvedNode;
 struct RuntimeScopedFunction;
 
 // The framework allocator without its abort: the buffers of the run's
@@ -327,6 +328,9 @@ struct RuntimeContext {
     // Expression evaluations and initialisations in progress over the whole
     // run (all calls): bounds the native recursion.
     uint64_t m_evaluationDepth = 0;
+    // While set, a scalar array's elements are built zero-filled: the first
+    // one is reset before the others copy it.
+    bool_t m_zeroFillScalarElements = 0;
     // The int shortcuts of reads, stores and binary operators, element
     // pointers sharing their array's element type, and planned name
     // resolutions; off, every value takes the general path and every name
@@ -345,9 +349,10 @@ bool_t vek_decodeRuntimeEscape(const char* p_text, size_t p_length, size_t& p_at
 // The object a name designates in a scope, or null; reports nothing.
 RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_scope);
 // The same for an identifier node of the name, through its planned
-// resolution where the scope chain has the planned shape.
+// resolution where the scope chain has the planned shape; p_resolution, when
+// given, gets that resolution, or null when the name was searched for.
 RuntimeVariable* vek_findNamedVariable(RuntimeContext& p_context, const ASTNode* p_identifier, const String& p_name,
-                                       RuntimeScope& p_scope);
+                                       RuntimeScope& p_scope, const RuntimeResolvedNode** p_resolution = nullptr);
 // Enters in the plan's scopes where each identifier of the function's
 // instructions finds its object (the definition gives the parameters).
 void vek_resolveRuntimePlanNames(RuntimeContext& p_context, const FunctionDefinitionASTNode* p_definition,

@@ -105,6 +105,30 @@ void declareFileScopeFunction(RuntimeContext& p_context, const TypeNameASTNode* 
 
 // Pass 0 of one variable declarator: a function signature, or a global
 // object with zero-filled storage (a second declaration reuses the first).
+// A top object of static storage, zero-filled. With the shortcuts a scalar
+// array is built with its elements zeroed, so only its own cell is reset
+// here.
+bool_t createZeroFilledObject(RuntimeContext& p_context, RuntimeVariable& p_object, const RuntimeType& p_type,
+                              uint64_t& p_ownerBytes)
+{
+    const bool_t zeroFill = p_context.m_takeShortcuts;
+    p_context.m_zeroFillScalarElements = zeroFill;
+    const bool_t created = p_context.createOwnedScriptObject(p_object, p_type, p_ownerBytes);
+    p_context.m_zeroFillScalarElements = 0;
+    if (!created) {
+        return 0;
+    }
+    const RuntimeType* element =
+        zeroFill && p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY ? p_type.m_elementType.get() : nullptr;
+    if (element != nullptr && (element->m_kind == RUNTIME_TYPE_KIND_POINTER ||
+                               (element->m_kind == RUNTIME_TYPE_KIND_BASIC && element->m_aggregateId == 0))) {
+        p_object.resetOwnStorage(1);
+    } else {
+        p_object.resetStorage(1);
+    }
+    return 1;
+}
+
 bool_t declareGlobal(RuntimeContext& p_context, const ASTNode* p_rawSpecifiers, const TypeNameASTNode* p_specifiers,
                      const VariableDeclaratorASTNode* p_declarator)
 {
@@ -140,12 +164,8 @@ bool_t declareGlobal(RuntimeContext& p_context, const ASTNode* p_rawSpecifiers, 
     }
     RuntimeVariable& object = found->m_second;
     object.m_declarationPosition = 0;
-    if (!p_context.holdObjectRecord(type, scope.m_objectBytes) ||
-        !p_context.createOwnedScriptObject(object, type, scope.m_objectBytes)) {
-        return 0;
-    }
-    object.resetStorage(1);
-    return 1;
+    return p_context.holdObjectRecord(type, scope.m_objectBytes) &&
+           createZeroFilledObject(p_context, object, type, scope.m_objectBytes);
 }
 
 // Pass 1 of one variable declarator: its initializer on the global of its
@@ -215,10 +235,9 @@ bool_t declareStaticLocal(RuntimeContext& p_context, const VariableDeclaratorAST
         // Held for the run, as the globals are.
         uint64_t& heldForTheRun = p_context.m_globalScope.m_objectBytes;
         if (!p_context.holdObjectRecord(p_type, heldForTheRun) ||
-            !p_context.createOwnedScriptObject(found->m_second, p_type, heldForTheRun)) {
+            !createZeroFilledObject(p_context, found->m_second, p_type, heldForTheRun)) {
             return 0;
         }
-        found->m_second.resetStorage(1);
         firstDeclaration = 1;
     }
     RuntimeVariable& object = found->m_second;

@@ -174,8 +174,11 @@ RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_s
 }
 
 RuntimeVariable* vek_findNamedVariable(RuntimeContext& p_context, const ASTNode* p_identifier, const String& p_name,
-                                       RuntimeScope& p_scope)
+                                       RuntimeScope& p_scope, const RuntimeResolvedNode** p_resolution)
 {
+    if (p_resolution != nullptr) {
+        *p_resolution = nullptr;
+    }
     const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
     const RuntimeResolvedNode* resolved =
         p_context.m_takeShortcuts && lexical != nullptr ? lexical->m_resolved.find(p_identifier) : nullptr;
@@ -188,11 +191,17 @@ RuntimeVariable* vek_findNamedVariable(RuntimeContext& p_context, const ASTNode*
             RuntimeVariable* object = holder->m_slots[resolved->m_slot];
             if (holder->m_lexicalScope == resolved->m_holder &&
                 holder->m_visibleDeclarations >= resolved->m_position && object != nullptr) {
+                if (p_resolution != nullptr) {
+                    *p_resolution = resolved;
+                }
                 return object;
             }
         } else if (resolved->m_kind == RUNTIME_RESOLVED_NODE_KIND_GLOBAL && holder == resolved->m_fileScope &&
                    holder != nullptr &&
                    holder->m_variables.m_size + holder->m_bindings.m_size == resolved->m_fileScopeEntries) {
+            if (p_resolution != nullptr) {
+                *p_resolution = resolved;
+            }
             return resolved->m_global;
         }
     }

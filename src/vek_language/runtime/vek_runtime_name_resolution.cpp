@@ -119,6 +119,13 @@ bool_t resolveName(Resolver& p_resolver, const String& p_name, const RuntimeLexi
     p_resolved.m_fileScope = &fileScope;
     p_resolved.m_global = vek_findVisibleVariable(p_name, fileScope);
     p_resolved.m_fileScopeEntries = fileScope.m_variables.m_size + fileScope.m_bindings.m_size;
+    if (p_resolved.m_global == nullptr) {
+        // The definitions are all known before the first plan.
+        auto definition = p_resolver.m_context.m_functionDefinitions.find(p_name);
+        if (definition != p_resolver.m_context.m_functionDefinitions.end()) {
+            p_resolved.m_definition = definition->m_second;
+        }
+    }
     return 1;
 }
 

@@ -17,6 +17,7 @@
 namespace vek {
 
 class ASTNode;
+class FunctionDefinitionASTNode;
 class SwitchCaseASTNode;
 class TypeNameASTNode;
 struct RuntimeLexicalScope;
@@ -96,6 +97,9 @@ struct RuntimeResolvedNode {
     const RuntimeScope* m_fileScope = nullptr;
     RuntimeVariable* m_global = nullptr;
     uint64_t m_fileScopeEntries = 0;
+    // Global without an object: the script function defined under the
+    // name, or null.
+    const FunctionDefinitionASTNode* m_definition = nullptr;
     // Int literal: its value.
     int32_t m_intValue = 0;
 };

@@ -163,6 +163,9 @@ bool_t createScalarElements(RuntimeContext& p_context, RuntimeVariable& p_array,
     first->m_parent = &p_array;
     size_t made = 1;
     bool_t created = p_context.createScriptObject(*first, p_elementType, p_depth);
+    if (created && p_context.m_zeroFillScalarElements) {
+        first->resetStorage(1);
+    }
     for (; created && made < count; ++made) {
         if (!p_context.consumeSteps(1)) {
             // Linked, as a creation refused at its step leaves it.

@@ -129,6 +129,12 @@ void RuntimeVariable::resetStorage(bool_t p_initialised)
     }
 }
 
+void RuntimeVariable::resetOwnStorage(bool_t p_initialised)
+{
+    runtime_storage_detail::resetCellValues(m_cell, p_initialised);
+    m_activeMember = (m_isUnion && m_children.getSize() != 0 && p_initialised) ? 0 : -1;
+}
+
 void RuntimeVariable::activateUnionPath()
 {
     if (m_parent == nullptr) {

@@ -75,6 +75,8 @@ struct RuntimeVariable {
 
     // Empties the values of the whole tree.
     void resetStorage(bool_t p_initialised);
+    // The same for this object's own cell; the children stay as they are.
+    void resetOwnStorage(bool_t p_initialised);
     // Selects this object in every union above it.
     void activateUnionPath();
 

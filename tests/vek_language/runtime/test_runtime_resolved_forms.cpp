@@ -207,4 +207,52 @@ TEST_F(RuntimeResolvedFormsTest, NarrowIntegerReadsGiveWhatTheGeneralPathGives)
     }
 }
 
+// Calls by name whose definition was found while planning, and arrays of
+// static storage built zero-filled, give what the search and the general
+// build give.
+TEST_F(RuntimeResolvedFormsTest, PlannedCalleesAndZeroFilledArraysGiveWhatTheGeneralPathsGive)
+{
+    const MainCase cases[] = {
+        {"functions called by name, one shadowed by a local function pointer",
+         "#include <stdio.h>\nint two(void) { return 2; }\nint three(void) { return later(3); }\n"
+         "int later(int x) { return x * 2; }\n"
+         "int main(void) { int r = two(); { int (*two)(void) = three; r = r * 10 + two(); }\n"
+         "    r = r * 10 + two(); printf(\"%d\\n\", r); return 0; }\n",
+         "262\n", "", 0},
+        {"a call of a function that is nowhere defined",
+         "int main(void)\n{\n    int r = 1;\n    r = nope(r);\n    return r;\n}\n", "",
+         "Function 'nope' is unavailable in this C script", 4},
+        {"recursion past the call depth", "int down(int n)\n{\n    return down(n + 1);\n}\n"
+         "int main(void)\n{\n    return down(0);\n}\n",
+         "", "Runtime AST call depth limit exceeded", 1},
+        {"static arrays of each scalar kind read as zero",
+         "#include <stdio.h>\nchar c[5]; unsigned char u[3]; short s[2]; int *p[4]; double d[2];\n"
+         "int f(void) { static long n[3]; n[1] += 5; return (int)n[1] + (int)n[2]; }\n"
+         "int main(void) { f(); printf(\"%d %d %d %d %d %f %d\\n\", c[4], u[0], s[1], p[3] == 0, p[0] != 0,\n"
+         "    d[1], f()); return 0; }\n",
+         "0 0 0 1 0 0.000000 10\n", "", 0},
+        {"static arrays of arrays, structs and unions",
+         "#include <stdio.h>\nstruct pair { int a; char b[2]; };\nunion either { int i; char c; };\n"
+         "int grid[3][4]; struct pair pairs[2]; union either eithers[2];\n"
+         "int main(void) { grid[1][2] += 7; pairs[1].b[1]++; printf(\"%d %d %d %d %d %d\\n\", grid[1][2], grid[2][3],\n"
+         "    pairs[0].a, pairs[1].b[1], eithers[1].i, eithers[0].i); return 0; }\n",
+         "7 0 0 1 0 0\n", "", 0},
+        {"a static array written past its end",
+         "char marks[4];\nint main(void)\n{\n    int i;\n    for (i = 0; i < 5; i++)\n        marks[i] = 1;\n"
+         "    return 0;\n}\n",
+         "", "Pointer or array subscript out of bounds", 6},
+        {"an automatic array is left uninitialised",
+         "int main(void)\n{\n    char a[3];\n    a[0] = 1;\n    return a[2];\n}\n", "",
+         "Read of an uninitialized int", 5},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+    expectBothWays({"calls past the budget",
+                    "int one(void)\n{\n    return 1;\n}\n"
+                    "int main(void)\n{\n    int n = 0;\n    for (;;)\n        n = one() - n;\n}\n",
+                    "", "Runtime AST execution limit exceeded", 3},
+                   5000);
+}
+
 }  // namespace test_runtime_resolved_forms
