@@ -93,7 +93,8 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
     if (!evaluateExpression(p_subscript->m_property, p_scope, index)) {
         return 1;
     }
-    if (!vek_isRuntimeIntValue(index)) {
+    RuntimeVariable* elements = array->m_children.getData();
+    if (!vek_isRuntimeIntValue(index) || elements[0].m_parent != array) {
         // Any other subscript takes the general arithmetic.
         static const String s_plus("+");
         RuntimeValue element;
@@ -102,15 +103,19 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         }
         pointer = element.m_pointer;
     } else {
-        // The array is live: its id resolves to it. The sum stays within
-        // 0 to the count (the arithmetic's check), and an access needs an
-        // element (the resolution's).
+        // The array is live: its id resolves to it, so the element is taken
+        // straight from it. The sum stays within 0 to the count (the
+        // arithmetic's check), and an access needs an element (the
+        // resolution's); both fail with the same report.
         const int64_t offset = index.m_intValue;
-        if (offset < 0 || static_cast<uint64_t>(offset) > array->m_children.getSize()) {
+        if (offset < 0 || static_cast<uint64_t>(offset) >= array->m_children.getSize()) {
             reportError(m_currentNode, String("Pointer or array subscript out of bounds"));
             return 1;
         }
-        pointer.m_index = static_cast<uint64_t>(offset);
+        RuntimeVariable* element = &elements[offset];
+        p_isConst = p_isConst || pointer.m_isConst || element->m_isConst;
+        p_element = element;
+        return 1;
     }
     RuntimeVariable* element = resolvePointer(pointer, 1);
     if (element == nullptr) {
