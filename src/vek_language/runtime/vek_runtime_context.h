@@ -310,6 +310,11 @@ struct RuntimeContext {
     HashMap<const FunctionDefinitionASTNode*, RuntimePlan*> m_plans;
     // Resolved at each definition's first call.
     HashMap<const FunctionDefinitionASTNode*, RuntimeResolvedSignature> m_signatures;
+    // The definition last called with its signature and plan held by the
+    // tables above, and those two; null before.
+    const FunctionDefinitionASTNode* m_lastCalledDefinition = nullptr;
+    const RuntimeResolvedSignature* m_lastCalledSignature = nullptr;
+    const RuntimePlan* m_lastCalledPlan = nullptr;
     HashMap<unsigned long, const TypeNameASTNode*> m_aggregateDefinitions;
     // Owned.
     HashMap<unsigned long, RuntimeAggregate*> m_aggregateLayouts;

@@ -1,6 +1,8 @@
 // A call of a script function: the checks of the definition and the call,
 // the cached plan, the parameters bound in the function scope, the body's
 // instructions, and the returned value checked against the return type.
+#include <memory>
+
 #include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/runtime/vek_runtime_call_frame.h"
 #include "vek_language/runtime/vek_runtime_context.h"
@@ -63,27 +65,31 @@ void resolveSignature(const FunctionDefinitionASTNode& p_definition, const Funct
 }
 
 // The definition's signature, resolved at its first call and kept; when
-// the table cannot keep it, resolved into p_spare. Null when the
-// parameters could not all be listed.
+// the table cannot keep it, resolved into p_spare, made for it. Null when
+// the parameters could not all be listed.
 const RuntimeResolvedSignature* findSignature(RuntimeContext& p_context, const FunctionDefinitionASTNode& p_definition,
                                               const FunctionDeclaratorASTNode& p_declarator,
-                                              RuntimeResolvedSignature& p_spare)
+                                              std::unique_ptr<RuntimeResolvedSignature>& p_spare)
 {
+    if (p_context.m_lastCalledDefinition == &p_definition) {
+        return p_context.m_lastCalledSignature;
+    }
     auto found = p_context.m_signatures.find(&p_definition);
     if (found != p_context.m_signatures.end()) {
         return &found->m_second;
     }
-    resolveSignature(p_definition, p_declarator, p_spare);
-    if (p_spare.m_parameters.getSize() != p_declarator.m_parameters.getSize()) {
+    p_spare = std::make_unique<RuntimeResolvedSignature>();
+    resolveSignature(p_definition, p_declarator, *p_spare);
+    if (p_spare->m_parameters.getSize() != p_declarator.m_parameters.getSize()) {
         return nullptr;
     }
-    if (p_context.m_signatures.insert(&p_definition, p_spare)) {
+    if (p_context.m_signatures.insert(&p_definition, *p_spare)) {
         found = p_context.m_signatures.find(&p_definition);
         if (found != p_context.m_signatures.end()) {
             return &found->m_second;
         }
     }
-    return &p_spare;
+    return p_spare.get();
 }
 
 // Each parameter becomes an object of its resolved type in the function
@@ -183,10 +189,10 @@ bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode* p_def
     }
     const FunctionDeclaratorASTNode* declarator = detail::asFunctionDeclarator(p_definition->m_declarator);
     const String* declaredName = declarator != nullptr ? vek_ansiCDeclaredName(declarator->m_name) : nullptr;
-    const String noName;
-    const String& name = declaredName != nullptr ? *declaredName : noName;
+    static const String s_noName;
+    const String& name = declaredName != nullptr ? *declaredName : s_noName;
 
-    RuntimeResolvedSignature spare;
+    std::unique_ptr<RuntimeResolvedSignature> spare;
     const RuntimeResolvedSignature* signature =
         declarator != nullptr ? detail::findSignature(*this, *p_definition, *declarator, spare) : nullptr;
     if (signature == nullptr || !signature->m_returnTypeSupported) {
@@ -202,9 +208,17 @@ bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode* p_def
     if (p_definition->m_body == nullptr) {
         return detail::reportAbout(*this, "Missing body of '", name, "'");
     }
-    const RuntimePlan* plan = vek_getRuntimePlan(*this, p_definition);
+    const RuntimePlan* plan =
+        m_lastCalledDefinition == p_definition ? m_lastCalledPlan : vek_getRuntimePlan(*this, p_definition);
     if (plan == nullptr) {
         return detail::reportAbout(*this, "Missing body of '", name, "'");
+    }
+    // Both kept by their tables for the run: the next call of the
+    // definition finds them here.
+    if (spare == nullptr) {
+        m_lastCalledDefinition = p_definition;
+        m_lastCalledSignature = signature;
+        m_lastCalledPlan = plan;
     }
 
     RuntimeCallFrame frame(*this, *plan);
