@@ -24,7 +24,7 @@ String quoted(const char* p_before, const String& p_name, const char* p_after)
 // The value a function gives when it returns nothing.
 void makeEmptyValue(RuntimeValue& p_value)
 {
-    p_value = RuntimeValue();
+    p_value.reset();
     p_value.m_kind = RUNTIME_C_VALUE_NONE;
 }
 
@@ -277,7 +277,7 @@ bool_t RuntimeCallFrame::run(const ASTNode* p_saved, RuntimeValue& p_result)
             break;
         case RUNTIME_INSTRUCTION_KIND_EVALUATE: {
             RuntimeValue discarded;
-            if (!m_context.evaluateExpression(current.m_node, *m_current, discarded)) {
+            if (!m_context.evaluateIntoNewValue(current.m_node, *m_current, discarded)) {
                 return 0;
             }
             break;
@@ -287,8 +287,8 @@ bool_t RuntimeCallFrame::run(const ASTNode* p_saved, RuntimeValue& p_result)
                 runtime_call_frame_detail::makeEmptyValue(p_result);
                 return 1;
             }
-            p_result = RuntimeValue();
-            return m_context.evaluateExpression(current.m_node, *m_current, p_result);
+            p_result.reset();
+            return m_context.evaluateIntoNewValue(current.m_node, *m_current, p_result);
         case RUNTIME_INSTRUCTION_KIND_UNSUPPORTED:
             return m_context.reportError(
                 m_context.m_currentNode,

@@ -258,6 +258,9 @@ struct RuntimeContext {
 
     // Expressions and initialisers.
     bool_t evaluateExpression(const ASTNode* p_node, RuntimeScope& p_scope, RuntimeValue& p_value);
+    // The same into a value that holds the default value (just made or
+    // reset), which is then not reset again.
+    bool_t evaluateIntoNewValue(const ASTNode* p_node, RuntimeScope& p_scope, RuntimeValue& p_value);
     bool_t evaluateCondition(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_truth);
     bool_t initializeObject(const ASTNode* p_initializer, RuntimeVariable& p_object, RuntimeScope& p_scope);
     bool_t initializeAggregateElements(RuntimeInitializerCursor& p_cursor, RuntimeScope& p_scope,

@@ -140,7 +140,7 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
     }
     const TargetBlock block = findTargetBlock(p_context, *target);
     RuntimeValue right;
-    return p_context.evaluateExpression(node->m_right, p_scope, right) && checkTargetBlock(p_context, block) &&
+    return p_context.evaluateIntoNewValue(node->m_right, p_scope, right) && checkTargetBlock(p_context, block) &&
            finishAssignment(p_context, node->m_operator, *target, right, p_value);
 }
 
@@ -150,8 +150,8 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
     const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_expression);
     RuntimeValue left;
     RuntimeValue right;
-    return p_context.evaluateExpression(node->m_left, p_scope, left) &&
-           p_context.evaluateExpression(node->m_right, p_scope, right) &&
+    return p_context.evaluateIntoNewValue(node->m_left, p_scope, left) &&
+           p_context.evaluateIntoNewValue(node->m_right, p_scope, right) &&
            p_context.applyBinaryOperator(node->m_operator, left, right, p_value);
 }
 
@@ -328,11 +328,24 @@ bool_t RuntimeContext::evaluateExpression(const ASTNode* p_node, RuntimeScope& p
     return findRule(p_node)(*this, p_node, p_scope, p_value);
 }
 
+bool_t RuntimeContext::evaluateIntoNewValue(const ASTNode* p_node, RuntimeScope& p_scope, RuntimeValue& p_value)
+{
+    using namespace runtime_expressions_detail;
+    CurrentNodeGuard position(*this, p_node);
+    if (!position.enter() || !consumeSteps(1)) {
+        return 0;
+    }
+    if (p_node == nullptr) {
+        return vek_reportRuntimeExpressionError(*this, "Missing expression");
+    }
+    return findRule(p_node)(*this, p_node, p_scope, p_value);
+}
+
 bool_t RuntimeContext::evaluateCondition(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_truth)
 {
     p_truth = 0;
     RuntimeValue value;
-    return evaluateExpression(p_node, p_scope, value) && runtime_expressions_detail::testValue(*this, value, p_truth);
+    return evaluateIntoNewValue(p_node, p_scope, value) && runtime_expressions_detail::testValue(*this, value, p_truth);
 }
 
 bool_t vek_reportRuntimeExpressionError(RuntimeContext& p_context, const char* p_text)

@@ -90,7 +90,7 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         pointer.m_isConst = pointer.m_isConst || array->m_isConst;
     }
     RuntimeValue index;
-    if (!evaluateExpression(p_subscript->m_property, p_scope, index)) {
+    if (!evaluateIntoNewValue(p_subscript->m_property, p_scope, index)) {
         return 1;
     }
     RuntimeVariable* elements = array->m_children.getData();
