@@ -250,7 +250,17 @@ struct RuntimeContext {
     bool_t declareFileScope(const TranslationUnitASTNode* p_unit, uint32_t p_pass);
     bool_t declareLocal(const TypeNameASTNode* p_specifiers, const VariableDeclaratorASTNode* p_declarator,
                         RuntimeScope& p_scope, uint64_t p_position, RuntimeVariable** p_object);
-    bool_t performDeclarations(RuntimeScope& p_scope, uint64_t p_target);
+    bool_t performDeclarations(RuntimeScope& p_scope, uint64_t p_target)
+    {
+        // Nothing new to declare: only the visible count changes.
+        if (p_scope.m_performedDeclarations >= p_target) {
+            p_scope.m_visibleDeclarations = p_target;
+            return 1;
+        }
+        return performNewDeclarations(p_scope, p_target);
+    }
+    // The declarations from the performed count up to p_target.
+    bool_t performNewDeclarations(RuntimeScope& p_scope, uint64_t p_target);
 
     // Statements and script function calls.
     bool_t callScriptFunction(const FunctionDefinitionASTNode* p_definition, const Array<RuntimeValue>& p_arguments,

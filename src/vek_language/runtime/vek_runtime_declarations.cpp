@@ -364,7 +364,7 @@ bool_t RuntimeContext::declareLocal(const TypeNameASTNode* p_specifiers, const V
     return done;
 }
 
-bool_t RuntimeContext::performDeclarations(RuntimeScope& p_scope, uint64_t p_target)
+bool_t RuntimeContext::performNewDeclarations(RuntimeScope& p_scope, uint64_t p_target)
 {
     const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
     const uint64_t available = lexical != nullptr ? lexical->m_declarations.getSize() : 0;

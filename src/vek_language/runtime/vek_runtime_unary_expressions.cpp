@@ -93,8 +93,9 @@ const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_opera
     static const String s_plus("+");
     static const String s_minus("-");
     RuntimeValue next;
-    if (!p_context.applyBinaryOperator(p_node->m_operator == "++" ? s_plus : s_minus, current, RuntimeValue(1),
-                                       next)) {
+    const String& text = p_node->m_operator;
+    const bool_t increment = text.getLength() == 2 && text.getData()[0] == '+' && text.getData()[1] == '+';
+    if (!p_context.applyBinaryOperator(increment ? s_plus : s_minus, current, RuntimeValue(1), next)) {
         return 0;
     }
     if (!p_node->m_postfix) {
@@ -194,21 +195,26 @@ const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_opera
 RuntimeExpressionRule* vek_findRuntimeUnaryRule(const ASTNode* p_unary)
 {
     using namespace runtime_unary_detail;
+    // Told apart by length and characters.
     const String& text = static_cast<const UnaryExpressionASTNode*>(p_unary)->m_operator;
-    if (text == "&") {
-        return &evaluateAddressOf;
-    }
-    if (text == "*") {
-        return &evaluateIndirection;
-    }
-    if (text == "!") {
-        return &evaluateNot;
-    }
-    if (text == "++" || text == "--") {
+    const char* data = text.getData();
+    if (text.getLength() == 1) {
+        switch (data[0]) {
+        case '&':
+            return &evaluateAddressOf;
+        case '*':
+            return &evaluateIndirection;
+        case '!':
+            return &evaluateNot;
+        case '+':
+        case '-':
+        case '~':
+            return &evaluateArithmetic;
+        default:
+            break;
+        }
+    } else if (text.getLength() == 2 && data[0] == data[1] && (data[0] == '+' || data[0] == '-')) {
         return &evaluateStep;
-    }
-    if (text == "+" || text == "-" || text == "~") {
-        return &evaluateArithmetic;
     }
     return &reportUnsupportedOperator;
 }
