@@ -7,6 +7,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_expression_parts.h"
 #include "vek_language/runtime/vek_runtime_floating.h"
 
 namespace vek {
@@ -153,6 +154,12 @@ bool_t applyIntOperator(const String& p_operator, int32_t p_left, int32_t p_righ
 }
 
 }  // namespace runtime_arithmetic_detail
+
+bool_t vek_applyRuntimeIntOperator(const String& p_operator, int32_t p_left, int32_t p_right,
+                                   RuntimeValue& p_result)
+{
+    return runtime_arithmetic_detail::applyIntOperator(p_operator, p_left, p_right, p_result);
+}
 
 RuntimeValue vek_makeRuntimeTruthValue(bool p_truth)
 {

@@ -49,6 +49,11 @@ struct RuntimeEvaluationDepthGuard {
                                                       const String& p_name, const char* p_last);
 // The value becomes the int p_number (without a type code of its own).
 [[gnu::noinline]] void vek_setRuntimeIntValue(RuntimeValue& p_value, int32_t p_number);
+// The int result of a binary operator on two ints, as the operator's int
+// shortcut gives it; false, with p_result unchanged, for an operator or a
+// result it leaves to the general arithmetic.
+bool_t vek_applyRuntimeIntOperator(const String& p_operator, int32_t p_left, int32_t p_right,
+                                   RuntimeValue& p_result);
 
 // The rule that evaluates one node of a kind. Each rule casts its own node
 // and is chosen before it runs, so that every nested evaluation costs the

@@ -3,6 +3,7 @@
 // conditional operators, sequences, sizeof and conditions live here; the
 // other node kinds have files of their own.
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
@@ -144,15 +145,91 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
            finishAssignment(p_context, node->m_operator, *target, right, p_value);
 }
 
+RuntimeExpressionRule* findRule(const ASTNode* p_node);
+
+// The int of an operand that is an int literal, or an identifier naming an
+// initialised int object outside any aggregate, as its rule would read it;
+// false for anything else, with nothing done.
+bool_t findIntOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope, int32_t& p_number)
+{
+    const ASTNodeKindEnum kind = p_node->getKind();
+    if (kind == VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
+        const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
+        const RuntimeResolvedNode* resolved = lexical != nullptr ? lexical->m_resolved.find(p_node) : nullptr;
+        if (resolved == nullptr || resolved->m_kind != RUNTIME_RESOLVED_NODE_KIND_INT_LITERAL) {
+            return 0;
+        }
+        p_number = resolved->m_intValue;
+        return 1;
+    }
+    if (kind != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+        return 0;
+    }
+    const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(p_node);
+    if (identifier->m_hasEnumValue) {
+        return 0;
+    }
+    const RuntimeVariable* object = vek_findNamedVariable(p_context, identifier, identifier->m_name, p_scope);
+    if (object == nullptr || object->m_isArray || object->m_parent != nullptr) {
+        return 0;
+    }
+    const RuntimeScalarCell& cell = object->m_cell;
+    if (cell.m_builtinType != VEK_ANSI_C_BUILTIN_TYPE_INT || !cell.m_isInitialised || cell.m_isPointer ||
+        cell.m_declaredSignature != nullptr) {
+        return 0;
+    }
+    p_number = cell.m_intValue;
+    return 1;
+}
+
+// One operand of a binary operator, charged and positioned as the evaluator
+// does it: with the shortcuts an int operand gives p_number and leaves
+// p_value empty; any other is evaluated into p_value, made for it.
+bool_t evaluateOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
+                       std::optional<RuntimeValue>& p_value, int32_t& p_number)
+{
+    CurrentNodeGuard position(p_context, p_node);
+    if (!position.enter() || !p_context.consumeSteps(1)) {
+        return 0;
+    }
+    if (p_node == nullptr) {
+        return vek_reportRuntimeExpressionError(p_context, "Missing expression");
+    }
+    if (p_context.m_takeShortcuts && findIntOperand(p_context, p_node, p_scope, p_number)) {
+        return 1;
+    }
+    p_value.emplace();
+    return findRule(p_node)(p_context, p_node, p_scope, *p_value);
+}
+
+// An int operand taken without a value becomes the value its rule gives.
+RuntimeValue& operandValue(std::optional<RuntimeValue>& p_value, int32_t p_number)
+{
+    if (!p_value) {
+        p_value.emplace();
+        p_value->setInt(p_number, VEK_ANSI_C_BUILTIN_TYPE_INT);
+    }
+    return *p_value;
+}
+
 [[gnu::noinline]] bool_t evaluateBinary(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
                                         RuntimeValue& p_value)
 {
     const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_expression);
-    RuntimeValue left;
-    RuntimeValue right;
-    return p_context.evaluateIntoNewValue(node->m_left, p_scope, left) &&
-           p_context.evaluateIntoNewValue(node->m_right, p_scope, right) &&
-           p_context.applyBinaryOperator(node->m_operator, left, right, p_value);
+    std::optional<RuntimeValue> left;
+    std::optional<RuntimeValue> right;
+    int32_t leftNumber = 0;
+    int32_t rightNumber = 0;
+    if (!evaluateOperand(p_context, node->m_left, p_scope, left, leftNumber) ||
+        !evaluateOperand(p_context, node->m_right, p_scope, right, rightNumber)) {
+        return 0;
+    }
+    // Two ints: the operator's int shortcut, as the arithmetic takes it.
+    if (!left && !right && vek_applyRuntimeIntOperator(node->m_operator, leftNumber, rightNumber, p_value)) {
+        return 1;
+    }
+    return p_context.applyBinaryOperator(node->m_operator, operandValue(left, leftNumber),
+                                         operandValue(right, rightNumber), p_value);
 }
 
 [[gnu::noinline]] bool_t evaluateLogical(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,

@@ -255,4 +255,37 @@ TEST_F(RuntimeResolvedFormsTest, PlannedCalleesAndZeroFilledArraysGiveWhatTheGen
                    5000);
 }
 
+// Binary operators whose operands are int literals or int objects named by
+// identifiers, taken without values, give what the general operands give.
+TEST_F(RuntimeResolvedFormsTest, IntOperandsOfBinaryOperatorsGiveWhatTheGeneralOperandsGive)
+{
+    const MainCase cases[] = {
+        {"ints of each storage with ints and other operands",
+         "#include <stdio.h>\nenum { SEVEN = 7 };\nint g = 5;\nstruct s { int m; };\n"
+         "int f(int p) { int l = 3; return p * l - g % 3 + SEVEN; }\n"
+         "int main(void) { struct s v; int a[2]; char c = -2; long w = 40000L; unsigned u = 1; int k = 6;\n"
+         "    v.m = 4; a[1] = 9; printf(\"%d %d %d %d %ld %u %d %d\\n\", f(2), k + v.m, a[1] - k, k * c, k * w,\n"
+         "    k - u > 0, *(a + 1) == k + 3, k << 2); return 0; }\n",
+         "11 10 3 -12 240000 1 1 24\n", "", 0},
+        {"an int overflow",
+         "int main(void)\n{\n    int big = 2147483647, one = 1;\n    return big + one;\n}\n", "",
+         "Signed int arithmetic overflow", 4},
+        {"a division by zero",
+         "int main(void)\n{\n    int n = 6, zero = 0;\n    return n / zero;\n}\n", "", "Integer division by zero", 4},
+        {"an uninitialised right operand",
+         "int main(void)\n{\n    int n = 6, m;\n    return n\n        + m;\n}\n", "",
+         "Read of an uninitialized int", 5},
+        {"an inactive union member",
+         "union u { int i; char c; };\nint main(void)\n{\n    union u v;\n    v.c = 1;\n    return v.i + 1;\n}\n",
+         "", "Read of an inactive union member", 6},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+    expectBothWays({"a loop of int operands past the budget",
+                    "int main(void)\n{\n    int i = 0, n = 0;\n    for (;;)\n        n = i + n - n;\n}\n", "",
+                    "Runtime AST execution limit exceeded", 5},
+                   5000);
+}
+
 }  // namespace test_runtime_resolved_forms
