@@ -305,6 +305,11 @@ RuntimeValue& operandValue(std::optional<RuntimeValue>& p_value, int32_t p_numbe
 // The truth of a value already evaluated.
 [[gnu::noinline]] bool_t testValue(RuntimeContext& p_context, const RuntimeValue& p_value, bool_t& p_truth)
 {
+    // An int number is true when it is not 0, as its payload tells.
+    if (p_context.m_takeShortcuts && vek_isRuntimeIntValue(p_value)) {
+        p_truth = p_value.m_intValue != 0;
+        return 1;
+    }
     if (p_value.m_declaredSignature != nullptr) {
         p_truth = p_value.m_functionName != nullptr;
         return 1;

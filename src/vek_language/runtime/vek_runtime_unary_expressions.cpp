@@ -92,10 +92,11 @@ const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_opera
     }
     static const String s_plus("+");
     static const String s_minus("-");
+    static const RuntimeValue s_one(1);
     RuntimeValue next;
     const String& text = p_node->m_operator;
     const bool_t increment = text.getLength() == 2 && text.getData()[0] == '+' && text.getData()[1] == '+';
-    if (!p_context.applyBinaryOperator(increment ? s_plus : s_minus, current, RuntimeValue(1), next)) {
+    if (!p_context.applyBinaryOperator(increment ? s_plus : s_minus, current, s_one, next)) {
         return 0;
     }
     if (!p_node->m_postfix) {

@@ -267,6 +267,11 @@ TEST_F(RuntimeResolvedFormsTest, IntOperandsOfBinaryOperatorsGiveWhatTheGeneralO
          "    v.m = 4; a[1] = 9; printf(\"%d %d %d %d %ld %u %d %d\\n\", f(2), k + v.m, a[1] - k, k * c, k * w,\n"
          "    k - u > 0, *(a + 1) == k + 3, k << 2); return 0; }\n",
          "11 10 3 -12 240000 1 1 24\n", "", 0},
+        {"conditions on values of each kind",
+         "#include <stdio.h>\nint main(void) { char c = -1; unsigned char z = 0; int *p = 0; double d = 0.5;\n"
+         "    int n, t = 0; for (n = 3; n; n--) t += n; printf(\"%d %d %d %d %d %d %d %d\\n\", c ? 1 : 2, z ? 1 : 2,\n"
+         "    p ? 1 : 2, d ? 1 : 2, !c, c && z, c || z, t); return 0; }\n",
+         "1 2 2 1 0 0 1 6\n", "", 0},
         {"an int overflow",
          "int main(void)\n{\n    int big = 2147483647, one = 1;\n    return big + one;\n}\n", "",
          "Signed int arithmetic overflow", 4},
