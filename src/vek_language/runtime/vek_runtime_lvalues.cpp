@@ -50,6 +50,17 @@ struct OperandPosition {
     const ASTNode* m_saved;
 };
 
+// The const flags of the object and of every object that encloses it.
+bool_t isConstThroughParents(const RuntimeVariable& p_object)
+{
+    for (const RuntimeVariable* object = &p_object; object != nullptr; object = object->m_parent) {
+        if (object->m_isConst) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace runtime_lvalues_detail
 
 // An element of an array named by an identifier, with an int subscript: the
@@ -72,6 +83,12 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         return 0;
     }
     p_element = nullptr;
+    RuntimeVariable* elements = array->m_children.getData();
+    // An array whose address was taken before and whose elements link to
+    // it: the first element's pointer is its id, index 0, and the const
+    // flags up from that element; its type is only made when a subscript
+    // other than an int needs the arithmetic.
+    const bool_t direct = elements[0].m_parent == array && array->m_addressId != 0;
     RuntimePointer pointer;
     {
         runtime_lvalues_detail::OperandPosition position(*this, objectNode);
@@ -82,10 +99,16 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         if (!consumeSteps(1)) {
             return 1;
         }
-        // What reading the array gives: the first element's address.
-        pointer = makeObjectPointer(array->m_children.getData()[0]);
-        if (pointer.m_objectId == 0) {
-            return 1;
+        if (direct) {
+            pointer.m_objectId = array->m_addressId;
+            pointer.m_isElementPointer = 1;
+            pointer.m_isConst = runtime_lvalues_detail::isConstThroughParents(elements[0]);
+        } else {
+            // What reading the array gives: the first element's address.
+            pointer = makeObjectPointer(elements[0]);
+            if (pointer.m_objectId == 0) {
+                return 1;
+            }
         }
         pointer.m_isConst = pointer.m_isConst || array->m_isConst;
     }
@@ -93,8 +116,12 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
     if (!evaluateIntoNewValue(p_subscript->m_property, p_scope, index)) {
         return 1;
     }
-    RuntimeVariable* elements = array->m_children.getData();
-    if (!vek_isRuntimeIntValue(index) || elements[0].m_parent != array) {
+    if (!direct || !vek_isRuntimeIntValue(index)) {
+        if (direct) {
+            // The same pointer with its type; the id is the one above.
+            pointer = makeObjectPointer(elements[0]);
+            pointer.m_isConst = pointer.m_isConst || array->m_isConst;
+        }
         // Any other subscript takes the general arithmetic.
         static const String s_plus("+");
         RuntimeValue element;
