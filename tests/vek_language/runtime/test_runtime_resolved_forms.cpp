@@ -127,9 +127,10 @@ TEST_F(RuntimeResolvedFormsTest, NamedArrayElementsGiveWhatThePointerArithmeticG
          "int main(void)\n{\n    int a[2];\n    a[0] = 1;\n    return a[1];\n}\n", "",
          "Read of an uninitialized int", 5},
         {"int and other subscripts of one array in turn",
-         "#include <stdio.h>\nint main(void) { int a[4], i; long k = 3; unsigned u = 2; for (i = 0; i < 4; i++) a[i] = i;\n"
+         "#include <stdio.h>\nint main(void) { int a[4], i; long k = 3; unsigned u = 2;\n"
+         "    for (i = 0; i < 4; i++) a[i] = i;\n"
          "    a[k] += a[u]; a[u] = a[k] * a[1L]; printf(\"%d %d %d\\n\", a[k], a[u], a[i - 4]); return a[k - 4]; }\n",
-         "5 5 0\n", "Pointer or array subscript out of bounds", 3},
+         "5 5 0\n", "Pointer or array subscript out of bounds", 4},
         {"an unsigned long subscript with its top bit set",
          "int main(void)\n{\n    int a[2];\n    unsigned long k = 0;\n    a[0] = 1;\n    return a[k - 1];\n}\n",
          "", "Pointer or array subscript out of bounds", 6},
