@@ -46,7 +46,12 @@ bool_t promoteSwitchValue(const RuntimeValue& p_value, uint64_t& p_number)
 }  // namespace runtime_call_frame_detail
 
 RuntimeCallFrame::RuntimeCallFrame(RuntimeContext& p_context, const RuntimePlan& p_plan)
-    : m_context(p_context), m_plan(p_plan), m_functionScope(), m_current(&m_functionScope), m_entering(), m_spare()
+    : m_context(p_context),
+      m_plan(p_plan),
+      m_functionScope(p_context.takeFunctionScope()),
+      m_current(&m_functionScope),
+      m_entering(),
+      m_spare()
 {
     m_functionScope.m_parent = &p_context.m_globalScope;
     m_functionScope.m_lexicalScope = &p_plan.m_rootScope;
@@ -60,6 +65,7 @@ RuntimeCallFrame::~RuntimeCallFrame()
     for (size_t index = 0; index < m_spare.getSize(); ++index) {
         delete spare[index];
     }
+    m_context.giveBackFunctionScope(m_functionScope);
 }
 
 // An ended block's record is kept for the next block the call enters, so a

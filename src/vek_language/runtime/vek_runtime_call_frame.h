@@ -43,7 +43,8 @@ private:
 
     RuntimeContext& m_context;
     const RuntimePlan& m_plan;
-    RuntimeScope m_functionScope;
+    // The context's kept record for this call's nesting level.
+    RuntimeScope& m_functionScope;
     // The innermost live scope; the function scope or a block scope this
     // frame owns.
     RuntimeScope* m_current;

@@ -42,6 +42,11 @@ RuntimeContext::~RuntimeContext()
         delete m_argumentBuffers.m_data[index];
     }
     m_argumentBuffers.clear();
+    // Empty between calls.
+    for (size_t index = 0; index < m_functionScopes.getSize(); ++index) {
+        delete m_functionScopes.m_data[index];
+    }
+    m_functionScopes.clear();
     for (auto& entry : m_plans) {
         delete entry.m_second;
         entry.m_second = nullptr;
@@ -67,6 +72,42 @@ RuntimeContext::~RuntimeContext()
     runtime_context_detail::releaseScope(m_globalScope);
     m_heapBlocks.clear();
     m_objects.m_liveObjects.clear();
+}
+
+RuntimeScope& RuntimeContext::takeFunctionScope()
+{
+    // Without the shortcuts each call makes a record of its own.
+    if (!m_takeShortcuts) {
+        return *new RuntimeScope();
+    }
+    const uint64_t level = m_functionScopeDepth;
+    if (level >= m_functionScopes.getSize()) {
+        m_functionScopes.pushBack(new RuntimeScope());
+    }
+    ++m_functionScopeDepth;
+    return *m_functionScopes.m_data[level];
+}
+
+void RuntimeContext::giveBackFunctionScope(RuntimeScope& p_scope)
+{
+    const uint64_t depth = m_functionScopeDepth;
+    if (depth == 0 || m_functionScopes.m_data[depth - 1] != &p_scope) {
+        delete &p_scope;
+        return;
+    }
+    // What destroying the record does, then the fields of a new one.
+    runtime_context_detail::releaseScope(p_scope);
+    for (uint64_t slot = 0; slot < kRuntimeScopeSlots; ++slot) {
+        p_scope.m_slots[slot] = nullptr;
+    }
+    p_scope.m_parent = nullptr;
+    p_scope.m_lexicalScope = nullptr;
+    p_scope.m_objectRegistry = nullptr;
+    p_scope.m_visibleDeclarations = 0;
+    p_scope.m_performedDeclarations = 0;
+    p_scope.m_objectBytes = 0;
+    p_scope.m_slotBase = 0;
+    --m_functionScopeDepth;
 }
 
 RuntimeScope::RuntimeScope() { m_variables.setAllocator(vek_getRuntimeObjectAllocator()); }

@@ -339,6 +339,14 @@ struct RuntimeContext {
     // Bytes held since the process's headroom was last asked.
     uint64_t m_uncheckedObjectBytes = 0;
     uint64_t m_callDepth = 0;
+    // An empty function scope record for the next call nesting level, and
+    // back: its objects end as a destroyed scope's would, and it is kept
+    // for the next call at its level.
+    RuntimeScope& takeFunctionScope();
+    void giveBackFunctionScope(RuntimeScope& p_scope);
+    // The function scope records by call nesting level; owned.
+    Array<RuntimeScope*> m_functionScopes;
+    uint64_t m_functionScopeDepth = 0;
     // The argument buffers of the call expressions in progress, one per
     // nesting level; owned, each kept for the next call at its level.
     Array<Array<RuntimeValue>*> m_argumentBuffers;

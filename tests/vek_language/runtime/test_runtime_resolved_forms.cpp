@@ -212,10 +212,10 @@ TEST_F(RuntimeResolvedFormsTest, NarrowIntegerReadsGiveWhatTheGeneralPathGives)
     }
 }
 
-// Calls by name whose definition was found while planning, and arrays of
-// static storage built zero-filled, give what the search and the general
-// build give.
-TEST_F(RuntimeResolvedFormsTest, PlannedCalleesAndZeroFilledArraysGiveWhatTheGeneralPathsGive)
+// Calls by name whose definition was found while planning, function scope
+// records kept per call level, and arrays of static storage built
+// zero-filled, give what the search, new records and the general build give.
+TEST_F(RuntimeResolvedFormsTest, PlannedCalleesKeptScopesAndZeroFilledArraysGiveWhatTheGeneralPathsGive)
 {
     const MainCase cases[] = {
         {"functions called by name, one shadowed by a local function pointer",
@@ -242,6 +242,17 @@ TEST_F(RuntimeResolvedFormsTest, PlannedCalleesAndZeroFilledArraysGiveWhatTheGen
          "int main(void) { grid[1][2] += 7; pairs[1].b[1]++; printf(\"%d %d %d %d %d %d\\n\", grid[1][2], grid[2][3],\n"
          "    pairs[0].a, pairs[1].b[1], eithers[1].i, eithers[0].i); return 0; }\n",
          "7 0 0 1 0 0\n", "", 0},
+        {"parameters and locals of nested calls, reached through pointers",
+         "#include <stdio.h>\nint depth(int n, int *up) { int here = n; if (up != 0 && *up != n + 1) return -100;\n"
+         "    if (n == 0) return here; return depth(n - 1, &here) + here; }\n"
+         "int sq(int v) { int a[3]; a[v % 3] = v * v; return a[v % 3]; }\n"
+         "int main(void) { int i, t = 0; for (i = 0; i < 4; i++) t += sq(i);\n"
+         "    printf(\"%d %d\\n\", depth(5, 0), t); return 0; }\n",
+         "15 14\n", "", 0},
+        {"a pointer to a local of a call that returned",
+         "int *leak(int v)\n{\n    int x = v;\n    return &x;\n}\nint main(void)\n{\n    int *p = leak(3);\n"
+         "    leak(4);\n    return *p;\n}\n",
+         "", "Pointer refers to storage whose lifetime has ended", 10},
         {"a static array written past its end",
          "char marks[4];\nint main(void)\n{\n    int i;\n    for (i = 0; i < 5; i++)\n        marks[i] = 1;\n"
          "    return 0;\n}\n",
