@@ -54,6 +54,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +184,8 @@ using ScenarioStep = std::function<FrameVerdict(quorvantis::GameState& p_game, i
 struct MeasuredFrames {
     std::vector<double> m_frames;
     std::array<std::vector<double>, quorvantis::kFramePartCount> m_parts;
+    // The main thread's CPU time of each measured frame.
+    std::vector<double> m_mainThread;
     float m_width = 0.0f;
     float m_height = 0.0f;
 };
@@ -219,6 +222,13 @@ int runGameOn(bool p_openGL, const quorvantis::FrameHook& p_hook)
     return quorvantis::runGame(int(arguments.size()), arguments.data(), p_hook);
 }
 
+double mainThreadSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // Runs the game on the chosen device; after every frame p_step decides
 // whether the frame is measured. Each measured frame is one iteration.
 void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioStep& p_step, MeasuredFrames& p_out)
@@ -233,9 +243,11 @@ void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioSte
     std::string error;
     bool started = p_state.KeepRunning();
     auto last = std::chrono::steady_clock::now();
+    double lastCPU = mainThreadSeconds();
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
+        const double cpu = mainThreadSeconds() - lastCPU;
         last = now;
         const FrameVerdict verdict = p_step(p_game, int64_t(p_out.m_frames.size()));
         p_game.m_frameProbe = &timeFramePart;
@@ -247,6 +259,7 @@ void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioSte
         if (verdict.m_measured) {
             p_state.SetIterationTime(seconds);
             p_out.m_frames.push_back(seconds * 1e3);
+            p_out.m_mainThread.push_back(cpu * 1e3);
             for (uint32_t k = 0; k < quorvantis::kFramePartCount; ++k) {
                 p_out.m_parts[k].push_back(parts.m_seconds[k] * 1e3);
             }
@@ -257,6 +270,7 @@ void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioSte
         parts.m_seconds = {};
         // Whatever the hook did is not part of the next frame.
         last = std::chrono::steady_clock::now();
+        lastCPU = mainThreadSeconds();
         return started;
     };
     if (started) {
@@ -274,6 +288,7 @@ void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioSte
     }
     p_state.counters["p50_ms"] = percentile(p_out.m_frames, 0.5);
     p_state.counters["p99_ms"] = percentile(p_out.m_frames, 0.99);
+    p_state.counters["main_ms"] = percentile(p_out.m_mainThread, 0.5);
     p_state.counters["width"] = p_out.m_width;
     p_state.counters["height"] = p_out.m_height;
 }

@@ -90,6 +90,13 @@ bool_t vek_vulkanCloseStagingBuffer(VulkanGraphicsDevice& p_device, const Vulkan
 bool_t vek_vulkanWriteThroughUniformStaging(VulkanGraphicsDevice& p_device, VkBuffer p_target, size_t p_offset,
                                             size_t p_size, const void* p_data);
 
+// Copies p_size bytes of p_data into the next slice of the uniform staging
+// arena and keeps their copy to p_offset of the uniform page p_page among
+// the device's pending slot copies (a copy to the same place still pending
+// takes the new slice instead). False for no bytes; failures are logged.
+bool_t vek_vulkanQueueSlotCopy(VulkanGraphicsDevice& p_device, VkBuffer p_page, size_t p_offset, size_t p_size,
+                               const void* p_data);
+
 }  // namespace vek
 
 #endif

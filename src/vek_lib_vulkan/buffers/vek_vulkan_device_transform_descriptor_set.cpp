@@ -33,10 +33,10 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* 
 
     VkDescriptorBufferInfo buffers[2] = {};
     buffers[0].buffer = p_environment->getVkBuffer();
-    buffers[0].offset = 0;
+    buffers[0].offset = p_environment->getBufferOffset();
     buffers[0].range = p_environment->getBufferSize();
     buffers[1].buffer = p_transform->getVkBuffer();
-    buffers[1].offset = 0;
+    buffers[1].offset = p_transform->getBufferOffset();
     buffers[1].range = p_transform->getBufferSize();
     VkWriteDescriptorSet writes[2] = {};
     for (uint32_t i = 0; i < 2; ++i) {

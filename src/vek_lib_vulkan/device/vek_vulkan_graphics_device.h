@@ -41,8 +41,10 @@
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_index_arrays.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 #include "vek_lib_vulkan/device/vek_vulkan_staging_arena.h"
+#include "vek_lib_vulkan/device/vek_vulkan_uniform_pages.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vek {
 
@@ -208,6 +210,12 @@ public:
     // A new empty buffer (fresh, owned by the caller) holding one reference
     // on this device.
     VulkanBuffer* createVulkanBuffer(uint32_t p_usage, uint32_t p_memoryProperties);
+    // Whether a uniform slot given back now may still be written by pending
+    // upload work or read by the frame being recorded.
+    bool_t uniformSlotsMayBeUsed() const
+    {
+        return m_vkUploadCommandBuffer != VK_NULL_HANDLE || m_frameRenderingStarted;
+    }
 
     // ---- Textures
     // Sub-image updates and copies of this device's textures, the upload of
@@ -680,6 +688,13 @@ public:
     // The staging of uniform blocks; its slices are free again whenever the
     // pending upload work has run or been dropped.
     VulkanStagingArena m_uniformStaging;
+    // The slots small uniform blocks live in; off (a switch only tests turn),
+    // every uniform buffer gets a buffer of its own.
+    VulkanUniformPages m_uniformPages;
+    bool_t m_uniformSlotsOn = 1;
+    VulkanPendingSlotCopies m_pendingSlotCopies;
+    // The regions of one page's copy, kept from recording to recording.
+    std::vector<VkBufferCopy> m_slotCopyRegions;
     IListOfObjects* m_preRenderingObjectsQueue;
     bool_t m_runningKeptUploads = 0;  // release's flush under way
     IGLSLGenerator* m_glslGenerator;

@@ -151,6 +151,7 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
             Pair<VkBuffer_T*, VkDeviceMemory_T*>(m_uniformStaging.m_buffer, m_uniformStaging.m_memory));
     }
     m_uniformStaging = VulkanStagingArena();
+    m_pendingSlotCopies = VulkanPendingSlotCopies();
     for (List<Pair<VkBuffer_T*, VkDeviceMemory_T*>>::iterator it = m_pendingBufferReleases.begin();
          it != m_pendingBufferReleases.end(); ++it) {
         if (it->m_first != VK_NULL_HANDLE) {
@@ -162,6 +163,7 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
     }
     m_pendingBufferReleases.clear();
     m_recycledTextPools.release(m_vk, m_vkDevice);
+    m_uniformPages.release(*this);
 
     releaseDeviceMemoryPool();
 

@@ -50,6 +50,7 @@ VkResult VulkanGraphicsDevice::openUploadCommandBuffer(const char*& p_failedCall
 
 VkResult VulkanGraphicsDevice::endUploadCommandBuffer()
 {
+    vek_vulkanRecordSlotCopies(*this);
     VkMemoryBarrier barrier = {};
     barrier.sType = VK_STRUCTURE_TYPE_MEMORY_BARRIER;
     barrier.srcAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
@@ -68,6 +69,8 @@ void VulkanGraphicsDevice::discardPendingUploads()
         m_vk.vkFreeCommandBuffers(m_vkDevice, m_vkGraphicsCommandPool, 1, &m_vkUploadCommandBuffer);
     }
     m_vkUploadCommandBuffer = VK_NULL_HANDLE;
+    // Slot copies not recorded are dropped with the rest.
+    vek_vulkanRecordSlotCopies(*this);
     for (auto it = m_pendingBufferReleases.begin(); it != m_pendingBufferReleases.end(); ++it) {
         if (m_vkDevice != VK_NULL_HANDLE && it->m_first != VK_NULL_HANDLE) {
             m_vk.vkDestroyBuffer(m_vkDevice, it->m_first, nullptr);
@@ -75,8 +78,12 @@ void VulkanGraphicsDevice::discardPendingUploads()
         freeDeviceMemory(it->m_second);
     }
     m_pendingBufferReleases.clear();
-    // Nothing reads the uniform staging slices any more.
+    // Nothing reads the uniform staging slices any more; outside a frame
+    // nothing writes or reads the retired uniform slots either.
     m_uniformStaging.m_used = 0;
+    if (!m_frameRenderingStarted) {
+        m_uniformPages.reclaim();
+    }
     if (m_preRenderingObjectsQueue != nullptr) {
         m_preRenderingObjectsQueue->clear();
     }
@@ -133,8 +140,9 @@ void VulkanGraphicsDevice::releaseFrameResources()
     }
     m_frameRenderingStarted = 0;
     // Work recorded during the frame has not run yet: run it rather than
-    // drop it.
+    // drop it. The frame's work has run: its uniform slots are free again.
     flushPendingUploads();
+    m_uniformPages.reclaim();
     for (size_t i = 0; i < m_frame2DLayers.getSize(); ++i) {
         m_frame2DLayers.getData()[i]->release();
     }

@@ -8,8 +8,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vek {
+
+// A copy from a slice of the arena into a uniform slot, not yet recorded.
+struct VulkanSlotCopy {
+    VkBuffer m_target;
+    VkBufferCopy m_region;
+};
 
 struct VulkanStagingArena {
     VkBuffer m_buffer = VK_NULL_HANDLE;
@@ -19,6 +26,23 @@ struct VulkanStagingArena {
     // Bytes taken by slices that pending upload work still reads.
     size_t m_used = 0;
 };
+
+// The uniform slot copies of the open upload command buffer that wait to
+// be recorded together: one host-write barrier over the slices they read,
+// then one copy per page.
+struct VulkanPendingSlotCopies {
+    std::vector<VulkanSlotCopy> m_copies;
+    // The arena bytes their slices span.
+    size_t m_first = 0;
+    size_t m_end = 0;
+};
+
+class VulkanGraphicsDevice;
+
+// Records the device's pending slot copies into its open upload command
+// buffer (the barrier over their slices, one copy per page) and forgets
+// them; without an upload command buffer they are only forgotten.
+void vek_vulkanRecordSlotCopies(VulkanGraphicsDevice& p_device);
 
 }  // namespace vek
 

@@ -48,7 +48,7 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
     const VulkanUniformBuffer* environment = sets3DUniformBuffer(p_layer.m_environmentDeviceUniformBuffer);
     if (environment != nullptr && environment->getVkBuffer() != VK_NULL_HANDLE) {
         p_writes.buffer(0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, environment->getVkBuffer(),
-                     environment->getBufferSize());
+                        environment->getBufferSize(), environment->getBufferOffset());
     }
     const VulkanUniformBuffer* transform = sets3DUniformBuffer(p_record->getUniformBuffer(0));
     if (transform == nullptr || transform->getVkBuffer() == VK_NULL_HANDLE) {
@@ -56,13 +56,13 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
     }
     if (transform != nullptr && transform->getVkBuffer() != VK_NULL_HANDLE) {
         p_writes.buffer(1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, transform->getVkBuffer(),
-                     transform->getBufferSize());
+                        transform->getBufferSize(), transform->getBufferOffset());
     }
     const VulkanUniformBuffer* material =
         attribute != nullptr ? sets3DUniformBuffer(attribute->getMutableDeviceUniformBuffer(0)) : nullptr;
     if (material != nullptr && material->getVkBuffer() != VK_NULL_HANDLE) {
         p_writes.buffer(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, material->getVkBuffer(),
-                     material->getBufferSize());
+                        material->getBufferSize(), material->getBufferOffset());
     }
 
     const VulkanStorageBuffer* bones = sets3DStorageBuffer(p_record->m_storageBuffer);

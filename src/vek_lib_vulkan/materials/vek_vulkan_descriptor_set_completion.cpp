@@ -31,7 +31,7 @@ void completionWrite(vek::VulkanGraphicsDevice& p_device, VkDescriptorSet p_set,
         return;
     }
     const VkDescriptorBufferInfo buffers[4] = {
-        {uniform->getVkBuffer(), 0, uniform->getBufferSize()},
+        {uniform->getVkBuffer(), uniform->getBufferOffset(), uniform->getBufferSize()},
         {contours->getVkBuffer(), 0, contours->getBufferSize()},
         {segments->getVkBuffer(), 0, segments->getBufferSize()},
         {contours->getVkBuffer(), 0, contours->getBufferSize()},
@@ -130,11 +130,12 @@ VkWriteDescriptorSet& VulkanSetWrites::append(uint32_t p_binding, VkDescriptorTy
     return write;
 }
 
-void VulkanSetWrites::buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, VkDeviceSize p_size)
+void VulkanSetWrites::buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, VkDeviceSize p_size,
+                             VkDeviceSize p_offset)
 {
     VkDescriptorBufferInfo& info = m_bufferInfos[m_bufferCount++];
     info.buffer = p_buffer;
-    info.offset = 0;
+    info.offset = p_offset;
     info.range = p_size;
     append(p_binding, p_type).pBufferInfo = &info;
 }
@@ -164,7 +165,8 @@ void VulkanSetWrites::complete(VulkanGraphicsDevice& p_device, VkSampler p_sampl
         vek_classObjectOf<VulkanStorageBuffer>(p_device.m_emptyPathSegmentsStorageBuffer);
     const VulkanImageTexture2D* empty = vek_classObjectOf<VulkanImageTexture2D>(p_device.m_emptyImageTexture2D);
     if (!written[2] && uniform != nullptr && uniform->getVkBuffer() != VK_NULL_HANDLE) {
-        buffer(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, uniform->getVkBuffer(), uniform->getBufferSize());
+        buffer(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, uniform->getVkBuffer(), uniform->getBufferSize(),
+               uniform->getBufferOffset());
     }
     for (uint32_t binding = 3; binding < 6; ++binding) {
         const VulkanStorageBuffer* storage = binding == 5 ? segments : contours;

@@ -35,8 +35,9 @@ struct VulkanSetWrites {
     // No writes yet, aimed at p_set.
     void reset(VkDescriptorSet p_set);
     VkWriteDescriptorSet& append(uint32_t p_binding, VkDescriptorType p_type);
-    // The whole buffer.
-    void buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, VkDeviceSize p_size);
+    // p_size bytes of the buffer from p_offset.
+    void buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, VkDeviceSize p_size,
+                VkDeviceSize p_offset = 0);
     // Image info p_index at binding 6 + p_index.
     void image(uint32_t p_index, VkSampler p_sampler, const VulkanImageTexture2D* p_texture);
     // Every binding from 2 on that no write names gets the device's empty

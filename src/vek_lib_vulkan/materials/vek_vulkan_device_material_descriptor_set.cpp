@@ -28,11 +28,12 @@ struct MaterialDescriptorSetWrites {
 };
 
 void materialDescriptorSetBuffer(MaterialDescriptorSetWrites& p_set, VkDescriptorSet p_handle, uint32_t p_binding,
-                                 VkDescriptorType p_type, VkBuffer p_buffer, size_t p_size)
+                                 VkDescriptorType p_type, VkBuffer p_buffer, size_t p_size,
+                                 VkDeviceSize p_offset = 0)
 {
     VkDescriptorBufferInfo& info = p_set.m_buffers[p_set.m_bufferCount++];
     info.buffer = p_buffer;
-    info.offset = 0;
+    info.offset = p_offset;
     info.range = p_size;
     VkWriteDescriptorSet& write = p_set.m_writes[p_set.m_writeCount++];
     write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
@@ -113,12 +114,15 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
 
     MaterialDescriptorSetWrites writes = {};
     materialDescriptorSetBuffer(writes, set, 0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER,
-                                p_environmentUniformBuffer->getVkBuffer(), p_environmentUniformBuffer->getBufferSize());
+                                p_environmentUniformBuffer->getVkBuffer(), p_environmentUniformBuffer->getBufferSize(),
+                                p_environmentUniformBuffer->getBufferOffset());
     materialDescriptorSetBuffer(writes, set, 1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER,
-                                p_transformUniformBuffer->getVkBuffer(), p_transformUniformBuffer->getBufferSize());
+                                p_transformUniformBuffer->getVkBuffer(), p_transformUniformBuffer->getBufferSize(),
+                                p_transformUniformBuffer->getBufferOffset());
     if (p_materialUniformBuffer != nullptr && p_materialUniformBuffer->getVkBuffer() != VK_NULL_HANDLE) {
         materialDescriptorSetBuffer(writes, set, 2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER,
-                                    p_materialUniformBuffer->getVkBuffer(), p_materialUniformBuffer->getBufferSize());
+                                    p_materialUniformBuffer->getVkBuffer(), p_materialUniformBuffer->getBufferSize(),
+                                    p_materialUniformBuffer->getBufferOffset());
     }
 
     // Binding 3 (bones) always takes the empty contour buffer.

@@ -77,22 +77,40 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_d
         return 1;
     }
 
-    // A VulkanBuffer emptied by a deletion has lost its usage: it is made anew.
-    if (buffer->m_buffer != nullptr && (buffer->m_buffer->m_usage & VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) == 0) {
-        buffer->m_buffer->release();
-        buffer->m_buffer = nullptr;
-    }
-    if (buffer->m_buffer == nullptr) {
-        buffer->m_buffer = createVulkanBuffer(VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-        if (buffer->m_buffer == nullptr) {
+    uint32_t slotClass = 0;
+    const bool_t slotted =
+        m_uniformSlotsOn &&
+        VulkanUniformPages::sizeClassOf(blockSize, VulkanUniformPages::slotAlignment(*this), slotClass);
+    VkBuffer target = VK_NULL_HANDLE;
+    size_t targetOffset = 0;
+    if (slotted) {
+        if (!buffer->holdSlot(*this, slotClass, blockSize)) {
             VEK_LOG_WARN("Unable to create buffer for uniform buffer");
             return 0;
         }
-    }
-    // A new size runs the pending uploads into the old buffer before it goes.
-    if (!buffer->m_buffer->resize(blockSize)) {
-        VEK_LOG_WARN("Unable to resize the uniform buffer");
-        return 0;
+        target = buffer->m_slot.m_buffer;
+        targetOffset = size_t(buffer->m_slot.m_offset);
+    } else {
+        buffer->releaseSlot();
+        // A VulkanBuffer emptied by a deletion has lost its usage: it is made anew.
+        if (buffer->m_buffer != nullptr && (buffer->m_buffer->m_usage & VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) == 0) {
+            buffer->m_buffer->release();
+            buffer->m_buffer = nullptr;
+        }
+        if (buffer->m_buffer == nullptr) {
+            buffer->m_buffer =
+                createVulkanBuffer(VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+            if (buffer->m_buffer == nullptr) {
+                VEK_LOG_WARN("Unable to create buffer for uniform buffer");
+                return 0;
+            }
+        }
+        // A new size runs the pending uploads into the old buffer before it goes.
+        if (!buffer->m_buffer->resize(blockSize)) {
+            VEK_LOG_WARN("Unable to resize the uniform buffer");
+            return 0;
+        }
+        target = buffer->m_buffer->m_buffer;
     }
     buffer->m_bindingPoint = p_descriptor->getBindingPoint();
 
@@ -103,8 +121,10 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_d
     uint8_t* block = m_uniformBlockScratch.getData();
     std::memset(block, 0, blockSize);
     layout.write(descriptors, values, m_glslGenerator, __PRETTY_FUNCTION__, block);
+    // A slot's copy is recorded with the other slots' when the uploads run.
     const bool_t uploaded =
-        vek_vulkanWriteThroughUniformStaging(*this, buffer->m_buffer->m_buffer, 0, blockSize, block);
+        slotted ? vek_vulkanQueueSlotCopy(*this, target, targetOffset, blockSize, block)
+                : vek_vulkanWriteThroughUniformStaging(*this, target, targetOffset, blockSize, block);
     if (!uploaded) {
         VEK_LOG_WARN("Unable to upload uniform buffer data");
         return 0;

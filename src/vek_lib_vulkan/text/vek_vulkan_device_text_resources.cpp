@@ -34,13 +34,14 @@ struct TextSetSources {
     vek::VulkanImageTexture2D* m_empty;
 };
 
-// The whole buffer at p_binding when it has a Vulkan buffer.
+// The buffer's bytes at p_binding when it has a Vulkan buffer.
 template <typename B>
 void textResourcesBufferIfMade(vek::VulkanSetWrites& p_writes, uint32_t p_binding, VkDescriptorType p_type,
                                const B* p_buffer)
 {
     if (p_buffer != nullptr && p_buffer->getVkBuffer() != VK_NULL_HANDLE) {
-        p_writes.buffer(p_binding, p_type, p_buffer->getVkBuffer(), p_buffer->getBufferSize());
+        p_writes.buffer(p_binding, p_type, p_buffer->getVkBuffer(), p_buffer->getBufferSize(),
+                        p_buffer->getBufferOffset());
     }
 }
 

@@ -37,6 +37,8 @@ struct VulkanCallHooks {
         bool m_global;
     };
     std::vector<Recorded> m_recorded;
+    // vkCmdCopyBuffer calls (m_recorded has one entry per region).
+    int m_copyCalls = 0;
     // Every descriptor written through vkUpdateDescriptorSets, in order,
     // with the number of calls.
     struct DescriptorWrite {
@@ -182,6 +184,7 @@ inline void VKAPI_CALL hookCmdCopyBuffer(VkCommandBuffer p_buffer, VkBuffer p_so
                                          uint32_t p_count, const VkBufferCopy* p_regions)
 {
     VulkanCallHooks& hooks = vulkanCallHooks();
+    ++hooks.m_copyCalls;
     for (uint32_t i = 0; i < p_count; ++i) {
         hooks.m_recorded.push_back({true, 0, 0, 0, 0, p_source, p_destination, p_regions[i].dstOffset,
                                     p_regions[i].size, false});

@@ -133,7 +133,7 @@ inline bool mappableBlock(vek::VulkanGraphicsDevice* p_device, VkDeviceMemory p_
 }
 
 inline std::vector<uint8_t> readBackMemory(vek::VulkanGraphicsDevice* p_device, VkDeviceMemory p_memory,
-                                           VkDeviceSize p_size)
+                                           VkDeviceSize p_size, VkDeviceSize p_offset = 0)
 {
     const vek::VulkanDeviceEntryPoints& vk = p_device->m_vk;
     std::vector<uint8_t> bytes;
@@ -141,7 +141,7 @@ inline std::vector<uint8_t> readBackMemory(vek::VulkanGraphicsDevice* p_device, 
         return bytes;
     }
     void* mapped = nullptr;
-    if (vk.vkMapMemory(p_device->m_vkDevice, p_memory, 0, p_size, 0, &mapped) == VK_SUCCESS) {
+    if (vk.vkMapMemory(p_device->m_vkDevice, p_memory, p_offset, p_size, 0, &mapped) == VK_SUCCESS) {
         bytes.assign(static_cast<uint8_t*>(mapped), static_cast<uint8_t*>(mapped) + p_size);
         vk.vkUnmapMemory(p_device->m_vkDevice, p_memory);
     }

@@ -39,6 +39,11 @@ protected:
     {
         return vek_classObjectOf<VulkanUniformBuffer>(p_buffer)->getVkBuffer();
     }
+    // Where a uniform block starts in its buffer (a slot of a shared one).
+    static VkDeviceSize offsetOf(IDeviceUniformBuffer* p_buffer)
+    {
+        return vek_classObjectOf<VulkanUniformBuffer>(p_buffer)->getBufferOffset();
+    }
     static VkBuffer bufferOf(IDeviceStorageBuffer* p_buffer)
     {
         return vek_classObjectOf<VulkanStorageBuffer>(p_buffer)->getVkBuffer();
@@ -116,12 +121,15 @@ TEST_F(VulkanEnd3D, EverySetShowsItsDrawsBuffersAndTexturesBindingByBinding)
         const std::map<uint32_t, Write> main = writesOf(layer3D->m_vkDescriptorSets[0]);
         ASSERT_EQ(18u, main.size());
 
-        EXPECT_EQ(bufferOf(layer3D->m_environmentDeviceUniformBuffer), main.at(0).m_buffer);
-        EXPECT_EQ(bufferOf(c.m_ownTransform ? record->getUniformBuffer(0) : m_device->m_defaultTransformUniformBuffer),
-                  main.at(1).m_buffer);
         // Without material values binding 2 shows the empty (default) buffer.
-        EXPECT_EQ(bufferOf(c.m_materialValues ? m_uniformBuffer : m_device->m_defaultTransformUniformBuffer),
-                  main.at(2).m_buffer);
+        IDeviceUniformBuffer* const uniforms[3] = {
+            layer3D->m_environmentDeviceUniformBuffer,
+            c.m_ownTransform ? record->getUniformBuffer(0) : m_device->m_defaultTransformUniformBuffer,
+            c.m_materialValues ? m_uniformBuffer : m_device->m_defaultTransformUniformBuffer};
+        for (uint32_t binding = 0; binding < 3; ++binding) {
+            EXPECT_EQ(bufferOf(uniforms[binding]), main.at(binding).m_buffer) << binding;
+            EXPECT_EQ(offsetOf(uniforms[binding]), main.at(binding).m_offset) << binding;
+        }
         EXPECT_EQ(bufferOf(c.m_bones ? m_storageBuffer : m_device->m_emptyPathContoursStorageBuffer),
                   main.at(3).m_buffer);
         EXPECT_EQ(bufferOf(m_device->m_emptyPathContoursStorageBuffer), main.at(4).m_buffer);
@@ -129,7 +137,9 @@ TEST_F(VulkanEnd3D, EverySetShowsItsDrawsBuffersAndTexturesBindingByBinding)
         for (uint32_t binding = 0; binding < 6; ++binding) {
             EXPECT_EQ(binding < 3 ? VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER : VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
                       main.at(binding).m_type);
-            EXPECT_EQ(0u, main.at(binding).m_offset);
+            if (binding >= 3) {
+                EXPECT_EQ(0u, main.at(binding).m_offset);
+            }
         }
         EXPECT_EQ(emptyView(), main.at(6).m_view);
         EXPECT_EQ(m_device->m_vkFontSampler, main.at(6).m_sampler);

@@ -4,7 +4,9 @@
 
 namespace vek_test_pixels_2d_rectangles {
 
-INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsRectanglesTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
+INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsRectanglesTest,
+                         ::testing::Values(&vek_test::vulkanPixelsKit(),
+                                           &vek_test::vulkanOwnUniformBuffersPixelsKit()),
                          vek_test::pixelsKitName);
 
 }  // namespace vek_test_pixels_2d_rectangles

@@ -48,7 +48,8 @@ protected:
             ADD_FAILURE() << "the buffer's memory cannot be mapped here";
             return std::vector<uint8_t>();
         }
-        return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize());
+        return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize(),
+                                        buffer->getBufferOffset());
     }
 
     template <typename T>

@@ -133,6 +133,26 @@ inline const PixelsDeviceKit& vulkanPixelsKit()
     return s_kit;
 }
 
+// The same kit with the device's uniform slots off: every uniform block in
+// a buffer of its own, the pictures the same.
+inline const PixelsDeviceKit& vulkanOwnUniformBuffersPixelsKit()
+{
+    static const PixelsDeviceKit s_kit = [] {
+        PixelsDeviceKit kit = vulkanPixelsKit();
+        kit.m_name = "VulkanOwnUniformBuffers";
+        kit.m_afterInitialize = [](vek::IGraphicsDevice* p_device) {
+            vek::VulkanGraphicsDevice* device = dynamic_cast<vek::VulkanGraphicsDevice*>(p_device);
+            if (device == nullptr) {
+                return false;
+            }
+            device->m_uniformSlotsOn = 0;
+            return device->flushPendingUploads() != 0;
+        };
+        return kit;
+    }();
+    return s_kit;
+}
+
 // A drawing attribute of p_color given to p_element at p_index that names
 // p_material (one of newColorMaterial) by GUID, as an engine resolves it in
 // its handler's "Materials" category.

@@ -39,7 +39,7 @@ TEST_F(VulkanDeviceDefaultResourcesTest, TransformBufferHoldsTwoIdentities)
     std::vector<uint8_t> expected = bytesOf(identity, sizeof(identity));
     expected.insert(expected.end(), expected.begin(), expected.end());
     ASSERT_TRUE(mappableBlock(m_device, buffer->getVkDeviceMemory()));
-    EXPECT_EQ(expected, readBackMemory(m_device, buffer->getVkDeviceMemory(), 128));
+    EXPECT_EQ(expected, readBackMemory(m_device, buffer->getVkDeviceMemory(), 128, buffer->getBufferOffset()));
 }
 
 TEST_F(VulkanDeviceDefaultResourcesTest, EmptyTextureIsOpaqueBlack)

@@ -27,44 +27,28 @@
 #include "vek_lib_vulkan/device/vek_test_vulkan_call_hooks.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_readback.h"
+#include "vek_lib_vulkan/resources/vek_test_vulkan_uniform_block.h"
 
 namespace test_vulkan_uniform_buffer_updates {
 
 using namespace vek;
+using vek_test::UniformBlock;
 
 const char* const kUpdate = "VulkanGraphicsDevice::updateDeviceUniformBuffer(";
 const char* const kCreate = "VulkanGraphicsDevice::createDeviceUniformBuffer(";
 
-// A framework uniform buffer and its descriptor built from one list of
-// types; values are set through value(i).
-struct UniformBlock {
-    UniformBlock(const std::vector<VariableTypeEnum>& p_types, uint32_t p_bindingPoint)
-        : m_descriptor(vek_createObject<IUniformBufferDescriptor>()), m_buffer(vek_createObject<IUniformBuffer>())
-    {
-        EXPECT_NE(m_descriptor, nullptr);
-        EXPECT_NE(m_buffer, nullptr);
-        m_descriptor->setBindingPoint(p_bindingPoint);
-        for (size_t i = 0; i < p_types.size(); ++i) {
-            m_descriptor->appendDescriptor(new VariableDescriptor(p_types[i], VEK_VARIABLE_CATEGORY_UNKNOWN, 0));
-            m_buffer->insertUniform(static_cast<uint32_t>(i), new VariableValue(p_types[i]));
-        }
-    }
-    ~UniformBlock()
-    {
-        m_descriptor->release();
-        m_buffer->release();
-    }
-    UniformBlock(const UniformBlock&) = delete;
-    UniformBlock& operator=(const UniformBlock&) = delete;
-
-    VariableValue* value(uint32_t p_index) { return m_buffer->getUniform(p_index); }
-
-    IUniformBufferDescriptor* m_descriptor;
-    IUniformBuffer* m_buffer;
-};
-
+// These cases follow the buffer a block of its own gets (every block with
+// the device's slots off; blocks over the largest slot with them on).
 class VulkanUniformBufferUpdatesTest : public vek_test::VulkanDeviceTest {
 protected:
+    void SetUp() override
+    {
+        vek_test::VulkanDeviceTest::SetUp();
+        if (m_device != nullptr) {
+            m_device->m_uniformSlotsOn = 0;
+        }
+    }
+
     VulkanUniformBuffer* vulkanBuffer(IDeviceUniformBuffer* p_buffer)
     {
         return const_cast<VulkanUniformBuffer*>(vek_classObjectOf<VulkanUniformBuffer>(p_buffer));
@@ -76,7 +60,8 @@ protected:
         // The pending uploads run first; the block is read by mapping it.
         EXPECT_TRUE(m_device->flushPendingUploads());
         EXPECT_TRUE(vek_test::mappableBlock(m_device, buffer->getVkDeviceMemory()));
-        return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize());
+        return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize(),
+                                        buffer->getBufferOffset());
     }
 
     // The warnings p_function logged on the module so far (other functions'
