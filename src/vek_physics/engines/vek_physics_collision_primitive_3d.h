@@ -8,6 +8,7 @@
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/math/vek_vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vek {
@@ -22,6 +23,8 @@ template <typename T>
 class IGridSceneStage3D;
 template <typename T>
 class ICollisionDetector;
+template <typename T>
+struct GridStageBlock;
 
 // Kinds of shape.
 constexpr uint8_t VEK_PHYSICS_PRIMITIVE_SPHERE = 0;
@@ -63,6 +66,16 @@ struct PhysicsPairBound3D {
     IElement3D<T>* owner = nullptr;
     uint8_t active = 0;
     uint8_t round = 0;
+    // Nonzero: no other active record has this record's owner.
+    uint8_t soleOwner = 0;
+};
+
+// An active record's owner and index, sorted by owner to find the owners
+// of one record.
+template <typename T>
+struct PhysicsOwnerSlot3D {
+    IElement3D<T>* owner;
+    size_t index;
 };
 
 // The detector's last answers for quads against one record's working
@@ -92,6 +105,7 @@ struct PhysicsCollisionPassArrays3D {
     Array<PhysicsCollisionPrimitive3D<T>> primitives;
     Array<PhysicsPairBound3D<T>> bounds;
     Array<PhysicsQuadContactMemo3D<T>> quadMemos;
+    Array<PhysicsOwnerSlot3D<T>> ownerOrder;
     bool inUse = false;
 
     PhysicsCollisionPassArrays3D()
@@ -99,6 +113,7 @@ struct PhysicsCollisionPassArrays3D {
         primitives.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
         bounds.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
         quadMemos.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        ownerOrder.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     }
 };
 
@@ -131,6 +146,29 @@ struct GridStageBody3D {
     ICollision3DAttribute<T>* foundCollision = nullptr;
     uint32_t foundRigidBodyId = 0;
     IRigidBody3DAttribute<T>* foundRigidBody = nullptr;
+    // The ranged walk only: the body's exclusion group, read once until a
+    // callback runs, and the capsule's extent along x, y and z grown by its
+    // radius, kept with the capsule's moves.
+    bool_t groupRead = 0;
+    uint32_t group = 0;
+    T from[3] = {0, 0, 0};
+    T to[3] = {0, 0, 0};
+};
+
+// The cells under a body: rows p_r0 to p_r1 and columns p_c0 to p_c1 of a
+// grid stage's checked grid and blocks.
+template <typename T>
+struct GridStageCellRange3D {
+    uint32_t r0;
+    uint32_t r1;
+    uint32_t c0;
+    uint32_t c1;
+    uint32_t hBlocks;
+    T width;
+    T depth;
+    const uint32_t* cells;
+    const GridStageBlock<T>* blocks;
+    size_t blockCount;
 };
 
 }  // namespace vek

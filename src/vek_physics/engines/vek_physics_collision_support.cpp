@@ -162,7 +162,7 @@ void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive
 template <typename T>
 void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives,
                                                  PhysicsPairBound3D<T>* p_bounds, IElement3D<T>* p_element,
-                                                 const Vector3<T>& p_offset)
+                                                 const Vector3<T>& p_offset, size_t p_record)
 {
     if (p_element == nullptr) {
         return;
@@ -178,7 +178,14 @@ void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive
         return;
     }
     // The bounds' owners and flags are the records' own, side by side.
-    for (size_t index = 0; index < count; ++index) {
+    size_t first = 0;
+    size_t end = count;
+    if (m_moveSoleRecords && p_record < count && p_bounds[p_record].soleOwner != 0 &&
+        p_bounds[p_record].owner == p_element) {
+        first = p_record;
+        end = p_record + 1;
+    }
+    for (size_t index = first; index < end; ++index) {
         if (p_bounds[index].owner != p_element || p_bounds[index].active == 0) {
             continue;
         }
@@ -206,7 +213,7 @@ void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive
                                                               IElement3D<T>*, const Vector3<T>&);                   \
     template void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>&,               \
                                                               PhysicsPairBound3D<T>*, IElement3D<T>*,               \
-                                                              const Vector3<T>&);
+                                                              const Vector3<T>&, size_t);
 
 VEK_PHYSICS_COLLISION_SUPPORT_INSTANCES(float)
 VEK_PHYSICS_COLLISION_SUPPORT_INSTANCES(double)

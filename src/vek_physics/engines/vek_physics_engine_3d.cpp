@@ -55,6 +55,8 @@ PhysicsEngine3D::PhysicsEngine3D()
       m_collisionDetectorDouble(nullptr),
       m_keepQuadAnswers(1),
       m_scanPairsByLanes(1),
+      m_walkGridStageByRanges(1),
+      m_moveSoleRecords(1),
       m_reservedPhysicsEngine3D(nullptr)
 {
     WObject::initObjectInterface();

@@ -128,11 +128,13 @@ public:
     void translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, IElement3D<T>* p_element,
                                     const Vector3<T>& p_offset);
     // The same moves, keeping p_bounds' middles of the moved records; the
-    // records of an element without children are found in p_bounds' owners.
+    // records of an element without children are found in p_bounds' owners
+    // (only record p_record when it is the sole record of its owner
+    // p_element and m_moveSoleRecords is on).
     template <typename T>
     void translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives,
                                     PhysicsPairBound3D<T>* p_bounds, IElement3D<T>* p_element,
-                                    const Vector3<T>& p_offset);
+                                    const Vector3<T>& p_offset, size_t p_record);
 
     IObject* m_currentScene;
     bool_t m_iterationBegun;
@@ -151,6 +153,15 @@ public:
     // Whether the pair loop skips the round records surely apart four at a
     // time (off: one at a time).
     bool_t m_scanPairsByLanes;
+    // Whether the grid-stage walk tests each surface's box against the
+    // capsule's extent kept for the walk before it builds the quad, and
+    // passes over the attribute arrays for the ids of no attribute (off:
+    // every surface goes through the face and wall calls).
+    bool_t m_walkGridStageByRanges;
+    // Whether the collision pass marks the records that are alone with
+    // their owner and moves such a record without a look at the others
+    // (off: every move looks at every record's owner).
+    bool_t m_moveSoleRecords;
 
 private:
     // The quad p_corners against the body: the test, the callback and the
@@ -159,6 +170,17 @@ private:
     bool_t collideGridStageQuad(const Vector3<T> (&p_corners)[4], T p_surfaceSpeed, uint32_t p_surface,
                                 uint32_t p_part, uint32_t p_cell, ICollision3DAttribute<T>* p_surfaceCollision,
                                 IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body);
+    // collideGridStageQuad after its box test: the detector, the callback
+    // and the resolution.
+    template <typename T>
+    bool_t touchGridStageQuad(const Vector3<T> (&p_corners)[4], T p_surfaceSpeed, uint32_t p_surface,
+                              uint32_t p_part, uint32_t p_cell, ICollision3DAttribute<T>* p_surfaceCollision,
+                              IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body);
+    // The cells p_cells of the stage against the body, each surface's box
+    // tested against the capsule's kept extent first: the calls and answers
+    // of the cell loop of updateGridStageCollisions.
+    template <typename T>
+    bool_t walkGridStageCellsByRanges(const GridStageCellRange3D<T>& p_cells, GridStageBody3D<T>& p_body);
     // Fills record p_record from the unfolded entry; false leaves it
     // inactive without an owner.
     template <typename T>

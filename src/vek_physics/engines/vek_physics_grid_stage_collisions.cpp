@@ -55,30 +55,130 @@ bool excludedSurface(const IRigidBody3DAttribute<T>* p_body, const IRigidBody3DA
     return group != 0 && group == p_surface->getExclusionGroup();
 }
 
-// Whether the capsule's box, grown by its radius, and the quad's box are
-// surely apart along some axis; the detector need not be asked then.
+// Whether the capsule's extent p_from to p_to along one axis, grown by its
+// radius p_radius, and the span of the quad's corners p_v0 ... p_v3 along it
+// are surely apart.
 template <typename T>
-bool surelyApartFromQuad(const PhysicsWorkingCapsule3D<T>& p_capsule, const Vector3<T> (&p_corners)[4])
+[[gnu::always_inline]] inline bool extentSurelyApartAlong(T p_from, T p_to, T p_radius, T p_v0, T p_v1, T p_v2,
+                                                          T p_v3)
+{
+    T low = p_v0;
+    T high = p_v0;
+    low = std::min(low, p_v1);
+    high = std::max(high, p_v1);
+    low = std::min(low, p_v2);
+    high = std::max(high, p_v2);
+    low = std::min(low, p_v3);
+    high = std::max(high, p_v3);
+    return vek_physicsSurelyApart(p_from - high, p_radius) || vek_physicsSurelyApart(low - p_to, p_radius);
+}
+
+// Whether the capsule whose extent along x, y and z, grown by its radius
+// p_radius, is p_from to p_to and the quad's box are surely apart along
+// some axis; the detector need not be asked then.
+template <typename T>
+[[gnu::always_inline]] inline bool extentSurelyApartFromQuad(const T (&p_from)[3], const T (&p_to)[3], T p_radius,
+                                                             const Vector3<T> (&p_corners)[4])
+{
+    return extentSurelyApartAlong(p_from[0], p_to[0], p_radius, p_corners[0].x, p_corners[1].x, p_corners[2].x,
+                                  p_corners[3].x) ||
+           extentSurelyApartAlong(p_from[1], p_to[1], p_radius, p_corners[0].y, p_corners[1].y, p_corners[2].y,
+                                  p_corners[3].y) ||
+           extentSurelyApartAlong(p_from[2], p_to[2], p_radius, p_corners[0].z, p_corners[1].z, p_corners[2].z,
+                                  p_corners[3].z);
+}
+
+// The capsule's extent along x, y and z grown by its radius.
+template <typename T>
+void capsuleExtent(const PhysicsWorkingCapsule3D<T>& p_capsule, T (&p_from)[3], T (&p_to)[3])
 {
     const T r = p_capsule.radius;
     const T axes[3][2] = {{p_capsule.pointA.x, p_capsule.pointB.x},
                           {p_capsule.pointA.y, p_capsule.pointB.y},
                           {p_capsule.pointA.z, p_capsule.pointB.z}};
     for (int axis = 0; axis < 3; ++axis) {
-        T low = axis == 0 ? p_corners[0].x : axis == 1 ? p_corners[0].y : p_corners[0].z;
-        T high = low;
-        for (int corner = 1; corner < 4; ++corner) {
-            const T value = axis == 0 ? p_corners[corner].x : axis == 1 ? p_corners[corner].y : p_corners[corner].z;
-            low = std::min(low, value);
-            high = std::max(high, value);
+        p_from[axis] = std::min(axes[axis][0], axes[axis][1]) - r;
+        p_to[axis] = std::max(axes[axis][0], axes[axis][1]) + r;
+    }
+}
+
+// Whether the capsule's box, grown by its radius, and the quad's box are
+// surely apart along some axis.
+template <typename T>
+bool surelyApartFromQuad(const PhysicsWorkingCapsule3D<T>& p_capsule, const Vector3<T> (&p_corners)[4])
+{
+    T from[3];
+    T to[3];
+    capsuleExtent(p_capsule, from, to);
+    return extentSurelyApartFromQuad(from, to, p_capsule.radius, p_corners);
+}
+
+// A floor's corners (facing +y) or a ceiling's (facing -y), counter-clockwise
+// seen from the side the surface faces.
+template <typename T>
+[[gnu::always_inline]] inline void gridStageFaceCorners(T p_height, T p_x0, T p_z0, T p_x1, T p_z1, bool_t p_floor,
+                                                        Vector3<T> (&p_corners)[4])
+{
+    if (p_floor) {
+        p_corners[0] = Vector3<T>(p_x0, p_height, p_z0);
+        p_corners[1] = Vector3<T>(p_x0, p_height, p_z1);
+        p_corners[2] = Vector3<T>(p_x1, p_height, p_z1);
+        p_corners[3] = Vector3<T>(p_x1, p_height, p_z0);
+    } else {
+        p_corners[0] = Vector3<T>(p_x0, p_height, p_z0);
+        p_corners[1] = Vector3<T>(p_x1, p_height, p_z0);
+        p_corners[2] = Vector3<T>(p_x1, p_height, p_z1);
+        p_corners[3] = Vector3<T>(p_x0, p_height, p_z1);
+    }
+}
+
+// A wall's corners in the plane x = p_plane (p_alongX false) or z =
+// p_plane, counter-clockwise seen from the side p_facing names.
+template <typename T>
+[[gnu::always_inline]] inline void gridStageWallCorners(T p_plane, T p_from, T p_to, T p_bottom, T p_top,
+                                                        int32_t p_facing, bool_t p_alongX, Vector3<T> (&p_corners)[4])
+{
+    if (!p_alongX) {
+        const Vector3<T> b0(p_plane, p_bottom, p_from), t0(p_plane, p_top, p_from);
+        const Vector3<T> t1(p_plane, p_top, p_to), b1(p_plane, p_bottom, p_to);
+        if (p_facing > 0) {
+            p_corners[0] = b0, p_corners[1] = t0, p_corners[2] = t1, p_corners[3] = b1;
+        } else {
+            p_corners[0] = b0, p_corners[1] = b1, p_corners[2] = t1, p_corners[3] = t0;
         }
-        const T from = std::min(axes[axis][0], axes[axis][1]) - r;
-        const T to = std::max(axes[axis][0], axes[axis][1]) + r;
-        if (vek_physicsSurelyApart(from - high, r) || vek_physicsSurelyApart(low - to, r)) {
-            return true;
+    } else {
+        const Vector3<T> b0(p_from, p_bottom, p_plane), t0(p_from, p_top, p_plane);
+        const Vector3<T> t1(p_to, p_top, p_plane), b1(p_to, p_bottom, p_plane);
+        if (p_facing > 0) {
+            p_corners[0] = b0, p_corners[1] = b1, p_corners[2] = t1, p_corners[3] = t0;
+        } else {
+            p_corners[0] = b0, p_corners[1] = t0, p_corners[2] = t1, p_corners[3] = b1;
         }
     }
-    return false;
+}
+
+// The wall of edge p_edge (0: +x side, 1: -z, 2: -x, 3: +z) of the cell
+// p_x0 ... p_x1, p_z0 ... p_z1; false for an edge index beyond them.
+template <typename T>
+[[gnu::always_inline]] inline bool gridStageEdgeCorners(uint32_t p_edge, T p_x0, T p_z0, T p_x1, T p_z1, T p_bottom,
+                                                        T p_top, Vector3<T> (&p_corners)[4])
+{
+    switch (p_edge) {
+    case 0:
+        gridStageWallCorners(p_x1, p_z0, p_z1, p_bottom, p_top, 1, 0, p_corners);
+        return true;
+    case 1:
+        gridStageWallCorners(p_z0, p_x0, p_x1, p_bottom, p_top, -1, 1, p_corners);
+        return true;
+    case 2:
+        gridStageWallCorners(p_x0, p_z0, p_z1, p_bottom, p_top, -1, 0, p_corners);
+        return true;
+    case 3:
+        gridStageWallCorners(p_z1, p_x0, p_x1, p_bottom, p_top, 1, 1, p_corners);
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The stage's attribute p_id through the body's last answers; a new non-null
@@ -111,6 +211,36 @@ IRigidBody3DAttribute<T>* foundGridStageRigidBody(PhysicsEngine3D& p_engine, Gri
         p_body.foundRigidBody = attribute;
     }
     return attribute;
+}
+
+// The lookups of the ranged walk: the id of no attribute reads no array
+// (and logs nothing), others go through the body's last answers.
+template <typename T>
+ICollision3DAttribute<T>* keptGridStageCollision(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
+                                                 uint32_t p_id)
+{
+    return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageCollision(p_engine, p_body, p_id);
+}
+
+template <typename T>
+IRigidBody3DAttribute<T>* keptGridStageRigidBody(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
+                                                 uint32_t p_id)
+{
+    return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageRigidBody(p_engine, p_body, p_id);
+}
+
+// excludedSurface with the body's group read once until a callback runs.
+template <typename T>
+bool keptExcludedSurface(GridStageBody3D<T>& p_body, const IRigidBody3DAttribute<T>* p_surface)
+{
+    if (p_body.rigidBody == nullptr || p_surface == nullptr) {
+        return false;
+    }
+    if (!p_body.groupRead) {
+        p_body.group = p_body.rigidBody->getExclusionGroup();
+        p_body.groupRead = 1;
+    }
+    return p_body.group != 0 && p_body.group == p_surface->getExclusionGroup();
 }
 
 // Whether the two input lists have the same bits (compared in registers).
@@ -217,6 +347,10 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
     const uint32_t* cells = grid.m_data;
     const GridStageBlock<T>* blockData = blocks.m_data;
     const size_t blockCount = blocks.getSize();
+    if (m_walkGridStageByRanges) {
+        const GridStageCellRange3D<T> range = {r0, r1, c0, c1, hBlocks, width, depth, cells, blockData, blockCount};
+        return walkGridStageCellsByRanges(range, body);
+    }
     bool_t hit = 0;
     for (uint32_t row = r0; row <= r1; ++row) {
         for (uint32_t column = c0; column <= c1; ++column) {
@@ -294,13 +428,9 @@ bool_t PhysicsEngine3D::collideGridStageFace(T p_height, T p_x0, T p_z0, T p_x1,
                                              ICollision3DAttribute<T>* p_surfaceCollision,
                                              IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
 {
-    // Counter-clockwise seen from the side the surface faces: up for a
-    // floor, down for a ceiling.
-    const Vector3<T> floorCorners[4] = {Vector3<T>(p_x0, p_height, p_z0), Vector3<T>(p_x0, p_height, p_z1),
-                                        Vector3<T>(p_x1, p_height, p_z1), Vector3<T>(p_x1, p_height, p_z0)};
-    const Vector3<T> ceilingCorners[4] = {Vector3<T>(p_x0, p_height, p_z0), Vector3<T>(p_x1, p_height, p_z0),
-                                          Vector3<T>(p_x1, p_height, p_z1), Vector3<T>(p_x0, p_height, p_z1)};
-    return collideGridStageQuad(p_floor ? floorCorners : ceilingCorners, p_surfaceSpeed,
+    Vector3<T> corners[4];
+    gridStageFaceCorners(p_height, p_x0, p_z0, p_x1, p_z1, p_floor, corners);
+    return collideGridStageQuad(corners, p_surfaceSpeed,
                                 p_floor ? kSurfaceFloor : kSurfaceCeiling, kPartFace, p_cell, p_surfaceCollision,
                                 p_surfaceRigidBody, p_body);
 }
@@ -350,25 +480,8 @@ bool_t PhysicsEngine3D::collideGridStageWall(T p_plane, T p_from, T p_to, T p_bo
                                              ICollision3DAttribute<T>* p_surfaceCollision,
                                              IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
 {
-    // Counter-clockwise seen from the side p_facing names.
     Vector3<T> corners[4];
-    if (!p_alongX) {
-        const Vector3<T> b0(p_plane, p_bottom, p_from), t0(p_plane, p_top, p_from);
-        const Vector3<T> t1(p_plane, p_top, p_to), b1(p_plane, p_bottom, p_to);
-        if (p_facing > 0) {
-            corners[0] = b0, corners[1] = t0, corners[2] = t1, corners[3] = b1;
-        } else {
-            corners[0] = b0, corners[1] = b1, corners[2] = t1, corners[3] = t0;
-        }
-    } else {
-        const Vector3<T> b0(p_from, p_bottom, p_plane), t0(p_from, p_top, p_plane);
-        const Vector3<T> t1(p_to, p_top, p_plane), b1(p_to, p_bottom, p_plane);
-        if (p_facing > 0) {
-            corners[0] = b0, corners[1] = b1, corners[2] = t1, corners[3] = t0;
-        } else {
-            corners[0] = b0, corners[1] = t0, corners[2] = t1, corners[3] = b1;
-        }
-    }
+    gridStageWallCorners(p_plane, p_from, p_to, p_bottom, p_top, p_facing, p_alongX, corners);
     return collideGridStageQuad(corners, T(0), p_surface, p_part, p_cell, p_surfaceCollision, p_surfaceRigidBody,
                                 p_body);
 }
@@ -379,10 +492,20 @@ bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T
                                              ICollision3DAttribute<T>* p_surfaceCollision,
                                              IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
 {
-    PhysicsWorkingCapsule3D<T>& capsule = *p_body.capsule;
-    if (surelyApartFromQuad(capsule, p_corners)) {
+    if (surelyApartFromQuad(*p_body.capsule, p_corners)) {
         return 0;
     }
+    return touchGridStageQuad(p_corners, p_surfaceSpeed, p_surface, p_part, p_cell, p_surfaceCollision,
+                              p_surfaceRigidBody, p_body);
+}
+
+template <typename T>
+bool_t PhysicsEngine3D::touchGridStageQuad(const Vector3<T> (&p_corners)[4], T p_surfaceSpeed, uint32_t p_surface,
+                                           uint32_t p_part, uint32_t p_cell,
+                                           ICollision3DAttribute<T>* p_surfaceCollision,
+                                           IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
+{
+    PhysicsWorkingCapsule3D<T>& capsule = *p_body.capsule;
     Vector3<T> normal(0, 0, 0);
     T depth = 0;
     if (!detectQuadContact(*p_body.detector, capsule, p_corners, normal, depth)) {
@@ -395,6 +518,7 @@ bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T
     }
     p_body.foundCollision = nullptr;
     p_body.foundRigidBody = nullptr;
+    p_body.groupRead = 0;
     if (!callGridStageCollisionCallback<T>(p_body.owner, p_body.element, p_body.collision, p_body.rigidBody,
                                            p_body.stage, p_surfaceCollision, p_surfaceRigidBody, p_cell, p_surface,
                                            p_part, normal, depth)) {
@@ -411,7 +535,99 @@ bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T
     const Vector3<T> moved = p_body.transform->position - before;
     capsule.pointA += moved;
     capsule.pointB += moved;
+    capsuleExtent(capsule, p_body.from, p_body.to);
     return 1;
+}
+
+template <typename T>
+bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>& p_cells, GridStageBody3D<T>& p_body)
+{
+    capsuleExtent(*p_body.capsule, p_body.from, p_body.to);
+    const T radius = p_body.capsule->radius;
+    bool_t hit = 0;
+    for (uint32_t row = p_cells.r0; row <= p_cells.r1; ++row) {
+        for (uint32_t column = p_cells.c0; column <= p_cells.c1; ++column) {
+            // Below hBlocks x vBlocks, hence below the grid's size.
+            const uint64_t cellIndex = static_cast<uint64_t>(row) * p_cells.hBlocks + column;
+            const uint32_t cell = static_cast<uint32_t>(cellIndex);
+            const uint32_t entry = p_cells.cells[cellIndex];
+            if (entry == 0 || entry > p_cells.blockCount) {
+                continue;
+            }
+            const GridStageBlock<T>& block = p_cells.blocks[entry - 1];
+            const T x0 = static_cast<T>(column) * p_cells.width;
+            const T x1 = p_cells.width + static_cast<T>(column) * p_cells.width;
+            const T z0 = -static_cast<T>(row + 1) * p_cells.depth;
+            const T z1 = -static_cast<T>(row) * p_cells.depth;
+            Vector3<T> corners[4];
+            if (block.floor) {
+                ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, block.floorCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, block.floorRigidBodyId);
+                if (!keptExcludedSurface(p_body, rigidBody)) {
+                    gridStageFaceCorners(block.floorHeight, x0, z0, x1, z1, 1, corners);
+                    if (!extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners) &&
+                        touchGridStageQuad(corners, block.floorSpeed, kSurfaceFloor, kPartFace, cell, collision,
+                                           rigidBody, p_body)) {
+                        hit = 1;
+                    }
+                }
+            }
+            if (block.ceil) {
+                ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, block.ceilCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, block.ceilRigidBodyId);
+                if (!keptExcludedSurface(p_body, rigidBody)) {
+                    gridStageFaceCorners(block.ceilHeight, x0, z0, x1, z1, 0, corners);
+                    if (!extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners) &&
+                        touchGridStageQuad(corners, block.ceilSpeed, kSurfaceCeiling, kPartFace, cell, collision,
+                                           rigidBody, p_body)) {
+                        hit = 1;
+                    }
+                }
+            }
+            for (uint32_t edgeIndex = 0; edgeIndex < 4; ++edgeIndex) {
+                const GridStageEdge<T>& edge = block.edges[edgeIndex];
+                if (!edge.enabled) {
+                    continue;
+                }
+                // The parts in the order middle, low, high, each with its span,
+                // read before any of their callbacks runs.
+                const struct {
+                    bool_t m_present;
+                    uint32_t m_part;
+                    T m_from;
+                    T m_to;
+                    uint32_t m_collisionId;
+                    uint32_t m_rigidBodyId;
+                } parts[3] = {
+                    {edge.middle, kPartMiddle, block.floorHeight, block.ceilHeight, edge.middleCollisionId,
+                     edge.middleRigidBodyId},
+                    {edge.low, kPartLow, block.floorHeight, block.floorHeight + edge.lowHeight, edge.lowCollisionId,
+                     edge.lowRigidBodyId},
+                    {edge.high, kPartHigh, block.ceilHeight, block.ceilHeight + edge.highHeight, edge.highCollisionId,
+                     edge.highRigidBodyId},
+                };
+                for (const auto& part : parts) {
+                    if (!part.m_present) {
+                        continue;
+                    }
+                    ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, part.m_collisionId);
+                    IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, part.m_rigidBodyId);
+                    // No wall between equal heights.
+                    if (keptExcludedSurface(p_body, rigidBody) || part.m_from == part.m_to ||
+                        !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, std::min(part.m_from, part.m_to),
+                                              std::max(part.m_from, part.m_to), corners) ||
+                        extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
+                        continue;
+                    }
+                    if (touchGridStageQuad(corners, T(0), kSurfaceFirstEdge + edgeIndex, part.m_part, cell,
+                                           collision, rigidBody, p_body)) {
+                        hit = 1;
+                    }
+                }
+            }
+        }
+    }
+    return hit;
 }
 
 template <typename T>

@@ -17,6 +17,9 @@
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 #include "vek_physics/engines/vek_physics_pair_scan.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace vek {
 
 namespace {
@@ -95,6 +98,30 @@ void placeRoundShape(PhysicsCollisionPrimitive3D<T>& p_record, const Matrix4x4<T
     p_record.pointB = p_matrix * Vector3<T>(0, half, 0);
     const Vector3<T> rim = p_matrix * Vector3<T>(p_radius, half, 0);
     p_record.radius = (rim - p_record.pointB).getLength();
+}
+
+// Marks the active records whose owner no other active record has.
+template <typename T>
+void markSoleOwners(Array<PhysicsOwnerSlot3D<T>>& p_order, PhysicsPairBound3D<T>* p_bounds, size_t p_count)
+{
+    if (!p_order.resize(p_count)) {
+        return;
+    }
+    PhysicsOwnerSlot3D<T>* slots = p_order.getData();
+    size_t used = 0;
+    for (size_t index = 0; index < p_count; ++index) {
+        if (p_bounds[index].active != 0 && p_bounds[index].owner != nullptr) {
+            slots[used++] = {p_bounds[index].owner, index};
+        }
+    }
+    std::sort(slots, slots + used, [](const PhysicsOwnerSlot3D<T>& p_a, const PhysicsOwnerSlot3D<T>& p_b) {
+        return std::less<IElement3D<T>*>()(p_a.owner, p_b.owner);
+    });
+    for (size_t slot = 0; slot < used; ++slot) {
+        const bool sameAsBefore = slot > 0 && slots[slot - 1].owner == slots[slot].owner;
+        const bool sameAsNext = slot + 1 < used && slots[slot + 1].owner == slots[slot].owner;
+        p_bounds[slots[slot].index].soleOwner = sameAsBefore || sameAsNext ? 0 : 1;
+    }
 }
 
 }  // namespace
@@ -277,8 +304,8 @@ bool_t PhysicsEngine3D::collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T
         // every record of each owner.
         IElement3D<T>* ownerA = a.owner;
         IElement3D<T>* ownerB = b.owner;
-        translateElementPrimitives(p_primitives, p_bounds, ownerA, moveA);
-        translateElementPrimitives(p_primitives, p_bounds, ownerB, moveB);
+        translateElementPrimitives(p_primitives, p_bounds, ownerA, moveA, p_a);
+        translateElementPrimitives(p_primitives, p_bounds, ownerB, moveB, p_b);
     }
     Vector3<T> speedA = ra->getLinearSpeed();
     Vector3<T> speedB = rb->getLinearSpeed();
@@ -370,6 +397,10 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
         bound[index].owner = records[index].owner;
         bound[index].active = records[index].active;
         bound[index].round = records[index].kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL ? 1 : 0;
+        bound[index].soleOwner = 0;
+    }
+    if (m_moveSoleRecords) {
+        markSoleOwners(arrays.ownerOrder, bound, count);
     }
 
     const IListOfObjects* stages = p_scene->getStages();
@@ -403,7 +434,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                                                   record.transform, record.collisionAttribute,
                                                   record.rigidBodyAttribute)) {
                         translateElementPrimitives(primitives, bound, record.owner,
-                                                   record.transform->position - before);
+                                                   record.transform->position - before, i);
                         resolved = 1;
                     }
                 }

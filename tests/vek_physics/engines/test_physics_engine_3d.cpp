@@ -568,20 +568,29 @@ TYPED_TEST(PhysicsEngine3DTest, TranslateKeepingBoundsMatchesTranslateThenRefres
         bounds.getData()[index].middle = (record.pointA + record.pointB) * T(0.5);
         bounds.getData()[index].owner = record.owner;
         bounds.getData()[index].active = record.active;
+        // The child's and the parent's records are alone with their owners.
+        bounds.getData()[index].soleOwner = index == 3 || index == 4;
     }
     const auto sameBits = [](const Vector3<T>& p_a, const Vector3<T>& p_b) {
         return std::memcmp(&p_a, &p_b, sizeof(Vector3<T>)) == 0;
     };
+    // Each move names one record of its element (count: none); the child's
+    // is moved alone, the parent's with the walk over its descendants'.
     struct Move {
         IElement3D<T>* m_element;
         Vector3<T> m_offset;
+        size_t m_record;
     };
-    const Move moves[] = {{leaf, Vector3<T>(T(0.1), T(0.2), T(-0.3))},  {other, Vector3<T>(T(1e-7), T(3e5), T(0))},
-                          {parent, Vector3<T>(T(-0.7), T(0.01), T(2))}, {child, Vector3<T>(T(1) / 7, T(-1) / 9, T(5))},
-                          {nullptr, Vector3<T>(T(9), T(9), T(9))},      {leaf, Vector3<T>(T(-0.0), T(1e-9), T(-1e9))}};
+    const Move moves[] = {{leaf, Vector3<T>(T(0.1), T(0.2), T(-0.3)), 2},
+                          {other, Vector3<T>(T(1e-7), T(3e5), T(0)), 7},
+                          {parent, Vector3<T>(T(-0.7), T(0.01), T(2)), 4},
+                          {child, Vector3<T>(T(1) / 7, T(-1) / 9, T(5)), 3},
+                          {nullptr, Vector3<T>(T(9), T(9), T(9)), count},
+                          {leaf, Vector3<T>(T(-0.0), T(1e-9), T(-1e9)), count}};
     for (const Move& move : moves) {
         fixture.engine()->translateElementPrimitives(plain, move.m_element, move.m_offset);
-        fixture.engine()->translateElementPrimitives(kept, bounds.getData(), move.m_element, move.m_offset);
+        fixture.engine()->translateElementPrimitives(kept, bounds.getData(), move.m_element, move.m_offset,
+                                                     move.m_record);
         for (size_t index = 0; index < count; ++index) {
             const PhysicsCollisionPrimitive3D<T>& a = plain.getData()[index];
             const PhysicsCollisionPrimitive3D<T>& b = kept.getData()[index];

@@ -1,12 +1,14 @@
 // The collision pass keeps its record arrays from call to call, and each
 // record's detector answers for quads within a call, and its pair loop
-// skips records surely apart four at a time. Each step of a scene changed
-// between steps (moved, hidden, removed, re-parented, added, a collision
-// attribute dropped) runs from the same state on an engine whose arrays
-// hold the earlier steps' records (twice) and on a new engine that asks the
-// detector for every quad and tests the pairs one at a time. Every
-// callback's arguments and every position and speed after it agree bit for
-// bit.
+// skips records surely apart four at a time; its grid-stage walk tests
+// each surface's box against the capsule's kept extent first, and a record
+// alone with its owner moves without a look at the others. Each step of a
+// scene changed between steps (moved, hidden, removed, re-parented, added,
+// a collision attribute dropped) runs from the same state on an engine
+// whose arrays hold the earlier steps' records (twice) and on a new engine
+// that asks the detector for every quad and tests the pairs one at a time,
+// or with the walk and the moves switched off. Every callback's arguments
+// and every position and speed after it agree bit for bit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,7 +80,16 @@ struct CallLog {
         pushBits(call, p_normal.z);
         pushBits(call, p_depth);
         calls().push_back(call);
+        if (stageHook()) {
+            stageHook()();
+        }
         return 1;
+    }
+    // Run after every grid-stage call when set.
+    static std::function<void()>& stageHook()
+    {
+        static std::function<void()> s_hook;
+        return s_hook;
     }
     static void install(IPhysicsEngine3D* p_engine)
     {
@@ -335,6 +346,160 @@ TYPED_TEST(PhysicsKeptPassArraysTest, PairsSkippedByLanesGiveTheCallsAndValuesOf
         }
         EXPECT_LT(5u, pairCalls);
     }
+}
+
+// Bodies over a stage of three kinds of block: walls of middle, low and
+// high parts (one of equal heights), a raised floor with its own speed and
+// collision attribute under a low ceiling whose walls belong to a surface
+// body of exclusion group 3, a floor without a surface body, cells without
+// a block or beyond the blocks. A body of group 3 skips those walls, one
+// spans four cells, one is carried and its collision names its carrier.
+// The first grid callback of one body lowers a ceiling and gives that
+// body group 3. Each step runs from the same state with the ranged walk and the
+// sole-record moves on and off: the calls and values agree bit for bit.
+TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndValuesOfTheFullPath)
+{
+    typedef TypeParam T;
+    CollisionScene<T> scene;
+    IGridSceneStage3D<T>* stage = scene.addGridStage(4, 3);
+    Array<uint32_t> grid;
+    for (uint32_t entry : {1u, 1u, 2u, 3u, 1u, 2u, 2u, 0u, 3u, 1u, 7u, 1u}) {
+        grid.pushBack(entry);
+    }
+    stage->setGrid(grid);
+    Array<GridStageBlock<T>>& blocks = stage->getMutableBlocks();
+    blocks.resize(3);
+    for (uint32_t index = 0; index < 3; ++index) {
+        blocks.getData()[index] = GridStageBlock<T>();
+    }
+    GridStageBlock<T>& walled = blocks.getData()[0];
+    walled.floor = 1;
+    walled.floorRigidBodyId = 0;
+    walled.ceil = 1;
+    walled.ceilHeight = 2;
+    walled.ceilRigidBodyId = 0;
+    for (uint32_t edge = 0; edge < 4; ++edge) {
+        walled.edges[edge].enabled = 1;
+        walled.edges[edge].middleRigidBodyId = 0;
+        walled.edges[edge].lowRigidBodyId = 0;
+        walled.edges[edge].highRigidBodyId = 0;
+    }
+    walled.edges[0].middle = 1;
+    walled.edges[0].low = 1;
+    walled.edges[0].lowHeight = T(0.5);
+    walled.edges[1].middle = 1;
+    walled.edges[2].high = 1;
+    walled.edges[2].highHeight = T(-1.5);
+    walled.edges[3].low = 1;
+    GridStageBlock<T>& raised = blocks.getData()[1];
+    raised.floor = 1;
+    raised.floorHeight = T(0.2);
+    raised.floorSpeed = T(0.5);
+    raised.floorCollisionId = 0;
+    raised.floorRigidBodyId = 0;
+    raised.ceil = 1;
+    raised.ceilHeight = T(1.2);
+    raised.ceilRigidBodyId = 0;
+    for (uint32_t edge : {1u, 2u}) {
+        raised.edges[edge].enabled = 1;
+        raised.edges[edge].middle = 1;
+        raised.edges[edge].middleRigidBodyId = 1;
+    }
+    GridStageBlock<T>& bare = blocks.getData()[2];
+    bare.floor = 1;
+    bare.floorHeight = T(0.1);
+    scene.addSurfaceBody(stage, 0);
+    scene.addSurfaceBody(stage, 1)->setExclusionGroup(3);
+    ICollision3DAttribute<T>* surfaceCollision = vek_createObject<ICollision3DAttribute<T>>();
+    stage->getMutableCollisionAttributes(0)->replace(0, surfaceCollision);
+    surfaceCollision->release();
+
+    std::vector<CollisionBody<T>> bodies;
+    bodies.push_back(scene.addSphere(Vector3<T>(T(0.8), T(0.25), T(-0.5)), T(0.3)));
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(2.2), T(0.7), T(-0.4)), T(0.3), T(0.6)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(1.0), T(0.28), T(-1.0)), T(0.35)));
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(3.5), T(0.4), T(-0.5)), T(0.3), T(0.2)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(1.2), T(0.45), T(-1.2)), T(0.3)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(2.6), T(0.45), T(-1.9)), T(0.3)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(0.3), 0, T(0.1)), T(0.2), false, bodies[1].m_element));
+    bodies.back().m_collision->setEventParent(1);
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(0.5), T(1.7), T(-2.5)), T(0.3), T(0.5)));
+    bodies[5].m_body->setExclusionGroup(3);
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        if (bodies[index].m_body != nullptr) {
+            bodies[index].m_body->setLinearSpeed(
+                Vector3<T>(T(index % 3) - 1, T(-1), T(index % 2 == 0 ? 0.5 : -0.5)));
+        }
+    }
+    CallLog<T>::install(scene.m_physics);
+    bool first = true;
+    CallLog<T>::stageHook() = [&] {
+        // Within the walk of body 4, before it meets the walls of group 3.
+        if (first && CallLog<T>::calls().back()[4] == reinterpret_cast<uintptr_t>(bodies[4].m_element)) {
+            first = false;
+            blocks.getData()[1].ceilHeight = T(1.1);
+            bodies[4].m_body->setExclusionGroup(3);
+        }
+    };
+    IListOfObjects* children = scene.space()->getNodes();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { bodies[0].position() += Vector3<T>(T(0.1), 0, T(-0.05)); },
+        [&] { bodies[2].m_element->setHidden(1); },
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[3].m_element);
+            ASSERT_TRUE(it != children->end());
+            bodies[3].m_element->addRef();
+            children->remove(it);
+            ASSERT_EQ(1, bodies[0].m_element->pushBack(bodies[3].m_element));
+            bodies[3].m_element->release();
+            bodies[3].position() = Vector3<T>(T(0.4), T(0.1), 0);
+        },
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[7].m_element);
+            ASSERT_TRUE(it != children->end());
+            children->remove(it);
+            bodies.erase(bodies.begin() + 7);
+        },
+        [&] { bodies[1].position() += Vector3<T>(T(-0.15), T(-0.1), T(-0.3)); },
+    };
+    PhysicsEngine3D* engine = scene.engine();
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        ASSERT_TRUE(scene.update());
+        std::vector<Vector3<T>> positions;
+        std::vector<Vector3<T>> speeds;
+        for (CollisionBody<T>& body : bodies) {
+            positions.push_back(body.position());
+            speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
+        }
+        std::vector<Call> calls[2];
+        std::vector<uint64_t> states[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            setBodyState(bodies, positions, speeds);
+            blocks.getData()[1].ceilHeight = T(1.2);
+            bodies[4].m_body->setExclusionGroup(0);
+            first = true;
+            CallLog<T>::calls().clear();
+            engine->m_walkGridStageByRanges = fast;
+            engine->m_moveSoleRecords = fast;
+            ASSERT_NE(-1, scene.collideCurrent());
+            calls[fast] = CallLog<T>::calls();
+            states[fast] = bodyState(bodies);
+        }
+        EXPECT_EQ(calls[0], calls[1]);
+        EXPECT_EQ(states[0], states[1]);
+        // Walls, floors and ceilings of every kind of block are touched.
+        std::vector<uint64_t> surfaces;
+        for (const Call& call : calls[0]) {
+            if (call[0] == 1) {
+                surfaces.push_back(call[2] * 4 + call[3]);
+            }
+        }
+        EXPECT_LT(12u, surfaces.size());
+    }
+    CallLog<T>::stageHook() = nullptr;
 }
 
 }  // namespace test_physics_kept_pass_arrays
