@@ -589,6 +589,30 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
                 if (!edge.enabled) {
                     continue;
                 }
+                const auto touchPart = [&](uint32_t p_part, T p_from, T p_to, uint32_t p_collisionId,
+                                           uint32_t p_rigidBodyId) __attribute__((always_inline)) {
+                    ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, p_collisionId);
+                    IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
+                    // No wall between equal heights.
+                    if (keptExcludedSurface(p_body, rigidBody) || p_from == p_to ||
+                        !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, std::min(p_from, p_to),
+                                              std::max(p_from, p_to), corners) ||
+                        extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
+                        return;
+                    }
+                    if (touchGridStageQuad(corners, T(0), kSurfaceFirstEdge + edgeIndex, p_part, cell, collision,
+                                           rigidBody, p_body)) {
+                        hit = 1;
+                    }
+                };
+                if (!edge.low && !edge.high) {
+                    // One part: nothing of it is read after its callback.
+                    if (edge.middle) {
+                        touchPart(kPartMiddle, block.floorHeight, block.ceilHeight, edge.middleCollisionId,
+                                  edge.middleRigidBodyId);
+                    }
+                    continue;
+                }
                 // The parts in the order middle, low, high, each with its span,
                 // read before any of their callbacks runs.
                 const struct {
@@ -607,21 +631,8 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
                      edge.highRigidBodyId},
                 };
                 for (const auto& part : parts) {
-                    if (!part.m_present) {
-                        continue;
-                    }
-                    ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, part.m_collisionId);
-                    IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, part.m_rigidBodyId);
-                    // No wall between equal heights.
-                    if (keptExcludedSurface(p_body, rigidBody) || part.m_from == part.m_to ||
-                        !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, std::min(part.m_from, part.m_to),
-                                              std::max(part.m_from, part.m_to), corners) ||
-                        extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
-                        continue;
-                    }
-                    if (touchGridStageQuad(corners, T(0), kSurfaceFirstEdge + edgeIndex, part.m_part, cell,
-                                           collision, rigidBody, p_body)) {
-                        hit = 1;
+                    if (part.m_present) {
+                        touchPart(part.m_part, part.m_from, part.m_to, part.m_collisionId, part.m_rigidBodyId);
                     }
                 }
             }

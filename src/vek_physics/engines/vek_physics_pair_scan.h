@@ -56,6 +56,11 @@ inline size_t vek_physicsNextPairToTest(const PhysicsPairBound3D<float>* p_bound
         const __m128 apart =
             _mm_and_ps(_mm_cmpgt_ps(squared, _mm_mul_ps(bound, bound)), _mm_cmpgt_ps(bound, zero));
         const int lanes = _mm_movemask_ps(apart);
+        // Mostly four round records surely apart.
+        if (lanes == 0xF && (p_bounds[index].round & p_bounds[index + 1].round & p_bounds[index + 2].round &
+                             p_bounds[index + 3].round) != 0) {
+            continue;
+        }
         for (size_t lane = 0; lane < 4; ++lane) {
             if ((lanes & (1 << lane)) == 0 || p_bounds[index + lane].round == 0) {
                 return index + lane;
