@@ -13,6 +13,7 @@
 
 namespace vek {
 
+class IObject;
 template <typename T>
 class IElement3D;
 template <typename T>
@@ -98,6 +99,20 @@ struct PhysicsQuadContactMemo3D {
     uint32_t next = 0;
 };
 
+// The surface attributes the grid-stage walks of one collision call found
+// last, with the stage entry each was found in and that entry's vtable
+// pointer (its class): the same entry of the same class gives the same
+// answer. Nothing is held.
+template <typename T>
+struct GridStageLookups3D {
+    const IObject* collisionEntry = nullptr;
+    const void* collisionClass = nullptr;
+    ICollision3DAttribute<T>* collision = nullptr;
+    const IObject* rigidBodyEntry = nullptr;
+    const void* rigidBodyClass = nullptr;
+    IRigidBody3DAttribute<T>* rigidBody = nullptr;
+};
+
 // The arrays one collision pass of T's scenes fills, kept by the engine
 // from pass to pass so that their storage stays; in use while a pass runs.
 template <typename T>
@@ -106,6 +121,7 @@ struct PhysicsCollisionPassArrays3D {
     Array<PhysicsPairBound3D<T>> bounds;
     Array<PhysicsQuadContactMemo3D<T>> quadMemos;
     Array<PhysicsOwnerSlot3D<T>> ownerOrder;
+    GridStageLookups3D<T> stageLookups;
     bool inUse = false;
 
     PhysicsCollisionPassArrays3D()
@@ -126,6 +142,8 @@ struct PhysicsWorkingCapsule3D {
     T radius = 0;
     // The record's detector answers, or null.
     PhysicsQuadContactMemo3D<T>* quadMemo = nullptr;
+    // The call's last surface attributes for the ranged walk, or null.
+    GridStageLookups3D<T>* stageLookups = nullptr;
 };
 
 // One body against one grid stage: what every surface test of the stage

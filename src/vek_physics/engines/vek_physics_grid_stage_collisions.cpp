@@ -2,6 +2,7 @@
 // floors, ceilings and wall parts of the cells under the body become quads
 // tested against its working capsule; each accepted contact moves only the
 // body, relative to the surface's own speed.
+#include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_physics/engines/vek_physics_contact_math.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
@@ -24,21 +25,23 @@ constexpr uint32_t kPartLow = 1;
 constexpr uint32_t kPartMiddle = 2;
 constexpr uint32_t kPartHigh = 3;
 
-// floor(p_value) clamped to 0 ... p_last, computed in floating point so that
-// a huge value converts safely; false for a value that is not a number.
+// floor(p_value) clamped to 0 ... p_last, compared in floating point so that
+// a huge value converts safely; false for a value that is not a number. The
+// floor is at most 0 exactly when the value is below 1, and at least p_last
+// (an integer also as a T) exactly when the value is; between them it is
+// the truncation.
 template <typename T>
 bool clampedCell(T p_value, uint32_t p_last, uint32_t& p_cell)
 {
-    const T cell = std::floor(p_value);
-    if (!(cell == cell)) {
+    if (!(p_value == p_value)) {
         return false;
     }
-    if (cell <= 0) {
+    if (p_value < 1) {
         p_cell = 0;
-    } else if (cell >= static_cast<T>(p_last)) {
+    } else if (p_value >= static_cast<T>(p_last)) {
         p_cell = p_last;
     } else {
-        p_cell = static_cast<uint32_t>(cell);
+        p_cell = static_cast<uint32_t>(p_value);
     }
     return true;
 }
@@ -213,25 +216,95 @@ IRigidBody3DAttribute<T>* foundGridStageRigidBody(PhysicsEngine3D& p_engine, Gri
     return attribute;
 }
 
-// The lookups of the ranged walk: the id of no attribute reads no array
-// (and logs nothing), others go through the body's last answers.
-template <typename T>
-ICollision3DAttribute<T>* keptGridStageCollision(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
-                                                 uint32_t p_id)
+// The vtable pointer of p_object: its class.
+inline const void* classOf(const IObject* p_object)
 {
-    return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageCollision(p_engine, p_body, p_id);
+    const void* vtable = nullptr;
+    std::memcpy(&vtable, static_cast<const void*>(p_object), sizeof vtable);
+    return vtable;
+}
+
+// The lookups of the ranged walk: the body's last answers until a callback
+// runs, else the following. The id of no attribute, a missing array, index
+// or entry read nothing more (and log nothing); an entry that is the one
+// found last in the call, of the same class, gives the answer found then;
+// others go through the engine's lookup, whose answer is kept when not null.
+template <class A, typename T>
+[[gnu::noinline]] A* keptStageAttribute(const IArrayOfObjects* p_array, uint32_t p_id, const IObject*& p_entry, const void*& p_class,
+                      A*& p_attribute, A* (PhysicsEngine3D::*p_lookup)(IGridSceneStage3D<T>*, uint32_t),
+                      PhysicsEngine3D& p_engine, IGridSceneStage3D<T>* p_stage)
+{
+    if (p_id == VEK_GRID_STAGE_NO_ID || p_array == nullptr || p_id >= p_array->getSize()) {
+        return nullptr;
+    }
+    const IObject* entry = p_array->get(p_id);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    const void* entryClass = classOf(entry);
+    if (entry == p_entry && entryClass == p_class) {
+        return p_attribute;
+    }
+    A* attribute = (p_engine.*p_lookup)(p_stage, p_id);
+    if (attribute != nullptr) {
+        p_entry = entry;
+        p_class = entryClass;
+        p_attribute = attribute;
+    }
+    return attribute;
 }
 
 template <typename T>
-IRigidBody3DAttribute<T>* keptGridStageRigidBody(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
-                                                 uint32_t p_id)
+[[gnu::always_inline]] inline ICollision3DAttribute<T>* keptGridStageCollision(PhysicsEngine3D& p_engine,
+                                                                              GridStageBody3D<T>& p_body, uint32_t p_id)
 {
-    return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageRigidBody(p_engine, p_body, p_id);
+    GridStageLookups3D<T>* kept = p_body.capsule->stageLookups;
+    if (kept == nullptr) {
+        return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageCollision(p_engine, p_body, p_id);
+    }
+    if (p_id == VEK_GRID_STAGE_NO_ID) {
+        return nullptr;
+    }
+    if (p_body.foundCollision != nullptr && p_body.foundCollisionId == p_id) {
+        return p_body.foundCollision;
+    }
+    ICollision3DAttribute<T>* attribute = keptStageAttribute(
+        p_body.stage->getCollisionAttributes(), p_id, kept->collisionEntry, kept->collisionClass, kept->collision,
+        &PhysicsEngine3D::getGridStageCollision3D<T>, p_engine, p_body.stage);
+    if (attribute != nullptr) {
+        p_body.foundCollisionId = p_id;
+        p_body.foundCollision = attribute;
+    }
+    return attribute;
+}
+
+template <typename T>
+[[gnu::always_inline]] inline IRigidBody3DAttribute<T>* keptGridStageRigidBody(PhysicsEngine3D& p_engine,
+                                                                              GridStageBody3D<T>& p_body, uint32_t p_id)
+{
+    GridStageLookups3D<T>* kept = p_body.capsule->stageLookups;
+    if (kept == nullptr) {
+        return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageRigidBody(p_engine, p_body, p_id);
+    }
+    if (p_id == VEK_GRID_STAGE_NO_ID) {
+        return nullptr;
+    }
+    if (p_body.foundRigidBody != nullptr && p_body.foundRigidBodyId == p_id) {
+        return p_body.foundRigidBody;
+    }
+    IRigidBody3DAttribute<T>* attribute = keptStageAttribute(
+        p_body.stage->getRigidBodyAttributes(), p_id, kept->rigidBodyEntry, kept->rigidBodyClass, kept->rigidBody,
+        &PhysicsEngine3D::getGridStageRigidBody3D<T>, p_engine, p_body.stage);
+    if (attribute != nullptr) {
+        p_body.foundRigidBodyId = p_id;
+        p_body.foundRigidBody = attribute;
+    }
+    return attribute;
 }
 
 // excludedSurface with the body's group read once until a callback runs.
 template <typename T>
-bool keptExcludedSurface(GridStageBody3D<T>& p_body, const IRigidBody3DAttribute<T>* p_surface)
+[[gnu::always_inline]] inline bool keptExcludedSurface(GridStageBody3D<T>& p_body, const IRigidBody3DAttribute<T>* p_surface)
 {
     if (p_body.rigidBody == nullptr || p_surface == nullptr) {
         return false;

@@ -377,6 +377,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
     // What the pair loop reads of every record, side by side: the reach of
     // every round shape around its axis's middle, which moves with it (the
     // moves of the records keep their middles).
+    arrays.stageLookups = GridStageLookups3D<T>();
     Array<PhysicsQuadContactMemo3D<T>>& quadMemos = arrays.quadMemos;
     quadMemos.resize(count);
     for (size_t index = 0; index < quadMemos.getSize(); ++index) {
@@ -418,6 +419,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                 capsule.radius = records[i].radius;
                 capsule.quadMemo =
                     m_keepQuadAnswers && quadMemos.getSize() == count ? &quadMemos.getData()[i] : nullptr;
+                capsule.stageLookups = &arrays.stageLookups;
                 for (IListOfObjects::const_iterator it = stages->begin(); it != stages->end(); ++it) {
                     // A stored stage list may hold empty entries.
                     IObject* object = *it;

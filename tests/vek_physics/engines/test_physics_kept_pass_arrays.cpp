@@ -354,8 +354,9 @@ TYPED_TEST(PhysicsKeptPassArraysTest, PairsSkippedByLanesGiveTheCallsAndValuesOf
 // body of exclusion group 3, a floor without a surface body, cells without
 // a block or beyond the blocks. A body of group 3 skips those walls, one
 // spans four cells, one is carried and its collision names its carrier.
-// The first grid callback of one body lowers a ceiling and gives that
-// body group 3. Each step runs from the same state with the ranged walk and the
+// The first grid callback of one body lowers a ceiling, gives that body
+// group 3 and puts other objects in the places of a surface body and of a
+// collision attribute (one of the wrong class). Each step runs from the same state with the ranged walk and the
 // sole-record moves on and off: the calls and values agree bit for bit.
 TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndValuesOfTheFullPath)
 {
@@ -409,10 +410,19 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
     bare.floor = 1;
     bare.floorHeight = T(0.1);
     scene.addSurfaceBody(stage, 0);
-    scene.addSurfaceBody(stage, 1)->setExclusionGroup(3);
+    // Surface body 1 and collision 0, and what a callback puts in their
+    // places: another surface body and an attribute of the wrong class.
+    IRigidBody3DAttribute<T>* grouped = scene.addSurfaceBody(stage, 1);
+    grouped->setExclusionGroup(3);
+    grouped->addRef();
+    IRigidBody3DAttribute<T>* replacement = vek_createObject<IRigidBody3DAttribute<T>>();
+    replacement->setInfiniteMass(1);
     ICollision3DAttribute<T>* surfaceCollision = vek_createObject<ICollision3DAttribute<T>>();
-    stage->getMutableCollisionAttributes(0)->replace(0, surfaceCollision);
-    surfaceCollision->release();
+    IRigidBody3DAttribute<T>* wrongClass = vek_createObject<IRigidBody3DAttribute<T>>();
+    const auto placeSurfaces = [&](IObject* p_body, IObject* p_collision) {
+        stage->getMutableRigidBodyAttributes(0)->replace(1, p_body);
+        stage->getMutableCollisionAttributes(0)->replace(0, p_collision);
+    };
 
     std::vector<CollisionBody<T>> bodies;
     bodies.push_back(scene.addSphere(Vector3<T>(T(0.8), T(0.25), T(-0.5)), T(0.3)));
@@ -439,6 +449,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
             first = false;
             blocks.getData()[1].ceilHeight = T(1.1);
             bodies[4].m_body->setExclusionGroup(3);
+            placeSurfaces(replacement, wrongClass);
         }
     };
     IListOfObjects* children = scene.space()->getNodes();
@@ -480,6 +491,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
             setBodyState(bodies, positions, speeds);
             blocks.getData()[1].ceilHeight = T(1.2);
             bodies[4].m_body->setExclusionGroup(0);
+            placeSurfaces(grouped, surfaceCollision);
             first = true;
             CallLog<T>::calls().clear();
             engine->m_walkGridStageByRanges = fast;
@@ -500,6 +512,10 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
         EXPECT_LT(12u, surfaces.size());
     }
     CallLog<T>::stageHook() = nullptr;
+    grouped->release();
+    replacement->release();
+    surfaceCollision->release();
+    wrongClass->release();
 }
 
 }  // namespace test_physics_kept_pass_arrays
