@@ -154,8 +154,10 @@ public:
     // time (off: one at a time).
     bool_t m_scanPairsByLanes;
     // Whether the grid-stage walk tests each surface's box against the
-    // capsule's extent kept for the walk before it builds the quad, and
-    // passes over the attribute arrays for the ids of no attribute (off:
+    // capsule's extent kept for the walk first (a surface surely apart then
+    // makes only the lookups that may log), passes over the attribute arrays
+    // for the ids of no attribute and takes a stage entry found earlier in
+    // the call again when it is the same object of the same class (off:
     // every surface goes through the face and wall calls).
     bool_t m_walkGridStageByRanges;
     // Whether the collision pass marks the records that are alone with

@@ -230,9 +230,10 @@ inline const void* classOf(const IObject* p_object)
 // found last in the call, of the same class, gives the answer found then;
 // others go through the engine's lookup, whose answer is kept when not null.
 template <class A, typename T>
-[[gnu::noinline]] A* keptStageAttribute(const IArrayOfObjects* p_array, uint32_t p_id, const IObject*& p_entry, const void*& p_class,
-                      A*& p_attribute, A* (PhysicsEngine3D::*p_lookup)(IGridSceneStage3D<T>*, uint32_t),
-                      PhysicsEngine3D& p_engine, IGridSceneStage3D<T>* p_stage)
+[[gnu::noinline]] A* keptStageAttribute(const IArrayOfObjects* p_array, uint32_t p_id, const IObject*& p_entry,
+                                        const void*& p_class, A*& p_attribute,
+                                        A* (PhysicsEngine3D::*p_lookup)(IGridSceneStage3D<T>*, uint32_t),
+                                        PhysicsEngine3D& p_engine, IGridSceneStage3D<T>* p_stage)
 {
     if (p_id == VEK_GRID_STAGE_NO_ID || p_array == nullptr || p_id >= p_array->getSize()) {
         return nullptr;
@@ -304,7 +305,8 @@ template <typename T>
 
 // excludedSurface with the body's group read once until a callback runs.
 template <typename T>
-[[gnu::always_inline]] inline bool keptExcludedSurface(GridStageBody3D<T>& p_body, const IRigidBody3DAttribute<T>* p_surface)
+[[gnu::always_inline]] inline bool keptExcludedSurface(GridStageBody3D<T>& p_body,
+                                                       const IRigidBody3DAttribute<T>* p_surface)
 {
     if (p_body.rigidBody == nullptr || p_surface == nullptr) {
         return false;
@@ -633,29 +635,40 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
             const T z0 = -static_cast<T>(row + 1) * p_cells.depth;
             const T z1 = -static_cast<T>(row) * p_cells.depth;
             Vector3<T> corners[4];
-            if (block.floor) {
-                ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, block.floorCollisionId);
-                IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, block.floorRigidBodyId);
-                if (!keptExcludedSurface(p_body, rigidBody)) {
-                    gridStageFaceCorners(block.floorHeight, x0, z0, x1, z1, 1, corners);
-                    if (!extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners) &&
-                        touchGridStageQuad(corners, block.floorSpeed, kSurfaceFloor, kPartFace, cell, collision,
-                                           rigidBody, p_body)) {
-                        hit = 1;
-                    }
+            // A surface surely apart: the box test reads nothing of the stage,
+            // and of its lookups only those the body's last answers do not
+            // give are made (they may log); no exclusion needs a look.
+            const auto lookUpOnly = [&](uint32_t p_collisionId, uint32_t p_rigidBodyId)
+                                        __attribute__((always_inline)) {
+                if (p_collisionId != VEK_GRID_STAGE_NO_ID &&
+                    !(p_body.foundCollision != nullptr && p_body.foundCollisionId == p_collisionId)) {
+                    keptGridStageCollision(*this, p_body, p_collisionId);
                 }
+                if (p_rigidBodyId != VEK_GRID_STAGE_NO_ID &&
+                    !(p_body.foundRigidBody != nullptr && p_body.foundRigidBodyId == p_rigidBodyId)) {
+                    keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
+                }
+            };
+            const auto touchFace = [&](T p_height, T p_speed, bool_t p_floor, uint32_t p_collisionId,
+                                       uint32_t p_rigidBodyId) __attribute__((always_inline)) {
+                gridStageFaceCorners(p_height, x0, z0, x1, z1, p_floor, corners);
+                if (extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
+                    lookUpOnly(p_collisionId, p_rigidBodyId);
+                    return;
+                }
+                ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, p_collisionId);
+                IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
+                if (!keptExcludedSurface(p_body, rigidBody) &&
+                    touchGridStageQuad(corners, p_speed, p_floor ? kSurfaceFloor : kSurfaceCeiling, kPartFace, cell,
+                                       collision, rigidBody, p_body)) {
+                    hit = 1;
+                }
+            };
+            if (block.floor) {
+                touchFace(block.floorHeight, block.floorSpeed, 1, block.floorCollisionId, block.floorRigidBodyId);
             }
             if (block.ceil) {
-                ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, block.ceilCollisionId);
-                IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, block.ceilRigidBodyId);
-                if (!keptExcludedSurface(p_body, rigidBody)) {
-                    gridStageFaceCorners(block.ceilHeight, x0, z0, x1, z1, 0, corners);
-                    if (!extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners) &&
-                        touchGridStageQuad(corners, block.ceilSpeed, kSurfaceCeiling, kPartFace, cell, collision,
-                                           rigidBody, p_body)) {
-                        hit = 1;
-                    }
-                }
+                touchFace(block.ceilHeight, block.ceilSpeed, 0, block.ceilCollisionId, block.ceilRigidBodyId);
             }
             for (uint32_t edgeIndex = 0; edgeIndex < 4; ++edgeIndex) {
                 const GridStageEdge<T>& edge = block.edges[edgeIndex];
@@ -664,13 +677,17 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
                 }
                 const auto touchPart = [&](uint32_t p_part, T p_from, T p_to, uint32_t p_collisionId,
                                            uint32_t p_rigidBodyId) __attribute__((always_inline)) {
-                    ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, p_collisionId);
-                    IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
                     // No wall between equal heights.
-                    if (keptExcludedSurface(p_body, rigidBody) || p_from == p_to ||
+                    if (p_from == p_to ||
                         !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, std::min(p_from, p_to),
                                               std::max(p_from, p_to), corners) ||
                         extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
+                        lookUpOnly(p_collisionId, p_rigidBodyId);
+                        return;
+                    }
+                    ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, p_collisionId);
+                    IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
+                    if (keptExcludedSurface(p_body, rigidBody)) {
                         return;
                     }
                     if (touchGridStageQuad(corners, T(0), kSurfaceFirstEdge + edgeIndex, p_part, cell, collision,

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "vek_physics/attributes/vek_test_physics_setup.h"
@@ -487,6 +488,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
         }
         std::vector<Call> calls[2];
         std::vector<uint64_t> states[2];
+        std::vector<std::string> logs[2];
         for (int fast = 0; fast < 2; ++fast) {
             setBodyState(bodies, positions, speeds);
             blocks.getData()[1].ceilHeight = T(1.2);
@@ -496,12 +498,22 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
             CallLog<T>::calls().clear();
             engine->m_walkGridStageByRanges = fast;
             engine->m_moveSoleRecords = fast;
-            ASSERT_NE(-1, scene.collideCurrent());
+            {
+                LogCapture capture;
+                ASSERT_NE(-1, scene.collideCurrent());
+                for (const LoggedLine& line : loggedLines()) {
+                    logs[fast].push_back(line.m_function + ": " + line.m_message);
+                }
+            }
             calls[fast] = CallLog<T>::calls();
             states[fast] = bodyState(bodies);
         }
         EXPECT_EQ(calls[0], calls[1]);
         EXPECT_EQ(states[0], states[1]);
+        // The attribute of the wrong class is logged at every lookup, also of
+        // surfaces surely apart.
+        EXPECT_EQ(logs[0], logs[1]);
+        EXPECT_FALSE(logs[0].empty());
         // Walls, floors and ceilings of every kind of block are touched.
         std::vector<uint64_t> surfaces;
         for (const Call& call : calls[0]) {
