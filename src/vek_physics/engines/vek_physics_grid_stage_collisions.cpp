@@ -91,6 +91,53 @@ template <typename T>
                                   p_corners[3].z);
 }
 
+// extentSurelyApartAlong for a quad whose corners take only the values
+// p_first (corner 0's) and p_other along the axis: the lowest and highest
+// of the four corners are those of the two, in that order (a minimum or
+// maximum with a value already taken gives the same).
+template <typename T>
+[[gnu::always_inline]] inline bool spanSurelyApart(T p_from, T p_to, T p_radius, T p_first, T p_other)
+{
+    const T low = std::min(p_first, p_other);
+    const T high = std::max(p_first, p_other);
+    return vek_physicsSurelyApart(p_from - high, p_radius) || vek_physicsSurelyApart(low - p_to, p_radius);
+}
+
+// extentSurelyApartFromQuad for the floor or ceiling at p_height of the cell
+// p_x0 ... p_x1, p_z0 ... p_z1.
+template <typename T>
+[[gnu::always_inline]] inline bool faceSurelyApart(const T (&p_from)[3], const T (&p_to)[3], T p_radius, T p_height,
+                                                   T p_x0, T p_z0, T p_x1, T p_z1)
+{
+    return spanSurelyApart(p_from[0], p_to[0], p_radius, p_x0, p_x1) ||
+           spanSurelyApart(p_from[1], p_to[1], p_radius, p_height, p_height) ||
+           spanSurelyApart(p_from[2], p_to[2], p_radius, p_z0, p_z1);
+}
+
+// extentSurelyApartFromQuad for the wall of edge p_edge (as
+// gridStageEdgeCorners places it) between p_bottom and p_top; false for an
+// edge index beyond the four.
+template <typename T>
+[[gnu::always_inline]] inline bool edgeSurelyApart(const T (&p_from)[3], const T (&p_to)[3], T p_radius,
+                                                   uint32_t p_edge, T p_x0, T p_z0, T p_x1, T p_z1, T p_bottom,
+                                                   T p_top)
+{
+    if (p_edge > 3) {
+        return false;
+    }
+    if (spanSurelyApart(p_from[1], p_to[1], p_radius, p_bottom, p_top)) {
+        return true;
+    }
+    if (p_edge == 0 || p_edge == 2) {
+        const T plane = p_edge == 0 ? p_x1 : p_x0;
+        return spanSurelyApart(p_from[0], p_to[0], p_radius, plane, plane) ||
+               spanSurelyApart(p_from[2], p_to[2], p_radius, p_z0, p_z1);
+    }
+    const T plane = p_edge == 1 ? p_z0 : p_z1;
+    return spanSurelyApart(p_from[0], p_to[0], p_radius, p_x0, p_x1) ||
+           spanSurelyApart(p_from[2], p_to[2], p_radius, plane, plane);
+}
+
 // The capsule's extent along x, y and z grown by its radius.
 template <typename T>
 void capsuleExtent(const PhysicsWorkingCapsule3D<T>& p_capsule, T (&p_from)[3], T (&p_to)[3])
@@ -651,11 +698,11 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
             };
             const auto touchFace = [&](T p_height, T p_speed, bool_t p_floor, uint32_t p_collisionId,
                                        uint32_t p_rigidBodyId) __attribute__((always_inline)) {
-                gridStageFaceCorners(p_height, x0, z0, x1, z1, p_floor, corners);
-                if (extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
+                if (faceSurelyApart(p_body.from, p_body.to, radius, p_height, x0, z0, x1, z1)) {
                     lookUpOnly(p_collisionId, p_rigidBodyId);
                     return;
                 }
+                gridStageFaceCorners(p_height, x0, z0, x1, z1, p_floor, corners);
                 ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, p_collisionId);
                 IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
                 if (!keptExcludedSurface(p_body, rigidBody) &&
@@ -678,10 +725,11 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
                 const auto touchPart = [&](uint32_t p_part, T p_from, T p_to, uint32_t p_collisionId,
                                            uint32_t p_rigidBodyId) __attribute__((always_inline)) {
                     // No wall between equal heights.
-                    if (p_from == p_to ||
-                        !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, std::min(p_from, p_to),
-                                              std::max(p_from, p_to), corners) ||
-                        extentSurelyApartFromQuad(p_body.from, p_body.to, radius, corners)) {
+                    const T bottom = std::min(p_from, p_to);
+                    const T top = std::max(p_from, p_to);
+                    if (p_from == p_to || edgeSurelyApart(p_body.from, p_body.to, radius, edgeIndex, x0, z0, x1, z1,
+                                                          bottom, top) ||
+                        !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, bottom, top, corners)) {
                         lookUpOnly(p_collisionId, p_rigidBodyId);
                         return;
                     }

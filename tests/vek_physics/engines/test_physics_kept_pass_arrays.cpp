@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -357,7 +358,9 @@ TYPED_TEST(PhysicsKeptPassArraysTest, PairsSkippedByLanesGiveTheCallsAndValuesOf
 // spans four cells, one is carried and its collision names its carrier.
 // The first grid callback of one body lowers a ceiling, gives that body
 // group 3 and puts other objects in the places of a surface body and of a
-// collision attribute (one of the wrong class). Each step runs from the same state with the ranged walk and the
+// collision attribute (one of the wrong class). A height that is not a
+// number and an infinite cell width (whose cells start at no number) come
+// last. Each step runs from the same state with the ranged walk and the
 // sole-record moves on and off: the calls and values agree bit for bit.
 TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndValuesOfTheFullPath)
 {
@@ -474,6 +477,13 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
             bodies.erase(bodies.begin() + 7);
         },
         [&] { bodies[1].position() += Vector3<T>(T(-0.15), T(-0.1), T(-0.3)); },
+        // A low wall's height and a cell width that are not numbers, a floor
+        // at -0.
+        [&] {
+            blocks.getData()[0].edges[0].lowHeight = std::numeric_limits<T>::quiet_NaN();
+            blocks.getData()[2].floorHeight = T(-0.0);
+        },
+        [&] { stage->setBlockWidth(std::numeric_limits<T>::infinity()); },
     };
     PhysicsEngine3D* engine = scene.engine();
     for (size_t step = 0; step < changes.size(); ++step) {
@@ -513,8 +523,12 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
         // The attribute of the wrong class is logged at every lookup, also of
         // surfaces surely apart.
         EXPECT_EQ(logs[0], logs[1]);
+        if (step + 1 == changes.size()) {
+            continue;
+        }
         EXPECT_FALSE(logs[0].empty());
-        // Walls, floors and ceilings of every kind of block are touched.
+        // Walls, floors and ceilings of every kind of block are touched (not
+        // in the cells of infinite width).
         std::vector<uint64_t> surfaces;
         for (const Call& call : calls[0]) {
             if (call[0] == 1) {
