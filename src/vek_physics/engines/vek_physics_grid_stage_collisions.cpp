@@ -12,6 +12,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vek {
 
 namespace {
@@ -371,7 +375,20 @@ bool sameBits(const T (&p_a)[N], const T (&p_b)[N])
 {
     using Bits = std::conditional_t<sizeof(T) == sizeof(uint32_t), uint32_t, uint64_t>;
     static_assert(sizeof(T) == sizeof(Bits));
-    for (size_t index = 0; index < N; ++index) {
+    size_t index = 0;
+#if defined(__SSE2__)
+    // Four words at a time, as integers.
+    if constexpr (sizeof(T) == sizeof(uint32_t)) {
+        for (; index + 4 <= N; index += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p_a[index]));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p_b[index]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) != 0xFFFF) {
+                return false;
+            }
+        }
+    }
+#endif
+    for (; index < N; ++index) {
         if (std::bit_cast<Bits>(p_a[index]) != std::bit_cast<Bits>(p_b[index])) {
             return false;
         }
