@@ -199,18 +199,7 @@ void vek_vulkanRecordStagedCopies(VulkanGraphicsDevice& p_device, VkBuffer p_sta
                                   size_t p_count)
 {
     VkCommandBuffer commandBuffer = p_device.m_vkUploadCommandBuffer;
-    VkBufferMemoryBarrier barrier = {};
-    barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
-    barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
-    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
-    // No ownership transfer.
-    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.buffer = p_staging;
-    barrier.offset = p_offset;
-    barrier.size = p_size;
-    p_device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
-                                       nullptr, 1, &barrier, 0, nullptr);
+    vek_vulkanRecordStagingWriteBarrier(p_device, p_staging, p_offset, p_size);
     for (size_t i = 0; i < p_count; ++i) {
         p_device.m_vk.vkCmdCopyBuffer(commandBuffer, p_staging, p_targets[i], 1, &p_regions[i]);
     }

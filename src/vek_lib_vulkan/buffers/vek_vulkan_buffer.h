@@ -67,9 +67,10 @@ struct VulkanStagingBuffer {
 // device or bytes.
 bool_t vek_vulkanOpenStagingBuffer(VulkanGraphicsDevice& p_device, size_t p_size, VulkanStagingBuffer& p_staging,
                                    const char* p_function);
-// Records, in the device's open upload command buffer, the barrier that makes
-// the host's writes to [p_offset, p_offset + p_size) of p_staging visible to
-// transfers, then the copy of region i into p_targets[i].
+// Records, in the device's open upload command buffer, the host-write barrier
+// over [p_offset, p_offset + p_size) of p_staging
+// (vek_vulkanRecordStagingWriteBarrier), then the copy of region i into
+// p_targets[i].
 void vek_vulkanRecordStagedCopies(VulkanGraphicsDevice& p_device, VkBuffer p_staging, VkDeviceSize p_offset,
                                   VkDeviceSize p_size, const VkBuffer* p_targets, const VkBufferCopy* p_regions,
                                   size_t p_count);

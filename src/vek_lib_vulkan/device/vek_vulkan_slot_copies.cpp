@@ -4,6 +4,23 @@
 
 namespace vek {
 
+void vek_vulkanRecordStagingWriteBarrier(VulkanGraphicsDevice& p_device, VkBuffer p_staging, VkDeviceSize p_offset,
+                                         VkDeviceSize p_size)
+{
+    VkBufferMemoryBarrier barrier = {};
+    barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
+    barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
+    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
+    // No ownership transfer.
+    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.buffer = p_staging;
+    barrier.offset = p_offset;
+    barrier.size = p_size;
+    p_device.m_vk.vkCmdPipelineBarrier(p_device.m_vkUploadCommandBuffer, VK_PIPELINE_STAGE_HOST_BIT,
+                                       VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0, nullptr, 1, &barrier, 0, nullptr);
+}
+
 void vek_vulkanRecordSlotCopies(VulkanGraphicsDevice& p_device)
 {
     VulkanPendingSlotCopies& pending = p_device.m_pendingSlotCopies;
@@ -17,17 +34,8 @@ void vek_vulkanRecordSlotCopies(VulkanGraphicsDevice& p_device)
             return p_a.m_target < p_b.m_target;
         });
         VkCommandBuffer commandBuffer = p_device.m_vkUploadCommandBuffer;
-        VkBufferMemoryBarrier barrier = {};
-        barrier.sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER;
-        barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
-        barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
-        barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-        barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-        barrier.buffer = p_device.m_uniformStaging.m_buffer;
-        barrier.offset = VkDeviceSize(pending.m_first);
-        barrier.size = VkDeviceSize(pending.m_end - pending.m_first);
-        p_device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-                                           0, 0, nullptr, 1, &barrier, 0, nullptr);
+        vek_vulkanRecordStagingWriteBarrier(p_device, p_device.m_uniformStaging.m_buffer, VkDeviceSize(pending.m_first),
+                                            VkDeviceSize(pending.m_end - pending.m_first));
         std::vector<VkBufferCopy>& regions = p_device.m_slotCopyRegions;
         for (size_t first = 0; first < copies.size();) {
             size_t end = first;

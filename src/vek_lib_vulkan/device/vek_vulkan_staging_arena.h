@@ -39,6 +39,12 @@ struct VulkanPendingSlotCopies {
 
 class VulkanGraphicsDevice;
 
+// Records, in the device's open upload command buffer, the barrier that makes
+// the host's writes to [p_offset, p_offset + p_size) of p_staging visible to
+// transfers.
+void vek_vulkanRecordStagingWriteBarrier(VulkanGraphicsDevice& p_device, VkBuffer p_staging, VkDeviceSize p_offset,
+                                         VkDeviceSize p_size);
+
 // Records the device's pending slot copies into its open upload command
 // buffer (the barrier over their slices, one copy per page) and forgets
 // them; without an upload command buffer they are only forgotten.

@@ -123,6 +123,16 @@ std::vector<uint64_t> bodyState(std::vector<CollisionBody<T>>& p_bodies)
 }
 
 template <typename T>
+void getBodyState(std::vector<CollisionBody<T>>& p_bodies, std::vector<Vector3<T>>& p_positions,
+                  std::vector<Vector3<T>>& p_speeds)
+{
+    for (CollisionBody<T>& body : p_bodies) {
+        p_positions.push_back(body.position());
+        p_speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
+    }
+}
+
+template <typename T>
 void setBodyState(std::vector<CollisionBody<T>>& p_bodies, const std::vector<Vector3<T>>& p_positions,
                   const std::vector<Vector3<T>>& p_speeds)
 {
@@ -220,10 +230,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysAndAnswersGiveTheCallsAndValuesO
         ASSERT_TRUE(scene.update());
         std::vector<Vector3<T>> positions;
         std::vector<Vector3<T>> speeds;
-        for (CollisionBody<T>& body : bodies) {
-            positions.push_back(body.position());
-            speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
-        }
+        getBodyState(bodies, positions, speeds);
         // Twice on the engine whose arrays are kept, then on a new one.
         std::vector<Call> keptCalls;
         std::vector<uint64_t> keptState;
@@ -325,10 +332,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, PairsSkippedByLanesGiveTheCallsAndValuesOf
         ASSERT_TRUE(scene.update());
         std::vector<Vector3<T>> positions;
         std::vector<Vector3<T>> speeds;
-        for (CollisionBody<T>& body : bodies) {
-            positions.push_back(body.position());
-            speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
-        }
+        getBodyState(bodies, positions, speeds);
         std::vector<Call> calls[2];
         std::vector<uint64_t> states[2];
         for (int lanes = 0; lanes < 2; ++lanes) {
@@ -492,10 +496,7 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
         ASSERT_TRUE(scene.update());
         std::vector<Vector3<T>> positions;
         std::vector<Vector3<T>> speeds;
-        for (CollisionBody<T>& body : bodies) {
-            positions.push_back(body.position());
-            speeds.push_back(body.m_body != nullptr ? body.m_body->getLinearSpeed() : Vector3<T>());
-        }
+        getBodyState(bodies, positions, speeds);
         std::vector<Call> calls[2];
         std::vector<uint64_t> states[2];
         std::vector<std::string> logs[2];
