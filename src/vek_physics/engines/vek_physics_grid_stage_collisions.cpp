@@ -235,36 +235,37 @@ template <typename T>
     }
 }
 
-// The stage's attribute p_id through the body's last answers; a new non-null
-// answer is kept.
+// The body's last answer p_found when it is for p_id, else p_find()'s, kept
+// when not null.
+template <class A, class Find>
+[[gnu::always_inline]] inline A* lastOrFoundAttribute(A*& p_found, uint32_t& p_foundId, uint32_t p_id, Find p_find)
+{
+    if (p_found != nullptr && p_foundId == p_id) {
+        return p_found;
+    }
+    A* attribute = p_find();
+    if (attribute != nullptr) {
+        p_foundId = p_id;
+        p_found = attribute;
+    }
+    return attribute;
+}
+
+// The stage's attribute p_id through the body's last answers.
 template <typename T>
 ICollision3DAttribute<T>* foundGridStageCollision(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
                                                   uint32_t p_id)
 {
-    if (p_body.foundCollision != nullptr && p_body.foundCollisionId == p_id) {
-        return p_body.foundCollision;
-    }
-    ICollision3DAttribute<T>* attribute = p_engine.getGridStageCollision3D(p_body.stage, p_id);
-    if (attribute != nullptr) {
-        p_body.foundCollisionId = p_id;
-        p_body.foundCollision = attribute;
-    }
-    return attribute;
+    return lastOrFoundAttribute(p_body.foundCollision, p_body.foundCollisionId, p_id,
+                                [&] { return p_engine.getGridStageCollision3D(p_body.stage, p_id); });
 }
 
 template <typename T>
 IRigidBody3DAttribute<T>* foundGridStageRigidBody(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
                                                   uint32_t p_id)
 {
-    if (p_body.foundRigidBody != nullptr && p_body.foundRigidBodyId == p_id) {
-        return p_body.foundRigidBody;
-    }
-    IRigidBody3DAttribute<T>* attribute = p_engine.getGridStageRigidBody3D(p_body.stage, p_id);
-    if (attribute != nullptr) {
-        p_body.foundRigidBodyId = p_id;
-        p_body.foundRigidBody = attribute;
-    }
-    return attribute;
+    return lastOrFoundAttribute(p_body.foundRigidBody, p_body.foundRigidBodyId, p_id,
+                                [&] { return p_engine.getGridStageRigidBody3D(p_body.stage, p_id); });
 }
 
 // The vtable pointer of p_object: its class.
@@ -317,17 +318,11 @@ template <typename T>
     if (p_id == VEK_GRID_STAGE_NO_ID) {
         return nullptr;
     }
-    if (p_body.foundCollision != nullptr && p_body.foundCollisionId == p_id) {
-        return p_body.foundCollision;
-    }
-    ICollision3DAttribute<T>* attribute = keptStageAttribute(
-        p_body.stage->getCollisionAttributes(), p_id, kept->collisionEntry, kept->collisionClass, kept->collision,
-        &PhysicsEngine3D::getGridStageCollision3D<T>, p_engine, p_body.stage);
-    if (attribute != nullptr) {
-        p_body.foundCollisionId = p_id;
-        p_body.foundCollision = attribute;
-    }
-    return attribute;
+    return lastOrFoundAttribute(p_body.foundCollision, p_body.foundCollisionId, p_id, [&] {
+        return keptStageAttribute(p_body.stage->getCollisionAttributes(), p_id, kept->collisionEntry,
+                                  kept->collisionClass, kept->collision, &PhysicsEngine3D::getGridStageCollision3D<T>,
+                                  p_engine, p_body.stage);
+    });
 }
 
 template <typename T>
@@ -341,17 +336,11 @@ template <typename T>
     if (p_id == VEK_GRID_STAGE_NO_ID) {
         return nullptr;
     }
-    if (p_body.foundRigidBody != nullptr && p_body.foundRigidBodyId == p_id) {
-        return p_body.foundRigidBody;
-    }
-    IRigidBody3DAttribute<T>* attribute = keptStageAttribute(
-        p_body.stage->getRigidBodyAttributes(), p_id, kept->rigidBodyEntry, kept->rigidBodyClass, kept->rigidBody,
-        &PhysicsEngine3D::getGridStageRigidBody3D<T>, p_engine, p_body.stage);
-    if (attribute != nullptr) {
-        p_body.foundRigidBodyId = p_id;
-        p_body.foundRigidBody = attribute;
-    }
-    return attribute;
+    return lastOrFoundAttribute(p_body.foundRigidBody, p_body.foundRigidBodyId, p_id, [&] {
+        return keptStageAttribute(p_body.stage->getRigidBodyAttributes(), p_id, kept->rigidBodyEntry,
+                                  kept->rigidBodyClass, kept->rigidBody, &PhysicsEngine3D::getGridStageRigidBody3D<T>,
+                                  p_engine, p_body.stage);
+    });
 }
 
 // excludedSurface with the body's group read once until a callback runs.
