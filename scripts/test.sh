@@ -46,17 +46,19 @@ stage_done "X servers"
 
 # The optimised build compiles what needs optimised code: the libraries, the
 # game, its tools, the benchmarks and the tests of the tools, of the game's
-# shell, of the C parser, of the collision detector and of the resources,
-# whose whole sets run here: the walks of every demo level, the route fight
-# through three levels, the lettering on both devices at both sizes, the
-# window modes with and without a window manager, the C parser's nestings
-# and literals at their full lengths, every configuration of the collision
-# oracle, the resource chains of 100,000 (the sanitizer build below runs
-# every test, those on a shorter set of the same paths). Any
+# shell, of the C parser, of the collision detector, of the resources and of
+# the Vulkan drawing, whose whole sets run here: the walks of every demo
+# level, the route fight through three levels, the lettering on both
+# devices at both sizes, the window modes with
+# and without a window manager, the C parser's nestings and literals at
+# their full lengths, every configuration of the collision oracle, the
+# resource chains of 100,000, the Vulkan pictures drawn both ways (the
+# sanitizer build below runs every test, those on a shorter set of the same
+# paths). Any
 # compiler warning fails it (also in a file that a later run finds up to
 # date, where a check of the build's output would see nothing).
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=ON \
-      '-DVEK_TEST_MODULES=tools;game/shell;language/ansi_c;geometry/collision;core/resources' \
+      '-DVEK_TEST_MODULES=tools;game/shell;language/ansi_c;geometry/collision;core/resources;lib_vulkan/drawing' \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"

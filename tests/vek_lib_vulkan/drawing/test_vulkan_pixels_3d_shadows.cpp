@@ -3,19 +3,27 @@
 // the main-pass pipelines that fix the layer's scene lights beside the ones
 // that read them from the environment block, and passes that leave out what
 // their command buffer holds beside ones that record it for every draw.
+// The shorter run draws the frames the first way only (the one the device
+// takes), with every check of its own; the whole sets compare both.
+#include <iterator>
+
 #include "vek_graphics/context/vek_test_pixels_3d_shadows.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
+#include "vek_test_whole_sets.h"
 
 namespace vek_test_pixels_3d_shadows {
+
+// The shared shadow scenes drawn both ways (an entry of their own).
+class VulkanShadowPassWaysTest : public DevicePixels3DShadowsTest {};
 
 // The same frames with the 3D pipelines made both ways (fresh materials for
 // each): with the bits each pass pushes fixed and depth-only shadow
 // fragments, and without. Every pixel is the same. The frames move, hide
 // and bring back the caster, a cutout caster under its threshold casts
 // nothing, and a layer has an environment probe.
-TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedPassBitsGiveTheSamePixels)
+TEST_P(VulkanShadowPassWaysTest, PipelinesWithFixedPassBitsGiveTheSamePixels)
 {
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
     ASSERT_NE(nullptr, device);
@@ -52,7 +60,8 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedPassBitsGiveTheSamePixels)
         4, 8, VEK_PIXEL_FORMAT_RGBA_32, texture(4, 8, probeTexels)->getImage()));
     ASSERT_NE(nullptr, probe) << pixelsLogText();
     std::vector<PixelPicture> shown[2];
-    for (int whole = 0; whole < 2; ++whole) {
+    const int ways = int(vek_test::wholeSetCount(2, 1));
+    for (int whole = 0; whole < ways; ++whole) {
         SCOPED_TRACE(whole ? "pass bits unfixed" : "pass bits fixed");
         device->m_testUnfixedPassBits = bool_t(whole);
         IDrawingAttribute* plane = material3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
@@ -87,13 +96,16 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedPassBitsGiveTheSamePixels)
         }
     }
     device->m_testUnfixedPassBits = 0;
-    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_EQ(std::size(frames), shown[0].size());
+    ASSERT_EQ(ways == 2 ? shown[0].size() : 0u, shown[1].size());
     // The probe shows: its frame is not the one before it without a probe.
     EXPECT_FALSE(shown[0][4].bytes() == shown[0][3].bytes());
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(frames[i].m_name);
         ASSERT_FALSE(shown[0][i].empty());
-        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        if (ways == 2) {
+            EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        }
     }
 }
 
@@ -103,7 +115,7 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedPassBitsGiveTheSamePixels)
 // count and kinds (one kind, several, an unknown one, none), the number of
 // shadow views (none, one, two cascades) and the shadow distance, and move,
 // hide and bring back the caster.
-TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels)
+TEST_P(VulkanShadowPassWaysTest, PipelinesWithFixedSceneLightsGiveTheSamePixels)
 {
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
     ASSERT_NE(nullptr, device);
@@ -139,7 +151,8 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels
         {"one shadowed directional light again", kDirectional, 1, 1, false, 0.0f, true, true},
     };
     std::vector<PixelPicture> shown[2];
-    for (int unfixed = 0; unfixed < 2; ++unfixed) {
+    const int ways = int(vek_test::wholeSetCount(2, 1));
+    for (int unfixed = 0; unfixed < ways; ++unfixed) {
         SCOPED_TRACE(unfixed ? "scene lights unfixed" : "scene lights fixed");
         device->m_testUnfixedSceneLights = bool_t(unfixed);
         IDrawingAttribute* plane = material3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
@@ -219,7 +232,8 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels
         }
     }
     device->m_testUnfixedSceneLights = 0;
-    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_EQ(std::size(frames), shown[0].size());
+    ASSERT_EQ(ways == 2 ? shown[0].size() : 0u, shown[1].size());
     // The added lights show.
     for (size_t i : {4, 8}) {
         EXPECT_FALSE(shown[0][i].bytes() == shown[0][1].bytes()) << frames[i].m_name;
@@ -227,7 +241,9 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(frames[i].m_name);
         ASSERT_FALSE(shown[0][i].empty());
-        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        if (ways == 2) {
+            EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        }
     }
 }
 
@@ -236,7 +252,7 @@ TEST_P(DevicePixels3DShadowsTest, PipelinesWithFixedSceneLightsGiveTheSamePixels
 // every draw recording all of them. Every pixel is the same. The frames draw
 // one material several times, alternate materials and meshes, and move, hide
 // and bring back casters.
-TEST_P(DevicePixels3DShadowsTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
+TEST_P(VulkanShadowPassWaysTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
 {
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
     ASSERT_NE(nullptr, device);
@@ -264,7 +280,8 @@ TEST_P(DevicePixels3DShadowsTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
         {"one material drawn twice again", {{0, 0, 0}, {0, 0, 1}}},
     };
     std::vector<PixelPicture> shown[2];
-    for (int every = 0; every < 2; ++every) {
+    const int ways = int(vek_test::wholeSetCount(2, 1));
+    for (int every = 0; every < ways; ++every) {
         SCOPED_TRACE(every ? "every draw records all" : "what is held left out");
         device->m_testBindEveryDraw = bool_t(every);
         IDrawingAttribute* materials[2] = {
@@ -285,7 +302,8 @@ TEST_P(DevicePixels3DShadowsTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
         }
     }
     device->m_testBindEveryDraw = 0;
-    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_EQ(std::size(frames), shown[0].size());
+    ASSERT_EQ(ways == 2 ? shown[0].size() : 0u, shown[1].size());
     // The frames differ from one another.
     for (size_t i = 1; i < shown[0].size() - 1; ++i) {
         EXPECT_FALSE(shown[0][i].bytes() == shown[0][i - 1].bytes()) << frames[i].m_name;
@@ -294,11 +312,15 @@ TEST_P(DevicePixels3DShadowsTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(frames[i].m_name);
         ASSERT_FALSE(shown[0][i].empty());
-        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        if (ways == 2) {
+            EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixels3DShadowsTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
+                         vek_test::pixelsKitName);
+INSTANTIATE_TEST_SUITE_P(Vulkan, VulkanShadowPassWaysTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
                          vek_test::pixelsKitName);
 
 }  // namespace vek_test_pixels_3d_shadows

@@ -4,9 +4,9 @@
 
 namespace vek_test_pixels_2d_paths {
 
-INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsPathsTest,
-                         ::testing::Values(&vek_test::vulkanPixelsKit(),
-                                           &vek_test::vulkanOwnUniformBuffersPixelsKit()),
+INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsPathsTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
                          vek_test::pixelsKitName);
+INSTANTIATE_TEST_SUITE_P(VulkanOwnUniformBuffers, DevicePixelsPathsTest,
+                         ::testing::ValuesIn(vek_test::vulkanOwnUniformBuffersPixelsKits()), vek_test::pixelsKitName);
 
 }  // namespace vek_test_pixels_2d_paths

@@ -4,9 +4,9 @@
 
 namespace vek_test_pixels_text {
 
-INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsTextTest,
-                         ::testing::Values(&vek_test::vulkanPixelsKit(),
-                                           &vek_test::vulkanOwnUniformBuffersPixelsKit()),
+INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsTextTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
                          vek_test::pixelsKitName);
+INSTANTIATE_TEST_SUITE_P(VulkanOwnUniformBuffers, DevicePixelsTextTest,
+                         ::testing::ValuesIn(vek_test::vulkanOwnUniformBuffersPixelsKits()), vek_test::pixelsKitName);
 
 }  // namespace vek_test_pixels_text

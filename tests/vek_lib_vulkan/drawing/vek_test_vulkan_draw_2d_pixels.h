@@ -21,6 +21,7 @@
 #include "vek_lib_vulkan/frames/vek_test_vulkan_frames_setup.h"
 #include "vek_lib_vulkan/textures/vek_test_vulkan_textures.h"
 #include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
+#include "vek_test_whole_sets.h"
 
 namespace vek_test {
 
@@ -151,6 +152,17 @@ inline const PixelsDeviceKit& vulkanOwnUniformBuffersPixelsKit()
         return kit;
     }();
     return s_kit;
+}
+
+// That kit in the whole sets, none in the shorter run: a suite instantiated
+// with it (prefix VulkanOwnUniformBuffers) draws its pictures both ways in
+// the whole sets and with the slots alone in the shorter run.
+inline std::vector<const PixelsDeviceKit*> vulkanOwnUniformBuffersPixelsKits()
+{
+    if (runsWholeSets()) {
+        return {&vulkanOwnUniformBuffersPixelsKit()};
+    }
+    return {};
 }
 
 // A drawing attribute of p_color given to p_element at p_index that names
