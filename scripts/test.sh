@@ -48,8 +48,8 @@ stage_done "X servers"
 # game, its tools, the benchmarks and the tests of the tools, of the game's
 # shell, of the C parser, of the collision detector, of the resources and of
 # the Vulkan drawing, whose whole sets run here: the walks of every demo
-# level, the route fight through three levels, the lettering on both
-# devices at both sizes, the window modes with
+# level, the route fight through three levels, the route frames to the
+# third, the lettering on both devices at both sizes, the window modes with
 # and without a window manager, the C parser's nestings and literals at
 # their full lengths, every configuration of the collision oracle, the
 # resource chains of 100,000, the Vulkan pictures drawn both ways (the

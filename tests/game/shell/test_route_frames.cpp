@@ -5,7 +5,8 @@
 // user files in a temporary folder, windowed on the small private X server
 // (the window is four fifths of the screen: 512 x 288; the settings' size
 // is the full-screen mode's), the play clock from a fixed time. Three
-// frames of play are read back in the frame hook, right after their
+// frames of play (the first two in the shorter run of the sanitizer builds,
+// vek_test_whole_sets.h) are read back in the frame hook, right after their
 // presentation: on Vulkan through the context's capture (the device's copy
 // of the presented image), on OpenGL, whose capture answers null, from the
 // window with XGetImage (its front buffer reads back black on llvmpipe).
@@ -16,8 +17,9 @@
 //
 // To make the references again:
 //     VEK_TEST_WRITE_ROUTE_FRAMES=<folder> game_tests --gtest_filter='*RouteFrames*'
-// writes the frames there as <device>_<n>.png instead of comparing; copy
-// them into tests/game/shell/route_frames/.
+// writes the frames there as <device>_<n>.png instead of comparing (with
+// VEK_TEST_WHOLE_SETS=1 in a sanitizer build); copy them into
+// tests/game/shell/route_frames/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +49,7 @@
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_test_built_files.h"
 #include "vek_test_time_limit.h"
+#include "vek_test_whole_sets.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -63,10 +66,14 @@ using vek_test::TemporaryDirectory;
 // cyborg's bolts (240). The walk does not fire; its route has no sky in
 // view.
 constexpr int64_t kComparedFrames[] = {1, 60, 240};
+// The frames the shorter run compares: the first two (the walk to the third
+// draws three quarters of the frames; the whole sets compare all three).
+constexpr size_t kShorterComparedFrames = 2;
 // The frames the title may take to get the keyboard focus.
 constexpr int kFocusFrames = 200;
-// How far the walk comes by the last compared frame at the least (cells).
-constexpr float kLeastWalk = 8.0f;
+// How far the walk comes by each compared frame at the least (cells).
+constexpr float kLeastWalks[] = {0.0f, 2.5f, 8.0f};
+static_assert(std::size(kLeastWalks) == std::size(kComparedFrames));
 // The least number of colours of a frame that shows the level.
 constexpr size_t kSceneColours = 256;
 
@@ -169,7 +176,8 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
     const std::string written = folderVariable();
     const std::string references =
         std::filesystem::path(vek_test::getBuiltFile(QUORVANTIS_ROUTE_FRAMES_FOLDER)).lexically_normal().string();
-    std::vector<std::string> findings(std::size(kComparedFrames));
+    const size_t compared = vek_test::wholeSetCount(std::size(kComparedFrames), kShorterComparedFrames);
+    std::vector<std::string> findings(compared);
     size_t next = 0;
     int64_t walked = 0;
     vek_test::GameFocusWait focus(kFocusFrames);
@@ -194,7 +202,7 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
             return false;
         }
         walked += step.m_walking ? 1 : 0;
-        if (step.m_walking && next < std::size(kComparedFrames) && walked == kComparedFrames[next]) {
+        if (step.m_walking && next < compared && walked == kComparedFrames[next]) {
             const std::string name = std::string(device.m_name) + "_" + std::to_string(next + 1);
             std::string& finding = findings[next];
             const Frame frame = vek_test::presentedRoutePicture(p_game, device.m_captures, finding);
@@ -208,15 +216,15 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
             }
             ++next;
         }
-        return next < std::size(kComparedFrames);
+        return next < compared;
     };
     const std::vector<std::string> arguments =
         device.m_openGL ? std::vector<std::string>{"quorvantis", "--opengl"} : std::vector<std::string>{"quorvantis"};
     const int status = vek_test::runGameInProcess(display, home.path(), data.path(), arguments, hook);
     EXPECT_EQ(0, status) << vek_test::gameRunLog(home.path());
     ASSERT_TRUE(error.empty()) << error << "\n" << vek_test::gameRunLog(home.path());
-    ASSERT_EQ(std::size(kComparedFrames), next) << "the game ended after " << walked << " frames of the walk";
-    EXPECT_EQ("", walk.shortOf(kLeastWalk));
+    ASSERT_EQ(compared, next) << "the game ended after " << walked << " frames of the walk";
+    EXPECT_EQ("", walk.shortOf(kLeastWalks[compared - 1]));
     for (size_t i = 0; i < findings.size(); ++i) {
         EXPECT_TRUE(findings[i].empty()) << device.m_name << " frame " << kComparedFrames[i] << ": " << findings[i];
     }
