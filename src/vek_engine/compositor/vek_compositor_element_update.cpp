@@ -336,7 +336,16 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
                                       : p_parentElement != nullptr ? p_parentElement->getElementReserved()
                                                                    : nullptr;
 
-    vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
+    // The flags inherited under the same parent in the quiet pass before
+    // are the element's still.
+    const bool_t plannedParent = parentNode != nullptr || p_parentElement == nullptr;
+    CompositorPlanNode<T>* keptNode =
+        planned && plannedParent ? layoutPlan<T>().m_nodes.getData() + p_planNode : nullptr;
+    if (keptNode != nullptr && keepsAnswer<T>(layoutPlan<T>(), *keptNode, keptNode->m_flagsPass)) {
+        ++m_keptAnswers;
+    } else {
+        vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
+    }
 
     const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(m_passDisplayScaling);
     reserved2D->setSolvedDisplayScaling(scale);
@@ -389,6 +398,9 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     const Rect<T> content = reserved2D->getChildrenContentRect();
     if (content.width != T(-1)) {
         reserved2D->setContentRect(content);
+    }
+    if (planned) {
+        layoutPlan<T>().m_nodes.getData()[p_planNode].m_flagsPass = keptNode != nullptr ? layoutPlan<T>().pass() : 0;
     }
 }
 

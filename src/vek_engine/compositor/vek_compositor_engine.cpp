@@ -53,6 +53,8 @@ CompositorEngine::CompositorEngine()
       m_usedTemplates(),
       m_planLayout(1),
       m_plannedPasses(0),
+      m_keepWalkAnswers(1),
+      m_keptAnswers(0),
       m_walkPath(),
       m_relinkedRoots(),
       m_instanceWalkBudget(),
@@ -68,6 +70,7 @@ CompositorEngine::CompositorEngine()
       m_recordPasses(0),
       m_planBuilds(0),
       m_planPath(),
+      m_walkSourceCasts(),
       m_planListEntries(),
       m_planWalking(0),
       m_reservedCompositorEngine(nullptr)

@@ -176,6 +176,12 @@ public:
     // it in step with the tree throughout.
     bool_t m_planLayout;
     uint64_t m_plannedPasses;
+    // A planned pass takes the answers its elements gave (hidden, effective
+    // flags inherited, no shortcut) from the plan while their walk signals
+    // stay quiet (on unless a test compares the pass with and without
+    // them), and the answers so taken.
+    bool_t m_keepWalkAnswers;
+    uint64_t m_keptAnswers;
 
 private:
     template <typename T>
@@ -249,6 +255,14 @@ private:
     bool_t beginPlannedPass(IElement2D<T>* p_root);
     template <typename T>
     void endPlannedPass();
+    // Whether node p_node's element is hidden: the answer kept in the plan
+    // while it holds, else the element's (kept for later).
+    template <typename T>
+    bool_t isPlannedHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node);
+    // Node p_node's answer asked in pass p_askedPass may be taken: it holds
+    // and the element has handed out none of its walked state.
+    template <typename T>
+    bool_t keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node, uint32_t p_askedPass);
     template <typename T>
     void updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element, uint32_t p_node,
                             const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize);
@@ -301,6 +315,7 @@ private:
     uint64_t m_planBuilds;
     // The elements on the current plan build's path.
     Array<const void*> m_planPath;
+    ObjectCasts<IWalkChangeSignalSource> m_walkSourceCasts;
     HashSet<const void*> m_planListEntries;
     // A pass is walking a plan (a pass run meanwhile walks without).
     bool_t m_planWalking;

@@ -2,7 +2,9 @@
 // the layout pass would otherwise find again in every element's child list
 // and draw order each frame. Built by the engine, kept while every planned
 // child list stays unchanged (one change signal registered with all of
-// them) and each planned draw order hands out the entries planned.
+// them) and each planned draw order hands out the entries planned. Beside
+// it, the answers the planned elements gave a pass (hidden, effective
+// flags, no shortcut), kept while their walk signals stay quiet.
 #ifndef VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_LAYOUT_PLAN_H
 #define VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_LAYOUT_PLAN_H
 
@@ -11,6 +13,7 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_i_walk_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_element_2d.h"
@@ -56,6 +59,21 @@ struct CompositorPlanNode {
     // plan), or null.
     IListOfObjects* m_list;
     CompositorPlanLeaf m_leaf;
+    // The element as the source of the walk signals the plan's walk signal
+    // is registered with; null when it raises none for the plan (the root,
+    // a wrapped element, another kind of object).
+    IWalkChangeSignalSource* m_walkSource;
+    // The plan's passes that last asked the element whether it is hidden
+    // and that inherited its effective flags under the planned parent (0:
+    // none), and the hidden answer.
+    uint32_t m_hiddenPass;
+    uint32_t m_flagsPass;
+    bool_t m_hidden;
+    // At walk signal count m_checkedCount: the element had handed out its
+    // walked state, and it had no shortcut (a departure keyword empty).
+    bool_t m_handedOut;
+    bool_t m_noShortcut;
+    uint64_t m_checkedCount;
 };
 
 // An entry of a planned child list as a 2D element (null for other
@@ -76,13 +94,28 @@ public:
         if (m_signal != nullptr) {
             m_signal->release();
         }
+        if (m_walkSignal != nullptr) {
+            m_walkSignal->release();
+        }
     }
     CompositorLayoutPlan(const CompositorLayoutPlan&) = delete;
     CompositorLayoutPlan& operator=(const CompositorLayoutPlan&) = delete;
 
-    // No nodes; the lists given up with the signal withdrawn.
+    // No nodes; the lists given up with the signal withdrawn. The walk
+    // signal is withdrawn from the planned elements while the lists are
+    // unchanged (they hold the elements then); else an element that went
+    // keeps it until it is destroyed, raising it to no effect.
     void clear()
     {
+        if (isUnchanged()) {
+            const CompositorPlanNode<T>* nodes = m_nodes.getData();
+            for (size_t index = 0; index < m_nodes.getSize(); ++index) {
+                if (nodes[index].m_walkSource != nullptr) {
+                    nodes[index].m_walkSource->removeWalkChangeSignal(m_walkSignal);
+                }
+            }
+        }
+        m_quietPass = 0;
         IListOfObjects* const* lists = m_lists.getData();
         for (size_t index = 0; index < m_lists.getSize(); ++index) {
             lists[index]->getReserved()->removeChangeSignal(m_signal);
@@ -146,6 +179,45 @@ public:
     // The signal's count as the plan's: taken once the plan is built.
     void takeChangeCount() { m_changeCount = m_signal != nullptr ? m_signal->m_changeCount : 0; }
 
+    // The signal registered with the planned elements' walk signals, made
+    // on first use and kept for the plan's life.
+    ObjectChangeSignal* walkSignal()
+    {
+        if (m_walkSignal == nullptr) {
+            m_walkSignal = new ObjectChangeSignal();
+        }
+        return m_walkSignal;
+    }
+
+    // A planned pass begins (p_keep: it may use the answers kept from the
+    // pass before): it may when that pass walked this plan with the walk
+    // signal quiet throughout and the signal stayed quiet since.
+    void beginWalk(bool_t p_keep)
+    {
+        m_pass = m_pass == UINT32_MAX ? 1 : m_pass + 1;
+        m_walkSeen = walkSignal()->m_changeCount;
+        m_keptUsable = p_keep && m_quietPass != 0 && m_quietPass + 1 == m_pass && m_walkSeen == m_quietCount;
+    }
+    // The pass ended: it is the one the next may keep from when the walk
+    // signal stayed quiet throughout and the plan in step.
+    void endWalk()
+    {
+        const bool_t quiet = !m_stale && isWalkQuiet();
+        m_quietPass = quiet ? m_pass : 0;
+        m_quietCount = m_walkSeen;
+    }
+    // The current (or last) pass's number.
+    uint32_t pass() const { return m_pass; }
+    // No walk signal raised since the pass began.
+    bool_t isWalkQuiet() const { return m_walkSignal->m_changeCount == m_walkSeen; }
+    // An answer asked in pass p_askedPass still holds: asked in this pass
+    // or kept from the quiet one before, and nothing raised since.
+    bool_t holds(uint32_t p_askedPass) const
+    {
+        return p_askedPass != 0 && (p_askedPass == m_pass || (m_keptUsable && p_askedPass == m_quietPass)) &&
+               isWalkQuiet();
+    }
+
     Array<CompositorPlanNode<T>> m_nodes;
     Array<IObject*> m_drawEntries;
     Array<CompositorPlanListEntry<T>> m_listEntries;
@@ -166,6 +238,15 @@ private:
     Array<IListOfObjects*> m_lists;
     ObjectChangeSignal* m_signal = nullptr;
     uint64_t m_changeCount = 0;
+    ObjectChangeSignal* m_walkSignal = nullptr;
+    // The plan's passes (never 0 once one began), the walk signal's count
+    // when the current one began, the last pass the next may keep answers
+    // from (0: none) with its count, and whether the current one may.
+    uint32_t m_pass = 0;
+    uint64_t m_walkSeen = 0;
+    uint32_t m_quietPass = 0;
+    uint64_t m_quietCount = 0;
+    bool_t m_keptUsable = 0;
 };
 
 }  // namespace vek

@@ -102,6 +102,7 @@ bool_t CompositorEngine::beginPlannedPass(IElement2D<T>* p_root)
         buildLayoutPlan<T>(p_root);
     }
     m_planWalking = 1;
+    plan.beginWalk(m_keepWalkAnswers);
     return 1;
 }
 
@@ -110,6 +111,7 @@ void CompositorEngine::endPlannedPass()
 {
     m_planWalking = 0;
     CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    plan.endWalk();
     ++plan.m_passes;
     if (plan.m_stale) {
         plan.retire();
@@ -186,6 +188,14 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
         const uint32_t childNode = static_cast<uint32_t>(p_plan.m_nodes.getSize());
         p_plan.m_nodes.pushBack(plannedNodeOf<T>(child));
         p_plan.m_nodes.getData()[childNode].m_parentNode = p_node;
+        // The element raises the plan's walk signal, unless it is another
+        // object's inner part (its wrapper would miss the calls kept).
+        IObject* entry = p_plan.m_drawEntries.getData()[drawBegin + index];
+        IWalkChangeSignalSource* source = child != nullptr ? m_walkSourceCasts.cast(entry) : nullptr;
+        if (source != nullptr && entry->getTopLevelInterface() == entry) {
+            source->addWalkChangeSignal(p_plan.walkSignal());
+            p_plan.m_nodes.getData()[childNode].m_walkSource = source;
+        }
         if (child != nullptr) {
             // A shortcut's target is shown instead of its own children
             // while it can be followed.
@@ -229,15 +239,53 @@ void CompositorEngine::updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, 
         updateShownElements<T>(p_canvasReserved, p_element, p_childRect, p_deviceSize, 0, 0);
         return;
     }
-    IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
-    if (updateShortcutTarget<T>(p_canvasReserved, p_element, target, p_childRect, p_deviceSize, 0, 0)) {
-        return;
+    // Without a departure keyword the element follows no shortcut.
+    CompositorPlanNode<T>& node = plan.m_nodes.getData()[p_node];
+    if (!keepsAnswer<T>(plan, node, node.m_flagsPass) || !node.m_noShortcut) {
+        IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
+        if (updateShortcutTarget<T>(p_canvasReserved, p_element, target, p_childRect, p_deviceSize, 0, 0)) {
+            return;
+        }
+    } else {
+        ++m_keptAnswers;
     }
     const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
     if (order == nullptr) {
         return;
     }
     updatePlannedChildren<T>(p_canvasReserved, p_node, p_element, p_element, order, p_childRect);
+}
+
+template <typename T>
+bool_t CompositorEngine::keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node,
+                                     uint32_t p_askedPass)
+{
+    if (!m_keepWalkAnswers || p_node.m_walkSource == nullptr || !p_plan.holds(p_askedPass)) {
+        return 0;
+    }
+    // Handing state out raises the walk signals: once a quiet spell.
+    if (p_node.m_checkedCount != p_plan.walkSignal()->m_changeCount) {
+        HandedOutWalkState state;
+        p_node.m_handedOut = p_node.m_walkSource->getHandedOutWalkState(&state, 1) != 0;
+        p_node.m_noShortcut = p_node.m_element->getShortcutDepartureTargetParentKeyword().isEmpty() ||
+                              p_node.m_element->getShortcutDepartureTargetName().isEmpty();
+        p_node.m_checkedCount = p_plan.walkSignal()->m_changeCount;
+    }
+    return !p_node.m_handedOut;
+}
+
+template <typename T>
+bool_t CompositorEngine::isPlannedHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
+{
+    CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[p_node];
+    if (keepsAnswer<T>(p_plan, node, node.m_hiddenPass)) {
+        ++m_keptAnswers;
+        node.m_hiddenPass = p_plan.pass();
+        return node.m_hidden;
+    }
+    node.m_hidden = node.m_element->isHidden(0);
+    node.m_hiddenPass = p_plan.pass();
+    return node.m_hidden;
 }
 
 template <typename T>
@@ -265,13 +313,14 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
         }
     }
     const CompositorPlanNode<T>* nodes = plan.m_nodes.getData();
+    const uint32_t drawCount = node.m_drawCount;
     uint32_t childNode = p_node + 1;
-    for (uint32_t index = 0; index < node.m_drawCount; ++index) {
+    for (uint32_t index = 0; index < drawCount; ++index) {
         if (!plan.isUnchanged()) {
             // A planned list changed during the pass: the rest of the order
             // is walked as without a plan.
             plan.m_stale = 1;
-            for (uint32_t rest = index; rest < node.m_drawCount; ++rest) {
+            for (uint32_t rest = index; rest < drawCount; ++rest) {
                 IElement2D<T>* child = castToElement2D<T>(p_order->get(rest));
                 if (child != nullptr && !child->isHidden(0)) {
                     updateElementTransform<T>(p_canvasReserved, child, p_parent, p_childRect, 0, 0);
@@ -281,7 +330,7 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
         }
         prefetchPlannedNode<T>(plan, childNode + kPrefetchNodesAhead);
         IElement2D<T>* child = nodes[childNode].m_element;
-        if (child != nullptr && !child->isHidden(0)) {
+        if (child != nullptr && !isPlannedHidden<T>(plan, childNode)) {
             updateElementTransform<T>(p_canvasReserved, child, p_parent, p_childRect, 0, 0, childNode);
         }
         childNode = nodes[childNode].m_end;
@@ -294,7 +343,8 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     template void CompositorEngine::updatePlannedShown<T>(ICanvasReserved<T>*, IElement2D<T>*, uint32_t,             \
                                                           const Rect<T>&, const RectSize<T>&);                      \
     template void CompositorEngine::updatePlannedChildren<T>(ICanvasReserved<T>*, uint32_t, IElement2D<T>*,          \
-                                                             IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&);
+                                                             IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&); \
+    template bool_t CompositorEngine::keepsAnswer<T>(CompositorLayoutPlan<T>&, CompositorPlanNode<T>&, uint32_t);
 VEK_INSTANTIATE_PLANNED_LAYOUT(float)
 VEK_INSTANTIATE_PLANNED_LAYOUT(double)
 #undef VEK_INSTANTIATE_PLANNED_LAYOUT

@@ -3,7 +3,10 @@
 // between frames (moved, hidden, shown again, removed, re-parented, added,
 // reordered, emptied), give the same records, the same layout state in
 // every element, the same references held on each and the same device
-// calls, frame after frame.
+// calls, frame after frame. Also the planned pass taking its elements'
+// answers from the plan against the planned pass asking them, under
+// changes of what the answers come from (flags, hiding, shortcuts, state
+// handed out and written later).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "vek_common/shapes/vek_i_client_area_element_2d.h"
 #include "vek_common/shapes/vek_i_rect_element_2d.h"
 #include "vek_common/shapes/vek_i_text_element_2d.h"
+#include "vek_common/values/vek_variable_reference.h"
 #include "vek_engine/compositor/vek_compositor_engine.h"
 #include "vek_engine/compositor/vek_test_compositor_setup.h"
 #include "vek_graphics/context/vek_test_recording_graphics_device.h"
@@ -119,7 +123,7 @@ IElement2D<T>* findNamed(IElement2D<T>* p_root, const std::string& p_name)
 // graphics context.
 template <typename T>
 struct PlanSide {
-    explicit PlanSide(bool p_plan)
+    explicit PlanSide(bool p_plan, bool p_keepAnswers = true)
         : m_device(new RecordingGraphicsDevice()), m_context(vek_createObject<IGraphicsContext>())
     {
         m_fixture.m_engine->setViewport(Rect<double>(0, 0, 320, 200));
@@ -130,6 +134,7 @@ struct PlanSide {
         m_engine = dynamic_cast<CompositorEngine*>(m_fixture.m_engine);
         EXPECT_NE(nullptr, m_engine);
         m_engine->m_planLayout = p_plan;
+        m_engine->m_keepWalkAnswers = p_keepAnswers;
     }
     ~PlanSide()
     {
@@ -349,7 +354,168 @@ void expectEveryScene()
     }
 }
 
+// What the changes below keep between them: a state handed out.
+struct HandedOut {
+    bool_t* m_hidden = nullptr;
+    bool_t* m_visible = nullptr;
+    String* m_shortcutName = nullptr;
+    Transform2D<float>* m_floatTransform = nullptr;
+    Transform2D<double>* m_doubleTransform = nullptr;
+};
+
+template <typename T>
+Transform2D<T>*& handedOutTransform(HandedOut& p_handedOut)
+{
+    if constexpr (sizeof(T) == sizeof(float)) {
+        return p_handedOut.m_floatTransform;
+    } else {
+        return p_handedOut.m_doubleTransform;
+    }
+}
+
+template <typename T>
+void* handedOutMember(IElement2D<T>* p_element, const char* p_path)
+{
+    VariableReference* reference = p_element->getVariableReferenceByPath(String(p_path));
+    EXPECT_NE(nullptr, reference);
+    void* member = reference != nullptr ? reference->getValuePointer() : nullptr;
+    delete reference;
+    return member;
+}
+
+template <typename T>
+struct KeptChange {
+    const char* name;
+    std::function<void(PlanSide<T>&, HandedOut&)> apply;
+};
+
+template <typename T>
+std::vector<KeptChange<T>> keptChanges()
+{
+    const auto quiet = [](PlanSide<T>&, HandedOut&) {};
+    const auto on = [](const char* p_name, auto p_change) {
+        return [p_name, p_change](PlanSide<T>& p_side, HandedOut&) { p_change(p_side.named(p_name)); };
+    };
+    return {
+        {"quiet", quiet},
+        {"moved", on("b1", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().x += T(7); })},
+        {"resized", on("a3", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().width += T(4); })},
+        {"anchors changed",
+         on("a1", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().xAnchor = kRight; })},
+        {"hidden", on("a", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        {"quiet", quiet},
+        {"shown again", on("a", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
+        {"invisible", on("c", [](IElement2D<T>* p_element) { p_element->setVisible(0); })},
+        {"disabled", on("b", [](IElement2D<T>* p_element) { p_element->setEnabled(0); })},
+        {"without collision", on("a2", [](IElement2D<T>* p_element) { p_element->setCollision(0); })},
+        {"looping", on("a", [](IElement2D<T>* p_element) { p_element->setHLoop(1); p_element->setVLoop(1); })},
+        {"hiding applied",
+         on("c", [](IElement2D<T>* p_element) { p_element->getElementReserved()->setHiddenApplied(1); })},
+        {"quiet", quiet},
+        {"hiding lifted",
+         on("c", [](IElement2D<T>* p_element) { p_element->getElementReserved()->setHiddenApplied(0); })},
+        {"effective flag set from outside",
+         on("a1", [](IElement2D<T>* p_element) { p_element->getElementReserved()->setEffectivelyEnabled(0); })},
+        {"shortcut set",
+         on("c1",
+            [](IElement2D<T>* p_element) { p_element->setShortcutDeparture(String("top"), String("target"), 0); })},
+        {"quiet", quiet},
+        {"shortcut cleared",
+         on("c1", [](IElement2D<T>* p_element) { p_element->setShortcutDeparture(String("top"), String(), 0); })},
+        {"clipping on", on("b", [](IElement2D<T>* p_element) { p_element->setClipContent(1); })},
+        {"clipping off", on("b", [](IElement2D<T>* p_element) { p_element->setClipContent(0); })},
+        {"hidden flag handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_hidden = static_cast<bool_t*>(handedOutMember<T>(p_side.named("c3"), "hidden"));
+         }},
+        {"quiet", quiet},
+        {"hidden flag written later", [](PlanSide<T>&, HandedOut& p_out) { *p_out.m_hidden = 1; }},
+        {"quiet", quiet},
+        {"hidden flag written back", [](PlanSide<T>&, HandedOut& p_out) { *p_out.m_hidden = 0; }},
+        // The parent's flags change during the pass: its children's kept
+        // flags no longer hold.
+        {"parent's visible flag handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_visible = static_cast<bool_t*>(handedOutMember<T>(p_side.named("b"), "visible"));
+         }},
+        {"quiet", quiet},
+        {"parent's visible flag written later", [](PlanSide<T>&, HandedOut& p_out) { *p_out.m_visible = 0; }},
+        {"quiet", quiet},
+        {"shortcut name handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_shortcutName =
+                 static_cast<String*>(handedOutMember<T>(p_side.named("c1"), "shortcutDepartureTargetName"));
+         }},
+        {"quiet", quiet},
+        {"shortcut name written later",
+         [](PlanSide<T>&, HandedOut& p_out) { *p_out.m_shortcutName = String("target"); }},
+        {"quiet", quiet},
+        {"transform handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             handedOutTransform<T>(p_out) = &p_side.named("a2")->getMutableTransform();
+         }},
+        {"quiet", quiet},
+        {"transform written later",
+         [](PlanSide<T>&, HandedOut& p_out) { handedOutTransform<T>(p_out)->rotation = T(0.25); }},
+        {"removed",
+         [](PlanSide<T>& p_side, HandedOut&) { EXPECT_TRUE(p_side.named("b")->remove(p_side.named("b2"))); }},
+        {"re-parented",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             IElement2D<T>* moved = p_side.named("c3");
+             moved->addRef();
+             EXPECT_TRUE(p_side.named("c")->remove(moved));
+             EXPECT_TRUE(p_side.named("a")->pushBack(moved));
+             moved->release();
+         }},
+        {"quiet", quiet},
+    };
+}
+
+// Three engines: without a plan, with one whose pass asks the elements,
+// and with one whose pass keeps their answers. Each change is followed by
+// three frames: the first asks, the second walks quiet, the third may
+// keep what the second was told.
+template <typename T>
+void expectKeptAnswersAlike()
+{
+    PlanSide<T> without(false);
+    PlanSide<T> asking(true, false);
+    PlanSide<T> keeping(true, true);
+    PlanSide<T>* sides[] = {&without, &asking, &keeping};
+    HandedOut handedOut[3];
+    for (PlanSide<T>* side : sides) {
+        addCommonElements<T>(side->m_fixture);
+        addShownTrees<T>(side->m_fixture);
+    }
+    uint64_t keptBefore = 0;
+    for (const KeptChange<T>& change : keptChanges<T>()) {
+        SCOPED_TRACE(change.name);
+        for (size_t index = 0; index < 3; ++index) {
+            change.apply(*sides[index], handedOut[index]);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            const std::vector<std::string> expected = without.frame();
+            expectSameFrame(expected, asking.frame());
+            expectSameFrame(expected, keeping.frame());
+        }
+        if (std::string(change.name) == "quiet") {
+            EXPECT_LT(keptBefore, keeping.m_engine->m_keptAnswers);
+        }
+        keptBefore = keeping.m_engine->m_keptAnswers;
+    }
+    EXPECT_EQ(0u, asking.m_engine->m_keptAnswers);
+    EXPECT_EQ(0u, without.m_engine->m_keptAnswers);
+}
+
 }  // namespace
+
+TEST(CompositorLayoutPlanTest, KeptAnswersLayOutAsTheElementsAnswer)
+{
+    EngineSetup setup;
+    expectKeptAnswersAlike<float>();
+    expectKeptAnswersAlike<double>();
+}
 
 TEST(CompositorLayoutPlanTest, FloatCanvasesLayOutAlikeWithAndWithoutThePlan)
 {
