@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_w_element_2d.h"
 #include "vek_common/shapes/vek_i_client_area_element_2d.h"
 #include "vek_common/shapes/vek_i_rect_element_2d.h"
 #include "vek_common/shapes/vek_i_text_element_2d.h"
@@ -508,6 +509,58 @@ void expectKeptAnswersAlike()
     EXPECT_EQ(0u, without.m_engine->m_keptAnswers);
 }
 
+// A wrapper counting the calls of what the pass may keep.
+template <typename T>
+class CountingElement2D : public WElement2D<T> {
+public:
+    CountingElement2D() { this->initObjectInterface(); }
+    bool_t isHidden(bool_t p_raw) override
+    {
+        ++m_calls;
+        return WElement2D<T>::isHidden(p_raw);
+    }
+    bool_t isVisible(bool_t p_raw) override
+    {
+        ++m_calls;
+        return WElement2D<T>::isVisible(p_raw);
+    }
+    IElement* findByShortcut() const override
+    {
+        ++m_calls;
+        return WElement2D<T>::findByShortcut();
+    }
+    mutable uint64_t m_calls = 0;
+};
+
+// A wrapped element (with a child) in the tree: the wrapper sees every call
+// of the asking pass in quiet frames too, while the others' answers are kept.
+template <typename T>
+void expectWrapperSeesEveryCall()
+{
+    PlanSide<T> asking(true, false);
+    PlanSide<T> keeping(true, true);
+    CountingElement2D<T>* wrappers[2] = {};
+    PlanSide<T>* sides[] = {&asking, &keeping};
+    for (size_t index = 0; index < 2; ++index) {
+        addCommonElements<T>(sides[index]->m_fixture);
+        wrappers[index] = new CountingElement2D<T>();
+        wrappers[index]->setName(String("wrapped"));
+        ExtRect<T> boundary;
+        static_cast<Rect<T>&>(boundary) = Rect<T>(4, 4, 20, 20);
+        wrappers[index]->setBoundary(boundary);
+        EXPECT_TRUE(sides[index]->named("a")->pushBack(wrappers[index]));
+        wrappers[index]->release();
+        sides[index]->m_fixture.addBox(wrappers[index], "inside", Rect<T>(1, 1, 5, 5));
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        expectSameFrame(asking.frame(), keeping.frame());
+        EXPECT_EQ(wrappers[0]->m_calls, wrappers[1]->m_calls);
+    }
+    EXPECT_LT(0u, wrappers[1]->m_calls);
+    EXPECT_LT(0u, keeping.m_engine->m_keptAnswers);
+}
+
 }  // namespace
 
 TEST(CompositorLayoutPlanTest, KeptAnswersLayOutAsTheElementsAnswer)
@@ -515,6 +568,13 @@ TEST(CompositorLayoutPlanTest, KeptAnswersLayOutAsTheElementsAnswer)
     EngineSetup setup;
     expectKeptAnswersAlike<float>();
     expectKeptAnswersAlike<double>();
+}
+
+TEST(CompositorLayoutPlanTest, AWrappedElementIsAskedEveryFrame)
+{
+    EngineSetup setup;
+    expectWrapperSeesEveryCall<float>();
+    expectWrapperSeesEveryCall<double>();
 }
 
 TEST(CompositorLayoutPlanTest, FloatCanvasesLayOutAlikeWithAndWithoutThePlan)
