@@ -68,6 +68,7 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_shadowMapSize(0),
       m_checksStale(false),
       m_polledRaised(false),
+      m_uncapturedPass(false),
       m_redoFrame(1),
       m_redoneRecords(0),
       m_captures(0),
@@ -146,6 +147,7 @@ void FlatDrawRecords3D::clear()
     m_pausedFrames = 0;
     m_pauseLength = kPausedFrames;
     m_lastCaptureUsed = true;
+    m_uncapturedPass = false;
     m_checkedData = nullptr;
 }
 
@@ -153,6 +155,7 @@ bool FlatDrawRecords3D::startsCapture()
 {
     if (m_pausedFrames != 0) {
         --m_pausedFrames;
+        m_uncapturedPass = true;
         return false;
     }
     if (!m_lastCaptureUsed && ++m_unusedCaptures >= kUnusedCapturesBeforePause) {
@@ -160,6 +163,7 @@ bool FlatDrawRecords3D::startsCapture()
         m_pausedFrames = m_pauseLength;
         m_pauseLength = m_pauseLength < kLongestPause ? m_pauseLength * 2 : kLongestPause;
         m_lastCaptureUsed = true;
+        m_uncapturedPass = true;
         return false;
     }
     m_lastCaptureUsed = false;
@@ -343,14 +347,20 @@ void FlatDrawRecords3D::addChecks(const FlatRecordChecks3D& p_checks)
     }
 }
 
-void FlatDrawRecords3D::rebuildChecks()
+void FlatDrawRecords3D::rebuildChecks(const Array<uint32_t>* p_skipped)
 {
     m_uniforms.clear();
     m_materials.clear();
     m_materialSet.clear();
     m_textures.clear();
     m_textureSet.clear();
+    const size_t skippedCount = p_skipped != nullptr ? p_skipped->getSize() : 0;
+    size_t nextSkipped = 0;
     for (size_t index = 0; index < m_records.getSize(); ++index) {
+        if (nextSkipped < skippedCount && p_skipped->m_data[nextSkipped] == index) {
+            ++nextSkipped;
+            continue;
+        }
         if (m_records.m_data[index].m_flat != 0) {
             addChecks(m_checks.m_data[index]);
         }
@@ -412,6 +422,7 @@ void FlatDrawRecords3D::endCapture(IGraphicsContext* p_context, const void* p_ha
         own.m_seen = own.m_signal->m_changeCount;
     }
     m_capturing = false;
+    m_uncapturedPass = false;
     m_current = true;
     m_context = p_context;
     m_handler = p_handler;
@@ -522,12 +533,19 @@ bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>
     if (!m_current) {
         return false;
     }
-    // A raised attribute may have let go of what the polls read: the frame
-    // goes through the elements before anything is polled.
+    // A raised attribute may have let go of what the polls read: the polls
+    // read the other records' objects only, those records redone through
+    // their elements. After a pass that captured nothing, every attribute
+    // drawn has raised: the frame goes through the elements.
     if (m_signal->m_changeCount != m_seenCount) {
         findChanged();
         if (m_polledRaised) {
-            return false;
+            if (m_uncapturedPass) {
+                m_changed.clear();
+                return false;
+            }
+            rebuildChecks(&m_changed);
+            m_checksStale = true;
         }
     }
     if (!matchesRecords(p_records, p_context, p_handler, p_shadowMapSize)) {
@@ -552,11 +570,7 @@ void FlatDrawRecords3D::findChanged()
         if (signals[slot].m_signal->m_changeCount == signals[slot].m_seen) {
             continue;
         }
-        if (m_watched.m_data[slot].m_ownsPolled != 0) {
-            m_polledRaised = true;
-            m_changed.clear();
-            return;
-        }
+        m_polledRaised = m_polledRaised || m_watched.m_data[slot].m_ownsPolled != 0;
         const uint32_t record = m_watched.m_data[slot].m_record;
         if (record < count) {
             m_changed.pushBack(record);

@@ -150,8 +150,9 @@ public:
     void refuseRecord() { m_recordRefused = true; }
     bool isCapturing() const { return m_capturing; }
     // Watches p_object for the record; refuses the record when the object
-    // is null, raises no signals or is wrapped. A raise of an object that
-    // holds what the frames poll sends the frame through the elements.
+    // is null, raises no signals or is wrapped. After a raise of an object
+    // that holds what the frames poll, the frame polls the other records'
+    // objects only.
     void watch(IObject* p_object, bool p_ownsPolled = false);
     void addDraw(const FlatDraw3D& p_draw) { m_pendingDraws.pushBack(p_draw); }
     // Polled every frame: changed uniforms send the frame through the elements.
@@ -259,8 +260,9 @@ private:
     // The records watching objects that raised their signals, in order.
     void findChanged();
     bool sameWatches(const FlatRecordChecks3D& p_checks) const;
-    // The polled lists of every flat record again, as a capture builds them.
-    void rebuildChecks();
+    // The polled lists of every flat record again, as a capture builds them,
+    // but for the p_skipped records (in order).
+    void rebuildChecks(const Array<uint32_t>* p_skipped = nullptr);
     void addChecks(const FlatRecordChecks3D& p_checks);
     void compact();
     bool hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*>& p_entry) const;
@@ -317,6 +319,9 @@ private:
     bool m_checksStale;
     // Set by findChanged: an object holding polled state raised.
     bool m_polledRaised;
+    // A pass through the elements that captured nothing since the last
+    // capture (its raises never taken as seen).
+    bool m_uncapturedPass;
     ObjectCasts<IChangeSignalSource> m_sourceCasts;
     // The records to redo this frame, those redone and their objects.
     Array<uint32_t> m_changed;

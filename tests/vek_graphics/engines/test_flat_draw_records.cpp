@@ -471,10 +471,11 @@ protected:
     ManyFlatDrawRecordsTest() : FlatDrawRecordsTest(kManyMeshes) {}
 };
 
-// A change of one element or slice redoes only the records watching it,
-// at their place among the flat ones; a change of an attribute (which may
-// let go of the uniforms and device material the frames poll) and every
-// other change still go through the elements.
+// A change of one element, slice or attribute redoes only the records
+// watching it, at their place among the flat ones (an attribute may let go
+// of the uniforms, device material or textures the frames poll: the polls
+// read the other records' objects); every other change still goes through
+// the elements.
 TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
 {
     const std::vector<Step> steps = {
@@ -482,7 +483,7 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
         {"one hull reshaped", false, false,
          [](World& p_world) { handOutStage(p_world, p_world.m_meshes[7], 0.5f); }, 1},
         {"one material changed", false, false,
-         [](World& p_world) { setMaterial(p_world.m_attributes[9], p_world.m_materials[0]->getGUID()); }},
+         [](World& p_world) { setMaterial(p_world.m_attributes[9], p_world.m_materials[0]->getGUID()); }, 1},
         {"one attribute replaced", false, false,
          [](World& p_world) { p_world.m_meshes[10]->setGraphicsAttribute(0, p_world.m_attributes[9]); }, 1},
         {"one light changed", true, false,
@@ -517,15 +518,70 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
         {"attribute shared", false, false,
          [](World& p_world) { p_world.m_meshes[5]->setGraphicsAttribute(0, p_world.m_attributes[8]); }, 1},
         {"shared attribute changed", false, false,
-         [](World& p_world) { setMaterial(p_world.m_attributes[8], p_world.m_materials[1]->getGUID()); }},
+         [](World& p_world) { setMaterial(p_world.m_attributes[8], p_world.m_materials[1]->getGUID()); }, 2},
+        {"a colour added to a shared attribute", false, false,
+         [](World& p_world) {
+             p_world.m_attributes[8]->insertMaterialUniform(
+                 0, vek_createVariableValueColorRGBAFloat(String("tint"), ColorRGBA<float>(1.0f, 0.5f, 0.25f, 1.0f)));
+         },
+         2},
+        {"the shared colour set", false, false,
+         [](World& p_world) {
+             p_world.m_attributes[8]->getMaterialUniform(0)->setValueColorRGBAFloat(
+                 ColorRGBA<float>(0.0f, 0.5f, 1.0f, 0.5f));
+         },
+         2},
+        {"one colour added", false, false,
+         [](World& p_world) {
+             p_world.m_attributes[6]->insertMaterialUniform(
+                 0, vek_createVariableValueColorRGBAFloat(String("tint"), ColorRGBA<float>(0.2f, 0.4f, 0.6f, 1.0f)));
+         },
+         1},
+        {"one colour set", false, false,
+         [](World& p_world) {
+             p_world.m_attributes[6]->getMaterialUniform(0)->setValueColorRGBAFloat(
+                 ColorRGBA<float>(0.9f, 0.1f, 0.1f, 1.0f));
+         },
+         1},
+        {"colours set and a material changed, two attributes", false, false,
+         [](World& p_world) {
+             p_world.m_attributes[6]->getMaterialUniform(0)->setValueColorRGBAFloat(
+                 ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1.0f));
+             p_world.m_attributes[2]->getMaterialUniform(0)->setValueFloat(3.0f);
+             setMaterial(p_world.m_attributes[18], p_world.m_materials[1]->getGUID());
+         },
+         3},
+        {"uniforms let go, then changed by their last holder", false, false,
+         [](World& p_world) {
+             IUniformBuffer* uniforms = p_world.m_attributes[6]->getMutableMaterialUniforms(1);
+             p_world.m_attributes[6]->clearMaterialUniforms();
+             uniforms->setChanged(1);
+             uniforms->release();
+         },
+         1},
+        {"a slot texture set", false, false,
+         [](World& p_world) {
+             ObjectGUIDReference texture;
+             texture.setGUID(p_world.m_textures[0]->getGUID());
+             p_world.m_attributes[4]->setTextureSlot(0, texture);
+         },
+         1},
+        {"the slot texture changed", false, false, [](World& p_world) { p_world.m_textures[0]->setChanged(1); }},
+        {"the slot textures let go", false, false,
+         [](World& p_world) { p_world.m_attributes[4]->clearTextureSlots(); }, 1},
+        {"a device material let go", false, false,
+         [](World& p_world) { p_world.m_attributes[11]->setDeviceMaterial(nullptr); }, 1},
+        {"the uniforms of a shared attribute let go", false, false,
+         [](World& p_world) { p_world.m_attributes[8]->clearMaterialUniforms(); }, 2},
         {"slices handed out unchanged", false, false,
          [](World& p_world) { handOutStage(p_world, p_world.m_meshes[14], 0.0f); }, 1},
         {"material not found", false, false,
-         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_textures[0]->getGUID()); }},
+         [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_textures[0]->getGUID()); }, 1},
         {"material found again", false, false,
          [](World& p_world) { setMaterial(p_world.m_attributes[15], p_world.m_materials[1]->getGUID()); }},
         {"texture changed", false, false, [](World& p_world) { p_world.m_textures[1]->setChanged(1); }},
-        {"uniforms let go", false, false, [](World& p_world) { p_world.m_attributes[2]->clearMaterialUniforms(); }},
+        {"uniforms let go", false, false, [](World& p_world) { p_world.m_attributes[2]->clearMaterialUniforms(); },
+         1},
         {"re-parented", false, false,
          [](World& p_world) {
              IMeshElement3D<float>* mesh = p_world.m_meshes[13];
