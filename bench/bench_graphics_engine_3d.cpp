@@ -37,6 +37,8 @@
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/scenes/vek_i_light_volume_scene_environment_part_3d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_common/values/vek_typed_value_creation.h"
+#include "vek_common/values/vek_variable_value.h"
 #include "vek_engine/vek_engine_initialize.h"
 #include "vek_graphics/context/vek_test_recording_graphics_device.h"
 #include "vek_graphics/engines/vek_graphics_engine_3d.h"
@@ -244,6 +246,20 @@ public:
     IGraphicsEngine3D* m_engine;
 };
 
+// The first mesh element of the level's records, or null.
+IMeshElement3D<float>* firstMesh(BenchLevel& p_level)
+{
+    const UnfoldedScene3DData<float>& data = p_level.m_scene->getScene3DReserved()->getUnfoldedData();
+    for (size_t index = 0; index < data.m_elements.getSize(); ++index) {
+        IMeshElement3D<float>* mesh = dynamic_cast<IMeshElement3D<float>*>(
+            const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData()[index].m_element);
+        if (mesh != nullptr) {
+            return mesh;
+        }
+    }
+    return nullptr;
+}
+
 // Argument: the mesh elements.
 void BM_RenderSceneLayer(benchmark::State& p_state)
 {
@@ -270,12 +286,7 @@ void BM_RenderSceneLayerStageHandedOut(benchmark::State& p_state)
         p_state.SkipWithError("the engine drew no layer");
         return;
     }
-    const UnfoldedScene3DData<float>& data = level.m_scene->getScene3DReserved()->getUnfoldedData();
-    IMeshElement3D<float>* stage = nullptr;
-    for (size_t index = 0; index < data.m_elements.getSize() && stage == nullptr; ++index) {
-        stage = dynamic_cast<IMeshElement3D<float>*>(
-            const_cast<Array<UnfoldedElement3DMetadata<float>>&>(data.m_elements).getData()[index].m_element);
-    }
+    IMeshElement3D<float>* stage = firstMesh(level);
     if (stage == nullptr) {
         p_state.SkipWithError("no mesh element");
         return;
@@ -289,6 +300,39 @@ void BM_RenderSceneLayerStageHandedOut(benchmark::State& p_state)
     p_state.SetItemsProcessed(p_state.iterations() * level.m_meshes);
 }
 BENCHMARK(BM_RenderSceneLayerStageHandedOut)
+    ->Arg(kMeshes / 4)
+    ->Arg(kMeshes)
+    ->Arg(kMeshes * 4)
+    ->Unit(benchmark::kMicrosecond);
+
+// As BM_RenderSceneLayer, with a colour uniform of the first mesh's
+// attribute set before every frame (as a flashing enemy's is).
+void BM_RenderSceneLayerColourSet(benchmark::State& p_state)
+{
+    BenchLevel level(static_cast<int>(p_state.range(0)));
+    IMeshElement3D<float>* mesh = firstMesh(level);
+    IMaterialGraphicsAttribute* attribute =
+        mesh != nullptr ? dynamic_cast<IMaterialGraphicsAttribute*>(mesh->getGraphicsAttribute(0)) : nullptr;
+    if (attribute == nullptr) {
+        p_state.SkipWithError("no mesh attribute");
+        return;
+    }
+    attribute->insertMaterialUniform(
+        0, vek_createVariableValueColorRGBAFloat(String("tint"), ColorRGBA<float>(1.0f, 1.0f, 1.0f, 1.0f)));
+    if (!level.frame(0) || !level.frame(1)) {
+        p_state.SkipWithError("the engine drew no layer");
+        return;
+    }
+    int64_t time = 2;
+    float shade = 0.0f;
+    for (auto _ : p_state) {
+        shade = shade < 1.0f ? shade + 1.0f / 64.0f : 0.0f;
+        attribute->getMaterialUniform(0)->setValueColorRGBAFloat(ColorRGBA<float>(shade, 0.25f, 0.5f, 1.0f));
+        benchmark::DoNotOptimize(level.frame(time++));
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * level.m_meshes);
+}
+BENCHMARK(BM_RenderSceneLayerColourSet)
     ->Arg(kMeshes / 4)
     ->Arg(kMeshes)
     ->Arg(kMeshes * 4)

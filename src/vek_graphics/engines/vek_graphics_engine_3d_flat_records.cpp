@@ -69,6 +69,7 @@ FlatDrawRecords3D::FlatDrawRecords3D()
       m_checksStale(false),
       m_polledRaised(false),
       m_uncapturedPass(false),
+      m_checksSkipped(false),
       m_redoFrame(1),
       m_redoneRecords(0),
       m_captures(0),
@@ -129,6 +130,10 @@ void FlatDrawRecords3D::clearFrame()
     m_textures.clear();
     m_textureSet.clear();
     m_checksStale = false;
+    m_checksSkipped = false;
+    m_keptUniforms.clear();
+    m_keptMaterials.clear();
+    m_keptTextures.clear();
     m_changed.clear();
     m_current = false;
     m_lightsCurrent = false;
@@ -349,6 +354,7 @@ void FlatDrawRecords3D::addChecks(const FlatRecordChecks3D& p_checks)
 
 void FlatDrawRecords3D::rebuildChecks(const Array<uint32_t>* p_skipped)
 {
+    m_checksSkipped = false;
     m_uniforms.clear();
     m_materials.clear();
     m_materialSet.clear();
@@ -366,6 +372,127 @@ void FlatDrawRecords3D::rebuildChecks(const Array<uint32_t>* p_skipped)
         }
     }
     m_checksStale = false;
+}
+
+namespace {
+
+template <typename T>
+bool containsItem(const Array<T>& p_items, const T& p_item)
+{
+    for (size_t index = 0; index < p_items.getSize(); ++index) {
+        if (sameItem(p_items.m_data[index], p_item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// p_items without its entries in p_skipped.
+template <typename T>
+void keepUnskipped(Array<T>& p_items, Array<T>& p_kept, const Array<T>& p_skipped)
+{
+    p_kept.swap(p_items);
+    p_items.clear();
+    for (size_t index = 0; index < p_kept.getSize(); ++index) {
+        if (p_skipped.isEmpty() || !containsItem(p_skipped, p_kept.m_data[index])) {
+            p_items.pushBack(p_kept.m_data[index]);
+        }
+    }
+}
+
+// Takes out of p_skipped the items of p_range that are in it.
+template <typename T>
+void keepPolled(const FlatRecordItems3D<T>& p_items, const FlatRange3D& p_range, Array<T>& p_skipped)
+{
+    for (uint32_t k = 0; k < p_range.m_count && !p_skipped.isEmpty(); ++k) {
+        const T& item = p_items.m_items.m_data[p_range.m_first + k];
+        for (size_t index = 0; index < p_skipped.getSize(); ++index) {
+            if (sameItem(p_skipped.m_data[index], item)) {
+                p_skipped.m_data[index] = p_skipped.m_data[p_skipped.getSize() - 1];
+                p_skipped.popBack();
+                break;
+            }
+        }
+    }
+}
+
+template <typename T>
+void addItems(const FlatRecordItems3D<T>& p_items, const FlatRange3D& p_range, Array<T>& p_to)
+{
+    for (uint32_t k = 0; k < p_range.m_count; ++k) {
+        const T& item = p_items.m_items.m_data[p_range.m_first + k];
+        if (!containsItem(p_to, item)) {
+            p_to.pushBack(item);
+        }
+    }
+}
+
+}  // namespace
+
+// The objects only the skipped records poll are found by comparing with
+// every other flat record's; past m_mostSkippedItems the lists are built
+// again without the skipped records.
+void FlatDrawRecords3D::skipChecks(const Array<uint32_t>& p_skipped)
+{
+    m_skippedUniforms.clear();
+    m_skippedMaterials.clear();
+    m_skippedTextures.clear();
+    for (size_t index = 0; index < p_skipped.getSize(); ++index) {
+        const uint32_t record = p_skipped.m_data[index];
+        if (m_records.m_data[record].m_flat == 0) {
+            continue;
+        }
+        const FlatRecordChecks3D& checks = m_checks.m_data[record];
+        if (m_skippedUniforms.getSize() + m_skippedMaterials.getSize() + m_skippedTextures.getSize() +
+                checks.m_uniforms.m_count + checks.m_materials.m_count + checks.m_textures.m_count >
+            m_mostSkippedItems) {
+            rebuildChecks(&p_skipped);
+            m_checksStale = true;
+            return;
+        }
+        addItems(m_recordUniforms, checks.m_uniforms, m_skippedUniforms);
+        addItems(m_recordMaterials, checks.m_materials, m_skippedMaterials);
+        addItems(m_recordTextures, checks.m_textures, m_skippedTextures);
+    }
+    // What another flat record polls stays polled.
+    size_t nextSkipped = 0;
+    for (size_t index = 0; index < m_records.getSize(); ++index) {
+        if (m_skippedUniforms.isEmpty() && m_skippedMaterials.isEmpty() && m_skippedTextures.isEmpty()) {
+            return;
+        }
+        if (nextSkipped < p_skipped.getSize() && p_skipped.m_data[nextSkipped] == index) {
+            ++nextSkipped;
+            continue;
+        }
+        if (m_records.m_data[index].m_flat == 0) {
+            continue;
+        }
+        const FlatRecordChecks3D& checks = m_checks.m_data[index];
+        keepPolled(m_recordUniforms, checks.m_uniforms, m_skippedUniforms);
+        keepPolled(m_recordMaterials, checks.m_materials, m_skippedMaterials);
+        keepPolled(m_recordTextures, checks.m_textures, m_skippedTextures);
+    }
+    if (m_skippedUniforms.isEmpty() && m_skippedMaterials.isEmpty() && m_skippedTextures.isEmpty()) {
+        return;
+    }
+    keepUnskipped(m_uniforms, m_keptUniforms, m_skippedUniforms);
+    keepUnskipped(m_materials, m_keptMaterials, m_skippedMaterials);
+    keepUnskipped(m_textures, m_keptTextures, m_skippedTextures);
+    m_checksSkipped = true;
+}
+
+void FlatDrawRecords3D::restoreChecks()
+{
+    if (!m_checksSkipped) {
+        return;
+    }
+    m_uniforms.swap(m_keptUniforms);
+    m_materials.swap(m_keptMaterials);
+    m_textures.swap(m_keptTextures);
+    m_keptUniforms.clear();
+    m_keptMaterials.clear();
+    m_keptTextures.clear();
+    m_checksSkipped = false;
 }
 
 void FlatDrawRecords3D::endRecord()
@@ -530,6 +657,7 @@ bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>
                                    IGraphicsContext* p_context, const void* p_handler, uint32_t p_shadowMapSize)
 {
     m_changed.clear();
+    restoreChecks();
     if (!m_current) {
         return false;
     }
@@ -544,8 +672,7 @@ bool FlatDrawRecords3D::isDrawable(const Array<UnfoldedElement3DMetadata<float>>
                 m_changed.clear();
                 return false;
             }
-            rebuildChecks(&m_changed);
-            m_checksStale = true;
+            skipChecks(m_changed);
         }
     }
     if (!matchesRecords(p_records, p_context, p_handler, p_shadowMapSize)) {
@@ -672,6 +799,8 @@ void FlatDrawRecords3D::endRedoFrame()
     // The polled lists first: the uniforms of an object given up go with it.
     if (m_checksStale) {
         rebuildChecks();
+    } else {
+        restoreChecks();
     }
     uint64_t raised = 0;
     for (size_t index = 0; index < m_redoneWatched.getSize(); ++index) {

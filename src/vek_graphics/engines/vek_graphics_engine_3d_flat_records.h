@@ -242,6 +242,10 @@ public:
     const Array<FlatDraw3D>& getDraws() const { return m_draws.m_items; }
     const Array<Pair<IDeviceMaterial*, IMaterial*>>& getMaterials() const { return m_materials; }
     const Array<IObject*>& getTextures() const { return m_textures; }
+    // Past this many objects of the records skipped, the polled lists are
+    // built again without them (the tests lower it).
+    static constexpr size_t kMostSkippedItems = 64;
+    void setMostSkippedItems(size_t p_items) { m_mostSkippedItems = p_items; }
     // Records redone and captures made so far (for the tests).
     uint64_t getRedoneRecords() const { return m_redoneRecords; }
     uint64_t getCaptures() const { return m_captures; }
@@ -263,6 +267,12 @@ private:
     // The polled lists of every flat record again, as a capture builds them,
     // but for the p_skipped records (in order).
     void rebuildChecks(const Array<uint32_t>* p_skipped = nullptr);
+    // The polled lists without the objects that the p_skipped records (in
+    // order) alone poll, the whole lists kept aside; restoreChecks takes
+    // them back.
+    void skipChecks(const Array<uint32_t>& p_skipped);
+    void restoreChecks();
+    size_t m_mostSkippedItems = kMostSkippedItems;
     void addChecks(const FlatRecordChecks3D& p_checks);
     void compact();
     bool hasMaterialEntry(const Pair<IDeviceMaterial*, IMaterial*>& p_entry) const;
@@ -322,6 +332,15 @@ private:
     // A pass through the elements that captured nothing since the last
     // capture (its raises never taken as seen).
     bool m_uncapturedPass;
+    // The polled lists are without the skipped records' objects; the whole
+    // lists are kept in m_kept*.
+    bool m_checksSkipped;
+    Array<IUniformBuffer*> m_keptUniforms;
+    Array<Pair<IDeviceMaterial*, IMaterial*>> m_keptMaterials;
+    Array<IObject*> m_keptTextures;
+    Array<IUniformBuffer*> m_skippedUniforms;
+    Array<Pair<IDeviceMaterial*, IMaterial*>> m_skippedMaterials;
+    Array<IObject*> m_skippedTextures;
     ObjectCasts<IChangeSignalSource> m_sourceCasts;
     // The records to redo this frame, those redone and their objects.
     Array<uint32_t> m_changed;

@@ -551,6 +551,12 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
              setMaterial(p_world.m_attributes[18], p_world.m_materials[1]->getGUID());
          },
          3},
+        {"one colour set, a texture of its material changed", false, false,
+         [](World& p_world) {
+             p_world.m_attributes[6]->getMaterialUniform(0)->setValueColorRGBAFloat(
+                 ColorRGBA<float>(0.3f, 0.3f, 0.3f, 1.0f));
+             p_world.m_textures[1]->setChanged(1);
+         }},
         {"uniforms let go, then changed by their last holder", false, false,
          [](World& p_world) {
              IUniformBuffer* uniforms = p_world.m_attributes[6]->getMutableMaterialUniforms(1);
@@ -601,6 +607,64 @@ TEST_F(ManyFlatDrawRecordsTest, ChangesRedoOnlyTheirRecords)
         step(change);
         if (!change.m_flat) {
             step({change.m_name, change.m_statuses, change.m_redone >= 0, [](World&) {}, 0});
+        }
+    }
+}
+
+// Attribute changes with the polled lists filtered and built again: the
+// same calls, the same records redone.
+TEST_F(ManyFlatDrawRecordsTest, AttributeChangesPollTheOtherRecordsEitherWay)
+{
+    for (size_t mostSkipped : {size_t(FlatDrawRecords3D::kMostSkippedItems), size_t(0)}) {
+        SCOPED_TRACE(mostSkipped);
+        m_flat.engine().m_flatRecords.setMostSkippedItems(mostSkipped);
+        const float shade = mostSkipped == 0 ? 0.75f : 0.25f;
+        const std::vector<Step> steps = {
+            {"first frame", false, false, [](World&) {}},
+            {"attribute shared", false, false,
+             [](World& p_world) { p_world.m_meshes[5]->setGraphicsAttribute(0, p_world.m_attributes[8]); }, 1},
+            {"a colour added to the shared attribute", false, false,
+             [shade](World& p_world) {
+                 p_world.m_attributes[8]->insertMaterialUniform(
+                     0, vek_createVariableValueColorRGBAFloat(String("tint"), ColorRGBA<float>(shade, 0.5f, 1.0f, 1.0f)));
+             },
+             2},
+            {"its material changed", false, false,
+             [](World& p_world) { setMaterial(p_world.m_attributes[8], p_world.m_materials[0]->getGUID()); }, 2},
+            {"a colour set, a texture of its material changed", false, false,
+             [shade](World& p_world) {
+                 p_world.m_attributes[8]->getMaterialUniform(0)->setValueColorRGBAFloat(
+                     ColorRGBA<float>(shade, shade, 0.0f, 1.0f));
+                 p_world.m_textures[0]->setChanged(1);
+             }},
+            {"its uniforms let go, then changed by their last holder", false, false,
+             [](World& p_world) {
+                 IUniformBuffer* uniforms = p_world.m_attributes[8]->getMutableMaterialUniforms(1);
+                 p_world.m_attributes[8]->clearMaterialUniforms();
+                 uniforms->setChanged(1);
+                 uniforms->release();
+             },
+             2},
+            {"a slot texture set", false, false,
+             [](World& p_world) {
+                 ObjectGUIDReference texture;
+                 texture.setGUID(p_world.m_textures[1]->getGUID());
+                 p_world.m_attributes[4]->setTextureSlot(0, texture);
+             },
+             1},
+            {"the attribute unshared", false, false,
+             [](World& p_world) {
+                 IMeshGraphicsAttribute* attribute = World::newAttribute(p_world.m_materials[1]);
+                 p_world.m_meshes[5]->setGraphicsAttribute(0, attribute);
+                 attribute->release();
+             },
+             1},
+        };
+        for (const Step& change : steps) {
+            step(change);
+            if (!change.m_flat) {
+                step({change.m_name, change.m_statuses, change.m_redone >= 0, [](World&) {}, 0});
+            }
         }
     }
 }
