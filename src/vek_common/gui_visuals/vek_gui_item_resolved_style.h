@@ -43,6 +43,11 @@ public:
     // As update, for the state's style already resolved; its colours are
     // made literal in place.
     uint32_t updateResolved(GuiItemStyle& p_resolved, const String& p_text, const GuiTheme* p_theme);
+    // As updateResolved for the style p_resolved with the font p_font (its
+    // own font is not read), compared field by field with the stored one;
+    // the font and the text are copied only when a change bit is set.
+    uint32_t updateInPlace(GuiItemStyle& p_resolved, const FontDescription& p_font, const String& p_text,
+                           const GuiTheme* p_theme);
 
     // Measures the text in the style's font at p_scale (display pixels per
     // unit) and keeps the result in units; reuses the measurement of the same

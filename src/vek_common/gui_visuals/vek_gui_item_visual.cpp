@@ -9,6 +9,7 @@
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
 #include "vek_common/gui_visuals/vek_gui_box_layout.h"
 #include "vek_common/gui_visuals/vek_gui_box_outline.h"
+#include "vek_common/gui_visuals/vek_gui_same_floats.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
@@ -109,6 +110,62 @@ bool visualDiffersInLayout(const vek::GuiItemCaptionData& p_old, const vek::GuiI
            visualDiffer(p_old.trailingWidth, p_new.trailingWidth) || p_old.centerCaption != p_new.centerCaption ||
            p_old.captionAtEnd != p_new.captionAtEnd || p_old.showSwatch != p_new.showSwatch ||
            visualDiffer(p_old.indent, p_new.indent) || visualDiffer(p_old.textGap, p_new.textGap);
+}
+
+// Equal lengths and bytes.
+bool sameVisualText(const vek::String& p_a, const vek::String& p_b)
+{
+    const uint64_t size = p_a.getSize();
+    return size == p_b.getSize() && (size <= 1 || std::memcmp(p_a.getData(), p_b.getData(), size - 1) == 0);
+}
+
+// Every field but the two texts compares equal (==) in both records.
+bool sameVisualCaptionFields(const vek::GuiItemCaptionData& p_a, const vek::GuiItemCaptionData& p_b)
+{
+    const bool others = (p_a.kind == p_b.kind) & (p_a.glyph == p_b.glyph) & (p_a.vertical == p_b.vertical) &
+                        (p_a.centerCaption == p_b.centerCaption) & (p_a.captionAtEnd == p_b.captionAtEnd) &
+                        (p_a.showSwatch == p_b.showSwatch) & (p_a.captionPlacement == p_b.captionPlacement) &
+                        (p_a.checkState == p_b.checkState) & (p_a.submenuArrow == p_b.submenuArrow) &
+                        (p_a.arrowColumn == p_b.arrowColumn) & (p_a.separator == p_b.separator) &
+                        (p_a.separatorVertical == p_b.separatorVertical) & (p_a.iconImage == p_b.iconImage) &
+                        (p_a.reserveIcon == p_b.reserveIcon) & (p_a.disclosure == p_b.disclosure) &
+                        (p_a.plusMinus == p_b.plusMinus) & (p_a.shortcutPosition == p_b.shortcutPosition);
+    return others && vek_sameGuiFloatFields<5>(p_a.progress, p_a.checkerSize, p_b.progress) &&
+           vek_sameGuiFloatFields<4>(p_a.swatchColor, p_a.swatchColor, p_b.swatchColor) &&
+           vek_sameGuiFloatFields<6>(p_a.iconSourceRect, p_a.iconSize, p_b.iconSourceRect) &&
+           vek_sameGuiFloatFields<3>(p_a.disclosureSize, p_a.textGap, p_b.disclosureSize);
+}
+
+// Every field of p_from but the two texts and the icon image into p_to.
+void assignVisualCaptionFields(vek::GuiItemCaptionData& p_to, const vek::GuiItemCaptionData& p_from)
+{
+    p_to.kind = p_from.kind;
+    p_to.glyph = p_from.glyph;
+    p_to.progress = p_from.progress;
+    p_to.progressOffset = p_from.progressOffset;
+    p_to.headerHeight = p_from.headerHeight;
+    p_to.trailingWidth = p_from.trailingWidth;
+    p_to.checkerSize = p_from.checkerSize;
+    p_to.vertical = p_from.vertical;
+    p_to.centerCaption = p_from.centerCaption;
+    p_to.captionAtEnd = p_from.captionAtEnd;
+    p_to.showSwatch = p_from.showSwatch;
+    p_to.captionPlacement = p_from.captionPlacement;
+    p_to.swatchColor = p_from.swatchColor;
+    p_to.shortcutPosition = p_from.shortcutPosition;
+    p_to.checkState = p_from.checkState;
+    p_to.submenuArrow = p_from.submenuArrow;
+    p_to.arrowColumn = p_from.arrowColumn;
+    p_to.separator = p_from.separator;
+    p_to.separatorVertical = p_from.separatorVertical;
+    p_to.iconSourceRect = p_from.iconSourceRect;
+    p_to.iconSize = p_from.iconSize;
+    p_to.reserveIcon = p_from.reserveIcon;
+    p_to.disclosure = p_from.disclosure;
+    p_to.plusMinus = p_from.plusMinus;
+    p_to.disclosureSize = p_from.disclosureSize;
+    p_to.indent = p_from.indent;
+    p_to.textGap = p_from.textGap;
 }
 
 // The byte length of the UTF-8 character at p_position: its lead byte's
@@ -272,6 +329,86 @@ uint32_t GuiItemVisual2D::finishUpdate(uint32_t p_flags, uint32_t p_stateFlags, 
     }
     m_captionData = p_data;
     m_captionData.iconImage = image;
+    m_pendingFlags |= flags;
+    m_stateFlags = p_stateFlags;
+    m_hasCaptionData = 1;
+    if (flags != 0) {
+        m_geometryValid = 0;
+        if ((flags & kGuiItemChangeLayout) != 0) {
+            m_layoutValid = 0;
+        }
+    }
+    return flags;
+}
+
+uint32_t GuiItemVisual2D::updateInPlace(GuiItemStyle& p_style, const FontDescription& p_font, uint32_t p_stateFlags,
+                                        const GuiItemCaptionData& p_data, const String& p_text,
+                                        const String& p_shortcutText, const GuiTheme* p_theme)
+{
+    return finishUpdateInPlace(m_styleState.updateInPlace(p_style, p_font, p_text, p_theme), p_stateFlags, p_data,
+                               p_text, p_shortcutText);
+}
+
+uint32_t GuiItemVisual2D::finishUpdateInPlace(uint32_t p_flags, uint32_t p_stateFlags,
+                                              const GuiItemCaptionData& p_data, const String& p_text,
+                                              const String& p_shortcutText)
+{
+    GuiItemCaptionData& stored = m_captionData;
+    uint32_t flags = p_flags;
+    const bool shortcutChanged = !sameVisualText(p_shortcutText, stored.shortcutText);
+    const bool selectionChanged = ((p_stateFlags ^ m_stateFlags) & kGuiItemStateSelected) != 0;
+    // Every field equal: none of the field tests below can hold.
+    const bool same = m_hasCaptionData && sameVisualCaptionFields(p_data, stored);
+    if (shortcutChanged) {
+        flags |= kGuiItemChangeText;
+    }
+    if (!m_hasCaptionData) {
+        m_shortcutMeasured = 0;
+        flags |= kVisualLayoutBits;
+    } else {
+        if ((flags & kGuiItemChangeText) != 0) {
+            m_shortcutMeasured = 0;
+        }
+        if (shortcutChanged ||
+            (!same && (visualDiffer(p_data.shortcutPosition, stored.shortcutPosition) ||
+                       (p_data.checkState != 0) != (stored.checkState != 0) ||
+                       p_data.arrowColumn != stored.arrowColumn || p_data.separator != stored.separator ||
+                       p_data.separatorVertical != stored.separatorVertical))) {
+            flags |= kVisualLayoutBits;
+        }
+    }
+    if (p_data.kind == VEK_GUI_ITEM_TAB && selectionChanged) {
+        flags |= kGuiItemChangeLayout;
+    }
+    if (p_data.glyph != VEK_GUI_GLYPH_NONE && selectionChanged) {
+        flags |= kGuiItemChangeAppearance;
+    }
+    if (!same) {
+        if (p_data.checkState != stored.checkState || p_data.submenuArrow != stored.submenuArrow) {
+            flags |= kGuiItemChangeAppearance;
+        }
+        if (!(p_data.swatchColor == stored.swatchColor)) {
+            flags |= kGuiItemChangeAppearance;
+        }
+        if (!m_hasCaptionData || visualDiffersInLayout(stored, p_data)) {
+            flags |= kVisualLayoutBits;
+        }
+        if (!m_hasCaptionData || p_data.iconImage != stored.iconImage ||
+            !(p_data.iconSourceRect == stored.iconSourceRect) || p_data.disclosure != stored.disclosure ||
+            p_data.plusMinus != stored.plusMinus) {
+            flags |= kGuiItemChangeAppearance;
+        }
+    }
+    if (p_data.iconImage != stored.iconImage) {
+        vek_replaceCountedReference(stored.iconImage, p_data.iconImage);
+    }
+    assignVisualCaptionFields(stored, p_data);
+    if (!sameVisualText(p_text, stored.text)) {
+        stored.text = p_text;
+    }
+    if (shortcutChanged) {
+        stored.shortcutText = p_shortcutText;
+    }
     m_pendingFlags |= flags;
     m_stateFlags = p_stateFlags;
     m_hasCaptionData = 1;

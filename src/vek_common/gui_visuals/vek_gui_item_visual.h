@@ -189,6 +189,13 @@ public:
     // colours are made literal in place).
     uint32_t updateResolved(GuiItemStyle& p_style, uint32_t p_stateFlags, const GuiItemCaptionData& p_data,
                             const GuiTheme* p_theme);
+    // As updateResolved, with the style's font and the caption data's two
+    // texts given apart (p_style's font and p_data's texts are not read):
+    // the same change bits and stored values, the texts and the font copied
+    // only when they changed.
+    uint32_t updateInPlace(GuiItemStyle& p_style, const FontDescription& p_font, uint32_t p_stateFlags,
+                           const GuiItemCaptionData& p_data, const String& p_text, const String& p_shortcutText,
+                           const GuiTheme* p_theme);
 
     // Callers pass its icon image and source rectangle on to the next update.
     GuiItemCaptionData* getMutableCaptionData() { return &m_captionData; }
@@ -284,6 +291,9 @@ public:
 private:
     // The caption data's part of an update, after the style's change bits.
     uint32_t finishUpdate(uint32_t p_flags, uint32_t p_stateFlags, const GuiItemCaptionData& p_data);
+    // The same for updateInPlace.
+    uint32_t finishUpdateInPlace(uint32_t p_flags, uint32_t p_stateFlags, const GuiItemCaptionData& p_data,
+                                 const String& p_text, const String& p_shortcutText);
     // layout once the texts are measured and the parameters checked.
     bool_t layoutMeasured(const RectSize<float>& p_size);
 

@@ -25,15 +25,13 @@ bool_t reservesUpdateIconSpace(const vek::GuiItemStyleSet& p_set, uint32_t p_sta
     return hasUpdateIconImage(p_set.icons[vek_selectGuiItemIconIndex(p_set, p_stateFlags)]);
 }
 
-// Everything but the separator and cell rules; p_data holds its defaults.
-void fillUpdateCaptionData(const vek::GuiItemStyleSet& p_set, uint32_t p_stateFlags,
-                           vek::IDrawingAttribute* p_iconImage, const vek::Rect<float>& p_iconSourceRect,
-                           const vek::GuiTheme& p_theme, vek::GuiItemCaptionData& p_data)
+// Everything but the two texts and the separator and cell rules; p_data
+// holds its defaults.
+void fillUpdateCaptionFields(const vek::GuiItemStyleSet& p_set, uint32_t p_stateFlags,
+                             vek::IDrawingAttribute* p_iconImage, const vek::Rect<float>& p_iconSourceRect,
+                             const vek::GuiTheme& p_theme, vek::GuiItemCaptionData& p_data)
 {
     const uint32_t kind = p_set.kind;
-    if (!p_set.captionHidden) {
-        p_data.text = p_set.text;
-    }
     p_data.kind = kind;
     p_data.glyph = p_set.glyph;
     p_data.progress = p_set.progress;
@@ -46,7 +44,6 @@ void fillUpdateCaptionData(const vek::GuiItemStyleSet& p_set, uint32_t p_stateFl
     p_data.captionPlacement = p_set.itemCaptionPlacement != vek::VEK_GUI_CAPTION_PLACEMENT_DEFAULT
                                   ? p_set.itemCaptionPlacement
                                   : p_set.captionPlacement;
-    p_data.shortcutText = p_set.shortcutText;
     p_data.shortcutPosition = p_set.shortcutOffsetX;
     p_data.showSwatch = !p_set.swatchHidden;
     p_data.swatchColor = p_set.iconColor.resolve(p_theme);
@@ -72,7 +69,20 @@ void fillUpdateCaptionData(const vek::GuiItemStyleSet& p_set, uint32_t p_stateFl
     p_data.reserveIcon = reservesUpdateIconSpace(p_set, p_stateFlags);
 }
 
+// Everything but the separator and cell rules; p_data holds its defaults.
+void fillUpdateCaptionData(const vek::GuiItemStyleSet& p_set, uint32_t p_stateFlags,
+                           vek::IDrawingAttribute* p_iconImage, const vek::Rect<float>& p_iconSourceRect,
+                           const vek::GuiTheme& p_theme, vek::GuiItemCaptionData& p_data)
+{
+    if (!p_set.captionHidden) {
+        p_data.text = p_set.text;
+    }
+    p_data.shortcutText = p_set.shortcutText;
+    fillUpdateCaptionFields(p_set, p_stateFlags, p_iconImage, p_iconSourceRect, p_theme, p_data);
+}
+
 bool_t s_throughStateSet = 0;
+bool_t s_copyingRecords = 0;
 
 // Clears the background an applied entry set.
 void applyUpdateEntry(const vek::GuiItemStyleEntry& p_entry, bool_t p_clearBackground, vek::GuiItemStyle& p_style)
@@ -142,7 +152,158 @@ void resolveUpdateStyle(const vek::GuiItemStyleSet& p_set, uint32_t p_state, vek
                                      vek::kGuiItemStateDisabled)) == vek::kGuiItemStateFocused;
 }
 
+// The fields applyTo copies, but for the font, whose source p_font follows.
+void applyUpdateEntryFields(const vek::GuiItemStyleEntry& p_entry, vek::GuiItemStyle& p_target,
+                            const vek::FontDescription*& p_font)
+{
+    const uint32_t mask = p_entry.mask;
+    const vek::GuiItemStyle& style = p_entry.style;
+    if ((mask & vek::kGuiItemStyleFieldBackground) != 0) {
+        p_target.background = style.background;
+    }
+    if ((mask & vek::kGuiItemStyleFieldForeground) != 0) {
+        p_target.foreground = style.foreground;
+    }
+    if ((mask & vek::kGuiItemStyleFieldBorderColor) != 0) {
+        p_target.borderColor = style.borderColor;
+    }
+    if ((mask & vek::kGuiItemStyleFieldFocusColor) != 0) {
+        p_target.focusColor = style.focusColor;
+    }
+    if ((mask & vek::kGuiItemStyleFieldFont) != 0) {
+        p_font = &style.font;
+    }
+    if ((mask & vek::kGuiItemStyleFieldPadding) != 0) {
+        p_target.padding = style.padding;
+    }
+    if ((mask & vek::kGuiItemStyleFieldBorderWidth) != 0) {
+        p_target.borderWidth = style.borderWidth;
+    }
+    if ((mask & vek::kGuiItemStyleFieldCorners) != 0) {
+        p_target.corners = style.corners;
+    }
+    if ((mask & vek::kGuiItemStyleFieldMinSize) != 0) {
+        p_target.minSize = style.minSize;
+    }
+    if ((mask & vek::kGuiItemStyleFieldFocusWidth) != 0) {
+        p_target.focusWidth = style.focusWidth;
+    }
+    if ((mask & vek::kGuiItemStyleFieldFocusSpacing) != 0) {
+        p_target.focusSpacing = style.focusSpacing;
+    }
+}
+
+// applyUpdateEntry without the font.
+void applyUpdateEntryInPlace(const vek::GuiItemStyleEntry& p_entry, bool_t p_clearBackground,
+                             vek::GuiItemStyle& p_style, const vek::FontDescription*& p_font)
+{
+    applyUpdateEntryFields(p_entry, p_style, p_font);
+    if (p_clearBackground && (p_entry.mask & vek::kGuiItemStyleFieldBackground) != 0) {
+        p_style.background = vek::GuiColor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+// resolveUpdateStyle with the font left where it lies: p_out gets every
+// field but the font, p_font the font's source.
+void resolveUpdateStyleInPlace(const vek::GuiItemStyleSet& p_set, uint32_t p_state, vek::GuiItemStyle& p_out,
+                               const vek::FontDescription*& p_font)
+{
+    const vek::GuiItemStateStyleSet& styles = p_set.styles;
+    const bool_t* hidden = p_set.backgroundHidden;
+    const bool_t menu = p_set.kind == vek::VEK_GUI_ITEM_MENU || p_set.kind == vek::VEK_GUI_ITEM_MENU_BAR;
+    const bool_t separator = p_set.kind == vek::VEK_GUI_ITEM_SEPARATOR;
+    const bool_t selected = (p_state & vek::kGuiItemStateSelected) != 0;
+    const bool_t inactive = (p_state & vek::kGuiItemStateInactive) != 0;
+    const bool_t hover = (p_state & vek::kGuiItemStateHover) != 0;
+    const vek::GuiColor transparent(0.0f, 0.0f, 0.0f, 0.0f);
+    const vek::GuiItemStyle& base = styles.base;
+
+    p_out.background = base.background;
+    p_out.foreground = p_set.customTextColor ? p_set.itemTextColor : base.foreground;
+    p_out.borderColor = base.borderColor;
+    p_out.focusColor = base.focusColor;
+    p_font = p_set.customFont ? &p_set.itemFont : &base.font;
+    p_out.padding = base.padding;
+    p_out.borderWidth = base.borderWidth;
+    p_out.corners = base.corners;
+    p_out.minSize = base.minSize;
+    p_out.focusWidth = base.focusWidth;
+    p_out.focusSpacing = base.focusSpacing;
+    if (menu) {
+        p_out.background = transparent;
+        p_out.borderColor = transparent;
+    }
+    if (hidden[vek::kGuiItemBackgroundNormal] || separator) {
+        p_out.background = transparent;
+    }
+    if (selected) {
+        applyUpdateEntryInPlace(styles.selected, hidden[vek::kGuiItemBackgroundSelected] || separator, p_out,
+                                p_font);
+    }
+    if (inactive) {
+        applyUpdateEntryInPlace(selected ? p_set.selectedInactive : styles.inactive,
+                                menu || separator || hidden[vek::kGuiItemBackgroundOutOfFocus] ||
+                                    (selected && hidden[vek::kGuiItemBackgroundSelectedOutOfFocus]),
+                                p_out, p_font);
+    }
+    if ((p_state & (vek::kGuiItemStateInactive | vek::kGuiItemStateDisabled)) == 0) {
+        if (hover) {
+            applyUpdateEntryInPlace(selected ? p_set.selectedHover : styles.hover,
+                                    separator || hidden[vek::kGuiItemBackgroundMouseOn] ||
+                                        (selected && hidden[vek::kGuiItemBackgroundSelectedMouseOn]),
+                                    p_out, p_font);
+            // The item's own hover border, also under a selected-hover entry.
+            if (menu) {
+                p_out.borderColor = styles.hover.style.borderColor;
+            }
+        }
+        if ((p_state & vek::kGuiItemStatePressed) != 0) {
+            applyUpdateEntryFields(styles.pressed, p_out, p_font);
+        }
+    }
+    if ((p_state & vek::kGuiItemStateDisabled) != 0) {
+        applyUpdateEntryInPlace(styles.disabled, hidden[vek::kGuiItemBackgroundNormal], p_out, p_font);
+    }
+    p_out.focusVisible = (p_state & (vek::kGuiItemStateFocused | vek::kGuiItemStateInactive |
+                                     vek::kGuiItemStateDisabled)) == vek::kGuiItemStateFocused;
+}
+
+// The update without whole records: the caption data but its two texts and
+// the style but its font, which stay in the set for the visual to compare.
+void updateInPlace(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisual2D* p_visual, uint32_t p_stateFlags,
+                   uint32_t p_styleState, vek::IDrawingAttribute* p_iconImage,
+                   const vek::Rect<float>& p_iconSourceRect, const vek::GuiTheme& p_theme)
+{
+    // A thread's records, made once: every field but the texts is set below.
+    static thread_local vek::GuiItemCaptionData t_data;
+    static thread_local vek::GuiItemStyle t_style;
+    static const vek::String s_empty;
+    vek::GuiItemCaptionData& data = t_data;
+    fillUpdateCaptionFields(p_set, p_stateFlags, p_iconImage, p_iconSourceRect, p_theme, data);
+    const vek::String* text = p_set.captionHidden ? &s_empty : &p_set.text;
+    const vek::String* shortcut = &p_set.shortcutText;
+    if (p_set.kind == vek::VEK_GUI_ITEM_SEPARATOR) {
+        text = &s_empty;
+        shortcut = &s_empty;
+        data.iconImage = nullptr;
+        data.reserveIcon = 0;
+        data.disclosure = vek::VEK_GUI_DISCLOSURE_NONE;
+    }
+    if (p_set.cellsVisible) {
+        text = &s_empty;
+        data.reserveIcon = 0;
+        data.iconImage = nullptr;
+        data.iconSize = vek::RectSize<float>(0.0f, 0.0f);
+        data.disclosure = vek::VEK_GUI_DISCLOSURE_NONE;
+    }
+    const vek::FontDescription* font = nullptr;
+    resolveUpdateStyleInPlace(p_set, p_styleState, t_style, font);
+    p_visual->updateInPlace(t_style, *font, p_styleState, data, *text, *shortcut, &p_theme);
+}
+
 }  // namespace
+
+void vek_setGuiItemVisualUpdateCopyingRecords(bool_t p_on) { s_copyingRecords = p_on; }
 
 void vek_setGuiItemVisualUpdateThroughStateSet(bool_t p_on) { s_throughStateSet = p_on; }
 
@@ -163,6 +324,11 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
     uint32_t styleState = p_stateFlags;
     if (p_set.kind == vek::VEK_GUI_ITEM_MENU) {
         styleState &= ~vek::kGuiItemStateSelected;
+    }
+
+    if (!s_throughStateSet && !s_copyingRecords) {
+        updateInPlace(p_set, p_visual, p_stateFlags, styleState, p_iconImage, p_iconSourceRect, *p_theme);
+        return;
     }
 
     vek::GuiItemCaptionData data;

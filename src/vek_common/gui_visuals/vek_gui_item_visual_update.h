@@ -36,4 +36,10 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
 // default; tests compare the two.
 void vek_setGuiItemVisualUpdateThroughStateSet(bool_t p_on);
 
+// True fills a whole caption record and resolves a whole style for the
+// visual to compare and copy, instead of comparing them where they lie in
+// the set; the two give the same calls and values. Off by default; tests
+// compare the two.
+void vek_setGuiItemVisualUpdateCopyingRecords(bool_t p_on);
+
 #endif

@@ -2,7 +2,9 @@
 // make the same device calls with the same values, and count the same draws,
 // as draws that work them out afresh every time, over frames of items that
 // change between them (colour, size, text, state, focus, hidden, moved,
-// turned, scaled, drawn without regions).
+// turned, scaled, drawn without regions, style, fonts, hidden captions).
+// The fresh draws follow updates that fill and copy whole records; the kept
+// ones updates that compare the set's fields where they lie.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,10 +150,48 @@ TEST(GuiItemDrawPathsTest, KeptAndFreshDrawsMakeTheSameCallsAndValuesOverChangin
             p[11].m_set.text = "";
         },
         [](std::vector<GuiItemFrameItem>&) {},
+        // Style changes: sizes of the base, a font through a state's
+        // entry, the item's own font and text colour.
+        [](std::vector<GuiItemFrameItem>& p) {
+            for (GuiItemFrameItem& item : p) {
+                item.m_useRegions = 1;
+            }
+            p[0].m_set.styles.base.padding = vek_setFloat4(3.0f, 2.0f, 3.0f, 2.0f);
+            p[3].m_set.styles.base.corners = vek_setFloat4B(4.0f, 4.0f, 0.0f, 0.0f);
+            p[7].m_set.styles.base.minSize = RectSize<float>(100.0f, 24.0f);
+            p[1].m_set.styles.selected.mask |= kGuiItemStyleFieldFont;
+            p[1].m_set.styles.selected.style.font.family = "Other Sans";
+            p[1].m_set.styles.selected.style.font.size = 15.0f;
+        },
+        [](std::vector<GuiItemFrameItem>& p) {
+            p[5].m_set.customFont = 1;
+            p[5].m_set.itemFont.size = 9.0f;
+            p[5].m_set.itemFont.underline = 1;
+            p[10].m_set.customTextColor = 1;
+            p[10].m_set.itemTextColor = GuiColor(0.9f, 0.8f, 0.1f, 1.0f);
+            p[8].m_set.iconColor = GuiColor(0.2f, 0.7f, 0.4f, 1.0f);
+            p[0].m_set.styles.base.padding.left = -0.0f;
+        },
+        // Texts: a caption hidden, a shortcut gone, a row drawn as cells.
+        [](std::vector<GuiItemFrameItem>& p) {
+            p[0].m_set.captionHidden = 1;
+            p[5].m_set.shortcutText = "";
+            p[1].m_set.cellsVisible = 1;
+            p[3].m_set.text = "Tab";
+        },
+        [](std::vector<GuiItemFrameItem>& p) {
+            p[0].m_set.captionHidden = 0;
+            p[1].m_set.cellsVisible = 0;
+            p[1].m_state = kGuiItemStateSelected | kGuiItemStateInactive;
+            p[5].m_set.styles.base.background = GuiColor(0.3f, 0.3f, 0.3f, 1.0f);
+            p[6].m_hidden = true;
+        },
+        [](std::vector<GuiItemFrameItem>&) {},
     };
 
     // Each way on a context and device of its own: nothing one makes is
     // found by the other.
+    // The fresh way also updates through whole records it copies.
     GuiItemPath fresh(items.size());
     GuiItemPath kept(items.size());
     fresh.m_drawContext.setRecomputingEachDraw(1);
@@ -161,6 +201,7 @@ TEST(GuiItemDrawPathsTest, KeptAndFreshDrawsMakeTheSameCallsAndValuesOverChangin
         std::vector<std::string> logs[2];
         for (int way = 0; way < 2; ++way) {
             GuiItemPath& path = way == 0 ? fresh : kept;
+            const GuiItemUpdateWaySwitch update(way == 0 ? GuiItemUpdateWay::CopyingRecords : GuiItemUpdateWay::InPlace);
             logs[way] = path.drawFrame(items, true);
             logs[way].push_back(describeCounters(path.m_drawContext.getCounters()));
         }

@@ -1,7 +1,8 @@
-// The two ways a GUI item update resolves its state's style (straight from
-// the set's entries, or through a whole state-style set) give the same
-// style and change bits for every state, and the same device calls and
-// values over frames of items that change between them.
+// The three ways a GUI item update resolves its state's style (compared
+// where it lies in the set, straight from the set's entries into a whole
+// style, or through a whole state-style set) give the same style and change
+// bits for every state, and the same device calls and values over frames of
+// items that change between them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -140,19 +141,10 @@ std::string describeStyle(const GuiItemStyle& p_style)
            color(p_style.borderColor) + " fc " + color(p_style.focusColor) + rest;
 }
 
-// Restores the default path when a test ends.
-class UpdatePathSwitch {
-public:
-    explicit UpdatePathSwitch(bool_t p_throughStateSet) { vek_setGuiItemVisualUpdateThroughStateSet(p_throughStateSet); }
-    ~UpdatePathSwitch() { vek_setGuiItemVisualUpdateThroughStateSet(0); }
-    UpdatePathSwitch(const UpdatePathSwitch&) = delete;
-    UpdatePathSwitch& operator=(const UpdatePathSwitch&) = delete;
-};
-
-void updateThrough(bool_t p_throughStateSet, const GuiItemStyleSet& p_set, GuiItemVisual2D& p_visual,
-                   uint32_t p_state, uint32_t& p_flags)
+void updateThrough(GuiItemUpdateWay p_way, const GuiItemStyleSet& p_set, GuiItemVisual2D& p_visual, uint32_t p_state,
+                   uint32_t& p_flags)
 {
-    const UpdatePathSwitch path(p_throughStateSet);
+    const GuiItemUpdateWaySwitch way(p_way);
     p_visual.getStyleState()->clearChangeFlags(~0u);
     vek_updateGuiItemVisual(p_set, &p_visual, p_state, nullptr, Rect<float>(0.0f, 0.0f, 16.0f, 16.0f), nullptr);
     p_flags = p_visual.getStyleState()->getChangeFlags();
@@ -167,16 +159,24 @@ TEST(GuiItemUpdatePathsTest, EveryStateOfEverySetResolvesToTheSameStyleAndChange
         const GuiItemStyleSet set = makeSet(c);
         GuiItemVisual2D throughSet;
         GuiItemVisual2D direct;
+        GuiItemVisual2D inPlace;
         // Every state, each after the one before: the change bits compare too.
         for (uint32_t state = 0; state < 64; ++state) {
             uint32_t setFlags = 0;
             uint32_t directFlags = 0;
-            updateThrough(1, set, throughSet, state, setFlags);
-            updateThrough(0, set, direct, state, directFlags);
+            uint32_t inPlaceFlags = 0;
+            updateThrough(GuiItemUpdateWay::ThroughStateSet, set, throughSet, state, setFlags);
+            updateThrough(GuiItemUpdateWay::CopyingRecords, set, direct, state, directFlags);
+            updateThrough(GuiItemUpdateWay::InPlace, set, inPlace, state, inPlaceFlags);
             EXPECT_EQ(describeStyle(throughSet.getStyleState()->getStyle()),
                       describeStyle(direct.getStyleState()->getStyle()))
                 << c.name << ", state " << state;
+            EXPECT_EQ(describeStyle(throughSet.getStyleState()->getStyle()),
+                      describeStyle(inPlace.getStyleState()->getStyle()))
+                << c.name << ", state " << state;
             EXPECT_EQ(setFlags, directFlags) << c.name << ", state " << state;
+            EXPECT_EQ(setFlags, inPlaceFlags) << c.name << ", state " << state;
+            EXPECT_EQ(throughSet.getChangeFlags(), inPlace.getChangeFlags()) << c.name << ", state " << state;
         }
     }
 }
@@ -232,15 +232,20 @@ TEST(GuiItemUpdatePathsTest, FramesOfChangingItemsMakeTheSameCallsAndValues)
     // found by the other.
     GuiItemPath throughSet(items.size());
     GuiItemPath direct(items.size());
+    GuiItemPath inPlace(items.size());
+    const GuiItemUpdateWay ways[] = {GuiItemUpdateWay::ThroughStateSet, GuiItemUpdateWay::CopyingRecords,
+                                     GuiItemUpdateWay::InPlace};
+    GuiItemPath* paths[] = {&throughSet, &direct, &inPlace};
     int frameIndex = 0;
     for (const GuiItemFrameChange& change : frames) {
         change(items);
-        std::vector<std::string> logs[2];
-        for (int pathIndex = 0; pathIndex < 2; ++pathIndex) {
-            const UpdatePathSwitch pathSwitch(pathIndex == 0);
-            logs[pathIndex] = (pathIndex == 0 ? throughSet : direct).drawFrame(items, true);
+        std::vector<std::string> logs[3];
+        for (int pathIndex = 0; pathIndex < 3; ++pathIndex) {
+            const GuiItemUpdateWaySwitch way(ways[pathIndex]);
+            logs[pathIndex] = paths[pathIndex]->drawFrame(items, true);
         }
         expectSameGuiItemLogs(logs[0], logs[1], frameIndex);
+        expectSameGuiItemLogs(logs[0], logs[2], frameIndex);
         ++frameIndex;
     }
 }

@@ -40,6 +40,26 @@ struct GuiItemFrameItem {
 // Changes made to the items before a frame.
 using GuiItemFrameChange = std::function<void(std::vector<GuiItemFrameItem>&)>;
 
+// The ways an update resolves and compares the style and the caption data.
+enum class GuiItemUpdateWay { InPlace, CopyingRecords, ThroughStateSet };
+
+// Sets the update's way for its lifetime; the default way after.
+class GuiItemUpdateWaySwitch {
+public:
+    explicit GuiItemUpdateWaySwitch(GuiItemUpdateWay p_way)
+    {
+        vek_setGuiItemVisualUpdateCopyingRecords(p_way == GuiItemUpdateWay::CopyingRecords);
+        vek_setGuiItemVisualUpdateThroughStateSet(p_way == GuiItemUpdateWay::ThroughStateSet);
+    }
+    ~GuiItemUpdateWaySwitch()
+    {
+        vek_setGuiItemVisualUpdateCopyingRecords(0);
+        vek_setGuiItemVisualUpdateThroughStateSet(0);
+    }
+    GuiItemUpdateWaySwitch(const GuiItemUpdateWaySwitch&) = delete;
+    GuiItemUpdateWaySwitch& operator=(const GuiItemUpdateWaySwitch&) = delete;
+};
+
 // One way's box cache and draw context (their buffers and attributes are
 // its own), its visuals and its device.
 class GuiItemPath {
