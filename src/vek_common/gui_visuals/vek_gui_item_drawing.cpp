@@ -460,6 +460,9 @@ bool_t GuiItemVisual2D::buildGeometry(GuiItemDrawContext& p_drawContext, const R
     }
 
     // measureTexts checks the parameters; nothing changes them before the layout.
+    if (p_drawContext.isRecomputingEachDraw()) {
+        m_parametersChecked = 0;
+    }
     const Rect<float>& caption = m_rects[kGuiItemRectCaption];
     if (!drawingIsFiniteAffine(p_transform) || !measureTexts(resources->getContext(), p_scale) ||
         !(p_drawContext.isRecomputingEachDraw() ? layout(p_size) : layoutMeasured(p_size)) ||

@@ -246,7 +246,7 @@ GuiItemVisual2D::GuiItemVisual2D()
     : m_children(), m_fitSource(), m_fittedText(), m_fitFont(), m_fitWidth(-1.0f), m_fitScale(0.0f),
       m_fitContext(nullptr), m_styleState(), m_captionData(), m_naturalSize(0.0f, 0.0f), m_textRevision(0),
       m_layoutRevision(0), m_geometryRevision(0), m_stateFlags(0), m_pendingFlags(0), m_shortcutMeasured(0),
-      m_shortcutExtents(0.0f, 0.0f, 0.0f, 0.0f), m_shortcutAdvance(0.0f, 0.0f), m_hasCaptionData(0),
+      m_shortcutExtents(0.0f, 0.0f, 0.0f, 0.0f), m_shortcutAdvance(0.0f, 0.0f), m_hasCaptionData(0), m_parametersChecked(0),
       m_layoutValid(0), m_geometryValid(0), m_builtWithRegions(1), m_measuringContext(nullptr),
       m_measuringScale(0.0f), m_geometryKey(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f),
       m_rectsRevision(0), m_drawMatrices(), m_drawTransform(), m_drawScale(0.0f), m_drawRectsRevision(0),
@@ -333,6 +333,7 @@ uint32_t GuiItemVisual2D::finishUpdate(uint32_t p_flags, uint32_t p_stateFlags, 
     m_stateFlags = p_stateFlags;
     m_hasCaptionData = 1;
     if (flags != 0) {
+        m_parametersChecked = 0;
         m_geometryValid = 0;
         if ((flags & kGuiItemChangeLayout) != 0) {
             m_layoutValid = 0;
@@ -413,6 +414,7 @@ uint32_t GuiItemVisual2D::finishUpdateInPlace(uint32_t p_flags, uint32_t p_state
     m_stateFlags = p_stateFlags;
     m_hasCaptionData = 1;
     if (flags != 0) {
+        m_parametersChecked = 0;
         m_geometryValid = 0;
         if ((flags & kGuiItemChangeLayout) != 0) {
             m_layoutValid = 0;
@@ -423,6 +425,7 @@ uint32_t GuiItemVisual2D::finishUpdateInPlace(uint32_t p_flags, uint32_t p_state
 
 void GuiItemVisual2D::invalidate()
 {
+    m_parametersChecked = 0;
     m_fitWidth = -1.0f;
     m_styleState.invalidateText();
     m_pendingFlags |= kVisualTextBits;
@@ -434,11 +437,14 @@ void GuiItemVisual2D::invalidate()
 
 bool_t GuiItemVisual2D::measureTexts(IGraphicsContext* p_context, float p_scale)
 {
-    if (!m_hasCaptionData || !vek_checkGuiItemParameters(m_styleState, m_captionData) || p_context == nullptr ||
-        !(p_scale > 0.0f) || !isVisualFinite(p_scale)) {
+    // Values an update found equal check alike: a check passed stands until
+    // an update changes something.
+    if (!m_hasCaptionData || !(m_parametersChecked || vek_checkGuiItemParameters(m_styleState, m_captionData)) ||
+        p_context == nullptr || !(p_scale > 0.0f) || !isVisualFinite(p_scale)) {
         invalidate();
         return 0;
     }
+    m_parametersChecked = 1;
     const bool measureShortcut = !(m_styleState.isTextMeasured() && m_shortcutMeasured &&
                                    p_context == m_measuringContext && p_scale == m_measuringScale);
     if (measureShortcut) {

@@ -198,9 +198,19 @@ public:
                            const GuiTheme* p_theme);
 
     // Callers pass its icon image and source rectangle on to the next update.
-    GuiItemCaptionData* getMutableCaptionData() { return &m_captionData; }
+    // The two mutable accessors make the next measurement check the
+    // parameters again.
+    GuiItemCaptionData* getMutableCaptionData()
+    {
+        m_parametersChecked = 0;
+        return &m_captionData;
+    }
     const GuiItemCaptionData& getCaptionData() const { return m_captionData; }
-    GuiItemResolvedStyle* getStyleState() { return &m_styleState; }
+    GuiItemResolvedStyle* getStyleState()
+    {
+        m_parametersChecked = 0;
+        return &m_styleState;
+    }
     const GuiItemResolvedStyle& getStyleState() const { return m_styleState; }
     uint32_t getStateFlags() const { return m_stateFlags; }
     // The pending bits and the style state's.
@@ -320,6 +330,8 @@ private:
     Rect<float> m_shortcutExtents;
     Vector2<float> m_shortcutAdvance;
     bool_t m_hasCaptionData;
+    // The parameters passed their check and no update changed anything since.
+    bool_t m_parametersChecked;
     bool_t m_layoutValid;
     bool_t m_geometryValid;
     bool_t m_builtWithRegions;

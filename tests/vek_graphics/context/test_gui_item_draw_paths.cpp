@@ -7,6 +7,7 @@
 // ones updates that compare the set's fields where they lie.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,45 @@ TEST(GuiItemDrawPathsTest, DrawsWithoutUpdatesFollowTheTransformAndTheScale)
             logs[way] = (way == 0 ? fresh : kept).drawFrame(items, frameIndex == 0);
         }
         expectSameGuiItemLogs(logs[0], logs[1], frameIndex);
+    }
+}
+
+// A passed parameter check stands only while nothing changes what it read:
+// a value written through a mutable accessor, or an update to a bad value,
+// is refused by the next draw.
+TEST(GuiItemDrawPathsTest, DrawsCheckTheParametersAgainAfterAChange)
+{
+    GraphicsContextSetup setup;
+    using Spoil = void (*)(GuiItemFrameItem&, GuiItemVisual2D&);
+    // The first two are drawn without an update, which would bring the
+    // set's values back.
+    const struct {
+        const char* name;
+        bool update;
+        Spoil spoil;
+    } cases[] = {
+        {"caption data written", false, [](GuiItemFrameItem&, GuiItemVisual2D& p_visual) {
+             p_visual.getMutableCaptionData()->textGap = std::numeric_limits<float>::quiet_NaN();
+         }},
+        {"style state updated", false, [](GuiItemFrameItem&, GuiItemVisual2D& p_visual) {
+             GuiItemStyle style = p_visual.getStyleState()->getStyle();
+             style.focusWidth = std::numeric_limits<float>::infinity();
+             p_visual.getStyleState()->updateResolved(style, p_visual.getCaptionData().text, nullptr);
+         }},
+        {"set updated", true, [](GuiItemFrameItem& p_item, GuiItemVisual2D&) {
+             p_item.m_set.styles.base.padding.top = std::numeric_limits<float>::infinity();
+         }},
+    };
+    for (const auto& c : cases) {
+        std::vector<GuiItemFrameItem> items = makeItems();
+        GuiItemPath path(items.size());
+        std::vector<std::string> log = path.drawFrame(items, true);
+        ASSERT_FALSE(log.empty()) << c.name;
+        EXPECT_EQ(log[0].find("item 0 drawn"), 0u) << c.name << ": " << log[0];
+        c.spoil(items[0], *path.m_visuals[0]);
+        log = path.drawFrame(items, c.update);
+        ASSERT_FALSE(log.empty()) << c.name;
+        EXPECT_EQ(log[0].find("item 0 not drawn"), 0u) << c.name << ": " << log[0];
     }
 }
 
