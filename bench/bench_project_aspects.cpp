@@ -1,10 +1,12 @@
 // What the engines ask of multi-aspect elements. The 3D geometry engine asks
 // each of 1,000 elements for its selected layers (two bound children each)
 // every frame and visits them; the peer visits the same layer pointers kept
-// in plain arrays. A GUI state switch applies an aspect of 20 variables to
-// 200 layer elements (each variable's path selects 10 of them by name and
-// index range): through the aspect's layer binding cache, and by searching
-// the layer trees for every variable.
+// in plain arrays. A visit loads each pointer into a sum the optimizer must
+// keep: a pointer handed to DoNotOptimize in place is never loaded. A GUI
+// state switch applies an aspect of 20 variables to 200 layer elements (each
+// variable's path selects 10 of them by name and index range): through the
+// aspect's layer binding cache, and by searching the layer trees for every
+// variable.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -88,13 +90,15 @@ void BM_SelectedLayersOfBoundElements(benchmark::State& p_state)
 {
     BoundElements& elements = boundElements();
     for (auto _ : p_state) {
+        uintptr_t visited = 0;
         for (IMultiAspectElement3D<float>* element : elements.m_elements) {
             Array<ObjectGUIDReference>* layers = element->getSelectedElementLayers();
             const ObjectGUIDReference* entry = layers->m_data;
             for (size_t index = 0; index < layers->m_size; ++index) {
-                benchmark::DoNotOptimize(entry[index].m_object);
+                visited ^= reinterpret_cast<uintptr_t>(entry[index].m_object);
             }
         }
+        benchmark::DoNotOptimize(visited);
     }
     p_state.SetItemsProcessed(int64_t(p_state.iterations()) * kElements);
 }
@@ -104,11 +108,13 @@ void BM_PeerLayerPointers(benchmark::State& p_state)
 {
     BoundElements& elements = boundElements();
     for (auto _ : p_state) {
+        uintptr_t visited = 0;
         for (const std::vector<IElement*>& layers : elements.m_peer) {
             for (IElement* layer : layers) {
-                benchmark::DoNotOptimize(layer);
+                visited ^= reinterpret_cast<uintptr_t>(layer);
             }
         }
+        benchmark::DoNotOptimize(visited);
     }
     p_state.SetItemsProcessed(int64_t(p_state.iterations()) * kElements);
 }
