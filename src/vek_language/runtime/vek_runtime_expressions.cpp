@@ -3,7 +3,7 @@
 // conditional operators, sequences, sizeof and conditions live here; the
 // other node kinds have files of their own.
 #include <cstdint>
-#include <optional>
+#include <new>
 #include <utility>
 
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
@@ -147,6 +147,35 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
 
 RuntimeExpressionRule* findRule(const ASTNode* p_node);
 
+// Room for an operand's value record, built only when the operand needs
+// one: nothing of the room is written before then.
+class OperandValue {
+public:
+    OperandValue() {}
+    ~OperandValue()
+    {
+        if (m_made) {
+            get().~RuntimeValue();
+        }
+    }
+    OperandValue(const OperandValue&) = delete;
+    OperandValue& operator=(const OperandValue&) = delete;
+
+    bool_t isMade() const { return m_made; }
+    // A default value; once only.
+    RuntimeValue& make()
+    {
+        RuntimeValue* value = new (static_cast<void*>(m_room)) RuntimeValue();
+        m_made = 1;
+        return *value;
+    }
+    RuntimeValue& get() { return *std::launder(reinterpret_cast<RuntimeValue*>(m_room)); }
+
+private:
+    alignas(RuntimeValue) unsigned char m_room[sizeof(RuntimeValue)];
+    bool_t m_made = 0;
+};
+
 // The int of an operand that is an int literal, or an identifier naming an
 // initialised int object outside any aggregate, as its rule would read it;
 // false for anything else, with nothing done.
@@ -186,7 +215,7 @@ bool_t findIntOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeS
 // does it: with the shortcuts an int operand gives p_number and leaves
 // p_value empty; any other is evaluated into p_value, made for it.
 bool_t evaluateOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
-                       std::optional<RuntimeValue>& p_value, int32_t& p_number)
+                       OperandValue& p_value, int32_t& p_number)
 {
     CurrentNodeGuard position(p_context, p_node);
     if (!position.enter() || !p_context.consumeSteps(1)) {
@@ -198,26 +227,24 @@ bool_t evaluateOperand(RuntimeContext& p_context, const ASTNode* p_node, Runtime
     if (p_context.m_takeShortcuts && findIntOperand(p_context, p_node, p_scope, p_number)) {
         return 1;
     }
-    p_value.emplace();
-    return findRule(p_node)(p_context, p_node, p_scope, *p_value);
+    return findRule(p_node)(p_context, p_node, p_scope, p_value.make());
 }
 
 // An int operand taken without a value becomes the value its rule gives.
-RuntimeValue& operandValue(std::optional<RuntimeValue>& p_value, int32_t p_number)
+RuntimeValue& operandValue(OperandValue& p_value, int32_t p_number)
 {
-    if (!p_value) {
-        p_value.emplace();
-        p_value->setInt(p_number, VEK_ANSI_C_BUILTIN_TYPE_INT);
+    if (!p_value.isMade()) {
+        p_value.make().setInt(p_number, VEK_ANSI_C_BUILTIN_TYPE_INT);
     }
-    return *p_value;
+    return p_value.get();
 }
 
 [[gnu::noinline]] bool_t evaluateBinary(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
                                         RuntimeValue& p_value)
 {
     const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_expression);
-    std::optional<RuntimeValue> left;
-    std::optional<RuntimeValue> right;
+    OperandValue left;
+    OperandValue right;
     int32_t leftNumber = 0;
     int32_t rightNumber = 0;
     if (!evaluateOperand(p_context, node->m_left, p_scope, left, leftNumber) ||
@@ -225,7 +252,7 @@ RuntimeValue& operandValue(std::optional<RuntimeValue>& p_value, int32_t p_numbe
         return 0;
     }
     // Two ints: the operator's int shortcut, as the arithmetic takes it.
-    if (!left && !right && vek_applyRuntimeIntOperator(node->m_operator, leftNumber, rightNumber, p_value)) {
+    if (!left.isMade() && !right.isMade() && vek_applyRuntimeIntOperator(node->m_operator, leftNumber, rightNumber, p_value)) {
         return 1;
     }
     return p_context.applyBinaryOperator(node->m_operator, operandValue(left, leftNumber),
