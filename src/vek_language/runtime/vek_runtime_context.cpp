@@ -95,8 +95,19 @@ void RuntimeContext::giveBackFunctionScope(RuntimeScope& p_scope)
         delete &p_scope;
         return;
     }
-    // What destroying the record does, then the fields of a new one.
-    runtime_context_detail::releaseScope(p_scope);
+    // What destroying the record does, then the fields of a new one. A
+    // scope that holds only its parameters keeps their entries: their
+    // objects end here all the same, and their bytes go back.
+    if (p_scope.m_slotBase != 0 && p_scope.m_variables.m_size == p_scope.m_slotBase &&
+        p_scope.m_bindings.m_size == 0 && p_scope.m_objectRegistry != nullptr) {
+        for (auto& entry : p_scope.m_variables) {
+            p_scope.m_objectRegistry->unregisterVariable(entry.m_second);
+        }
+        p_scope.m_objectRegistry->m_objectBytes -= p_scope.m_objectBytes;
+        p_scope.m_keptParameters = p_scope.m_slotBase;
+    } else {
+        runtime_context_detail::releaseScope(p_scope);
+    }
     for (uint64_t slot = 0; slot < kRuntimeScopeSlots; ++slot) {
         p_scope.m_slots[slot] = nullptr;
     }

@@ -133,6 +133,10 @@ struct RuntimeScope {
     // nothing was declared.
     RuntimeVariable* m_slots[kRuntimeScopeSlots] = {};
     uint64_t m_slotBase = 0;
+    // A function scope record between calls: how many entries of
+    // m_variables are the parameters of its last call, their objects ended,
+    // left for the next call at its level to take over under the same names.
+    uint64_t m_keptParameters = 0;
 };
 
 // The place in a braced initializer list that the nested calls of one

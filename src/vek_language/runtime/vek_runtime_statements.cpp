@@ -92,32 +92,65 @@ const RuntimeResolvedSignature* findSignature(RuntimeContext& p_context, const F
     return p_spare.get();
 }
 
+typedef HashMap<String, RuntimeVariable>::Entry VariableEntry;
+
+// The entries a kept function scope record left, when they are as many as
+// the parameters and carry their names in order; else null.
+VariableEntry* findKeptParameters(const RuntimeResolvedSignature& p_signature, size_t p_count, RuntimeScope& p_scope)
+{
+    if (p_scope.m_keptParameters == 0 || p_scope.m_keptParameters != p_count ||
+        p_scope.m_variables.m_size != p_count) {
+        return nullptr;
+    }
+    VariableEntry* entry = p_scope.m_variables.m_first;
+    for (size_t index = 0; index < p_count; ++index, entry = entry->m_next) {
+        const String* name = vek_ansiCDeclaredName(p_signature.m_parameters.m_data[index].m_name);
+        if (entry == nullptr || name == nullptr || !(entry->m_first == *name)) {
+            return nullptr;
+        }
+    }
+    return p_scope.m_variables.m_first;
+}
+
 // Each parameter becomes an object of its resolved type in the function
-// scope, holding its argument converted to that type.
+// scope, holding its argument converted to that type. The entries a kept
+// record left under the same names are taken over, their objects made anew
+// from an empty record as a new entry's are.
 bool_t bindParameters(RuntimeContext& p_context, const RuntimeResolvedSignature& p_signature, const String& p_name,
                       const Array<RuntimeValue>& p_arguments, RuntimeScope& p_scope)
 {
+    static const RuntimeVariable s_emptyRecord;
+    VariableEntry* kept = findKeptParameters(p_signature, p_arguments.getSize(), p_scope);
+    if (kept == nullptr && p_scope.m_keptParameters != 0) {
+        p_scope.m_variables.clear();
+    }
+    p_scope.m_keptParameters = 0;
     for (size_t index = 0; index < p_arguments.getSize(); ++index) {
         const RuntimeValue* argument = &p_arguments.m_data[index];
         const RuntimeResolvedParameter& resolved = p_signature.m_parameters.m_data[index];
-        const String* name = vek_ansiCDeclaredName(resolved.m_name);
-        if (name == nullptr) {
-            return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
-        }
         const RuntimeType& type = resolved.m_type;
-        RuntimeVariable* existing = nullptr;
-        static const RuntimeVariable s_emptyRecord;
-        if (!p_scope.m_variables.insert(*name, s_emptyRecord, &existing)) {
-            // Without an earlier parameter of the name the table could not
-            // grow.
-            return existing != nullptr ? reportAbout(p_context, "Duplicate parameter in '", p_name, "'")
-                                       : p_context.refuseObject(type);
-        }
-        // A new entry goes last (the table keeps no last entry of its own
-        // while it holds one).
-        auto* entry = p_scope.m_variables.m_last != nullptr ? p_scope.m_variables.m_last : p_scope.m_variables.m_first;
-        if (entry == nullptr) {
-            return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
+        VariableEntry* entry = kept;
+        if (entry != nullptr) {
+            kept = kept->m_next;
+            entry->m_second = s_emptyRecord;
+        } else {
+            const String* name = vek_ansiCDeclaredName(resolved.m_name);
+            if (name == nullptr) {
+                return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
+            }
+            RuntimeVariable* existing = nullptr;
+            if (!p_scope.m_variables.insert(*name, s_emptyRecord, &existing)) {
+                // Without an earlier parameter of the name the table could
+                // not grow.
+                return existing != nullptr ? reportAbout(p_context, "Duplicate parameter in '", p_name, "'")
+                                           : p_context.refuseObject(type);
+            }
+            // A new entry goes last (the table keeps no last entry of its
+            // own while it holds one).
+            entry = p_scope.m_variables.m_last != nullptr ? p_scope.m_variables.m_last : p_scope.m_variables.m_first;
+            if (entry == nullptr) {
+                return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
+            }
         }
         RuntimeVariable& parameter = entry->m_second;
         if (!p_context.holdObjectRecord(type, p_scope.m_objectBytes) ||

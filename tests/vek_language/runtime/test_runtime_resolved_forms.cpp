@@ -271,6 +271,43 @@ TEST_F(RuntimeResolvedFormsTest, PlannedCalleesKeptScopesAndZeroFilledArraysGive
                    5000);
 }
 
+// Parameter entries that a function scope record keeps between calls at
+// its level, taken over by a next call under the same names, give what new
+// entries give: each call's objects start empty and end with the call.
+TEST_F(RuntimeResolvedFormsTest, KeptParameterEntriesGiveWhatNewEntriesGive)
+{
+    const MainCase cases[] = {
+        {"functions of other names, types and counts called in turn at one level",
+         "#include <stdio.h>\nstruct s { int a; char b; };\nint f(int a) { return a + 1; }\n"
+         "int g(int b) { return b * 2; }\nint h(int a, int b) { return a - b; }\n"
+         "int k(const char *a) { return a[1]; }\nint m(struct s a) { return a.a + a.b; }\n"
+         "double d(double a) { return a / 2; }\nint l(int a) { int x = a; return x + 100; }\n"
+         "int main(void) { struct s v; v.a = 3; v.b = 4;\n"
+         "    printf(\"%d %d %d %d %d %d %d %f %d %d\\n\", f(1), g(2), f(3), h(9, 4), h(2, 9), k(\"xy\"), m(v),\n"
+         "    d(5), l(1), l(2)); return 0; }\n",
+         "2 4 4 5 -7 121 7 2.500000 101 102\n", "", 0},
+        {"a struct parameter whose member its argument left unset, after one that set it",
+         "struct s { int a; int b; };\nint sum(struct s p)\n{\n    return p.a + p.b;\n}\nint main(void)\n{\n"
+         "    struct s v, w;\n    v.a = 1;\n    v.b = 2;\n    w.a = 5;\n    return sum(v) + sum(w);\n}\n",
+         "", "Read of an uninitialized int", 4},
+        {"a pointer to a parameter of a call that returned, the next call at its level under the same name",
+         "int *keep(int v)\n{\n    return &v;\n}\nint main(void)\n{\n    int *p = keep(1);\n"
+         "    int *q = keep(2);\n    return *p + (q != 0);\n}\n",
+         "", "Pointer refers to storage whose lifetime has ended", 9},
+        {"a parameter's address taken on each call",
+         "#include <stdio.h>\nint get(int v) { *&v += 1; return *&v; }\n"
+         "int main(void) { printf(\"%d %d %d\\n\", get(1), get(2), get(get(3))); return 0; }\n",
+         "2 3 5\n", "", 0},
+        {"a parameter converted by its type on each call",
+         "#include <stdio.h>\nint w(unsigned char c) { return c; }\nint main(void) { int i, t = 0;\n"
+         "    for (i = 250; i < 260; i++) t += w(i); printf(\"%d\\n\", t); return 0; }\n",
+         "1521\n", "", 0},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+}
+
 // Binary operators whose operands are int literals or int objects named by
 // identifiers, taken without values, give what the general operands give.
 TEST_F(RuntimeResolvedFormsTest, IntOperandsOfBinaryOperatorsGiveWhatTheGeneralOperandsGive)
