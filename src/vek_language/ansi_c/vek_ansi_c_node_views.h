@@ -15,7 +15,7 @@ namespace vek {
 // p_node as a type name (declaration specifiers), else null.
 inline TypeNameASTNode* vek_asAnsiCTypeName(ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_TYPE_NAME ? static_cast<TypeNameASTNode*>(p_node)
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_TYPE_NAME ? static_cast<TypeNameASTNode*>(p_node)
                                                                                  : nullptr;
 }
 
@@ -27,7 +27,7 @@ inline const TypeNameASTNode* vek_asAnsiCTypeName(const ASTNode* p_node)
 // p_node as a declaration (a top-level one or a struct member), else null.
 inline VariableAndOrFunctionDeclarationASTNode* vek_asAnsiCDeclaration(ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION
                ? static_cast<VariableAndOrFunctionDeclarationASTNode*>(p_node)
                : nullptr;
 }
@@ -40,7 +40,7 @@ inline const VariableAndOrFunctionDeclarationASTNode* vek_asAnsiCDeclaration(con
 // p_node as a variable declarator, else null.
 inline VariableDeclaratorASTNode* vek_asAnsiCVariableDeclarator(ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR
                ? static_cast<VariableDeclaratorASTNode*>(p_node)
                : nullptr;
 }
@@ -54,7 +54,7 @@ inline const VariableDeclaratorASTNode* vek_asAnsiCVariableDeclarator(const ASTN
 // none, another kind of node or an empty name.
 inline const String* vek_ansiCDeclaredName(const ASTNode* p_name)
 {
-    if (p_name == nullptr || p_name->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    if (p_name == nullptr || p_name->getStoredKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         return nullptr;
     }
     const String& name = static_cast<const IdentifierExpressionASTNode*>(p_name)->m_name;

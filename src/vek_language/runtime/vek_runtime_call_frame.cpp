@@ -185,7 +185,7 @@ bool_t RuntimeCallFrame::declare(const RuntimeInstruction& p_instruction)
 bool_t RuntimeCallFrame::selectSwitchLabel(const RuntimeInstruction& p_instruction, const RuntimeInstruction*& p_next)
 {
     const ASTNode* node = p_instruction.m_node;
-    if (node == nullptr || node->getKind() != VEK_AST_NODE_KIND_SWITCH_STATEMENT) {
+    if (node == nullptr || node->getStoredKind() != VEK_AST_NODE_KIND_SWITCH_STATEMENT) {
         return m_context.reportError(m_context.m_currentNode, String("Expected an integer switch value"));
     }
     const SwitchStatementASTNode* statement = static_cast<const SwitchStatementASTNode*>(node);
@@ -206,7 +206,7 @@ bool_t RuntimeCallFrame::selectSwitchLabel(const RuntimeInstruction& p_instructi
         }
         const ASTNode* labelNode = *it;
         auto found = m_plan.m_cases.end();
-        if (labelNode != nullptr && labelNode->getKind() == VEK_AST_NODE_KIND_SWITCH_CASE &&
+        if (labelNode != nullptr && labelNode->getStoredKind() == VEK_AST_NODE_KIND_SWITCH_CASE &&
             !m_plan.m_cases.isEmpty()) {
             found = m_plan.m_cases.find(static_cast<const SwitchCaseASTNode*>(labelNode));
         }

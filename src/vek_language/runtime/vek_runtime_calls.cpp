@@ -88,7 +88,7 @@ bool_t hasDiagnostic(const RuntimeContext& p_context)
 
 bool_t findCallee(RuntimeContext& p_context, const ASTNode* p_callee, RuntimeScope& p_scope, CallTarget& p_target)
 {
-    if (p_callee != nullptr && p_callee->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    if (p_callee != nullptr && p_callee->getStoredKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(p_callee);
         const RuntimeResolvedNode* resolution = nullptr;
         if (!identifier->m_hasEnumValue &&

@@ -17,15 +17,15 @@ bool_t resolveCastType(const CStyleCastExpressionASTNode& p_cast, RuntimeType& p
 {
     const ASTNode* typeName = p_cast.m_typeName;
     const ASTNode* pointers = p_cast.m_pointers;
-    if (typeName == nullptr || typeName->getKind() != VEK_AST_NODE_KIND_TYPE_NAME ||
-        (pointers != nullptr && pointers->getKind() != VEK_AST_NODE_KIND_POINTERS)) {
+    if (typeName == nullptr || typeName->getStoredKind() != VEK_AST_NODE_KIND_TYPE_NAME ||
+        (pointers != nullptr && pointers->getStoredKind() != VEK_AST_NODE_KIND_POINTERS)) {
         return 0;
     }
     const TypeNameASTNode* specifiers = static_cast<const TypeNameASTNode*>(typeName);
     const ASTNode* abstract = specifiers->m_abstractDeclarator;
     bool_t built = 0;
     if (abstract != nullptr) {
-        built = abstract->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR &&
+        built = abstract->getStoredKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR &&
                 vek_resolveRuntimeDeclaratorType(specifiers, static_cast<const VariableDeclaratorASTNode*>(abstract),
                                                  p_type, 0);
     } else {
@@ -41,7 +41,7 @@ bool_t designatesStorage(const ASTNode* p_node)
     if (p_node == nullptr) {
         return 0;
     }
-    switch (p_node->getKind()) {
+    switch (p_node->getStoredKind()) {
     case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION:
         return 1;
     case VEK_AST_NODE_KIND_UNARY_EXPRESSION:
@@ -65,7 +65,7 @@ bool_t designatesStorage(const ASTNode* p_node)
                                            RuntimeValue& p_value)
 {
     if (p_whole.m_aggregate == nullptr || p_property == nullptr ||
-        p_property->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+        p_property->getStoredKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         return reportMemberValue(p_context);
     }
     RuntimeSnapshot& snapshot = *p_whole.m_aggregate;

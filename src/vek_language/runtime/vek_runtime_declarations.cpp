@@ -49,7 +49,7 @@ bool_t reportDuplicate(RuntimeContext& p_context, const String& p_name)
 
 FunctionDeclaratorASTNode* asFunctionDeclarator(ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
                ? static_cast<FunctionDeclaratorASTNode*>(p_node)
                : nullptr;
 }
@@ -305,7 +305,7 @@ bool_t RuntimeContext::declareFileScope(const TranslationUnitASTNode* p_unit, ui
     }
     for (auto it = p_unit->m_body.begin(); it != p_unit->m_body.end(); ++it) {
         const ASTNode* node = *it;
-        if (node != nullptr && node->getKind() == VEK_AST_NODE_KIND_FUNCTION_DEFINITION) {
+        if (node != nullptr && node->getStoredKind() == VEK_AST_NODE_KIND_FUNCTION_DEFINITION) {
             continue;
         }
         const VariableAndOrFunctionDeclarationASTNode* declaration = vek_asAnsiCDeclaration(node);

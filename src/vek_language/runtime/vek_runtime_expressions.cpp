@@ -181,7 +181,7 @@ private:
 // false for anything else, with nothing done.
 bool_t findIntOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope, int32_t& p_number)
 {
-    const ASTNodeKindEnum kind = p_node->getKind();
+    const ASTNodeKindEnum kind = p_node->getStoredKind();
     if (kind == VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
         const RuntimeLexicalScope* lexical = p_scope.m_lexicalScope;
         const RuntimeResolvedNode* resolved = lexical != nullptr ? lexical->m_resolved.find(p_node) : nullptr;
@@ -391,7 +391,7 @@ RuntimeValue& operandValue(OperandValue& p_value, int32_t p_number)
 // The rule of a node.
 RuntimeExpressionRule* findRule(const ASTNode* p_node)
 {
-    switch (p_node->getKind()) {
+    switch (p_node->getStoredKind()) {
     case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION:
         return &evaluateIdentifier;
     case VEK_AST_NODE_KIND_LITERAL_EXPRESSION:

@@ -14,7 +14,7 @@ namespace runtime_function_designators_detail {
 
 const FunctionDeclaratorASTNode* asFunctionDeclarator(const ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
                ? static_cast<const FunctionDeclaratorASTNode*>(p_node)
                : nullptr;
 }

@@ -14,7 +14,7 @@ namespace runtime_initializers_detail {
 
 const LiteralExpressionASTNode* asStringLiteral(const ASTNode* p_node)
 {
-    if (p_node == nullptr || p_node->getKind() != VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
+    if (p_node == nullptr || p_node->getStoredKind() != VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
         return nullptr;
     }
     const LiteralExpressionASTNode* literal = static_cast<const LiteralExpressionASTNode*>(p_node);
@@ -23,7 +23,7 @@ const LiteralExpressionASTNode* asStringLiteral(const ASTNode* p_node)
 
 const ArrayExpressionASTNode* asBracedList(const ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_ARRAY_EXPRESSION
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_ARRAY_EXPRESSION
                ? static_cast<const ArrayExpressionASTNode*>(p_node)
                : nullptr;
 }

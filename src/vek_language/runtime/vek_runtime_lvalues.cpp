@@ -71,7 +71,7 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
                                                 bool_t& p_isConst, RuntimeVariable*& p_element)
 {
     const ASTNode* objectNode = p_subscript->m_object;
-    if (objectNode == nullptr || objectNode->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    if (objectNode == nullptr || objectNode->getStoredKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         return 0;
     }
     const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(objectNode);
@@ -166,7 +166,7 @@ const RuntimeScopedFunction* vek_findScopedFunction(const String& p_name, const 
             break;
         }
         const ASTNode* node = entry.m_declarator;
-        if (node == nullptr || node->getKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+        if (node == nullptr || node->getStoredKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
             continue;
         }
         const FunctionDeclaratorASTNode* declarator = static_cast<const FunctionDeclaratorASTNode*>(node);
@@ -248,7 +248,7 @@ RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode* p_node, RuntimeSco
         return nullptr;
     }
     RuntimeVariable* result = nullptr;
-    const ASTNodeKindEnum kind = p_node->getKind();
+    const ASTNodeKindEnum kind = p_node->getStoredKind();
     const MemberExpressionASTNode* member =
         kind == VEK_AST_NODE_KIND_MEMBER_EXPRESSION ? static_cast<const MemberExpressionASTNode*>(p_node) : nullptr;
     if (kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
@@ -282,7 +282,7 @@ RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode* p_node, RuntimeSco
         }
         const ASTNode* property = member->m_property;
         if (!detail::isAggregateObject(*aggregate) || property == nullptr ||
-            property->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+            property->getStoredKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
             reportError(m_currentNode, String("Member access requires a struct or union"));
             return nullptr;
         }
@@ -331,7 +331,7 @@ bool_t RuntimeContext::evaluateAddress(const ASTNode* p_node, RuntimeScope& p_sc
     if (p_node == nullptr) {
         return reportError(m_currentNode, String("Missing operand for address expression"));
     }
-    const ASTNodeKindEnum kind = p_node->getKind();
+    const ASTNodeKindEnum kind = p_node->getStoredKind();
     if (kind == VEK_AST_NODE_KIND_UNARY_EXPRESSION) {
         const UnaryExpressionASTNode* unary = static_cast<const UnaryExpressionASTNode*>(p_node);
         if (unary->m_operator == "*" && !unary->m_postfix) {

@@ -34,7 +34,7 @@ const String* declaredName(const RuntimeLocalDeclaration& p_declaration)
     if (declarator == nullptr) {
         return nullptr;
     }
-    if (declarator->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+    if (declarator->getStoredKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
         return vek_ansiCDeclaredName(static_cast<const FunctionDeclaratorASTNode*>(declarator)->m_name);
     }
     const VariableDeclaratorASTNode* variable = vek_asAnsiCVariableDeclarator(declarator);
@@ -55,7 +55,7 @@ Use findDeclaration(const RuntimeLexicalScope& p_scope, uint64_t p_count, const 
         }
         // Prototypes count wherever they stand; two declarations of the
         // name, or any other storage, go to the search.
-        const bool_t isFunction = declaration.m_declarator->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR;
+        const bool_t isFunction = declaration.m_declarator->getStoredKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR;
         if (isFunction || use != kUnused) {
             return kOther;
         }
@@ -138,7 +138,7 @@ void resolveExpression(Resolver& p_resolver, const ASTNode* p_node, const Runtim
     }
     const uint32_t depth = p_depth + 1;
     const auto walk = [&](const ASTNode* p_child) { resolveExpression(p_resolver, p_child, p_scope, p_count, depth); };
-    switch (p_node->getKind()) {
+    switch (p_node->getStoredKind()) {
     case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION: {
         const IdentifierExpressionASTNode* identifier = static_cast<const IdentifierExpressionASTNode*>(p_node);
         RuntimeResolvedNode resolved;
@@ -281,7 +281,7 @@ void vek_resolveRuntimePlanNames(RuntimeContext& p_context, const FunctionDefini
 {
     namespace detail = runtime_name_resolution_detail;
     const ASTNode* declaratorNode = p_definition != nullptr ? p_definition->m_declarator : nullptr;
-    if (declaratorNode == nullptr || declaratorNode->getKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+    if (declaratorNode == nullptr || declaratorNode->getStoredKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
         return;
     }
     detail::Resolver resolver(p_context);
@@ -303,7 +303,7 @@ void vek_resolveRuntimePlanNames(RuntimeContext& p_context, const FunctionDefini
             detail::resolveExpression(resolver, instruction.m_node, location.m_scope, location.m_declarationCount, 0);
             break;
         case RUNTIME_INSTRUCTION_KIND_SWITCH:
-            if (instruction.m_node != nullptr && instruction.m_node->getKind() == VEK_AST_NODE_KIND_SWITCH_STATEMENT) {
+            if (instruction.m_node != nullptr && instruction.m_node->getStoredKind() == VEK_AST_NODE_KIND_SWITCH_STATEMENT) {
                 detail::resolveExpression(resolver,
                                           static_cast<const SwitchStatementASTNode*>(instruction.m_node)->m_discriminant,
                                           location.m_scope, location.m_declarationCount, 0);

@@ -26,7 +26,7 @@ RuntimeLexicalScope& mutableScope(const RuntimeLocation& p_location)
 const TypeNameASTNode* specifiersOf(const VariableAndOrFunctionDeclarationASTNode* p_declaration)
 {
     const ASTNode* typeName = p_declaration->m_typeName;
-    return typeName != nullptr && typeName->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
+    return typeName != nullptr && typeName->getStoredKind() == VEK_AST_NODE_KIND_TYPE_NAME
                ? static_cast<const TypeNameASTNode*>(typeName)
                : nullptr;
 }
@@ -35,7 +35,7 @@ const TypeNameASTNode* specifiersOf(const VariableAndOrFunctionDeclarationASTNod
 // a typedef), else null.
 const VariableAndOrFunctionDeclarationASTNode* registeringDeclaration(const ASTNode* p_node)
 {
-    if (p_node == nullptr || p_node->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+    if (p_node == nullptr || p_node->getStoredKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
         return nullptr;
     }
     const VariableAndOrFunctionDeclarationASTNode* declaration =
@@ -51,7 +51,7 @@ const RuntimeInstruction* planIf(RuntimePlan& p_plan, const IfStatementASTNode* 
     // The arms are few; walk them backwards through a small array.
     Array<const IfTestASTNode*> arms;
     for (const ASTNode* arm : p_statement->m_tests) {
-        if (arm != nullptr && arm->getKind() == VEK_AST_NODE_KIND_IF_TEST) {
+        if (arm != nullptr && arm->getStoredKind() == VEK_AST_NODE_KIND_IF_TEST) {
             arms.pushBack(static_cast<const IfTestASTNode*>(arm));
         }
     }
@@ -119,7 +119,7 @@ const RuntimeInstruction* planFor(RuntimePlan& p_plan, const ForStatementASTNode
     if (init == nullptr) {
         return head;
     }
-    if (init->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+    if (init->getStoredKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
         RuntimeInstruction* declare =
             vek_addRuntimeInstruction(p_plan, RUNTIME_INSTRUCTION_KIND_DECLARE, opening, init, head);
         declare->m_declarationEnd = inside.m_declarationCount;
@@ -150,7 +150,7 @@ const RuntimeInstruction* planLabel(RuntimePlan& p_plan, const LabeledStatementA
     const RuntimeInstruction* jump =
         vek_addRuntimeInstruction(p_plan, RUNTIME_INSTRUCTION_KIND_JUMP, p_location, nullptr, first);
     const ASTNode* name = p_statement->m_name;
-    if (name != nullptr && name->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    if (name != nullptr && name->getStoredKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         // The first label of a name keeps its entry.
         p_plan.m_labels.insert(static_cast<const IdentifierExpressionASTNode*>(name)->m_name, jump);
     }
@@ -191,7 +191,7 @@ void vek_collectRuntimeLocalDeclarations(const VariableAndOrFunctionDeclarationA
         if (declarator == nullptr) {
             continue;
         }
-        const ASTNodeKindEnum kind = declarator->getKind();
+        const ASTNodeKindEnum kind = declarator->getStoredKind();
         if (kind != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR && kind != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
             continue;
         }
@@ -254,7 +254,7 @@ const RuntimeInstruction* vek_planRuntimeStatement(RuntimePlan& p_plan, const Ru
     if (node == nullptr) {
         return p_next;
     }
-    switch (node->getKind()) {
+    switch (node->getStoredKind()) {
         case VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION: {
             RuntimeInstruction* declare =
                 vek_addRuntimeInstruction(p_plan, RUNTIME_INSTRUCTION_KIND_DECLARE, location, node, p_next);
@@ -315,7 +315,7 @@ const RuntimeInstruction* vek_planRuntimeSubStatement(RuntimePlan& p_plan, const
 {
     RuntimeLocatedStatement statement;
     statement.m_statement = p_statement;
-    if (p_statement == nullptr || p_statement->getKind() == VEK_AST_NODE_KIND_BLOCK_STATEMENT) {
+    if (p_statement == nullptr || p_statement->getStoredKind() == VEK_AST_NODE_KIND_BLOCK_STATEMENT) {
         // A block opens its own scope.
         statement.m_location = p_location;
         statement.m_declarationEnd = p_location.m_declarationCount;
@@ -345,7 +345,7 @@ const RuntimePlan* vek_getRuntimePlan(RuntimeContext& p_context, const FunctionD
     RuntimeLocation root;
     root.m_scope = &plan->m_rootScope;
     const ASTNode* body = p_definition->m_body;
-    if (body != nullptr && body->getKind() == VEK_AST_NODE_KIND_BLOCK_STATEMENT) {
+    if (body != nullptr && body->getStoredKind() == VEK_AST_NODE_KIND_BLOCK_STATEMENT) {
         // The body's own block opens no scope: its items belong to the root.
         plan->m_entry = vek_planRuntimeStatementList(*plan, static_cast<const BlockStatementASTNode*>(body)->m_body,
                                                      root, nullptr, RuntimeJumpTargets());

@@ -16,11 +16,11 @@ namespace runtime_run_entry_detail {
 const String* definedFunctionName(const FunctionDefinitionASTNode* p_definition)
 {
     const ASTNode* declarator = p_definition->m_declarator;
-    if (declarator == nullptr || declarator->getKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+    if (declarator == nullptr || declarator->getStoredKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
         return nullptr;
     }
     const ASTNode* name = static_cast<const FunctionDeclaratorASTNode*>(declarator)->m_name;
-    if (name == nullptr || name->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    if (name == nullptr || name->getStoredKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         return nullptr;
     }
     const String& text = static_cast<const IdentifierExpressionASTNode*>(name)->m_name;
@@ -32,7 +32,7 @@ bool_t isIntMainWithoutParameters(const FunctionDefinitionASTNode* p_main)
 {
     const FunctionDeclaratorASTNode* declarator = static_cast<const FunctionDeclaratorASTNode*>(p_main->m_declarator);
     const ASTNode* specifiers = p_main->m_typeName;
-    if (specifiers != nullptr && specifiers->getKind() != VEK_AST_NODE_KIND_TYPE_NAME) {
+    if (specifiers != nullptr && specifiers->getStoredKind() != VEK_AST_NODE_KIND_TYPE_NAME) {
         return 0;
     }
     RuntimeType returnType;
@@ -93,7 +93,7 @@ bool_t RuntimeASTExecutor::checkEntry(RuntimeContext& p_context)
     }
     for (auto it = unit->m_body.begin(); it != unit->m_body.end(); ++it) {
         const ASTNode* node = *it;
-        if (node == nullptr || node->getKind() != VEK_AST_NODE_KIND_FUNCTION_DEFINITION) {
+        if (node == nullptr || node->getStoredKind() != VEK_AST_NODE_KIND_FUNCTION_DEFINITION) {
             continue;
         }
         const FunctionDefinitionASTNode* definition = static_cast<const FunctionDefinitionASTNode*>(node);

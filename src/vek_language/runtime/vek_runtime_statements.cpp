@@ -40,7 +40,7 @@ bool_t reportAbout(RuntimeContext& p_context, const char* p_before, const String
 
 const FunctionDeclaratorASTNode* asFunctionDeclarator(const ASTNode* p_node)
 {
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
+    return p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
                ? static_cast<const FunctionDeclaratorASTNode*>(p_node)
                : nullptr;
 }

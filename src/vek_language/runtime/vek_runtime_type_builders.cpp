@@ -14,7 +14,7 @@ namespace runtime_type_builders_detail {
 template <typename NodeType>
 const NodeType* nodeOfKind(const ASTNode* p_node, ASTNodeKindEnum p_kind)
 {
-    return p_node != nullptr && p_node->getKind() == p_kind ? static_cast<const NodeType*>(p_node) : nullptr;
+    return p_node != nullptr && p_node->getStoredKind() == p_kind ? static_cast<const NodeType*>(p_node) : nullptr;
 }
 
 bool_t isVoidType(const RuntimeType& p_type)

@@ -16,7 +16,7 @@ namespace runtime_unary_detail {
 
 const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_operator)
 {
-    if (p_node == nullptr || p_node->getKind() != VEK_AST_NODE_KIND_UNARY_EXPRESSION) {
+    if (p_node == nullptr || p_node->getStoredKind() != VEK_AST_NODE_KIND_UNARY_EXPRESSION) {
         return nullptr;
     }
     const UnaryExpressionASTNode* unary = static_cast<const UnaryExpressionASTNode*>(p_node);
@@ -38,7 +38,7 @@ const UnaryExpressionASTNode* asUnary(const ASTNode* p_node, const char* p_opera
 {
     const ASTNode* argument = static_cast<const UnaryExpressionASTNode*>(p_node)->m_argument;
     // The address of a function is the function value itself.
-    if (argument != nullptr && argument->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    if (argument != nullptr && argument->getStoredKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
         const String& name = static_cast<const IdentifierExpressionASTNode*>(argument)->m_name;
         if (vek_findNamedVariable(p_context, argument, name, p_scope) == nullptr &&
             p_context.resolveFunctionDesignator(name, p_scope, p_value)) {

@@ -12,7 +12,8 @@ const vek::String& vek_getVariableTypeName(const vek::ASTNode*)
 
 namespace vek {
 
-ASTNode::ASTNode() : RefCountedData(), m_parserLogMessage(nullptr), m_line(0), m_column(0)
+ASTNode::ASTNode()
+    : RefCountedData(), m_storedKind(VEK_AST_NODE_KIND_UNKNOWN), m_parserLogMessage(nullptr), m_line(0), m_column(0)
 {
     init_This();
 }

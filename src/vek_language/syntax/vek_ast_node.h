@@ -62,6 +62,9 @@ public:
     // The class name without namespace.
     virtual const String& getClassName() const;
     virtual ASTNodeKindEnum getKind() const;
+    // The same without the virtual call: the kind the class stored when the
+    // node was made, else getKind's answer.
+    ASTNodeKindEnum getStoredKind() const { return m_storedKind != VEK_AST_NODE_KIND_UNKNOWN ? m_storedKind : getKind(); }
     virtual bool_t isExpression() const;
     // Opens the node's unnamed JSON object.
     virtual void beginJson(IJsonWriter* p_writer) const;
@@ -73,6 +76,9 @@ public:
     void release_This();
     void copy_Backwards(const ASTNode& p_src);
 
+    // Set once by the constructor of a class with a kind of its own; never
+    // copied or cleared.
+    ASTNodeKindEnum m_storedKind;
     // Owned reference; null when the node carries no diagnostic.
     ParserLogMessage* m_parserLogMessage;
     // Line and column of the node's first token, from 1; 0 = no position.

@@ -123,6 +123,7 @@ void vek_printASTChildWith(vek::IJsonWriter* p_writer, const char* p_key, const 
     }                                                                                 \
     vek::p_class::p_class() : vek::ASTNode()                                          \
     {                                                                                 \
+        m_storedKind = vek::p_kind;                                                   \
         init_This();                                                                  \
     }                                                                                 \
     vek::p_class::p_class(const vek::p_class& p_src) : vek::p_class()                 \

@@ -49,6 +49,7 @@ TEST(ASTNodeTest, KindsClassNamesAndTheExpressionFlag)
         ASTNode* node = entry.m_make();
         EXPECT_EQ(node->getReferenceCount(), 0u);
         EXPECT_EQ(node->getKind(), entry.m_kind);
+        EXPECT_EQ(node->getStoredKind(), entry.m_kind);
         EXPECT_TRUE(kinds.insert(node->getKind()).second);
         EXPECT_STREQ(node->getClassName().getData(), entry.m_className);
         EXPECT_EQ(&node->getClassName(), &node->getClassName());
@@ -66,6 +67,7 @@ TEST(ASTNodeTest, IsExpressionFollowsTheMaskForEveryCode)
     for (int32_t kind = 0; kind < 64; ++kind) {
         KindProbe probe(kind);
         EXPECT_EQ(probe.isExpression(), isExpressionCode(kind) ? 1 : 0) << kind;
+        EXPECT_EQ(static_cast<int32_t>(probe.getStoredKind()), kind);
     }
 }
 
@@ -95,6 +97,7 @@ TEST(ASTNodeTest, CopiesShareEveryChild)
 
         ASTNode* clone = node->clone();
         EXPECT_EQ(clone->getKind(), entry.m_kind);
+        EXPECT_EQ(clone->getStoredKind(), entry.m_kind);
         EXPECT_EQ(children.counts(), std::vector<uint32_t>(children.size(), 3u));
         clone->release();
         copy->release();
