@@ -99,13 +99,18 @@ void RuntimeContext::giveBackFunctionScope(RuntimeScope& p_scope)
     // scope that holds only its parameters keeps their entries: their
     // objects end here all the same, and their bytes go back.
     if (p_scope.m_slotBase != 0 && p_scope.m_variables.m_size == p_scope.m_slotBase &&
-        p_scope.m_bindings.m_size == 0 && p_scope.m_objectRegistry != nullptr) {
-        for (auto& entry : p_scope.m_variables) {
-            p_scope.m_objectRegistry->unregisterVariable(entry.m_second);
+        p_scope.m_bindings.m_size == 0 && p_scope.m_objectRegistry != nullptr && p_scope.m_keptDefinition != nullptr) {
+        RuntimeObjectRegistry& registry = *p_scope.m_objectRegistry;
+        // Nothing can be erased from an empty live-object table.
+        if (registry.m_liveObjects.m_size != 0) {
+            for (auto* entry = p_scope.m_variables.m_first; entry != nullptr; entry = entry->m_next) {
+                registry.unregisterVariable(entry->m_second);
+            }
         }
-        p_scope.m_objectRegistry->m_objectBytes -= p_scope.m_objectBytes;
+        registry.m_objectBytes -= p_scope.m_objectBytes;
         p_scope.m_keptParameters = p_scope.m_slotBase;
     } else {
+        p_scope.m_keptDefinition = nullptr;
         runtime_context_detail::releaseScope(p_scope);
     }
     for (uint64_t slot = 0; slot < kRuntimeScopeSlots; ++slot) {

@@ -135,8 +135,10 @@ struct RuntimeScope {
     uint64_t m_slotBase = 0;
     // A function scope record between calls: how many entries of
     // m_variables are the parameters of its last call, their objects ended,
-    // left for the next call at its level to take over under the same names.
+    // left for the next call of the same definition at its level to take
+    // over; and that definition (set while the parameters are bound).
     uint64_t m_keptParameters = 0;
+    const FunctionDefinitionASTNode* m_keptDefinition = nullptr;
 };
 
 // The place in a braced initializer list that the nested calls of one

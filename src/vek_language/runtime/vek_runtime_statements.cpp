@@ -2,6 +2,7 @@
 // the cached plan, the parameters bound in the function scope, the body's
 // instructions, and the returned value checked against the return type.
 #include <memory>
+#include <new>
 
 #include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/runtime/vek_runtime_call_frame.h"
@@ -94,37 +95,33 @@ const RuntimeResolvedSignature* findSignature(RuntimeContext& p_context, const F
 
 typedef HashMap<String, RuntimeVariable>::Entry VariableEntry;
 
-// The entries a kept function scope record left, when they are as many as
-// the parameters and carry their names in order; else null.
-VariableEntry* findKeptParameters(const RuntimeResolvedSignature& p_signature, size_t p_count, RuntimeScope& p_scope)
+// The entries a kept function scope record left: those of the same
+// definition's parameters, by the same names in the same order; else null.
+VariableEntry* findKeptParameters(const FunctionDefinitionASTNode* p_definition, size_t p_count,
+                                  RuntimeScope& p_scope)
 {
-    if (p_scope.m_keptParameters == 0 || p_scope.m_keptParameters != p_count ||
-        p_scope.m_variables.m_size != p_count) {
+    if (p_scope.m_keptParameters == 0 || p_scope.m_keptDefinition != p_definition ||
+        p_scope.m_keptParameters != p_count || p_scope.m_variables.m_size != p_count) {
         return nullptr;
-    }
-    VariableEntry* entry = p_scope.m_variables.m_first;
-    for (size_t index = 0; index < p_count; ++index, entry = entry->m_next) {
-        const String* name = vek_ansiCDeclaredName(p_signature.m_parameters.m_data[index].m_name);
-        if (entry == nullptr || name == nullptr || !(entry->m_first == *name)) {
-            return nullptr;
-        }
     }
     return p_scope.m_variables.m_first;
 }
 
 // Each parameter becomes an object of its resolved type in the function
 // scope, holding its argument converted to that type. The entries a kept
-// record left under the same names are taken over, their objects made anew
-// from an empty record as a new entry's are.
-bool_t bindParameters(RuntimeContext& p_context, const RuntimeResolvedSignature& p_signature, const String& p_name,
+// record left for the same definition are taken over, each object made
+// anew as an empty record, as a new entry's is.
+bool_t bindParameters(RuntimeContext& p_context, const FunctionDefinitionASTNode* p_definition,
+                      const RuntimeResolvedSignature& p_signature, const String& p_name,
                       const Array<RuntimeValue>& p_arguments, RuntimeScope& p_scope)
 {
     static const RuntimeVariable s_emptyRecord;
-    VariableEntry* kept = findKeptParameters(p_signature, p_arguments.getSize(), p_scope);
+    VariableEntry* kept = findKeptParameters(p_definition, p_arguments.getSize(), p_scope);
     if (kept == nullptr && p_scope.m_keptParameters != 0) {
         p_scope.m_variables.clear();
     }
     p_scope.m_keptParameters = 0;
+    p_scope.m_keptDefinition = p_definition;
     for (size_t index = 0; index < p_arguments.getSize(); ++index) {
         const RuntimeValue* argument = &p_arguments.m_data[index];
         const RuntimeResolvedParameter& resolved = p_signature.m_parameters.m_data[index];
@@ -132,7 +129,8 @@ bool_t bindParameters(RuntimeContext& p_context, const RuntimeResolvedSignature&
         VariableEntry* entry = kept;
         if (entry != nullptr) {
             kept = kept->m_next;
-            entry->m_second = s_emptyRecord;
+            entry->m_second.~RuntimeVariable();
+            new (&entry->m_second) RuntimeVariable();
         } else {
             const String* name = vek_ansiCDeclaredName(resolved.m_name);
             if (name == nullptr) {
@@ -255,7 +253,7 @@ bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode* p_def
     }
 
     RuntimeCallFrame frame(*this, *plan);
-    if (!detail::bindParameters(*this, *signature, name, p_arguments, frame.getFunctionScope())) {
+    if (!detail::bindParameters(*this, p_definition, *signature, name, p_arguments, frame.getFunctionScope())) {
         return 0;
     }
     ++m_callDepth;

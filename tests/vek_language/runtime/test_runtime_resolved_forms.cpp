@@ -298,6 +298,12 @@ TEST_F(RuntimeResolvedFormsTest, KeptParameterEntriesGiveWhatNewEntriesGive)
          "#include <stdio.h>\nint get(int v) { *&v += 1; return *&v; }\n"
          "int main(void) { printf(\"%d %d %d\\n\", get(1), get(2), get(get(3))); return 0; }\n",
          "2 3 5\n", "", 0},
+        {"parameters past the direct slots, found by name, of two definitions in turn at one level",
+         "#include <stdio.h>\nint f(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, int a9, int a10, int a11, int a12, int a13, int a14, int a15, int p) { return a1 + p; }\n"
+         "int g(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, int a9, int a10, int a11, int a12, int a13, int a14, int a15, int q) { return q - a2; }\n"
+         "int main(void) { printf(\"%d %d %d\\n\", f(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 100), g(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 200), f(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 300));\n"
+         "    return 0; }\n",
+         "101 198 301\n", "", 0},
         {"a parameter converted by its type on each call",
          "#include <stdio.h>\nint w(unsigned char c) { return c; }\nint main(void) { int i, t = 0;\n"
          "    for (i = 250; i < 260; i++) t += w(i); printf(\"%d\\n\", t); return 0; }\n",
