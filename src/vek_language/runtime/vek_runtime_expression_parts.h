@@ -4,6 +4,7 @@
 #define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_EXPRESSION_PARTS_H
 
 #include <cstdint>
+#include <new>
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/text/vek_string.h"
@@ -54,6 +55,51 @@ struct RuntimeEvaluationDepthGuard {
 // result it leaves to the general arithmetic.
 bool_t vek_applyRuntimeIntOperator(const String& p_operator, int32_t p_left, int32_t p_right,
                                    RuntimeValue& p_result);
+
+// Room for an operand's value record, built only when the operand needs
+// one: nothing of the room is written before then.
+class RuntimeOperandValue {
+public:
+    RuntimeOperandValue() {}
+    ~RuntimeOperandValue()
+    {
+        if (m_made) {
+            get().~RuntimeValue();
+        }
+    }
+    RuntimeOperandValue(const RuntimeOperandValue&) = delete;
+    RuntimeOperandValue& operator=(const RuntimeOperandValue&) = delete;
+
+    bool_t isMade() const { return m_made; }
+    // A default value; once only.
+    RuntimeValue& make()
+    {
+        RuntimeValue* value = new (static_cast<void*>(m_room)) RuntimeValue();
+        m_made = 1;
+        return *value;
+    }
+    RuntimeValue& get() { return *std::launder(reinterpret_cast<RuntimeValue*>(m_room)); }
+    // The value, made from p_number when the operand was an int taken
+    // without one: the value its rule gives.
+    RuntimeValue& getOrMakeInt(int32_t p_number)
+    {
+        if (!m_made) {
+            make().setInt(p_number, VEK_ANSI_C_BUILTIN_TYPE_INT);
+        }
+        return get();
+    }
+
+private:
+    alignas(RuntimeValue) unsigned char m_room[sizeof(RuntimeValue)];
+    bool_t m_made = 0;
+};
+
+// One operand, charged one step and positioned as the evaluator does it:
+// with the shortcuts an int literal, or an identifier naming an initialised
+// int object outside any aggregate, gives p_number and leaves p_value
+// unmade; any other operand is evaluated into p_value, made for it.
+bool_t vek_evaluateRuntimeOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
+                                  RuntimeOperandValue& p_value, int32_t& p_number);
 
 // The rule that evaluates one node of a kind. Each rule casts its own node
 // and is chosen before it runs, so that every nested evaluation costs the

@@ -3,7 +3,6 @@
 // conditional operators, sequences, sizeof and conditions live here; the
 // other node kinds have files of their own.
 #include <cstdint>
-#include <new>
 #include <utility>
 
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
@@ -147,34 +146,6 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
 
 RuntimeExpressionRule* findRule(const ASTNode* p_node);
 
-// Room for an operand's value record, built only when the operand needs
-// one: nothing of the room is written before then.
-class OperandValue {
-public:
-    OperandValue() {}
-    ~OperandValue()
-    {
-        if (m_made) {
-            get().~RuntimeValue();
-        }
-    }
-    OperandValue(const OperandValue&) = delete;
-    OperandValue& operator=(const OperandValue&) = delete;
-
-    bool_t isMade() const { return m_made; }
-    // A default value; once only.
-    RuntimeValue& make()
-    {
-        RuntimeValue* value = new (static_cast<void*>(m_room)) RuntimeValue();
-        m_made = 1;
-        return *value;
-    }
-    RuntimeValue& get() { return *std::launder(reinterpret_cast<RuntimeValue*>(m_room)); }
-
-private:
-    alignas(RuntimeValue) unsigned char m_room[sizeof(RuntimeValue)];
-    bool_t m_made = 0;
-};
 
 // The int of an operand that is an int literal, or an identifier naming an
 // initialised int object outside any aggregate, as its rule would read it;
@@ -215,7 +186,7 @@ bool_t findIntOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeS
 // does it: with the shortcuts an int operand gives p_number and leaves
 // p_value empty; any other is evaluated into p_value, made for it.
 bool_t evaluateOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
-                       OperandValue& p_value, int32_t& p_number)
+                       RuntimeOperandValue& p_value, int32_t& p_number)
 {
     CurrentNodeGuard position(p_context, p_node);
     if (!position.enter() || !p_context.consumeSteps(1)) {
@@ -230,21 +201,12 @@ bool_t evaluateOperand(RuntimeContext& p_context, const ASTNode* p_node, Runtime
     return findRule(p_node)(p_context, p_node, p_scope, p_value.make());
 }
 
-// An int operand taken without a value becomes the value its rule gives.
-RuntimeValue& operandValue(OperandValue& p_value, int32_t p_number)
-{
-    if (!p_value.isMade()) {
-        p_value.make().setInt(p_number, VEK_ANSI_C_BUILTIN_TYPE_INT);
-    }
-    return p_value.get();
-}
-
 [[gnu::noinline]] bool_t evaluateBinary(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
                                         RuntimeValue& p_value)
 {
     const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_expression);
-    OperandValue left;
-    OperandValue right;
+    RuntimeOperandValue left;
+    RuntimeOperandValue right;
     int32_t leftNumber = 0;
     int32_t rightNumber = 0;
     if (!evaluateOperand(p_context, node->m_left, p_scope, left, leftNumber) ||
@@ -255,8 +217,8 @@ RuntimeValue& operandValue(OperandValue& p_value, int32_t p_number)
     if (!left.isMade() && !right.isMade() && vek_applyRuntimeIntOperator(node->m_operator, leftNumber, rightNumber, p_value)) {
         return 1;
     }
-    return p_context.applyBinaryOperator(node->m_operator, operandValue(left, leftNumber),
-                                         operandValue(right, rightNumber), p_value);
+    return p_context.applyBinaryOperator(node->m_operator, left.getOrMakeInt(leftNumber),
+                                         right.getOrMakeInt(rightNumber), p_value);
 }
 
 [[gnu::noinline]] bool_t evaluateLogical(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
@@ -455,6 +417,12 @@ bool_t RuntimeContext::evaluateCondition(const ASTNode* p_node, RuntimeScope& p_
     p_truth = 0;
     RuntimeValue value;
     return evaluateIntoNewValue(p_node, p_scope, value) && runtime_expressions_detail::testValue(*this, value, p_truth);
+}
+
+bool_t vek_evaluateRuntimeOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
+                                  RuntimeOperandValue& p_value, int32_t& p_number)
+{
+    return runtime_expressions_detail::evaluateOperand(p_context, p_node, p_scope, p_value, p_number);
 }
 
 bool_t vek_reportRuntimeExpressionError(RuntimeContext& p_context, const char* p_text)

@@ -112,11 +112,14 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         }
         pointer.m_isConst = pointer.m_isConst || array->m_isConst;
     }
-    RuntimeValue index;
-    if (!evaluateIntoNewValue(p_subscript->m_property, p_scope, index)) {
+    // An int subscript taken without a value record, as a binary
+    // operator's operand is.
+    RuntimeOperandValue index;
+    int32_t number = 0;
+    if (!vek_evaluateRuntimeOperand(*this, p_subscript->m_property, p_scope, index, number)) {
         return 1;
     }
-    if (!direct || !vek_isRuntimeIntValue(index)) {
+    if (!direct || (index.isMade() && !vek_isRuntimeIntValue(index.get()))) {
         if (direct) {
             // The same pointer with its type; the id is the one above.
             pointer = makeObjectPointer(elements[0]);
@@ -125,7 +128,7 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         // Any other subscript takes the general arithmetic.
         static const String s_plus("+");
         RuntimeValue element;
-        if (!applyPointerOperator(s_plus, RuntimeValue(pointer), index, element)) {
+        if (!applyPointerOperator(s_plus, RuntimeValue(pointer), index.getOrMakeInt(number), element)) {
             return 1;
         }
         pointer = element.m_pointer;
@@ -134,7 +137,7 @@ bool_t RuntimeContext::resolveNamedArrayElement(const MemberExpressionASTNode* p
         // straight from it. The sum stays within 0 to the count (the
         // arithmetic's check), and an access needs an element (the
         // resolution's); both fail with the same report.
-        const int64_t offset = index.m_intValue;
+        const int64_t offset = index.isMade() ? index.get().m_intValue : number;
         if (offset < 0 || static_cast<uint64_t>(offset) >= array->m_children.getSize()) {
             reportError(m_currentNode, String("Pointer or array subscript out of bounds"));
             return 1;

@@ -131,6 +131,14 @@ TEST_F(RuntimeResolvedFormsTest, NamedArrayElementsGiveWhatThePointerArithmeticG
          "    for (i = 0; i < 4; i++) a[i] = i;\n"
          "    a[k] += a[u]; a[u] = a[k] * a[1L]; printf(\"%d %d %d\\n\", a[k], a[u], a[i - 4]); return a[k - 4]; }\n",
          "5 5 0\n", "Pointer or array subscript out of bounds", 4},
+        {"subscripts of literals, enum constants, globals, parameters and expressions",
+         "#include <stdio.h>\nenum { TWO = 2 };\nint g = 1;\nint t[4];\n"
+         "int at(int k) { return t[k] + t[TWO] + t[g] + t[k - g]; }\n"
+         "int main(void) { t[0] = 1; t[1] = 10; t[TWO] = 100; t[3] = 1000; printf(\"%d\\n\", at(3)); return 0; }\n",
+         "1210\n", "", 0},
+        {"an uninitialised subscript",
+         "int main(void)\n{\n    int a[2], i;\n    a[0] = 1;\n    return a[i];\n}\n", "",
+         "Read of an uninitialized int", 5},
         {"an unsigned long subscript with its top bit set",
          "int main(void)\n{\n    int a[2];\n    unsigned long k = 0;\n    a[0] = 1;\n    return a[k - 1];\n}\n",
          "", "Pointer or array subscript out of bounds", 6},
