@@ -251,6 +251,8 @@ struct RuntimeContext {
     bool_t storeScalar(RuntimeScalarCell& p_cell, const RuntimeValue& p_value, RuntimeValue* p_out);
     bool_t checkPointerConversion(RuntimePointer& p_pointer, const RuntimeType& p_destinationPointee);
     bool_t assignObject(RuntimeVariable& p_object, const RuntimeValue& p_value, RuntimeValue* p_out);
+    // The same for an int value given as the int.
+    bool_t assignInt(RuntimeVariable& p_object, int32_t p_number, RuntimeValue* p_out);
 
     // Declarations.
     bool_t declareFileScope(const TranslationUnitASTNode* p_unit, uint32_t p_pass);

@@ -130,6 +130,9 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
     return p_context.assignObject(p_target, combined, &p_value);
 }
 
+bool_t evaluateOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
+                       RuntimeOperandValue& p_value, int32_t& p_number);
+
 [[gnu::noinline]] bool_t evaluateAssignment(RuntimeContext& p_context, const ASTNode* p_expression,
                                             RuntimeScope& p_scope, RuntimeValue& p_value)
 {
@@ -139,9 +142,17 @@ bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
         return 0;
     }
     const TargetBlock block = findTargetBlock(p_context, *target);
-    RuntimeValue right;
-    return p_context.evaluateIntoNewValue(node->m_right, p_scope, right) && checkTargetBlock(p_context, block) &&
-           finishAssignment(p_context, node->m_operator, *target, right, p_value);
+    // An int right side is taken as a binary operator's operand is.
+    RuntimeOperandValue right;
+    int32_t number = 0;
+    if (!evaluateOperand(p_context, node->m_right, p_scope, right, number) || !checkTargetBlock(p_context, block)) {
+        return 0;
+    }
+    const String& op = node->m_operator;
+    if (!right.isMade() && op.getLength() == 1 && op.getData()[0] == '=') {
+        return p_context.assignInt(*target, number, &p_value);
+    }
+    return finishAssignment(p_context, op, *target, right.getOrMakeInt(number), p_value);
 }
 
 RuntimeExpressionRule* findRule(const ASTNode* p_node);
@@ -175,7 +186,7 @@ bool_t findIntOperand(RuntimeContext& p_context, const ASTNode* p_node, RuntimeS
     }
     const RuntimeScalarCell& cell = object->m_cell;
     if (cell.m_builtinType != VEK_ANSI_C_BUILTIN_TYPE_INT || !cell.m_isInitialised || cell.m_isPointer ||
-        cell.m_declaredSignature != nullptr) {
+        cell.m_declaredSignature != nullptr || cell.m_aggregateId != 0) {
         return 0;
     }
     p_number = cell.m_intValue;

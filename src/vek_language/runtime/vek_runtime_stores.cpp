@@ -47,25 +47,37 @@ bool_t hasSameShape(const RuntimeVariable& p_object, const RuntimeSnapshot& p_sn
     return 1;
 }
 
+// A whole integer cell: no bit-field, pointer or function pointer.
+bool_t isPlainIntCell(const RuntimeScalarCell& p_cell)
+{
+    if (p_cell.m_declaredSignature != nullptr || p_cell.m_isPointer || p_cell.m_bitWidth != 0) {
+        return 0;
+    }
+    const uint32_t rank = vek_getAnsiCBuiltinTypeLayout(p_cell.m_builtinType).m_rank;
+    return rank >= VEK_ANSI_C_RANK_CHAR && rank <= VEK_ANSI_C_RANK_LONG_LONG;
+}
+
+// The int converted to a whole integer cell's type.
+void storePlainIntNumber(RuntimeScalarCell& p_cell, int32_t p_number)
+{
+    const AnsiCBuiltinTypeLayout layout = vek_getAnsiCBuiltinTypeLayout(p_cell.m_builtinType);
+    const uint64_t mask = layout.m_size >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * layout.m_size)) - 1;
+    const uint64_t bits = static_cast<uint64_t>(static_cast<int64_t>(p_number)) & mask;
+    p_cell.m_integerBits = bits;
+    if (p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT) {
+        p_cell.m_intValue = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    }
+}
+
 // An int value into a whole integer cell (no bit-field, pointer or
 // function pointer): the int converted to the cell's type, as the general
 // store computes it. False, with the cell unchanged, for anything else.
 bool_t storePlainInt(RuntimeScalarCell& p_cell, const RuntimeValue& p_value)
 {
-    if (p_cell.m_declaredSignature != nullptr || p_cell.m_isPointer || p_cell.m_bitWidth != 0 ||
-        !vek_isRuntimeIntValue(p_value)) {
+    if (!vek_isRuntimeIntValue(p_value) || !isPlainIntCell(p_cell)) {
         return 0;
     }
-    const AnsiCBuiltinTypeLayout layout = vek_getAnsiCBuiltinTypeLayout(p_cell.m_builtinType);
-    if (layout.m_rank < VEK_ANSI_C_RANK_CHAR || layout.m_rank > VEK_ANSI_C_RANK_LONG_LONG) {
-        return 0;
-    }
-    const uint64_t mask = layout.m_size >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * layout.m_size)) - 1;
-    const uint64_t bits = static_cast<uint64_t>(static_cast<int64_t>(p_value.m_intValue)) & mask;
-    p_cell.m_integerBits = bits;
-    if (p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT) {
-        p_cell.m_intValue = static_cast<int32_t>(static_cast<uint32_t>(bits));
-    }
+    storePlainIntNumber(p_cell, p_value.m_intValue);
     return 1;
 }
 
@@ -190,6 +202,23 @@ bool_t RuntimeContext::assignObject(RuntimeVariable& p_object, const RuntimeValu
         return 1;
     }
     return storeScalar(p_object.m_cell, p_value, p_out);
+}
+
+bool_t RuntimeContext::assignInt(RuntimeVariable& p_object, int32_t p_number, RuntimeValue* p_out)
+{
+    using namespace runtime_stores_detail;
+    // What assignObject does with the int's value when the object is a
+    // whole integer cell: the union path selected and the int stored.
+    if (m_takeShortcuts && !p_object.m_isArray && p_object.m_cell.m_aggregateId == 0 &&
+        isPlainIntCell(p_object.m_cell)) {
+        p_object.activateUnionPath();
+        storePlainIntNumber(p_object.m_cell, p_number);
+        p_object.m_cell.m_isInitialised = 1;
+        return p_out == nullptr || readScalar(p_object.m_cell, *p_out);
+    }
+    RuntimeValue value;
+    value.setInt(p_number, VEK_ANSI_C_BUILTIN_TYPE_INT);
+    return assignObject(p_object, value, p_out);
 }
 
 }  // namespace vek

@@ -322,6 +322,42 @@ TEST_F(RuntimeResolvedFormsTest, KeptParameterEntriesGiveWhatNewEntriesGive)
     }
 }
 
+// Assignments of int literals and int objects, stored without a value for
+// the right side, give what the general store gives.
+TEST_F(RuntimeResolvedFormsTest, IntRightSidesOfAssignmentsGiveWhatTheGeneralStoreGives)
+{
+    const MainCase cases[] = {
+        {"ints into objects of each scalar type, and the assignments' values",
+         "#include <stdio.h>\nstruct b { int lo : 3; unsigned hi : 2; };\n"
+         "int main(void) { char c; unsigned char u; short s; long l; double d; float f; int *p; struct b v;\n"
+         "    int k = 300, m, n; int (*fp)(void);\n"
+         "    printf(\"%d %d %d \", c = k, u = k, s = 70000); l = k; d = k; f = 7; p = 0; fp = 0; v.lo = k; v.hi = 7;\n"
+         "    m = n = k; printf(\"%ld %f %f %d %d %d %d %d %d\\n\", l, d, f, p == 0, fp == 0, v.lo, v.hi, m, n);\n"
+         "    return 0; }\n",
+         "44 44 4464 300 300.000000 7.000000 1 1 -4 3 300 300\n", "", 0},
+        {"ints into union members in turn, each read back, then the other member read",
+         "#include <stdio.h>\nunion u { int i; char c; };\nint main(void)\n{\n    union u v;\n    int one = 1;\n"
+         "    v.c = one;\n    printf(\"%d \", v.c);\n    v.i = 2;\n    printf(\"%d\\n\", v.i);\n    v.c = one;\n"
+         "    return v.i;\n}\n",
+         "1 2\n", "Read of an inactive union member", 12},
+        {"struct and union objects assigned from named ones",
+         "#include <stdio.h>\nstruct p { int x; };\nunion u { int i; char c; };\n"
+         "int main(void) { struct p a, b; union u v, w; a.x = 5; v.i = 6; b = a; w = v;\n"
+         "    printf(\"%d %d\\n\", b.x, w.i); return 0; }\n",
+         "5 6\n", "", 0},
+        {"an uninitialised right side",
+         "int main(void)\n{\n    int a, b;\n    a = b;\n    return a;\n}\n", "",
+         "Read of an uninitialized int", 4},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+    expectBothWays({"a loop of int stores past the budget",
+                    "int main(void)\n{\n    char t[2];\n    int i = 0;\n    for (;;)\n        t[1] = i;\n}\n", "",
+                    "Runtime AST execution limit exceeded", 6},
+                   5000);
+}
+
 // Binary operators whose operands are int literals or int objects named by
 // identifiers, taken without values, give what the general operands give.
 TEST_F(RuntimeResolvedFormsTest, IntOperandsOfBinaryOperatorsGiveWhatTheGeneralOperandsGive)
