@@ -83,7 +83,7 @@ bool_t applyFloatingOperator(const String& p_operator, F p_left, F p_right, F& p
 // An operator on two values that promote to int, whose int result needs
 // no diagnostic; false leaves the operands to the general path (overflow,
 // zero divisors, shifts and unknown operators are found there).
-bool_t applyIntOperator(const String& p_operator, int32_t p_left, int32_t p_right, RuntimeValue& p_result)
+bool_t applyIntOperatorNumber(const String& p_operator, int32_t p_left, int32_t p_right, int32_t& p_result)
 {
     const char* text = p_operator.getData();
     const size_t length = p_operator.getLength();
@@ -149,7 +149,18 @@ bool_t applyIntOperator(const String& p_operator, int32_t p_left, int32_t p_righ
     if (number < INT32_MIN || number > INT32_MAX) {
         return 0;
     }
-    p_result.setInt(static_cast<int32_t>(number), VEK_ANSI_C_BUILTIN_TYPE_INT);
+    p_result = static_cast<int32_t>(number);
+    return 1;
+}
+
+// The same as a value.
+bool_t applyIntOperator(const String& p_operator, int32_t p_left, int32_t p_right, RuntimeValue& p_result)
+{
+    int32_t number = 0;
+    if (!applyIntOperatorNumber(p_operator, p_left, p_right, number)) {
+        return 0;
+    }
+    p_result.setInt(number, VEK_ANSI_C_BUILTIN_TYPE_INT);
     return 1;
 }
 
@@ -159,6 +170,12 @@ bool_t vek_applyRuntimeIntOperator(const String& p_operator, int32_t p_left, int
                                    RuntimeValue& p_result)
 {
     return runtime_arithmetic_detail::applyIntOperator(p_operator, p_left, p_right, p_result);
+}
+
+bool_t vek_applyRuntimeIntOperatorNumber(const String& p_operator, int32_t p_left, int32_t p_right,
+                                         int32_t& p_result)
+{
+    return runtime_arithmetic_detail::applyIntOperatorNumber(p_operator, p_left, p_right, p_result);
 }
 
 RuntimeValue vek_makeRuntimeTruthValue(bool p_truth)

@@ -55,6 +55,9 @@ struct RuntimeEvaluationDepthGuard {
 // result it leaves to the general arithmetic.
 bool_t vek_applyRuntimeIntOperator(const String& p_operator, int32_t p_left, int32_t p_right,
                                    RuntimeValue& p_result);
+// The same result as the int itself.
+bool_t vek_applyRuntimeIntOperatorNumber(const String& p_operator, int32_t p_left, int32_t p_right,
+                                         int32_t& p_result);
 
 // Room for an operand's value record, built only when the operand needs
 // one: nothing of the room is written before then.

@@ -394,6 +394,42 @@ RuntimeExpressionRule* findRule(const ASTNode* p_node)
     }
 }
 
+// A condition that is a binary operator: the evaluator's round for the
+// node, then its operands; two ints give the truth of the int result
+// without a value record, anything else the operator's value, tested once
+// the node's evaluation has ended, as a condition's value is.
+[[gnu::noinline]] bool_t testBinaryCondition(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
+                                             bool_t& p_truth)
+{
+    const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_node);
+    RuntimeOperandValue result;
+    {
+        CurrentNodeGuard position(p_context, p_node);
+        if (!position.enter() || !p_context.consumeSteps(1)) {
+            return 0;
+        }
+        RuntimeOperandValue left;
+        RuntimeOperandValue right;
+        int32_t leftNumber = 0;
+        int32_t rightNumber = 0;
+        if (!evaluateOperand(p_context, node->m_left, p_scope, left, leftNumber) ||
+            !evaluateOperand(p_context, node->m_right, p_scope, right, rightNumber)) {
+            return 0;
+        }
+        int32_t number = 0;
+        if (!left.isMade() && !right.isMade() &&
+            vek_applyRuntimeIntOperatorNumber(node->m_operator, leftNumber, rightNumber, number)) {
+            p_truth = number != 0;
+            return 1;
+        }
+        if (!p_context.applyBinaryOperator(node->m_operator, left.getOrMakeInt(leftNumber),
+                                           right.getOrMakeInt(rightNumber), result.make())) {
+            return 0;
+        }
+    }
+    return testValue(p_context, result.get(), p_truth);
+}
+
 }  // namespace runtime_expressions_detail
 
 bool_t RuntimeContext::evaluateExpression(const ASTNode* p_node, RuntimeScope& p_scope, RuntimeValue& p_value)
@@ -426,6 +462,9 @@ bool_t RuntimeContext::evaluateIntoNewValue(const ASTNode* p_node, RuntimeScope&
 bool_t RuntimeContext::evaluateCondition(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_truth)
 {
     p_truth = 0;
+    if (m_takeShortcuts && p_node != nullptr && p_node->getStoredKind() == VEK_AST_NODE_KIND_BINARY_EXPRESSION) {
+        return runtime_expressions_detail::testBinaryCondition(*this, p_node, p_scope, p_truth);
+    }
     RuntimeValue value;
     return evaluateIntoNewValue(p_node, p_scope, value) && runtime_expressions_detail::testValue(*this, value, p_truth);
 }

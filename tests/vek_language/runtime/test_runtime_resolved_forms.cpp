@@ -358,6 +358,37 @@ TEST_F(RuntimeResolvedFormsTest, IntRightSidesOfAssignmentsGiveWhatTheGeneralSto
                    5000);
 }
 
+// Conditions that are binary operators, tested without a value when both
+// operands are ints, give what testing the operator's value gives.
+TEST_F(RuntimeResolvedFormsTest, BinaryConditionsGiveWhatTestingTheirValueGives)
+{
+    const MainCase cases[] = {
+        {"each operator as a condition of ints and of other operands",
+         "#include <stdio.h>\nint main(void) { int a = 6, b = 3, t = 0; double d = 0.5; int v[2]; int *p = v, *q = v + 1;\n"
+         "    if (a < b) t += 1; if (a <= 6) t += 2; if (a > b) t += 4; if (b >= 4) t += 8; if (a == 6) t += 16;\n"
+         "    if (a != 6) t += 32; if (a - 6) t += 64; if (a % b) t += 128; if (a & b) t += 256; if (a ^ 6) t += 512;\n"
+         "    if (d < 1) t += 1024; if (p != q) t += 2048; if (p + 1 == q) t += 4096; if (a * 2 > 11 && b | 0) t += 8192;\n"
+         "    while (a > b) a--; printf(\"%d %d %d\\n\", t, a, a < b ? 1 : 2); return 0; }\n",
+         "15638 3 2\n", "", 0},
+        {"an overflow in a condition",
+         "int main(void)\n{\n    int big = 2147483647, one = 1;\n    if (big + one)\n        return 1;\n    return 0;\n}\n",
+         "", "Signed int arithmetic overflow", 4},
+        {"a division by zero in a loop's condition",
+         "int main(void)\n{\n    int n = 6, zero = 0;\n    while (n / zero)\n        n--;\n    return n;\n}\n", "",
+         "Integer division by zero", 4},
+        {"an uninitialised operand in a condition",
+         "int main(void)\n{\n    int n;\n    if (1 <\n        n)\n        return 1;\n    return 0;\n}\n", "",
+         "Read of an uninitialized int", 5},
+    };
+    for (const MainCase& c : cases) {
+        expectBothWays(c);
+    }
+    expectBothWays({"a loop on a binary condition past the budget",
+                    "int main(void)\n{\n    int i = 0;\n    while (i >= 0)\n        i = 1 - i;\n    return 0;\n}\n", "",
+                    "Runtime AST execution limit exceeded", 4},
+                   5000);
+}
+
 // Binary operators whose operands are int literals or int objects named by
 // identifiers, taken without values, give what the general operands give.
 TEST_F(RuntimeResolvedFormsTest, IntOperandsOfBinaryOperatorsGiveWhatTheGeneralOperandsGive)
