@@ -63,7 +63,8 @@ public:
         --m_context.m_argumentDepth;
     }
 
-    // p_count default values; null when no buffer could be had.
+    // p_count default values (each reset when its call ended, or never
+    // used); null when no buffer could be had.
     Array<RuntimeValue>* take(size_t p_count)
     {
         if (m_values == nullptr) {
@@ -274,7 +275,7 @@ bool vek_evaluateCallExpression(RuntimeContext& p_context, const CallExpressionA
     Array<RuntimeValue>& arguments = *taken;
     size_t index = 0;
     for (auto it = p_call->m_arguments.begin(); it != p_call->m_arguments.end(); ++it, ++index) {
-        if (!p_context.evaluateExpression(*it, p_scope, arguments.m_data[index])) {
+        if (!p_context.evaluateIntoNewValue(*it, p_scope, arguments.m_data[index])) {
             return 0;
         }
     }
