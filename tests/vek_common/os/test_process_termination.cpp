@@ -362,13 +362,20 @@ TEST(ChildReaperTest, ReapsFinishedChildrenWithoutBreakingBlockingCalls)
         if (read(channel[0], &byte, 1) != 1 || byte != 'x') {
             _exit(13);
         }
-        usleep(50000);
-        siginfo_t info;
-        if (waitid(P_PID, static_cast<id_t>(early), &info, WEXITED | WNOHANG) == 0 ||
-            waitid(P_PID, static_cast<id_t>(writer), &info, WEXITED | WNOHANG) == 0) {
-            _exit(14);
+        // Both are reaped by the handler: waitid finds no such child. The
+        // writer may still be exiting after its write, so this waits up to
+        // five seconds (WNOWAIT leaves a child the reaper has yet to take).
+        const auto reaped = [](pid_t p_child) {
+            siginfo_t info;
+            return waitid(P_PID, static_cast<id_t>(p_child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD;
+        };
+        for (int i = 0; i < 500; ++i) {
+            if (reaped(early) && reaped(writer)) {
+                _exit(0);
+            }
+            usleep(10000);
         }
-        _exit(0);
+        _exit(14);
     }
     EXPECT_EQ(waitForExit(pid), 0);
 }
