@@ -18,6 +18,8 @@ class ObjectChangeSignal;
 struct HandedOutWalkState {
     const void* m_data = nullptr;
     size_t m_size = 0;
+    // The piece is the object's flags (what decides whether it is hidden).
+    bool m_flags = false;
 };
 
 class IWalkChangeSignalSource {

@@ -42,8 +42,10 @@ GeometryEngine3D::GeometryEngine3D()
       m_castKindsThroughTables(1),
       m_keepWalks(1),
       m_copiedWalks(0),
+      m_replayedRelinks(0),
       m_walkWatch(nullptr),
       m_walkRefused(0),
+      m_relinkRecording(nullptr),
       m_posesMade(0),
       m_reservedGeometryEngine3D(nullptr)
 {
@@ -79,6 +81,7 @@ void GeometryEngine3D::release_Backwards()
 {
     m_floatWalks.drop();
     m_doubleWalks.drop();
+    m_relinks.drop();
     vek_releaseHeld(m_resourcesHandler);
     vek_releaseHeld(m_attachedObject1);
     vek_releaseHeld(m_attachedObject2);
@@ -130,6 +133,7 @@ void GeometryEngine3D::setCurrentScene(IObject* p_scene)
     m_sequenceTime = -1.0;
     m_floatWalks.drop();
     m_doubleWalks.drop();
+    m_relinks.drop();
     vek_replaceHeld(m_currentScene, p_scene);
 }
 
@@ -215,12 +219,22 @@ void GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene)
     // frame's endIteration sweeps the templates.
     IListOfObjects* children = space->getNodes();
     m_relinkedRoots.clear();
-    for (IListOfObjects::iterator it = children != nullptr ? children->begin() : IListOfObjects::iterator();
-         children != nullptr && it != children->end(); ++it) {
-        // A child list read from a file may hold null entries: passed over.
-        IElement3D<T>* child = castToElement3D<T>(*it);
-        if (child != nullptr && !child->isHidden(0)) {
-            updateInstanceElementReference<T>(child, nullptr);
+    m_replayedRelinks = 0;
+    if (!m_keepWalks || m_relinks.m_scene != static_cast<const void*>(p_scene)) {
+        m_relinks.drop();
+    }
+    if (m_keepWalks) {
+        m_relinks.m_scene = p_scene;
+        relinkSpace<T>(children);
+    } else {
+        for (IListOfObjects::iterator it = children != nullptr ? children->begin() : IListOfObjects::iterator();
+             children != nullptr && it != children->end(); ++it) {
+            // A child list read from a file may hold null entries: passed
+            // over.
+            IElement3D<T>* child = castToElement3D<T>(*it);
+            if (child != nullptr && !child->isHidden(0)) {
+                updateInstanceElementReference<T>(child, nullptr);
+            }
         }
     }
     m_relinkedRoots.clear();

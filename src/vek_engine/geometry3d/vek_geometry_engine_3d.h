@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_w_object.h"
 #include "vek_engine/containers/vek_engine_containers.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
+#include "vek_engine/geometry3d/vek_kept_relinks_3d.h"
 #include "vek_engine/geometry3d/vek_kept_walks_3d.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
@@ -55,6 +56,10 @@ public:
     // (templates shared by many instances are re-linked once).
     template <typename T>
     void updateInstanceElementReference(IElement3D<T>* p_element, IElement3D<T>* p_parent);
+    // One instance's step of that walk: its relocation and, once in an
+    // iteration, the walk of the root it shows. p_element is the instance.
+    template <typename T>
+    void relinkInstance(IInstanceElement3D<T>* p_instance, IElement3D<T>* p_element);
 
     // One element's frame update: its inherited flags and world matrix, its
     // draw records, the walk of its template when it is an instance, and its
@@ -146,6 +151,14 @@ public:
 private:
     template <typename T>
     void beginSceneIteration(IScene3D<T>* p_scene);
+    // The space's shown top-level elements relinked, by their walks or by
+    // their kept recordings (see vek_kept_relinks_3d.h).
+    template <typename T>
+    void relinkSpace(IListOfObjects* p_children);
+    template <typename T>
+    void relinkKept(IElement3D<T>* p_element, KeptRelink& p_relink);
+    template <typename T>
+    void replayRelink(const RelinkRecording& p_recording);
     template <typename T>
     void updateSceneTransforms(IScene3D<T>* p_scene, double p_time);
     template <typename T>
@@ -190,6 +203,9 @@ public:
     bool_t m_keepWalks;
     // The top-level walks the last updateTransforms copied.
     size_t m_copiedWalks;
+    // The top-level relinking walks the last beginIteration did from their
+    // recordings.
+    size_t m_replayedRelinks;
 
 private:
     ElementCasts3D<float> m_floatElementCasts;
@@ -199,8 +215,11 @@ private:
     ObjectCasts<IGeometryEngine3D> m_topLevelCasts;
     KeptWalks3D<float> m_floatWalks;
     KeptWalks3D<double> m_doubleWalks;
+    KeptRelinks m_relinks;
     KeptWalkWatch* m_walkWatch;
     bool_t m_walkRefused;
+    // The reached instances of the relinking walk being recorded, or null.
+    RelinkRecording* m_relinkRecording;
     // The poses this updateTransforms made so far.
     uint64_t m_posesMade;
     ObjectCasts<IWalkChangeSignalSource> m_walkSourceCasts;

@@ -16,7 +16,10 @@ constexpr size_t kHandedOutPerObject = 4;
 
 }  // namespace
 
-KeptWalkWatch::KeptWalkWatch() : m_signal(new ObjectChangeSignal()), m_seenCount(0) {}
+KeptWalkWatch::KeptWalkWatch(bool p_flagsOnly)
+    : m_signal(new ObjectChangeSignal()), m_seenCount(0), m_flagsOnly(p_flagsOnly)
+{
+}
 
 KeptWalkWatch::~KeptWalkWatch()
 {
@@ -134,6 +137,9 @@ bool KeptWalkWatch::end()
         HandedOutWalkState states[kHandedOutPerObject];
         const size_t found = entry.m_source->getHandedOutWalkState(states, kHandedOutPerObject);
         for (size_t state = 0; state < found; ++state) {
+            if (m_flagsOnly && !states[state].m_flags) {
+                continue;
+            }
             m_handedOut.pushBack(states[state]);
             bytes += states[state].m_size;
         }

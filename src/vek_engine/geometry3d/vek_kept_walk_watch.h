@@ -19,7 +19,9 @@ class IListOfObjects;
 
 class KeptWalkWatch {
 public:
-    KeptWalkWatch();
+    // p_flagsOnly: of the handed-out state only the flags are compared (a
+    // walk that reads no transform or matrix).
+    explicit KeptWalkWatch(bool p_flagsOnly = false);
     ~KeptWalkWatch();
     KeptWalkWatch(const KeptWalkWatch&) = delete;
     KeptWalkWatch& operator=(const KeptWalkWatch&) = delete;
@@ -57,6 +59,7 @@ private:
 
     ObjectChangeSignal* m_signal;
     uint64_t m_seenCount;
+    bool m_flagsOnly;
     // By key (see keyOf).
     Array<Watched> m_watched;
     // In the order read, with repeats, until end.

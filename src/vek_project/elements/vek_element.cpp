@@ -351,7 +351,7 @@ size_t Element::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_cap
         return 0;
     }
     static_assert(sizeof(bool_t) == 1);
-    p_states[0] = HandedOutWalkState{&m_enabled, static_cast<size_t>(&m_vLoop - &m_enabled) + 1};
+    p_states[0] = HandedOutWalkState{&m_enabled, static_cast<size_t>(&m_vLoop - &m_enabled) + 1, true};
     return 1;
 }
 

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "vek_common/elements/vek_w_element_3d.h"
+#include "vek_common/engine/vek_w_geometry_engine_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
@@ -67,6 +69,22 @@ public:
         const_cast<LoggingRoom3D*>(this)->m_log += " shortcut";
         return WElement3D<float>::getShortcutDepartureTargetName();
     }
+    std::string m_log;
+};
+
+// A wrapped engine that logs the relocations the walks ask it for: the
+// template named (by the scene's names) and whether one was found.
+class LoggingEngine3D : public WGeometryEngine3D {
+public:
+    IResource* relocateTemplateReference(ObjectGUIDReference* p_reference) override
+    {
+        IResource* found = WGeometryEngine3D::relocateTemplateReference(p_reference);
+        const auto named = m_names.find(p_reference->getGUID());
+        m_log += std::string(" ") + (named != m_names.end() ? named->second : "unknown") +
+                 (found != nullptr ? "" : "(none)");
+        return found;
+    }
+    std::map<GUID_t, std::string> m_names;
     std::string m_log;
 };
 
@@ -158,6 +176,8 @@ struct KeptWalkScene {
     Transform3D<float>* m_handedOut = nullptr;
     Matrix4x4<float>* m_handedOutWorld = nullptr;
     bool_t* m_handedOutFlag = nullptr;
+    ObjectGUIDReference* m_handedOutReference = nullptr;
+    IElement3D<float>* m_roomF = nullptr;
 };
 
 // Every record (kind, element, parent, instance, the pose's place in the
@@ -312,7 +332,74 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
          [](KeptWalkScene& p_scene) {
              EXPECT_TRUE(p_scene.m_fixture.space()->remove(p_scene.m_roomB));
          }},
-        {"room added", [](KeptWalkScene& p_scene) { p_scene.room("roomF", 6); }},
+        {"room added", [](KeptWalkScene& p_scene) { p_scene.m_roomF = p_scene.room("roomF", 6); }},
+        {"quiet", quiet},
+        {"instance hidden", [](KeptWalkScene& p_scene) { p_scene.m_instA->setHidden(1); }},
+        {"quiet", quiet},
+        {"instance shown", [](KeptWalkScene& p_scene) { p_scene.m_instA->setHidden(0); }},
+        {"quiet", quiet},
+        {"template marked changed", [](KeptWalkScene& p_scene) { p_scene.m_other->setChanged(1); }},
+        {"quiet", quiet},
+        {"nested template's content replaced",
+         [](KeptWalkScene& p_scene) {
+             IElement3D<float>* root = newElement3D("newRoot");
+             addChild3D(root, "newPart")->setParentTransform(1);
+             p_scene.m_shared->setContent(root);
+             root->release();
+         }},
+        {"quiet", quiet},
+        {"reference handed out",
+         [](KeptWalkScene& p_scene) { p_scene.m_handedOutReference = &p_scene.m_instA->getMutableReference(); }},
+        {"quiet", quiet},
+        {"reference written later",
+         [](KeptWalkScene& p_scene) {
+             p_scene.m_handedOutReference->clear();
+             p_scene.m_handedOutReference->setGUID(p_scene.m_outer->getGUID());
+         }},
+        {"quiet", quiet},
+        {"instance added",
+         [](KeptWalkScene& p_scene) {
+             p_scene.m_fixture.addInstance(p_scene.m_roomF, "instF", p_scene.m_shared->getGUID())->setMoldedAspect(0);
+         }},
+        {"quiet", quiet},
+        {"instance re-parented",
+         [](KeptWalkScene& p_scene) {
+             p_scene.m_instA->addRef();
+             EXPECT_TRUE(p_scene.m_roomA->remove(p_scene.m_instA));
+             EXPECT_TRUE(p_scene.m_a2->pushBack(p_scene.m_instA));
+             p_scene.m_instA->release();
+         }},
+        {"quiet", quiet},
+        {"unknown template",
+         [](KeptWalkScene& p_scene) {
+             ObjectGUIDReference reference;
+             reference.setGUID(p_scene.m_roomA->getGUID());
+             p_scene.m_instA->setReference(reference);
+         }},
+        {"quiet", quiet},
+        {"hidden flag handed out",
+         [](KeptWalkScene& p_scene) {
+             VariableReference* reference = p_scene.m_a2->getVariableReferenceByPath(String("hidden"));
+             ASSERT_NE(nullptr, reference);
+             p_scene.m_handedOutFlag = static_cast<bool_t*>(reference->getValuePointer());
+             delete reference;
+         }},
+        {"quiet", quiet},
+        {"hidden flag written later", [](KeptWalkScene& p_scene) { *p_scene.m_handedOutFlag = 1; }},
+        {"quiet", quiet},
+        {"hidden flag cleared later", [](KeptWalkScene& p_scene) { *p_scene.m_handedOutFlag = 0; }},
+        {"quiet", quiet},
+        {"template discarded", [](KeptWalkScene& p_scene) { p_scene.m_outer->setFlagged(); }},
+        {"quiet", quiet},
+        {"room added and removed",
+         [](KeptWalkScene& p_scene) {
+             IElement3D<float>* passing = p_scene.room("passing", 7);
+             p_scene.m_fixture.addInstance(passing, "instP", p_scene.m_shared->getGUID());
+             ASSERT_TRUE(p_scene.m_fixture.frame(0.1));
+             ASSERT_TRUE(p_scene.m_fixture.frame(0.1));
+             ASSERT_TRUE(p_scene.m_fixture.frame(0.1));
+             EXPECT_TRUE(p_scene.m_fixture.space()->remove(passing));
+         }},
         {"quiet", quiet},
         {"scene data cleared",
          [](KeptWalkScene& p_scene) { p_scene.m_fixture.m_scene->getScene3DReserved()->clearUnfoldedData(); }},
@@ -321,22 +408,36 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
     };
     std::vector<std::string> snapshots[2];
     std::vector<size_t> copied;
+    std::vector<size_t> replayed;
     for (int keep = 0; keep < 2; ++keep) {
         EngineFixture fixture;
-        GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(fixture.m_engine);
+        // The walks' relocations go through a wrapping engine that logs them.
+        LoggingEngine3D* wrapper = new LoggingEngine3D();
+        wrapper->initObjectInterface();
+        wrapper->setResourcesHandler(fixture.m_handler);
+        wrapper->setCurrentScene(fixture.m_scene);
+        fixture.m_engine->release();
+        fixture.m_engine = wrapper;
+        GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(wrapper->m_interfaceGeometryEngine3D);
         ASSERT_NE(nullptr, engine);
         engine->m_keepWalks = keep;
         KeptWalkScene scene(fixture);
+        wrapper->m_names = {{scene.m_shared->getGUID(), "shared"},
+                            {scene.m_other->getGUID(), "other"},
+                            {scene.m_outer->getGUID(), "outer"}};
         for (const auto& change : changes) {
             change.second(scene);
             ASSERT_TRUE(fixture.frame(0.1));
             snapshots[keep].push_back(std::string(change.first) + frameSnapshot(fixture) + "\nwrapped asked" +
-                                      scene.m_wrapped->m_log);
+                                      scene.m_wrapped->m_log + "\nrelocated" + wrapper->m_log);
             scene.m_wrapped->m_log.clear();
+            wrapper->m_log.clear();
             if (keep == 1) {
                 copied.push_back(engine->m_copiedWalks);
+                replayed.push_back(engine->m_replayedRelinks);
             } else {
                 EXPECT_EQ(0u, engine->m_copiedWalks);
+                EXPECT_EQ(0u, engine->m_replayedRelinks);
             }
         }
         // The records' references go back with the scene's clearing.
@@ -353,6 +454,12 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
     // the new F.
     EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(copied.begin(), copied.begin() + 3));
     EXPECT_EQ(4u, copied.back());
+    // The relinking walks of rooms A, B and E are done from their
+    // recordings from the third frame on (C has a shortcut, D's animation
+    // sets its mover's transform each frame, the wrapped room raises no
+    // signals); at the end A, C, E and F.
+    EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(replayed.begin(), replayed.begin() + 3));
+    EXPECT_EQ(4u, replayed.back());
 }
 
 // With room for every instance walk (rooms A and E take 4 and 6 template

@@ -175,6 +175,7 @@ TEST(ElementWalkSignalsTest, HandedOutStateByAddress)
     ASSERT_EQ(1u, source->getHandedOutWalkState(states, 4));
     EXPECT_EQ(static_cast<const void*>(&transform), states[0].m_data);
     EXPECT_EQ(sizeof(Transform3D<float>), states[0].m_size);
+    EXPECT_FALSE(states[0].m_flags);
     const HandedOutWalkState transformState = states[0];
     Matrix4x4<float>& world = element->getElement3DReserved()->getMutableWorldMatrix();
     ASSERT_EQ(2u, source->getHandedOutWalkState(states, 4));
@@ -188,6 +189,10 @@ TEST(ElementWalkSignalsTest, HandedOutStateByAddress)
     delete hidden;
     ASSERT_EQ(3u, source->getHandedOutWalkState(states, 4));
     EXPECT_EQ(transformState.m_data, states[1].m_data);
+    // Only the flags are marked as such.
+    EXPECT_TRUE(states[0].m_flags);
+    EXPECT_FALSE(states[1].m_flags);
+    EXPECT_FALSE(states[2].m_flags);
     const unsigned char* flags = static_cast<const unsigned char*>(states[0].m_data);
     const unsigned char before = flags[0];
     element->setEnabled(!element->isEnabled());
