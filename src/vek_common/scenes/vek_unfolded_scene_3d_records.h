@@ -78,7 +78,13 @@ void vek_releaseUnfoldedRecordReferences(Array<UnfoldedElement3DMetadata<T>>& p_
 {
     const UnfoldedElement3DMetadata<T>* records = p_records.getData();
     const size_t count = p_records.getSize();
+    // The elements are reached one after another: the one some records on
+    // is asked for in memory.
+    constexpr size_t kAhead = 8;
     for (size_t index = 0; index < count; ++index) {
+        if (index + kAhead < count) {
+            __builtin_prefetch(records[index + kAhead].m_element);
+        }
         const UnfoldedElement3DMetadata<T>& record = records[index];
         if (record.m_instance != nullptr) {
             record.m_instance->release();
