@@ -199,7 +199,8 @@ public:
     // False: the walks' kind casts are plain dynamic_casts (tests compare
     // both).
     bool_t m_castKindsThroughTables;
-    // False: every frame walks the whole space (tests compare both).
+    // False: every frame walks and relinks the whole space (tests compare
+    // both).
     bool_t m_keepWalks;
     // The top-level walks the last updateTransforms copied.
     size_t m_copiedWalks;
