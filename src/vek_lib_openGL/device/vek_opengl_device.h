@@ -20,6 +20,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_graphics/buffers/vek_shadow_caster_state.h"
 #include "vek_lib_openGL/loader/vek_opengl_functions.h"
+#include "vek_lib_openGL/device/vek_opengl_program_locations.h"
 
 #include <cstdint>
 
@@ -407,6 +408,8 @@ public:
     // 2D material draws use the material's own program (set only by tests
     // that compare both programs' pixels).
     bool_t m_general2DPrograms;
+    // The uniform locations of the programs linkProgram made.
+    OpenGLProgramLocations m_programLocations;
 };
 
 // The pixel size of a window as the device renders it: the window's size

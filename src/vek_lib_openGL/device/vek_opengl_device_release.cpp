@@ -42,6 +42,7 @@ void OpenGLDevice::releaseResources()
 
     vek_openGLDeleteProgramName(m_textureProgram2D);
     vek_openGLDeleteProgramName(m_colorProgram2D);
+    m_programLocations.clear();
 
     // The fallbacks give back the references initialize handed back for
     // them: those are taken again, and one more, so that the count cannot

@@ -152,7 +152,7 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
             const OpenGLStorageBuffer* buffer = bound[k];
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, buffer != nullptr && buffer->m_textureBacked ? buffer->m_glTexture : 0);
-            const GLint location = glGetUniformLocation(program, names[k]);
+            const GLint location = m_programLocations.uniform(program, names[k]);
             if (location >= 0) {
                 glUniform1i(location, GLint(unit));
             }

@@ -211,12 +211,12 @@ private:
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(VEKOpenGLTextured2DVertex), nullptr);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(VEKOpenGLTextured2DVertex),
                               reinterpret_cast<const void*>(sizeof(Vector2<float>)));
-        const GLint colorLocation = glGetUniformLocation(program, "uColor");
+        const GLint colorLocation = m_device.m_programLocations.uniform(program, "uColor");
         if (colorLocation >= 0) {
             glUniform4f(colorLocation, p_color.r, p_color.g, p_color.b, p_color.a);
         }
         // 1: a coverage glyph (red is the alpha), 2: a colour glyph.
-        const GLint redAsAlpha = glGetUniformLocation(program, "uUseRedAsAlpha");
+        const GLint redAsAlpha = m_device.m_programLocations.uniform(program, "uUseRedAsAlpha");
         if (redAsAlpha >= 0) {
             glUniform1i(redAsAlpha, 1);
         }
@@ -302,15 +302,15 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
     OpenGLMaterialDrawStreams streams;
     Execution2D execution(*this, streamingBuffer, streams);
     glUseProgram(m_colorProgram2D);
-    execution.m_colorLocation = glGetUniformLocation(m_colorProgram2D, "uColor");
-    const GLint colorSize = glGetUniformLocation(m_colorProgram2D, "uFramebufferSize");
+    execution.m_colorLocation = m_programLocations.uniform(m_colorProgram2D, "uColor");
+    const GLint colorSize = m_programLocations.uniform(m_colorProgram2D, "uFramebufferSize");
     if (colorSize >= 0) {
         glUniform2f(colorSize, width, height);
     }
     if (hasText && m_textureProgram2D != 0) {
         glUseProgram(m_textureProgram2D);
-        const GLint textureSize = glGetUniformLocation(m_textureProgram2D, "uFramebufferSize");
-        const GLint sampler = glGetUniformLocation(m_textureProgram2D, "uTexture");
+        const GLint textureSize = m_programLocations.uniform(m_textureProgram2D, "uFramebufferSize");
+        const GLint sampler = m_programLocations.uniform(m_textureProgram2D, "uTexture");
         if (textureSize >= 0) {
             glUniform2f(textureSize, width, height);
         }

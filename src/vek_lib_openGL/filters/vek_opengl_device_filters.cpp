@@ -24,25 +24,25 @@ bool_t filtersMayDraw(const OpenGLDevice& p_device, float p_amount)
     return p_device.m_initialized && p_device.m_renderingStarted && p_amount > 0.0f && vek_openGLIsLinked();
 }
 
-void filtersSetUniform1i(GLuint p_program, const char* p_name, GLint p_value)
+void filtersSetUniform1i(OpenGLProgramLocations& p_locations, GLuint p_program, const char* p_name, GLint p_value)
 {
-    const GLint location = glGetUniformLocation(p_program, p_name);
+    const GLint location = p_locations.uniform(p_program, p_name);
     if (location >= 0) {
         glUniform1i(location, p_value);
     }
 }
 
-void filtersSetUniform1f(GLuint p_program, const char* p_name, float p_value)
+void filtersSetUniform1f(OpenGLProgramLocations& p_locations, GLuint p_program, const char* p_name, float p_value)
 {
-    const GLint location = glGetUniformLocation(p_program, p_name);
+    const GLint location = p_locations.uniform(p_program, p_name);
     if (location >= 0) {
         glUniform1f(location, p_value);
     }
 }
 
-void filtersSetUniform2f(GLuint p_program, const char* p_name, float p_x, float p_y)
+void filtersSetUniform2f(OpenGLProgramLocations& p_locations, GLuint p_program, const char* p_name, float p_x, float p_y)
 {
-    const GLint location = glGetUniformLocation(p_program, p_name);
+    const GLint location = p_locations.uniform(p_program, p_name);
     if (location >= 0) {
         glUniform2f(location, p_x, p_y);
     }
@@ -180,7 +180,7 @@ void OpenGLDevice::drawFilterColorMask(const ColorRGBA<float>& p_color)
     }
     filtersPrepareMask(*this);
     glUseProgram(m_colorMaskProgram);
-    const GLint color = glGetUniformLocation(m_colorMaskProgram, "uColor");
+    const GLint color = m_programLocations.uniform(m_colorMaskProgram, "uColor");
     if (color >= 0) {
         glUniform4f(color, p_color.r, p_color.g, p_color.b, std::min(p_color.a, 1.0f));
     }
@@ -204,8 +204,8 @@ void OpenGLDevice::drawFilterImageMask(IDeviceImageTexture2D* p_texture, float p
     }
     filtersPrepareMask(*this);
     glUseProgram(m_imageMaskProgram);
-    filtersSetUniform1i(m_imageMaskProgram, "uTexture", 0);
-    filtersSetUniform1f(m_imageMaskProgram, "uOpacity", std::min(p_opacity, 1.0f));
+    filtersSetUniform1i(m_programLocations, m_imageMaskProgram, "uTexture", 0);
+    filtersSetUniform1f(m_programLocations, m_imageMaskProgram, "uOpacity", std::min(p_opacity, 1.0f));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     drawFullScreenTriangle(m_imageMaskProgram);
@@ -237,9 +237,9 @@ void OpenGLDevice::drawFilterGaussianBlur(float p_radius)
     glViewport(0, 0, width, height);
     const GLuint program = m_gaussianBlurProgram;
     glUseProgram(program);
-    filtersSetUniform1i(program, "uTexture", 0);
-    filtersSetUniform2f(program, "uTexelSize", 1.0f / float(width), 1.0f / float(height));
-    filtersSetUniform1f(program, "uRadius", std::min(p_radius, 8.0f));
+    filtersSetUniform1i(m_programLocations, program, "uTexture", 0);
+    filtersSetUniform2f(m_programLocations, program, "uTexelSize", 1.0f / float(width), 1.0f / float(height));
+    filtersSetUniform1f(m_programLocations, program, "uRadius", std::min(p_radius, 8.0f));
     glBindFramebuffer(GL_FRAMEBUFFER, m_gaussianBlurFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_gaussianBlurTextures[1], 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -248,11 +248,11 @@ void OpenGLDevice::drawFilterGaussianBlur(float p_radius)
     } else {
         // Horizontally from the copy into texture 1, then vertically from
         // texture 1 back over the whole target.
-        filtersSetUniform2f(program, "uDirection", 1.0f, 0.0f);
+        filtersSetUniform2f(m_programLocations, program, "uDirection", 1.0f, 0.0f);
         glBindTexture(GL_TEXTURE_2D, m_gaussianBlurTextures[0]);
         drawFullScreenTriangle(program);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-        filtersSetUniform2f(program, "uDirection", 0.0f, 1.0f);
+        filtersSetUniform2f(m_programLocations, program, "uDirection", 0.0f, 1.0f);
         glBindTexture(GL_TEXTURE_2D, m_gaussianBlurTextures[1]);
         drawFullScreenTriangle(program);
     }

@@ -101,9 +101,9 @@ void OpenGLDevice::presentLinearTarget(OpenGLCommandBuffer3D* p_commandBuffer)
     glUseProgram(m_presentProgram);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_linearColorTexture);
-    glUniform1i(glGetUniformLocation(m_presentProgram, "uTexture"), 0);
-    glUniform1f(glGetUniformLocation(m_presentProgram, "uExposureStops"), p_commandBuffer->m_exposureStops);
-    glUniform1i(glGetUniformLocation(m_presentProgram, "uToneMapping"), p_commandBuffer->m_toneMapping);
+    glUniform1i(m_programLocations.uniform(m_presentProgram, "uTexture"), 0);
+    glUniform1f(m_programLocations.uniform(m_presentProgram, "uExposureStops"), p_commandBuffer->m_exposureStops);
+    glUniform1i(m_programLocations.uniform(m_presentProgram, "uToneMapping"), p_commandBuffer->m_toneMapping);
     glBindVertexArray(m_presentVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -164,11 +164,11 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
     glActiveTexture(GL_TEXTURE0 + VEK_OPENGL_UNIT_TEXTURE_MASK);
     glBindTexture(GL_TEXTURE_2D, fallback);
     if (assignUnits) {
-        const GLint mask = glGetUniformLocation(program, "imageTextureMask1");
+        const GLint mask = m_programLocations.uniform(program, "imageTextureMask1");
         if (mask >= 0) {
             glProgramUniform1i(program, mask, VEK_OPENGL_UNIT_TEXTURE_MASK);
         }
-        const GLint lightVolume = glGetUniformLocation(program, "lightVolumeTexture1");
+        const GLint lightVolume = m_programLocations.uniform(program, "lightVolumeTexture1");
         if (lightVolume >= 0) {
             glProgramUniform1i(program, lightVolume, VEK_OPENGL_UNIT_LIGHT_VOLUME);
         }
@@ -193,7 +193,7 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
         const GLuint name = texture != nullptr ? materialTexturesName(texture) : fallback;
         if (assignUnits) {
             const String sampler = String::format("imageTexture%u", i + 1);
-            const GLint location = glGetUniformLocation(program, sampler.getData());
+            const GLint location = m_programLocations.uniform(program, sampler.getData());
             if (location >= 0) {
                 glProgramUniform1i(program, location, GLint(VEK_OPENGL_UNIT_FIRST_IMAGE + i));
             }
@@ -293,7 +293,7 @@ void OpenGLDevice::bindStorageBufferTexture(OpenGLMaterial* p_material, const ch
     glActiveTexture(GL_TEXTURE0 + p_unit);
     glBindTexture(GL_TEXTURE_2D, texture);
     // On the material's program, whichever of its programs is in use.
-    const GLint location = glGetUniformLocation(p_material->m_program, p_uniformName);
+    const GLint location = m_programLocations.uniform(p_material->m_program, p_uniformName);
     if (location >= 0) {
         glProgramUniform1i(p_material->m_program, location, GLint(p_unit));
     }

@@ -122,8 +122,8 @@ bool_t OpenGLDevice::refreshMaterial(OpenGLMaterial* p_material)
     }
     bindMaterialUniformBlocks(program, p_material);
     p_material->m_program = program;
-    p_material->m_environmentProbeLocation = glGetUniformLocation(program, "environmentProbe");
-    p_material->m_shadowMapLocation = glGetUniformLocation(program, "shadowMap");
+    p_material->m_environmentProbeLocation = m_programLocations.uniform(program, "environmentProbe");
+    p_material->m_shadowMapLocation = m_programLocations.uniform(program, "shadowMap");
     p_material->m_samplerUnitsSet = 0;
     p_material->m_vertexSource = vertexSource;
     p_material->m_fragmentSource = fragmentSource;

@@ -16,16 +16,16 @@ namespace vek {
 
 namespace {
 
-void meshProgramUnit(GLuint p_program, const char* p_name, GLint p_unit)
+void meshProgramUnit(OpenGLProgramLocations& p_locations, GLuint p_program, const char* p_name, GLint p_unit)
 {
-    const GLint location = glGetUniformLocation(p_program, p_name);
+    const GLint location = p_locations.uniform(p_program, p_name);
     if (location >= 0) {
         glProgramUniform1i(p_program, location, p_unit);
     }
 }
 
 // The units bindMaterialTextures and bindStorageBufferTexture bind.
-void meshProgramUnits(GLuint p_program, const OpenGLMaterial& p_material)
+void meshProgramUnits(OpenGLProgramLocations& p_locations, GLuint p_program, const OpenGLMaterial& p_material)
 {
     const struct {
         const char* m_name;
@@ -40,7 +40,7 @@ void meshProgramUnits(GLuint p_program, const OpenGLMaterial& p_material)
         {"lightVolumeTexture1", VEK_OPENGL_UNIT_LIGHT_VOLUME},
     };
     for (const auto& sampler : samplers) {
-        meshProgramUnit(p_program, sampler.m_name, sampler.m_unit);
+        meshProgramUnit(p_locations, p_program, sampler.m_name, sampler.m_unit);
     }
     const DeviceMaterialIndexMap* indices = p_material.getImageTextureIndices();
     if (indices == nullptr) {
@@ -48,7 +48,7 @@ void meshProgramUnits(GLuint p_program, const OpenGLMaterial& p_material)
     }
     for (DeviceMaterialIndexMap::const_iterator it = indices->begin(); it != indices->end(); ++it) {
         const uint32_t i = it->m_second;
-        meshProgramUnit(p_program, String::format("imageTexture%u", i + 1).getData(),
+        meshProgramUnit(p_locations, p_program, String::format("imageTexture%u", i + 1).getData(),
                         GLint(VEK_OPENGL_UNIT_FIRST_IMAGE + i));
     }
 }
@@ -138,7 +138,7 @@ GLuint OpenGLDevice::materialVariantProgram(OpenGLMaterial* p_material, const St
     }
     if (program != 0) {
         bindMaterialUniformBlocks(program, p_material);
-        meshProgramUnits(program, *p_material);
+        meshProgramUnits(m_programLocations, program, *p_material);
     }
     return program;
 }

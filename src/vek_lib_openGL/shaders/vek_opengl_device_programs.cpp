@@ -51,6 +51,8 @@ GLuint OpenGLDevice::linkProgram(GLuint p_vertexShader, GLuint p_fragmentShader)
         VEK_LOG_WARN("glCreateProgram returned 0");
         return 0;
     }
+    // The name may be a deleted program's.
+    m_programLocations.forget(program);
     glAttachShader(program, p_vertexShader);
     glAttachShader(program, p_fragmentShader);
     glLinkProgram(program);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_common/geometry/vek_path2d.h"
@@ -104,6 +105,15 @@ void APIENTRY exec2DDrawArrays(GLenum p_mode, GLint p_first, GLsizei p_count)
 void* APIENTRY exec2DMapBufferRange(GLenum p_target, GLintptr p_offset, GLsizeiptr p_size, GLbitfield p_access)
 {
     return g_calls.m_failingMaps ? nullptr : g_realMapBufferRange(p_target, p_offset, p_size, p_access);
+}
+
+// The (program, name) pairs whose uniform location GL was asked for.
+std::vector<std::pair<GLuint, std::string>> g_uniformLookups;
+PFNGLGETUNIFORMLOCATIONPROC g_realGetUniformLocation = nullptr;
+GLint APIENTRY exec2DGetUniformLocation(GLuint p_program, const GLchar* p_name)
+{
+    g_uniformLookups.emplace_back(p_program, p_name);
+    return g_realGetUniformLocation(p_program, p_name);
 }
 
 class OpenGLExec2D : public vek_test::OpenGLResourcesTest {
@@ -329,6 +339,41 @@ TEST_F(OpenGLExec2D, ACallLeavesTheDevicesStateAndDeletesEveryObjectItMade)
     std::sort(made.begin(), made.end());
     std::sort(deleted.begin(), deleted.end());
     EXPECT_EQ(made, deleted);
+}
+
+TEST_F(OpenGLExec2D, ProgramsAskForEachUniformLocationOnceOverManyDrawsAndFrames)
+{
+    IDrawingAttribute* red = colorAttribute(ColorRGBA<float>(1, 0, 0, 1));
+    IDrawingAttribute* green = colorAttribute(ColorRGBA<float>(0, 1, 0, 1));
+    IDeviceCommandBuffer2D* buffer = record([&](IDeviceCommandBuffer2D* p_buffer) {
+        for (int i = 0; i < 10; ++i) {
+            IDrawingAttribute* attribute = i % 2 == 0 ? red : green;
+            m_device->cmdDraw2DRect(p_buffer, Rect<float>(), Rect<float>(float(i * 10), 0, 10, 50), nullptr, nullptr,
+                                    attribute, nullptr);
+            m_device->cmdDraw2DLine(p_buffer, Rect<float>(), Vector2<float>(float(i * 10), 60),
+                                    Vector2<float>(float(i * 10 + 10), 60), 0, 1, nullptr, nullptr, attribute);
+        }
+    });
+    g_uniformLookups.clear();
+    GLEntrySwap<PFNGLGETUNIFORMLOCATIONPROC> swap(glGetUniformLocation, &exec2DGetUniformLocation);
+    g_realGetUniformLocation = swap.real();
+    std::vector<size_t> asked;
+    for (int frame = 0; frame < 3; ++frame) {
+        execInFrame(buffer, [&] {
+            EXPECT_EQ(0xFF0000u, pixel(5, 25)) << frame;
+            EXPECT_EQ(0x00FF00u, pixel(15, 25)) << frame;
+            EXPECT_EQ(0xFF0000u, pixel(5, 60)) << frame;
+            EXPECT_EQ(0x00FF00u, pixel(95, 60)) << frame;
+        });
+        asked.push_back(g_uniformLookups.size());
+    }
+    // The first frame asks once per program and name; later frames not at all.
+    std::vector<std::pair<GLuint, std::string>> pairs = g_uniformLookups;
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(pairs.end(), std::adjacent_find(pairs.begin(), pairs.end()));
+    EXPECT_LT(0u, asked[0]);
+    EXPECT_EQ(asked[0], asked[1]);
+    EXPECT_EQ(asked[0], asked[2]);
 }
 
 TEST_F(OpenGLExec2D, TheCommandsTransformAppliesBeforeTheEnvironmentOnBothPaths)

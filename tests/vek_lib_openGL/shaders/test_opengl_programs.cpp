@@ -8,13 +8,31 @@
 
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_lib_openGL/device/vek_test_opengl_device.h"
+#include "vek_lib_openGL/resources/vek_test_opengl_resources.h"
 
 namespace test_opengl_programs {
 
 using namespace vek;
+using vek_test::GLEntrySwap;
 using vek_test::LogCapture;
 
 class OpenGLPrograms : public vek_test::OpenGLDeviceTest {};
+
+// The uniform locations GL was asked for, by name.
+std::vector<std::string> g_lookups;
+PFNGLGETUNIFORMLOCATIONPROC g_realGetUniformLocation = nullptr;
+GLint APIENTRY countingGetUniformLocation(GLuint p_program, const GLchar* p_name)
+{
+    g_lookups.push_back(p_name);
+    return g_realGetUniformLocation(p_program, p_name);
+}
+
+// The name glCreateProgram answers while it stands in.
+GLuint g_reusedProgram = 0;
+GLuint APIENTRY reusedCreateProgram()
+{
+    return g_reusedProgram;
+}
 
 GLuint namelessCreateShader(GLenum)
 {
@@ -103,6 +121,58 @@ TEST_F(OpenGLPrograms, AColourProgramThatFailsLeavesTheTextureProgramAlone)
     EXPECT_EQ(0u, m_device->m_textureProgram2D);
     // Tried again at the next call.
     EXPECT_EQ(1, m_device->ensure2DPrograms(1));
+}
+
+TEST_F(OpenGLPrograms, UniformLocationsAreKeptPerProgramUntilItsNameIsLinkedAgain)
+{
+    // Two programs whose uniforms "a" and "b" sit at different locations.
+    const char* const fragments[2] = {
+        "#version 450\nlayout(location = 3) uniform float a;\nlayout(location = 7) uniform float b;\n"
+        "out vec4 color;\nvoid main() { color = vec4(a, b, 0.0, 1.0); }\n",
+        "#version 450\nlayout(location = 5) uniform float a;\nlayout(location = 1) uniform float b;\n"
+        "out vec4 color;\nvoid main() { color = vec4(a, b, 0.0, 1.0); }\n"};
+    const GLint expected[2][2] = {{3, 7}, {5, 1}};
+    const GLuint vertex = m_device->compileShader(
+        SHADER_STAGE_VERTEX, String("#version 450\nvoid main() { gl_Position = vec4(0.0); }\n"));
+    ASSERT_NE(0u, vertex);
+    // Compiled first: shaders and programs share their names.
+    GLuint fragmentShaders[2] = {};
+    for (int kind = 0; kind < 2; ++kind) {
+        fragmentShaders[kind] = m_device->compileShader(SHADER_STAGE_FRAGMENT, String(fragments[kind]));
+        ASSERT_NE(0u, fragmentShaders[kind]);
+    }
+    GLEntrySwap<PFNGLGETUNIFORMLOCATIONPROC> swap(glGetUniformLocation, &countingGetUniformLocation);
+    g_realGetUniformLocation = swap.real();
+    // Later rounds link a program at the first one's name, as GL may give a
+    // deleted program's name to the next (its shaders detached first).
+    GLuint program = 0;
+    for (int round = 0; round < 4; ++round) {
+        const int kind = round % 2;
+        if (round == 0) {
+            program = m_device->linkProgram(vertex, fragmentShaders[kind]);
+            ASSERT_NE(0u, program);
+            g_reusedProgram = program;
+        } else {
+            glDetachShader(program, vertex);
+            glDetachShader(program, fragmentShaders[1 - kind]);
+            GLEntrySwap<PFNGLCREATEPROGRAMPROC> create(glCreateProgram, &reusedCreateProgram);
+            ASSERT_EQ(program, m_device->linkProgram(vertex, fragmentShaders[kind])) << round;
+        }
+        g_lookups.clear();
+        for (int draw = 0; draw < 20; ++draw) {
+            EXPECT_EQ(expected[kind][0], m_device->m_programLocations.uniform(program, "a")) << round;
+            EXPECT_EQ(expected[kind][1], m_device->m_programLocations.uniform(program, "b")) << round;
+            EXPECT_EQ(-1, m_device->m_programLocations.uniform(program, "missing")) << round;
+        }
+        EXPECT_EQ((std::vector<std::string>{"a", "b", "missing"}), g_lookups) << round;
+    }
+    glDeleteProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragmentShaders[0]);
+    glDeleteShader(fragmentShaders[1]);
+    g_lookups.clear();
+    EXPECT_EQ(-1, m_device->m_programLocations.uniform(0, "a"));
+    EXPECT_TRUE(g_lookups.empty());
 }
 
 }  // namespace test_opengl_programs
