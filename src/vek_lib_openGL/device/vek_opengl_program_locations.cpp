@@ -4,6 +4,9 @@ namespace vek {
 
 GLint OpenGLProgramLocations::uniform(GLuint p_program, const char* p_name)
 {
+    if (!m_keeping) {
+        return glGetUniformLocation(p_program, p_name);
+    }
     if (p_program == 0 || p_name == nullptr) {
         return -1;
     }

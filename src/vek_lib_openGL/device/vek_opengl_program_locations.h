@@ -26,6 +26,9 @@ public:
     void forget(GLuint p_program);
     void clear();
 
+    // Off (only in tests), every request asks GL.
+    bool_t m_keeping = 1;
+
 private:
     HashMap<GLuint, Array<OpenGLProgramLocation>> m_programs;
 };

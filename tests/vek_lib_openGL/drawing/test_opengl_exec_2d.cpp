@@ -116,6 +116,46 @@ GLint APIENTRY exec2DGetUniformLocation(GLuint p_program, const GLchar* p_name)
     return g_realGetUniformLocation(p_program, p_name);
 }
 
+// The uniform values set, each with its program and location.
+std::vector<std::string> g_uniformSets;
+PFNGLUNIFORM1IPROC g_realUniform1i = nullptr;
+PFNGLUNIFORM2FPROC g_realUniform2f = nullptr;
+PFNGLUNIFORM4FPROC g_realUniform4f = nullptr;
+PFNGLPROGRAMUNIFORM1IPROC g_realProgramUniform1i = nullptr;
+std::string exec2DUniformSet(GLint p_program, GLint p_location, const std::string& p_values)
+{
+    return std::to_string(p_program) + "@" + std::to_string(p_location) + ":" + p_values;
+}
+GLint exec2DCurrentProgram()
+{
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program;
+}
+void APIENTRY exec2DUniform1i(GLint p_location, GLint p_x)
+{
+    g_uniformSets.push_back(exec2DUniformSet(exec2DCurrentProgram(), p_location, std::to_string(p_x)));
+    g_realUniform1i(p_location, p_x);
+}
+void APIENTRY exec2DUniform2f(GLint p_location, GLfloat p_x, GLfloat p_y)
+{
+    g_uniformSets.push_back(
+        exec2DUniformSet(exec2DCurrentProgram(), p_location, std::to_string(p_x) + "," + std::to_string(p_y)));
+    g_realUniform2f(p_location, p_x, p_y);
+}
+void APIENTRY exec2DUniform4f(GLint p_location, GLfloat p_x, GLfloat p_y, GLfloat p_z, GLfloat p_w)
+{
+    g_uniformSets.push_back(exec2DUniformSet(exec2DCurrentProgram(), p_location,
+                                             std::to_string(p_x) + "," + std::to_string(p_y) + "," +
+                                                 std::to_string(p_z) + "," + std::to_string(p_w)));
+    g_realUniform4f(p_location, p_x, p_y, p_z, p_w);
+}
+void APIENTRY exec2DProgramUniform1i(GLuint p_program, GLint p_location, GLint p_x)
+{
+    g_uniformSets.push_back(exec2DUniformSet(GLint(p_program), p_location, std::to_string(p_x)));
+    g_realProgramUniform1i(p_program, p_location, p_x);
+}
+
 class OpenGLExec2D : public vek_test::OpenGLResourcesTest {
 protected:
     static constexpr int kSize = 100;
@@ -374,6 +414,71 @@ TEST_F(OpenGLExec2D, ProgramsAskForEachUniformLocationOnceOverManyDrawsAndFrames
     EXPECT_LT(0u, asked[0]);
     EXPECT_EQ(asked[0], asked[1]);
     EXPECT_EQ(asked[0], asked[2]);
+}
+
+TEST_F(OpenGLExec2D, KeptLocationsSetTheSameUniformsAndPixelsAsLocationsAskedPerDraw)
+{
+    IDrawingAttribute* red = colorAttribute(ColorRGBA<float>(1, 0, 0, 1));
+    IDrawingAttribute* green = colorAttribute(ColorRGBA<float>(0, 1, 0, 1));
+    // The scene of each frame: its rectangles moved by p_shift, the last
+    // p_removed of them left out, clipped from p_clip on.
+    const auto scene = [&](float p_shift, int p_removed, int p_clip) {
+        return record([&](IDeviceCommandBuffer2D* p_buffer) {
+            for (int i = 0; i < 8 - p_removed; ++i) {
+                if (i == p_clip) {
+                    m_device->cmdDraw2DSetClipRect(p_buffer, Rect<float>(0, 0, 70, 70), Matrix3x3<float>());
+                }
+                IDrawingAttribute* attribute = i % 3 == 0 ? green : red;
+                m_device->cmdDraw2DRect(p_buffer, Rect<float>(), Rect<float>(float(i * 11) + p_shift, 5, 9, 40),
+                                        nullptr, nullptr, attribute, nullptr);
+                m_device->cmdDraw2DLine(p_buffer, Rect<float>(), Vector2<float>(p_shift, float(50 + i * 5)),
+                                        Vector2<float>(90, float(50 + i * 5)), 0, 1, nullptr, nullptr, attribute);
+            }
+        });
+    };
+    const std::vector<IDeviceCommandBuffer2D*> frames = {scene(0, 0, 99), scene(0, 0, 99), scene(6, 0, 4),
+                                                         scene(6, 3, 99), scene(0, 0, 99)};
+    struct Run {
+        std::vector<std::string> m_sets;
+        std::vector<uint32_t> m_pixels;
+    };
+    const auto run = [&](bool p_keeping) {
+        m_device->m_programLocations.clear();
+        m_device->m_programLocations.m_keeping = p_keeping ? 1 : 0;
+        GLEntrySwap<PFNGLUNIFORM1IPROC> uniform1i(glUniform1i, &exec2DUniform1i);
+        GLEntrySwap<PFNGLUNIFORM2FPROC> uniform2f(glUniform2f, &exec2DUniform2f);
+        GLEntrySwap<PFNGLUNIFORM4FPROC> uniform4f(glUniform4f, &exec2DUniform4f);
+        GLEntrySwap<PFNGLPROGRAMUNIFORM1IPROC> programUniform1i(glProgramUniform1i, &exec2DProgramUniform1i);
+        g_realUniform1i = uniform1i.real();
+        g_realUniform2f = uniform2f.real();
+        g_realUniform4f = uniform4f.real();
+        g_realProgramUniform1i = programUniform1i.real();
+        g_uniformSets.clear();
+        Run result;
+        for (IDeviceCommandBuffer2D* frame : frames) {
+            execInFrame(frame, [&] {
+                for (int y = 0; y < kSize; y += 3) {
+                    for (int x = 0; x < kSize; x += 3) {
+                        result.m_pixels.push_back(pixel(x, y));
+                    }
+                }
+            });
+        }
+        result.m_sets = g_uniformSets;
+        return result;
+    };
+    // The material draws' programs are built (and their units set) on first use.
+    for (IDeviceCommandBuffer2D* frame : frames) {
+        execInFrame(frame);
+    }
+    const Run asked = run(false);
+    const Run kept = run(true);
+    m_device->m_programLocations.m_keeping = 1;
+    EXPECT_FALSE(asked.m_sets.empty());
+    EXPECT_EQ(asked.m_sets, kept.m_sets);
+    EXPECT_EQ(asked.m_pixels, kept.m_pixels);
+    EXPECT_NE(std::count(asked.m_pixels.begin(), asked.m_pixels.end(), 0xFF0000u), 0);
+    EXPECT_NE(std::count(asked.m_pixels.begin(), asked.m_pixels.end(), 0x00FF00u), 0);
 }
 
 TEST_F(OpenGLExec2D, TheCommandsTransformAppliesBeforeTheEnvironmentOnBothPaths)
