@@ -20,7 +20,7 @@ void vek_resetGuiItemStyle(GuiItemStyle& p_style)
     p_style.focusVisible = 0;
 }
 
-void GuiItemStyleEntry::applyTo(GuiItemStyle& p_target) const
+void GuiItemStyleEntry::applyTo(GuiItemStyle& p_target, const FontDescription*& p_font) const
 {
     if ((mask & kGuiItemStyleFieldBackground) != 0) {
         p_target.background = style.background;
@@ -35,7 +35,7 @@ void GuiItemStyleEntry::applyTo(GuiItemStyle& p_target) const
         p_target.focusColor = style.focusColor;
     }
     if ((mask & kGuiItemStyleFieldFont) != 0) {
-        p_target.font = style.font;
+        p_font = &style.font;
     }
     if ((mask & kGuiItemStyleFieldPadding) != 0) {
         p_target.padding = style.padding;
@@ -54,6 +54,15 @@ void GuiItemStyleEntry::applyTo(GuiItemStyle& p_target) const
     }
     if ((mask & kGuiItemStyleFieldFocusSpacing) != 0) {
         p_target.focusSpacing = style.focusSpacing;
+    }
+}
+
+void GuiItemStyleEntry::applyTo(GuiItemStyle& p_target) const
+{
+    const FontDescription* font = nullptr;
+    applyTo(p_target, font);
+    if (font != nullptr) {
+        p_target.font = *font;
     }
 }
 

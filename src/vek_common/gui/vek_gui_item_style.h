@@ -120,6 +120,8 @@ public:
 
     // Copies the masked fields of style over p_target's (colours with their type).
     void applyTo(GuiItemStyle& p_target) const;
+    // The same but for the font: a masked font sets p_font to style's.
+    void applyTo(GuiItemStyle& p_target, const FontDescription*& p_font) const;
 };
 
 // Mask 0 and the default style.

@@ -152,52 +152,11 @@ void resolveUpdateStyle(const vek::GuiItemStyleSet& p_set, uint32_t p_state, vek
                                      vek::kGuiItemStateDisabled)) == vek::kGuiItemStateFocused;
 }
 
-// The fields applyTo copies, but for the font, whose source p_font follows.
-void applyUpdateEntryFields(const vek::GuiItemStyleEntry& p_entry, vek::GuiItemStyle& p_target,
-                            const vek::FontDescription*& p_font)
-{
-    const uint32_t mask = p_entry.mask;
-    const vek::GuiItemStyle& style = p_entry.style;
-    if ((mask & vek::kGuiItemStyleFieldBackground) != 0) {
-        p_target.background = style.background;
-    }
-    if ((mask & vek::kGuiItemStyleFieldForeground) != 0) {
-        p_target.foreground = style.foreground;
-    }
-    if ((mask & vek::kGuiItemStyleFieldBorderColor) != 0) {
-        p_target.borderColor = style.borderColor;
-    }
-    if ((mask & vek::kGuiItemStyleFieldFocusColor) != 0) {
-        p_target.focusColor = style.focusColor;
-    }
-    if ((mask & vek::kGuiItemStyleFieldFont) != 0) {
-        p_font = &style.font;
-    }
-    if ((mask & vek::kGuiItemStyleFieldPadding) != 0) {
-        p_target.padding = style.padding;
-    }
-    if ((mask & vek::kGuiItemStyleFieldBorderWidth) != 0) {
-        p_target.borderWidth = style.borderWidth;
-    }
-    if ((mask & vek::kGuiItemStyleFieldCorners) != 0) {
-        p_target.corners = style.corners;
-    }
-    if ((mask & vek::kGuiItemStyleFieldMinSize) != 0) {
-        p_target.minSize = style.minSize;
-    }
-    if ((mask & vek::kGuiItemStyleFieldFocusWidth) != 0) {
-        p_target.focusWidth = style.focusWidth;
-    }
-    if ((mask & vek::kGuiItemStyleFieldFocusSpacing) != 0) {
-        p_target.focusSpacing = style.focusSpacing;
-    }
-}
-
 // applyUpdateEntry without the font.
 void applyUpdateEntryInPlace(const vek::GuiItemStyleEntry& p_entry, bool_t p_clearBackground,
                              vek::GuiItemStyle& p_style, const vek::FontDescription*& p_font)
 {
-    applyUpdateEntryFields(p_entry, p_style, p_font);
+    p_entry.applyTo(p_style, p_font);
     if (p_clearBackground && (p_entry.mask & vek::kGuiItemStyleFieldBackground) != 0) {
         p_style.background = vek::GuiColor(0.0f, 0.0f, 0.0f, 0.0f);
     }
@@ -258,7 +217,7 @@ void resolveUpdateStyleInPlace(const vek::GuiItemStyleSet& p_set, uint32_t p_sta
             }
         }
         if ((p_state & vek::kGuiItemStatePressed) != 0) {
-            applyUpdateEntryFields(styles.pressed, p_out, p_font);
+            styles.pressed.applyTo(p_out, p_font);
         }
     }
     if ((p_state & vek::kGuiItemStateDisabled) != 0) {
