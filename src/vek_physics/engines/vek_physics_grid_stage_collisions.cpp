@@ -7,6 +7,7 @@
 #include "vek_physics/engines/vek_physics_contact_math.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -34,6 +35,31 @@ constexpr uint32_t kPartHigh = 3;
 // floor is at most 0 exactly when the value is below 1, and at least p_last
 // (an integer also as a T) exactly when the value is; between them it is
 // the truncation.
+// One part of an edge: whether it is there, its span and its ids.
+template <typename T>
+struct EdgePart {
+    bool_t m_present;
+    uint32_t m_part;
+    T m_from;
+    T m_to;
+    uint32_t m_collisionId;
+    uint32_t m_rigidBodyId;
+};
+
+// An edge's parts in the order middle, low, high.
+template <typename T>
+std::array<EdgePart<T>, 3> edgeParts(const GridStageBlock<T>& p_block, const GridStageEdge<T>& p_edge)
+{
+    return {{
+        {p_edge.middle, kPartMiddle, p_block.floorHeight, p_block.ceilHeight, p_edge.middleCollisionId,
+         p_edge.middleRigidBodyId},
+        {p_edge.low, kPartLow, p_block.floorHeight, p_block.floorHeight + p_edge.lowHeight, p_edge.lowCollisionId,
+         p_edge.lowRigidBodyId},
+        {p_edge.high, kPartHigh, p_block.ceilHeight, p_block.ceilHeight + p_edge.highHeight, p_edge.highCollisionId,
+         p_edge.highRigidBodyId},
+    }};
+}
+
 template <typename T>
 bool clampedCell(T p_value, uint32_t p_last, uint32_t& p_cell)
 {
@@ -518,21 +544,7 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
                     continue;
                 }
                 // The parts in the order middle, low, high, each with its span.
-                const struct {
-                    bool_t m_present;
-                    uint32_t m_part;
-                    T m_from;
-                    T m_to;
-                    uint32_t m_collisionId;
-                    uint32_t m_rigidBodyId;
-                } parts[3] = {
-                    {edge.middle, kPartMiddle, block.floorHeight, block.ceilHeight, edge.middleCollisionId,
-                     edge.middleRigidBodyId},
-                    {edge.low, kPartLow, block.floorHeight, block.floorHeight + edge.lowHeight, edge.lowCollisionId,
-                     edge.lowRigidBodyId},
-                    {edge.high, kPartHigh, block.ceilHeight, block.ceilHeight + edge.highHeight, edge.highCollisionId,
-                     edge.highRigidBodyId},
-                };
+                const std::array<EdgePart<T>, 3> parts = edgeParts(block, edge);
                 for (const auto& part : parts) {
                     if (!part.m_present) {
                         continue;
@@ -759,21 +771,7 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
                 }
                 // The parts in the order middle, low, high, each with its span,
                 // read before any of their callbacks runs.
-                const struct {
-                    bool_t m_present;
-                    uint32_t m_part;
-                    T m_from;
-                    T m_to;
-                    uint32_t m_collisionId;
-                    uint32_t m_rigidBodyId;
-                } parts[3] = {
-                    {edge.middle, kPartMiddle, block.floorHeight, block.ceilHeight, edge.middleCollisionId,
-                     edge.middleRigidBodyId},
-                    {edge.low, kPartLow, block.floorHeight, block.floorHeight + edge.lowHeight, edge.lowCollisionId,
-                     edge.lowRigidBodyId},
-                    {edge.high, kPartHigh, block.ceilHeight, block.ceilHeight + edge.highHeight, edge.highCollisionId,
-                     edge.highRigidBodyId},
-                };
+                const std::array<EdgePart<T>, 3> parts = edgeParts(block, edge);
                 for (const auto& part : parts) {
                     if (part.m_present) {
                         touchPart(part.m_part, part.m_from, part.m_to, part.m_collisionId, part.m_rigidBodyId);
