@@ -15,7 +15,7 @@ Vector2<float> towards(const Vector2<float>& p_from, const Vector2<float>& p_to)
 }  // namespace
 
 GPUPathDataBuilder::GPUPathDataBuilder()
-    : m_target(nullptr), m_hasCurrentPoint(0), m_contourOpen(0), m_boundsSet(0)
+    : m_target(nullptr), m_hasCurrentPoint(0), m_contourOpen(0), m_boundsSet(0), m_contourAdded(0)
 {
 }
 
@@ -27,6 +27,7 @@ void GPUPathDataBuilder::begin(GPUPathData* p_target)
     m_hasCurrentPoint = 0;
     m_contourOpen = 0;
     m_boundsSet = 0;
+    m_contourAdded = 0;
 }
 
 void GPUPathDataBuilder::extendPathBounds(const Vector2<float>& p_point)
@@ -48,6 +49,7 @@ void GPUPathDataBuilder::moveTo(const Vector2<float>& p_point)
     contour.endPoint = p_point;
     contour.bounds = Rect<float>(p_point.x, p_point.y, 0, 0);
     m_target->contours.pushBack(contour);
+    m_contourAdded = 1;
     m_currentPoint = p_point;
     m_contourStart = p_point;
     m_hasCurrentPoint = 1;

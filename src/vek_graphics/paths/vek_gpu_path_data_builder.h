@@ -45,6 +45,8 @@ public:
     void appendSegment(const GPUPathSegment& p_segment);
 
     uint32_t getLastContourIndex() const;
+    // Whether a contour record was added since begin (dropped ones count).
+    bool_t hasAddedContour() const { return m_contourAdded; }
 
 private:
     void extendPathBounds(const Vector2<float>& p_point);
@@ -55,6 +57,7 @@ private:
     bool_t m_hasCurrentPoint;
     bool_t m_contourOpen;
     bool_t m_boundsSet;
+    bool_t m_contourAdded;
 };
 
 }  // namespace vek

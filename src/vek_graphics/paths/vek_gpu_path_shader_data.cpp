@@ -1,5 +1,7 @@
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 
+#include "vek_graphics/paths/vek_gpu_path_storage.h"
+
 namespace vek {
 
 namespace {
@@ -19,14 +21,16 @@ Vector4<float> pointsVector(const Vector2<float>& p_first, const Vector2<float>&
 bool_t extern_buildGPUPathShaderData(const GPUPathData& p_data, Array<GPUPathContourShaderData>& p_contours,
                                      Array<GPUPathSegmentShaderData>& p_segments)
 {
-    p_contours.clear();
-    p_segments.clear();
     const size_t contoursCount = p_data.contours.getSize();
     const size_t segmentsCount = p_data.segments.getSize();
     if (contoursCount == 0 || segmentsCount == 0) {
+        p_contours.clear();
+        p_segments.clear();
         return 0;
     }
-    if (!p_contours.resize(contoursCount) || !p_segments.resize(segmentsCount)) {
+    // Each array ends as if cleared and resized, its buffer kept when that
+    // gives the same capacity.
+    if (!vekGPUPathSizeArray(p_contours, contoursCount) || !vekGPUPathSizeArray(p_segments, segmentsCount)) {
         p_contours.clear();
         p_segments.clear();
         return 0;

@@ -10,6 +10,7 @@
 #include "vek_common/geometry/vek_round_shapes2d.h"
 #include "vek_graphics/paths/vek_gpu_path_arcs.h"
 #include "vek_graphics/paths/vek_gpu_path_path2d.h"
+#include "vek_graphics/paths/vek_gpu_path_storage.h"
 
 namespace vek {
 
@@ -177,6 +178,16 @@ bool_t addShapeOutline(GPUPathDataBuilder& p_builder, Shape2D<float>& p_shape, u
     }
 }
 
+// Room for the segments of a path without a buffer yet: one per command
+// (arcs may take more, moves none); other shapes grow as they go.
+size_t expectedSegments(const Shape2D<float>& p_shape, uint32_t p_kind)
+{
+    if (p_kind != VEK_SHAPE2D_KIND_PATH) {
+        return 0;
+    }
+    return static_cast<size_t>(static_cast<const Path2D<float>&>(p_shape).getCommands()->getSize());
+}
+
 // The box records behind the path when the box passes every check.
 bool_t isValidBoxRegion(const BoxRegion2D& p_region)
 {
@@ -246,13 +257,26 @@ bool_t buildBoxRegion(BoxRegion2D& p_region, const Rect<float>& p_rect, GPUPathD
 
 bool_t extern_buildGPUPathDataFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect, GPUPathData& p_data)
 {
-    p_data.clear();
+    const bool_t keep = vekGPUPathKeepsStorage();
     if (p_shape == nullptr) {
+        p_data.clear();
         return 0;
     }
     const uint32_t kind = p_shape->getShapeType();
     if (kind == VEK_SHAPE2D_KIND_BOX_REGION) {
+        // The build of the region's path starts by clearing p_data.
+        if (!keep) {
+            p_data.clear();
+        }
         return buildBoxRegion(*static_cast<BoxRegion2D*>(p_shape), p_rect, p_data);
+    }
+    if (keep) {
+        // The builder sets the bounds; the rest is set below.
+        vekGPUPathOpenArray(p_data.contours, 0);
+        const bool_t hasBuffer = vekGPUPathIsPlainArray(p_data.segments) && p_data.segments.m_data != nullptr;
+        vekGPUPathOpenArray(p_data.segments, hasBuffer ? 0 : expectedSegments(*p_shape, kind));
+    } else {
+        p_data.clear();
     }
     p_data.referenceRect = p_rect;
     p_data.shapeType = kind;
@@ -266,6 +290,10 @@ bool_t extern_buildGPUPathDataFromShape2D(Shape2D<float>* p_shape, const Rect<fl
         return 0;
     }
     builder.finish();
+    if (keep) {
+        vekGPUPathCloseArray(p_data.contours, builder.hasAddedContour());
+        vekGPUPathCloseArray(p_data.segments, !p_data.segments.isEmpty());
+    }
     return !p_data.isEmpty();
 }
 
