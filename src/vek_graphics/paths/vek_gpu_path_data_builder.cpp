@@ -57,6 +57,41 @@ void GPUPathDataBuilder::moveTo(const Vector2<float>& p_point)
     extendPathBounds(p_point);
 }
 
+// Inlined into the drawing commands, so that their new segment goes to the
+// array and the bounds from registers rather than through a copy in memory.
+[[gnu::always_inline]] inline void GPUPathDataBuilder::appendToTarget(const GPUPathSegment& p_segment)
+{
+    m_target->segments.pushBack(p_segment);
+    // The bounds grow in locals and are stored once.
+    Array<GPUPathContour>& contours = m_target->contours;
+    if (!contours.isEmpty()) {
+        GPUPathContour& last = contours.m_data[contours.getSize() - 1];
+        ++last.segmentsCount;
+        last.endPoint = p_segment.p3;
+        Rect<float> bounds = last.bounds;
+        if (last.segmentsCount == 1) {
+            bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
+        } else {
+            vek_extendGPUPathBounds(bounds, p_segment.p0);
+        }
+        vek_extendGPUPathBounds(bounds, p_segment.p1);
+        vek_extendGPUPathBounds(bounds, p_segment.p2);
+        vek_extendGPUPathBounds(bounds, p_segment.p3);
+        last.bounds = bounds;
+    }
+    Rect<float> bounds = m_target->bounds;
+    if (m_boundsSet) {
+        vek_extendGPUPathBounds(bounds, p_segment.p0);
+    } else {
+        bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
+        m_boundsSet = 1;
+    }
+    vek_extendGPUPathBounds(bounds, p_segment.p1);
+    vek_extendGPUPathBounds(bounds, p_segment.p2);
+    vek_extendGPUPathBounds(bounds, p_segment.p3);
+    m_target->bounds = bounds;
+}
+
 // Segments go only into an open contour, so every segment has a contour
 // even after a direct endContour call.
 void GPUPathDataBuilder::lineTo(const Vector2<float>& p_point)
@@ -67,7 +102,7 @@ void GPUPathDataBuilder::lineTo(const Vector2<float>& p_point)
     }
     GPUPathSegment segment;
     segment.set(VEK_GPU_PATH_SEGMENT_LINE, m_currentPoint, p_point, p_point, p_point, getLastContourIndex());
-    appendSegment(segment);
+    appendToTarget(segment);
     m_currentPoint = p_point;
 }
 
@@ -85,7 +120,7 @@ void GPUPathDataBuilder::cubicTo(const Vector2<float>& p_control1, const Vector2
     }
     GPUPathSegment segment;
     segment.set(VEK_GPU_PATH_SEGMENT_CUBIC, m_currentPoint, p_control1, p_control2, p_end, getLastContourIndex());
-    appendSegment(segment);
+    appendToTarget(segment);
     m_currentPoint = p_end;
 }
 
@@ -136,35 +171,7 @@ void GPUPathDataBuilder::addRectangle(const Rect<float>& p_rect)
 
 void GPUPathDataBuilder::appendSegment(const GPUPathSegment& p_segment)
 {
-    m_target->segments.pushBack(p_segment);
-    // The bounds grow in locals and are stored once.
-    Array<GPUPathContour>& contours = m_target->contours;
-    if (!contours.isEmpty()) {
-        GPUPathContour& last = contours.m_data[contours.getSize() - 1];
-        ++last.segmentsCount;
-        last.endPoint = p_segment.p3;
-        Rect<float> bounds = last.bounds;
-        if (last.segmentsCount == 1) {
-            bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
-        } else {
-            vek_extendGPUPathBounds(bounds, p_segment.p0);
-        }
-        vek_extendGPUPathBounds(bounds, p_segment.p1);
-        vek_extendGPUPathBounds(bounds, p_segment.p2);
-        vek_extendGPUPathBounds(bounds, p_segment.p3);
-        last.bounds = bounds;
-    }
-    Rect<float> bounds = m_target->bounds;
-    if (m_boundsSet) {
-        vek_extendGPUPathBounds(bounds, p_segment.p0);
-    } else {
-        bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
-        m_boundsSet = 1;
-    }
-    vek_extendGPUPathBounds(bounds, p_segment.p1);
-    vek_extendGPUPathBounds(bounds, p_segment.p2);
-    vek_extendGPUPathBounds(bounds, p_segment.p3);
-    m_target->bounds = bounds;
+    appendToTarget(p_segment);
 }
 
 uint32_t GPUPathDataBuilder::getLastContourIndex() const

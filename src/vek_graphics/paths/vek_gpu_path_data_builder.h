@@ -50,6 +50,7 @@ public:
 
 private:
     void extendPathBounds(const Vector2<float>& p_point);
+    void appendToTarget(const GPUPathSegment& p_segment);
 
     GPUPathData* m_target;
     Vector2<float> m_currentPoint;

@@ -178,14 +178,24 @@ bool_t addShapeOutline(GPUPathDataBuilder& p_builder, Shape2D<float>& p_shape, u
     }
 }
 
-// Room for the segments of a path without a buffer yet: one per command
-// (arcs may take more, moves none); other shapes grow as they go.
+// Room for the segments of a shape built into an array without a buffer:
+// four for the rectangle and the whole ellipses, one a point for a polygon,
+// one a command for a path (arcs may take more, moves none); the other
+// kinds grow as they go.
 size_t expectedSegments(const Shape2D<float>& p_shape, uint32_t p_kind)
 {
-    if (p_kind != VEK_SHAPE2D_KIND_PATH) {
+    switch (p_kind) {
+    case VEK_SHAPE2D_KIND_RECTANGLE:
+    case VEK_SHAPE2D_KIND_CIRCLE:
+    case VEK_SHAPE2D_KIND_ELLIPSE:
+        return 4;
+    case VEK_SHAPE2D_KIND_POLYGON:
+        return static_cast<const Polygon2D<float>&>(p_shape).points.getSize();
+    case VEK_SHAPE2D_KIND_PATH:
+        return static_cast<size_t>(static_cast<const Path2D<float>&>(p_shape).getCommands()->getSize());
+    default:
         return 0;
     }
-    return static_cast<size_t>(static_cast<const Path2D<float>&>(p_shape).getCommands()->getSize());
 }
 
 // The box records behind the path when the box passes every check.

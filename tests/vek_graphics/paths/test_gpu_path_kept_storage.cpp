@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ ExtVector2<float> by(float p_x, float p_y)
 }
 
 const Rect<float> kReference(0, 0, 100, 100);
+
+Array<V> pointsOf(std::initializer_list<V> p_points)
+{
+    Array<V> points;
+    for (const V& point : p_points) {
+        points.pushBack(point);
+    }
+    return points;
+}
 
 // Sets the keeping switch for one scope, then turns it back on.
 class KeepStorage {
@@ -170,6 +180,8 @@ struct Scenes {
     Ellipse<float> ellipse{ExtVector2<float>(V(0, 0), 2, 2), V(20, 10)};
     Rectangle<float> rectangle{at(0, 0), 30, 20};
     RoundedRectangle<float> rounded{at(0, 0), 100, 50, 1, 8};
+    Polygon2D<float> triangle{at(0, 0), 10, 20, pointsOf({V(0, 0), V(10, 0), V(5, 20)})};
+    Polygon2D<float> point{at(0, 0), 10, 10, pointsOf({V(3, 4)})};
     Arc<float> arc{at(0, 0), V(10, 6), 30, 300, 1};
     Arc<float> arcOverCap{at(0, 0), V(10, 10), 0, 1e9, 0};
     Path2D<float>* regionPath = new Path2D<float>(at(0, 0), 100, 50);
@@ -261,6 +273,8 @@ struct Scenes {
                 {"ellipse", &ellipse},
                 {"rectangle", &rectangle},
                 {"rounded rectangle", &rounded},
+                {"triangle", &triangle},
+                {"one-point polygon", &point},
                 {"closed arc", &arc},
                 {"arc over the pieces' cap", &arcOverCap},
                 {"box region", region},
