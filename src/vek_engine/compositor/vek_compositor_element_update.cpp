@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vek {
 
@@ -149,6 +150,13 @@ Rect<T> unionOf(const Rect<T>& p_a, const Rect<T>& p_b)
     const T right = rightA > rightB ? rightA : rightB;
     const T bottom = bottomA > bottomB ? bottomA : bottomB;
     return Rect<T>(left, top, right - left, bottom - top);
+}
+
+// Bit for bit: a NaN met again is the same.
+template <typename V>
+bool_t sameBits(const V& p_a, const V& p_b)
+{
+    return std::memcmp(&p_a, &p_b, sizeof(V)) == 0;
 }
 
 template <typename T>
@@ -374,7 +382,7 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
             element->setTransformUpdated(1);
         }
         childRect = layOutElement<T>(p_canvasReserved, element, reserved2D, classGUID, p_parentElement, parentNode,
-                                     p_parentRect, scale, deviceSize);
+                                     p_parentRect, scale, deviceSize, keptNode != nullptr ? p_planNode : kNotPlanned);
     }
 
     if (p_parentElement != nullptr && element->isRelevantForContentRect()) {
@@ -457,19 +465,56 @@ template <typename T>
 Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                                         Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                                         IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
-                                        const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize)
+                                        const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize,
+                                        uint32_t p_keptNode)
 {
     Element2DReserved<T>* reserved2D = p_reserved2D;
-    if (m_graphicsContext != nullptr && (p_element->getFitToResourceWidth() == VEK_FIT_TO_RESOURCE_IMAGE ||
-                                         p_element->getFitToResourceHeight() == VEK_FIT_TO_RESOURCE_IMAGE)) {
-        releaseKeptRecords<T>();
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    // Found again after code outside the layout ran.
+    const auto keptLayout = [&]() {
+        return p_keptNode != kNotPlanned && m_keepLayouts && p_keptNode < plan.m_layouts.getSize()
+                   ? plan.m_layouts.getData() + p_keptNode
+                   : nullptr;
+    };
+    CompositorPlanLayout<T>* kept = keptLayout();
+    // The last layout's results still hold when nothing it read has changed
+    // since: the element's walk signals quiet (its own state and results,
+    // and the parent's results when the parent raises them too), the
+    // parent rectangle, the scales and, below, the siblings' rectangles and
+    // the crop record the same.
+    const bool_t parentRaises =
+        p_parentElement == nullptr || (p_parentNode != nullptr && p_parentNode->m_walkSource != nullptr);
+    const bool_t ownResults =
+        !plan.hasOverwritten() ||
+        (!plan.isOverwritten(dynamic_cast<const void*>(p_element)) &&
+         (p_parentElement == nullptr || !plan.isOverwritten(dynamic_cast<const void*>(p_parentElement))));
+    const bool_t keepable = kept != nullptr && kept->m_keepable && parentRaises && ownResults &&
+                            sameBits(kept->m_parentRect, p_parentRect) && sameBits(kept->m_scale, p_scale) &&
+                            sameBits(kept->m_contentScale, m_passContentScale) &&
+                            keepsAnswer<T>(plan, plan.m_nodes.getData()[p_keptNode], kept->m_pass);
+    const ExtRect<T>* boundary = nullptr;
+    uint8_t xAnchor = 0;
+    uint8_t yAnchor = 0;
+    uint8_t widthAnchor = 0;
+    uint8_t heightAnchor = 0;
+    if (keepable) {
+        // Fitted to no image: the fitting reads nothing more.
+        xAnchor = kept->m_xAnchor;
+        yAnchor = kept->m_yAnchor;
+        widthAnchor = kept->m_widthAnchor;
+        heightAnchor = kept->m_heightAnchor;
+    } else {
+        if (m_graphicsContext != nullptr && (p_element->getFitToResourceWidth() == VEK_FIT_TO_RESOURCE_IMAGE ||
+                                             p_element->getFitToResourceHeight() == VEK_FIT_TO_RESOURCE_IMAGE)) {
+            releaseKeptRecords<T>();
+        }
+        vek_fitElementToImage<T>(p_element, m_graphicsContext, m_graphicsEngine);
+        boundary = &p_element->getBoundary();
+        xAnchor = boundary->xAnchor;
+        yAnchor = boundary->yAnchor;
+        widthAnchor = boundary->widthAnchor;
+        heightAnchor = boundary->heightAnchor;
     }
-    vek_fitElementToImage<T>(p_element, m_graphicsContext, m_graphicsEngine);
-    const ExtRect<T>& boundary = p_element->getBoundary();
-    const uint8_t xAnchor = boundary.xAnchor;
-    const uint8_t yAnchor = boundary.yAnchor;
-    const uint8_t widthAnchor = boundary.widthAnchor;
-    const uint8_t heightAnchor = boundary.heightAnchor;
 
     // The rectangles of the constraint siblings.
     Rect<T> previous(T(0), T(0), T(0), T(0));
@@ -504,6 +549,26 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
             next.y = found.y;
             next.height = found.height;
         }
+    }
+
+    kept = keptLayout();
+    if (keepable && kept != nullptr && sameBits(kept->m_previous, previous) && sameBits(kept->m_next, next)) {
+        const Rect<T>* crop = nullptr;
+        if (kept->m_cropRecord) {
+            crop = p_classGUID == IRectElement2D<T>::getClassGUIDStatic()
+                       ? &castTo<IRectElement2D, T>(p_element)->getMutableCropRect()
+                       : &castTo<ILineElement2D, T>(p_element)->getMutableCropRect();
+        }
+        if (crop == nullptr || sameBits(*crop, kept->m_crop)) {
+            ++m_keptLayouts;
+            kept->m_pass = plan.pass();
+            p_element->setGraphicsUpdateNeeded(1);
+            p_deviceSize = kept->m_deviceSize;
+            return kept->m_childRect;
+        }
+    }
+    if (boundary == nullptr) {
+        boundary = &p_element->getBoundary();
     }
 
     // A docking layout solves its separators against its parent rectangle
@@ -551,7 +616,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
                                         ? measuredContentOf<T>(*this, p_element, p_classGUID, m_graphicsContext, p_scale)
                                         : RectSize<T>(T(0), T(0));
     const double ratio = static_cast<double>(p_scale) / m_passContentScale;
-    boundary.solveRect(solved, p_parentRect, previous, next, contentSize, ratio,
+    boundary->solveRect(solved, p_parentRect, previous, next, contentSize, ratio,
                        dockingParentReserved != nullptr ? &dockingParentReserved->getHSeparatorPositions() : nullptr,
                        dockingParentReserved != nullptr ? &dockingParentReserved->getVSeparatorPositions() : nullptr,
                        dockingParent != nullptr ? dockingParent->getThickness() : T(0));
@@ -586,7 +651,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     const T deviceHeight = truncatedIf(integer, scaleHeight ? p_scale * solved.height : solved.height) + offsetHeight;
 
     Vector2<T> pivot(T(0), T(0));
-    boundary.origin.solveVector(pivot, Vector2<T>(T(0), T(0)), solved);
+    boundary->origin.solveVector(pivot, Vector2<T>(T(0), T(0)), solved);
     pivot = Vector2<T>(truncatedIf(integer, pivot.x * p_scale), truncatedIf(integer, pivot.y * p_scale));
     reserved2D->setSolvedOrigin(pivot);
 
@@ -610,6 +675,33 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     p_deviceSize = RectSize<T>(deviceWidth, deviceHeight);
     const Rect<T> childRect(T(0), T(0), solved.width + (scaleWidth ? offsetWidth / p_scale : T(0)),
                             solved.height + (scaleHeight ? offsetHeight / p_scale : T(0)));
+    kept = keptLayout();
+    if (kept != nullptr) {
+        const bool_t cropRecord = p_classGUID == IRectElement2D<T>::getClassGUIDStatic() ||
+                                  p_classGUID == ILineElement2D<T>::getClassGUIDStatic();
+        kept->m_keepable = (cropRecord || p_classGUID == IElement2D<T>::getClassGUIDStatic()) &&
+                           p_element->getFitToResourceWidth() != VEK_FIT_TO_RESOURCE_IMAGE &&
+                           p_element->getFitToResourceHeight() != VEK_FIT_TO_RESOURCE_IMAGE &&
+                           !isContentAnchor(widthAnchor) && !isContentAnchor(heightAnchor) && !parentDocks;
+        kept->m_cropRecord = cropRecord;
+        kept->m_pass = plan.pass();
+        kept->m_xAnchor = xAnchor;
+        kept->m_yAnchor = yAnchor;
+        kept->m_widthAnchor = widthAnchor;
+        kept->m_heightAnchor = heightAnchor;
+        kept->m_scale = p_scale;
+        kept->m_contentScale = m_passContentScale;
+        kept->m_parentRect = p_parentRect;
+        kept->m_previous = previous;
+        kept->m_next = next;
+        // A rect's or a line's size record is its crop record.
+        kept->m_crop = cropRecord ? reserved2D->getResourceRect() : Rect<T>(T(0), T(0), T(0), T(0));
+        kept->m_childRect = childRect;
+        kept->m_deviceSize = p_deviceSize;
+        if (plan.hasOverwritten()) {
+            plan.forgetOverwritten(dynamic_cast<const void*>(p_element));
+        }
+    }
     if (p_classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
         if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(p_element)) {
             return vek_insetCompositorItemChildRect<T>(item, childRect);
@@ -688,10 +780,15 @@ bool_t CompositorEngine::updateShortcutTarget(ICanvasReserved<T>* p_canvasReserv
     }
     Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
     Element2DReserved<T>* targetReserved2D = p_target->getElement2DReserved();
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    const uint64_t countBefore = plan.walkCount();
     targetReserved2D->setResourceRect(reserved2D->getResourceRect());
     targetReserved2D->setSolvedRenderMatrix(reserved2D->getSolvedRenderMatrix());
     targetReserved2D->setSolvedRect(reserved2D->getSolvedRect());
     targetReserved2D->setSolvedMatrix(reserved2D->getSolvedMatrix());
+    if (m_planWalking) {
+        plan.absorbOwnWrites(countBefore, dynamic_cast<const void*>(p_target));
+    }
     linkSiblings<T>(p_target);
     if (IClientAreaElement2D<T>* area = castByClassGUID<IClientAreaElement2D, T>(p_element)) {
         updateClientAreaContent<T>(p_canvasReserved, area, order, p_childRect, p_deviceSize, p_noRecords,

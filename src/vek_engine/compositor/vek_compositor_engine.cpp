@@ -55,6 +55,8 @@ CompositorEngine::CompositorEngine()
       m_plannedPasses(0),
       m_keepWalkAnswers(1),
       m_keptAnswers(0),
+      m_keepLayouts(1),
+      m_keptLayouts(0),
       m_walkPath(),
       m_relinkedRoots(),
       m_instanceWalkBudget(),

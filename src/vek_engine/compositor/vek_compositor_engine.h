@@ -182,6 +182,12 @@ public:
     // them), and the answers so taken.
     bool_t m_keepWalkAnswers;
     uint64_t m_keptAnswers;
+    // A planned pass leaves a planned element's layout results as they are
+    // when its walk signals stayed quiet and the layout would read the same
+    // as the last (on unless a test compares the pass with and without
+    // it), and the layouts so left.
+    bool_t m_keepLayouts;
+    uint64_t m_keptLayouts;
 
 private:
     template <typename T>
@@ -215,11 +221,15 @@ private:
     // rectangle, matrices and shape), given its 2D private part and class
     // GUID, and the parent's plan node when it is the planned parent (null:
     // its parts are asked for); the rectangle its children are laid out in.
+    // p_keptNode is the element's plan node when it is laid out under its
+    // planned parent: the results are then left as the last layout wrote
+    // them when it would read the same.
     template <typename T>
     Rect<T> layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                           Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                           IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
-                          const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize);
+                          const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize,
+                          uint32_t p_keptNode);
     template <typename T>
     bool_t solvedConstraintRect(ICanvasReserved<T>* p_canvasReserved, ObjectGUIDReference& p_link,
                                 bool_t p_previous, const char* p_linkName, IElement2D<T>* p_element,

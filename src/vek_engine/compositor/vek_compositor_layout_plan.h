@@ -4,7 +4,8 @@
 // child list stays unchanged (one change signal registered with all of
 // them) and each planned draw order hands out the entries planned. Beside
 // it, the answers the planned elements gave a pass (hidden, effective
-// flags, no shortcut), kept while their walk signals stay quiet.
+// flags, no shortcut) and what their layouts read, kept while their walk
+// signals stay quiet.
 #ifndef VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_LAYOUT_PLAN_H
 #define VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_LAYOUT_PLAN_H
 
@@ -76,6 +77,33 @@ struct CompositorPlanNode {
     uint64_t m_checkedCount;
 };
 
+// What a planned element's last layout read beside its own state and the
+// parent's results, and what it gave the pass: while the element's walk
+// signals stay quiet, a layout reading the same again leaves the results
+// written in the element as they are.
+template <typename T>
+struct CompositorPlanLayout {
+    // The plan's pass that laid the element out (0: none).
+    uint32_t m_pass;
+    // The layout read nothing else: a plain element, or a rect or a line
+    // (m_cropRecord: its crop record, read again each pass), without image
+    // fitting, measured content or docking.
+    bool_t m_keepable;
+    bool_t m_cropRecord;
+    uint8_t m_xAnchor;
+    uint8_t m_yAnchor;
+    uint8_t m_widthAnchor;
+    uint8_t m_heightAnchor;
+    T m_scale;
+    double m_contentScale;
+    Rect<T> m_parentRect;
+    Rect<T> m_previous;
+    Rect<T> m_next;
+    Rect<T> m_crop;
+    Rect<T> m_childRect;
+    RectSize<T> m_deviceSize;
+};
+
 // An entry of a planned child list as a 2D element (null for other
 // entries) with its 2D private part.
 template <typename T>
@@ -116,6 +144,7 @@ public:
             }
         }
         m_quietPass = 0;
+        m_overwritten.clear();
         IListOfObjects* const* lists = m_lists.getData();
         for (size_t index = 0; index < m_lists.getSize(); ++index) {
             lists[index]->getReserved()->removeChangeSignal(m_signal);
@@ -123,6 +152,7 @@ public:
         }
         m_lists.clear();
         m_nodes.clear();
+        m_layouts.clear();
         m_drawEntries.clear();
         m_listEntries.clear();
         m_root = nullptr;
@@ -206,6 +236,46 @@ public:
         m_quietPass = quiet ? m_pass : 0;
         m_quietCount = m_walkSeen;
     }
+    // The walk signal's count now.
+    uint64_t walkCount() { return walkSignal()->m_changeCount; }
+    // The pass wrote p_element's results itself (a shortcut's state copied
+    // to its target) since the walk signal's count was p_countBefore: what
+    // that raised does not end the quiet spell, and the element's and its
+    // children's layouts are not left as they are until it is laid out
+    // again.
+    void absorbOwnWrites(uint64_t p_countBefore, const void* p_element)
+    {
+        const uint64_t raised = walkCount() - p_countBefore;
+        if (raised == 0) {
+            return;
+        }
+        m_walkSeen += raised;
+        if (!isOverwritten(p_element)) {
+            m_overwritten.pushBack(p_element);
+        }
+    }
+    bool_t isOverwritten(const void* p_element)
+    {
+        const void* const* entries = m_overwritten.getData();
+        for (size_t index = 0; index < m_overwritten.getSize(); ++index) {
+            if (entries[index] == p_element) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    // p_element was laid out: its results are its own again.
+    void forgetOverwritten(const void* p_element)
+    {
+        for (size_t index = 0; index < m_overwritten.getSize(); ++index) {
+            if (m_overwritten.getData()[index] == p_element) {
+                m_overwritten.getData()[index] = m_overwritten.getData()[m_overwritten.getSize() - 1];
+                m_overwritten.resize(m_overwritten.getSize() - 1);
+                return;
+            }
+        }
+    }
+    bool_t hasOverwritten() const { return m_overwritten.getSize() != 0; }
     // The current (or last) pass's number.
     uint32_t pass() const { return m_pass; }
     // No walk signal raised since the pass began.
@@ -219,6 +289,8 @@ public:
     }
 
     Array<CompositorPlanNode<T>> m_nodes;
+    // One per node, zero when the plan is built.
+    Array<CompositorPlanLayout<T>> m_layouts;
     Array<IObject*> m_drawEntries;
     Array<CompositorPlanListEntry<T>> m_listEntries;
     // The canvas root the plan was built for (node 0), or null.
@@ -247,6 +319,8 @@ private:
     uint32_t m_quietPass = 0;
     uint64_t m_quietCount = 0;
     bool_t m_keptUsable = 0;
+    // The elements whose results the pass overwrote (see absorbOwnWrites).
+    Array<const void*> m_overwritten;
 };
 
 }  // namespace vek

@@ -133,6 +133,9 @@ void CompositorEngine::buildLayoutPlan(IElement2D<T>* p_root)
     plan.m_nodes.getData()[0].m_parentNode = kNotPlanned;
     planChildren<T>(plan, 0, p_root);
     plan.m_nodes.getData()[0].m_end = static_cast<uint32_t>(plan.m_nodes.getSize());
+    plan.m_layouts.resize(plan.m_nodes.getSize());
+    std::memset(static_cast<void*>(plan.m_layouts.getData()), 0,
+                sizeof(CompositorPlanLayout<T>) * plan.m_layouts.getSize());
     plan.m_root = p_root;
     plan.m_build = ++m_planBuilds;
     plan.takeChangeCount();

@@ -1,5 +1,7 @@
 #include "vek_project/elements/vek_element_2d.h"
 
+#include <cstring>
+
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
@@ -21,16 +23,35 @@ public:
     const p_type& get##p_name() override { return this->m_object->p_member; }       \
     p_type& getMutable##p_name() override { return this->m_object->p_member; }      \
     void set##p_name(const p_type& p_value) override { this->m_object->p_member = p_value; }
-    VEK_ELEMENT_2D_PART_MEMBER(Matrix3x3<T>, SolvedMatrix, m_solvedMatrix)
-    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, SolvedParentRect, m_solvedParentRect)
-    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, SolvedRect, m_solvedRect)
-    VEK_ELEMENT_2D_PART_MEMBER(Vector2<T>, SolvedOrigin, m_solvedOrigin)
     VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ContentRect, m_contentRect)
     VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ChildrenContentRect, m_childrenContentRect)
-    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ResourceRect, m_resourceRect)
-    VEK_ELEMENT_2D_PART_MEMBER(Matrix3x3<T>, SolvedRenderMatrix, m_solvedRenderMatrix)
     VEK_ELEMENT_2D_PART_MEMBER(T, SolvedDisplayScaling, m_solvedDisplayScaling)
 #undef VEK_ELEMENT_2D_PART_MEMBER
+
+    // The results a later pass may leave as they are: a change or a
+    // reference handed out raises the walk signals.
+#define VEK_ELEMENT_2D_SOLVED_MEMBER(p_type, p_name, p_member)                      \
+    const p_type& get##p_name() override { return this->m_object->p_member; }       \
+    p_type& getMutable##p_name() override                                           \
+    {                                                                               \
+        this->m_object->handOutSolved();                                            \
+        return this->m_object->p_member;                                            \
+    }                                                                               \
+    void set##p_name(const p_type& p_value) override                                \
+    {                                                                               \
+        p_type& member = this->m_object->p_member;                                  \
+        if (std::memcmp(&member, &p_value, sizeof(p_type)) != 0) {                  \
+            this->m_object->raiseWalkChangeSignals();                               \
+        }                                                                           \
+        member = p_value;                                                           \
+    }
+    VEK_ELEMENT_2D_SOLVED_MEMBER(Matrix3x3<T>, SolvedMatrix, m_solvedMatrix)
+    VEK_ELEMENT_2D_SOLVED_MEMBER(Rect<T>, SolvedParentRect, m_solvedParentRect)
+    VEK_ELEMENT_2D_SOLVED_MEMBER(Rect<T>, SolvedRect, m_solvedRect)
+    VEK_ELEMENT_2D_SOLVED_MEMBER(Vector2<T>, SolvedOrigin, m_solvedOrigin)
+    VEK_ELEMENT_2D_SOLVED_MEMBER(Rect<T>, ResourceRect, m_resourceRect)
+    VEK_ELEMENT_2D_SOLVED_MEMBER(Matrix3x3<T>, SolvedRenderMatrix, m_solvedRenderMatrix)
+#undef VEK_ELEMENT_2D_SOLVED_MEMBER
 
     IElement2D<T>* getPreviousElement() override { return this->m_object->m_previousElement; }
     void setPreviousElement(IElement2D<T>* p_element) override { this->m_object->m_previousElement = p_element; }
@@ -39,8 +60,17 @@ public:
 
 // Lifetime and identity.
 
+// What was handed out stays handed out for the object's life: clearing it
+// leaves the references pointing into it.
 template <typename T>
-Element2D<T>::Element2D() : Element(), m_reservedElement2D(nullptr)
+Element2D<T>::Element2D()
+    : Element(),
+      m_transformHandedOut(0),
+      m_boundaryHandedOut(0),
+      m_offsetRectHandedOut(0),
+      m_layoutFlagsHandedOut(0),
+      m_solvedHandedOut(0),
+      m_reservedElement2D(nullptr)
 {
     m_reservedElement2D = new Element2DPrivatePart<T>(this);
     init_Backwards();
@@ -168,24 +198,55 @@ VariableReference* Element2D<T>::getVariableReferenceByPath(const String& p_path
     }
     bool_t* flags[6] = {&m_stretchToBoundary, &m_clipContent,         &m_parentTransform,
                         &m_integerPixels,     &m_displayScalingWidth, &m_displayScalingHeight};
+    // A reference hands out what the layout reads or writes (the content
+    // rectangle aside).
+    if (index != 10) {
+        this->raiseWalkChangeSignals();
+    }
     switch (index) {
     case 0:
+        m_transformHandedOut = 1;
         return rest.isEmpty() ? nullptr : m_transform.getVariableReferenceByPath(rest);
     case 1:
+        m_boundaryHandedOut = 1;
         return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_boundary), &m_boundary)
                               : m_boundary.getVariableReferenceByPath(rest);
     case 8:
+        m_solvedHandedOut = 1;
         return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_solvedRect), &m_solvedRect)
                               : m_solvedRect.getVariableReferenceByPath(rest);
     case 9:
+        m_solvedHandedOut = 1;
         return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_solvedOrigin), &m_solvedOrigin)
                               : m_solvedOrigin.getVariableReferenceByPath(rest);
     case 10:
         return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_contentRect), &m_contentRect)
                               : m_contentRect.getVariableReferenceByPath(rest);
     default:
+        m_layoutFlagsHandedOut = 1;
         return rest.isEmpty() ? vek_createMemberReference(VEK_VARIABLE_UINT8, flags[index - 2]) : nullptr;
     }
+}
+
+template <typename T>
+size_t Element2D<T>::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity)
+{
+    size_t count = Element::getHandedOutWalkState(p_states, p_capacity);
+    const auto add = [&](bool_t p_handedOut, const void* p_data, size_t p_size) {
+        if (p_handedOut && count < p_capacity) {
+            p_states[count++] = HandedOutWalkState{p_data, p_size};
+        }
+    };
+    add(m_transformHandedOut, &m_transform, sizeof(m_transform));
+    add(m_boundaryHandedOut, &m_boundary, sizeof(m_boundary));
+    add(m_offsetRectHandedOut, &m_offsetRect, sizeof(m_offsetRect));
+    add(m_layoutFlagsHandedOut, &m_stretchToBoundary,
+        static_cast<size_t>(reinterpret_cast<const char*>(&m_displayScalingHeight + 1) -
+                            reinterpret_cast<const char*>(&m_stretchToBoundary)));
+    add(m_solvedHandedOut, &m_solvedMatrix,
+        static_cast<size_t>(reinterpret_cast<const char*>(&m_solvedRenderMatrix + 1) -
+                            reinterpret_cast<const char*>(&m_solvedMatrix)));
+    return count;
 }
 
 // The links hold their siblings: dropping the objects lets a tree go.
@@ -206,55 +267,67 @@ void Element2D<T>::releaseSurroundingReferences()
 
 // Accessors.
 
-#define VEK_ELEMENT_2D_VALUE_ACCESSORS(p_type, p_name, p_member)  \
-    template <typename T>                                         \
-    const p_type& Element2D<T>::get##p_name()                     \
-    {                                                             \
-        return p_member;                                          \
-    }                                                             \
-    template <typename T>                                         \
-    p_type& Element2D<T>::getMutable##p_name()                    \
-    {                                                             \
-        return p_member;                                          \
-    }                                                             \
-    template <typename T>                                         \
-    void Element2D<T>::set##p_name(const p_type& p_value)         \
-    {                                                             \
-        p_member = p_value;                                       \
-    }
-VEK_ELEMENT_2D_VALUE_ACCESSORS(Transform2D<T>, Transform, m_transform)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ExtRect<T>, Boundary, m_boundary)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(Rect<T>, OffsetRect, m_offsetRect)
-// A link set from another takes its GUID only, with the relocation flag set.
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintPrev, m_hConstraintPrev)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintNext, m_hConstraintNext)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintNext, m_vConstraintNext)
-#undef VEK_ELEMENT_2D_VALUE_ACCESSORS
-
-#define VEK_ELEMENT_2D_PLAIN_ACCESSORS(p_type, p_getter, p_setter, p_member) \
+// A setter raises the walk signals; a mutable getter hands the member out
+// (p_handOut), the links' getters not.
+#define VEK_ELEMENT_2D_VALUE_ACCESSORS(p_type, p_name, p_member, p_handOut) \
     template <typename T>                                                    \
-    p_type Element2D<T>::p_getter()                                          \
+    const p_type& Element2D<T>::get##p_name()                                \
     {                                                                        \
-        return static_cast<p_type>(p_member);                                \
+        return p_member;                                                     \
     }                                                                        \
     template <typename T>                                                    \
-    void Element2D<T>::p_setter(p_type p_value)                              \
+    p_type& Element2D<T>::getMutable##p_name()                               \
     {                                                                        \
+        p_handOut;                                                           \
+        return p_member;                                                     \
+    }                                                                        \
+    template <typename T>                                                    \
+    void Element2D<T>::set##p_name(const p_type& p_value)                    \
+    {                                                                        \
+        this->raiseWalkChangeSignals();                                      \
         p_member = p_value;                                                  \
     }
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isStretchToBoundary, setStretchToBoundary, m_stretchToBoundary)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(FitToResourceEnum, getFitToResourceWidth, setFitToResourceWidth, m_fitToResourceWidth)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(Transform2D<T>, Transform, m_transform, handOut(m_transformHandedOut))
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ExtRect<T>, Boundary, m_boundary, handOut(m_boundaryHandedOut))
+VEK_ELEMENT_2D_VALUE_ACCESSORS(Rect<T>, OffsetRect, m_offsetRect, handOut(m_offsetRectHandedOut))
+// A link set from another takes its GUID only, with the relocation flag set.
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintPrev, m_hConstraintPrev, (void)0)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev, (void)0)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintNext, m_hConstraintNext, (void)0)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintNext, m_vConstraintNext, (void)0)
+#undef VEK_ELEMENT_2D_VALUE_ACCESSORS
+
+// p_walked: the layout reads the member (its setter raises the walk
+// signals).
+#define VEK_ELEMENT_2D_PLAIN_ACCESSORS(p_type, p_getter, p_setter, p_member, p_walked) \
+    template <typename T>                                                              \
+    p_type Element2D<T>::p_getter()                                                    \
+    {                                                                                  \
+        return static_cast<p_type>(p_member);                                          \
+    }                                                                                  \
+    template <typename T>                                                              \
+    void Element2D<T>::p_setter(p_type p_value)                                        \
+    {                                                                                  \
+        if constexpr (p_walked) {                                                      \
+            this->raiseWalkChangeSignals();                                            \
+        }                                                                              \
+        p_member = p_value;                                                            \
+    }
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isStretchToBoundary, setStretchToBoundary, m_stretchToBoundary, true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(FitToResourceEnum, getFitToResourceWidth, setFitToResourceWidth, m_fitToResourceWidth,
+                               true)
 VEK_ELEMENT_2D_PLAIN_ACCESSORS(FitToResourceEnum, getFitToResourceHeight, setFitToResourceHeight,
-                               m_fitToResourceHeight)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isClipContent, setClipContent, m_clipContent)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isParentTransform, setParentTransform, m_parentTransform)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isIntegerPixels, setIntegerPixels, m_integerPixels)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingWidth, setDisplayScalingWidth, m_displayScalingWidth)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingHeight, setDisplayScalingHeight, m_displayScalingHeight)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, getUpdateFlag, setUpdateFlag, m_updateFlag)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isGraphicsUpdateNeeded, setGraphicsUpdateNeeded, m_graphicsUpdateNeeded)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isTransformUpdated, setTransformUpdated, m_transformUpdated)
+                               m_fitToResourceHeight, true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isClipContent, setClipContent, m_clipContent, true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isParentTransform, setParentTransform, m_parentTransform, true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isIntegerPixels, setIntegerPixels, m_integerPixels, true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingWidth, setDisplayScalingWidth, m_displayScalingWidth, true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingHeight, setDisplayScalingHeight, m_displayScalingHeight,
+                               true)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, getUpdateFlag, setUpdateFlag, m_updateFlag, false)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isGraphicsUpdateNeeded, setGraphicsUpdateNeeded, m_graphicsUpdateNeeded,
+                               false)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isTransformUpdated, setTransformUpdated, m_transformUpdated, false)
 #undef VEK_ELEMENT_2D_PLAIN_ACCESSORS
 
 // The animation state's operations.

@@ -30,6 +30,14 @@ class Element2DPrivatePart;
 // the flags, the four links (GUID only), the animation state and
 // "solvedRect". A copy takes the links' GUIDs without their objects and a
 // clone of the animation; the selected action is found again by name.
+//
+// The setters of what the layout reads (transform, boundary, offsets, the
+// layout flags, the links) raise the walk signals, and so do the mutable
+// getters of the transform, boundary and offsets, handing them out. The
+// solved rectangles, origin, matrices and size record raise them when a
+// setter changes a value (bit for bit) and when a mutable getter hands one
+// out. The links' mutable getters raise none: the layout reads the links
+// afresh in every pass.
 template <typename T>
 class Element2D : public Element, public virtual IElement2D<T> {
 public:
@@ -67,6 +75,19 @@ public:
     // The element's, then the objects of the four links go (GUIDs kept,
     // relocation flag set).
     void releaseSurroundingReferences() override;
+
+    // The walk signals raised and p_flag set: a member handed out.
+    void handOut(bool_t& p_flag)
+    {
+        this->raiseWalkChangeSignals();
+        p_flag = 1;
+    }
+    void handOutSolved() { handOut(m_solvedHandedOut); }
+
+    // The element's, then the transform, boundary, offsets, layout flags and
+    // layout results once a mutable getter or a variable reference handed
+    // them out.
+    size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
 
     // The steps of this class level, each after the element's.
     void init_Backwards();
@@ -112,6 +133,13 @@ protected:
     T m_solvedDisplayScaling;
     // No reference held.
     IElement2D<T>* m_previousElement;
+    // Run-time state: what a mutable getter or a variable reference handed
+    // out of what the layout reads and writes.
+    bool_t m_transformHandedOut;
+    bool_t m_boundaryHandedOut;
+    bool_t m_offsetRectHandedOut;
+    bool_t m_layoutFlagsHandedOut;
+    bool_t m_solvedHandedOut;
 
 private:
     Element2DReserved<T>* m_reservedElement2D;

@@ -6,7 +6,10 @@
 // calls, frame after frame. Also the planned pass taking its elements'
 // answers from the plan against the planned pass asking them, under
 // changes of what the answers come from (flags, hiding, shortcuts, state
-// handed out and written later).
+// handed out and written later), and leaving its elements' layouts as they
+// are under changes of what the layouts read (boundaries, offsets,
+// transforms, layout flags, links, crop records, the engine's scales and
+// viewport, results written from outside).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -136,6 +139,7 @@ struct PlanSide {
         EXPECT_NE(nullptr, m_engine);
         m_engine->m_planLayout = p_plan;
         m_engine->m_keepWalkAnswers = p_keepAnswers;
+        m_engine->m_keepLayouts = p_keepAnswers;
     }
     ~PlanSide()
     {
@@ -244,6 +248,21 @@ void addMeasuredContent(CompositorFixture<T>& p_fixture)
         panel, "sized", Rect<T>(0, 0, 0, 0), kPrevRight, 0, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
         VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
     sized->setCropRect(Rect<T>(0, 0, 30, 12));
+}
+
+// Rects sized by their crop records: one plain, one stretched after its
+// previous sibling, with a child.
+template <typename T>
+void addCroppedRects(CompositorFixture<T>& p_fixture)
+{
+    IElement2D<T>* panel = p_fixture.addBox(p_fixture.root(), "rects", Rect<T>(40, 60, 90, 50));
+    p_fixture.template addBox<IRectElement2D<T>>(panel, "r1", Rect<T>(2, 2, 20, 10))
+        ->setCropRect(Rect<T>(0, 0, 16, 8));
+    IRectElement2D<T>* stretched =
+        p_fixture.template addBox<IRectElement2D<T>>(panel, "r2", Rect<T>(3, 1, 30, 12), kPrevRight);
+    stretched->setCropRect(Rect<T>(1, 1, 10, 6));
+    stretched->setStretchToBoundary(1);
+    p_fixture.addBox(stretched, "r21", Rect<T>(1, 1, 5, 5));
 }
 
 template <typename T>
@@ -362,6 +381,11 @@ struct HandedOut {
     String* m_shortcutName = nullptr;
     Transform2D<float>* m_floatTransform = nullptr;
     Transform2D<double>* m_doubleTransform = nullptr;
+    // Of the canvas's number type.
+    void* m_solvedMatrix = nullptr;
+    void* m_solvedRect = nullptr;
+    void* m_boundary = nullptr;
+    void* m_crop = nullptr;
 };
 
 template <typename T>
@@ -398,6 +422,9 @@ std::vector<KeptChange<T>> keptChanges()
         return [p_name, p_change](PlanSide<T>& p_side, HandedOut&) { p_change(p_side.named(p_name)); };
     };
     return {
+        // A link's element serves from the frame after the one that found
+        // it: the scene settles first.
+        {"first frames", quiet},
         {"quiet", quiet},
         {"moved", on("b1", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().x += T(7); })},
         {"resized", on("a3", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().width += T(4); })},
@@ -458,6 +485,89 @@ std::vector<KeptChange<T>> keptChanges()
         {"quiet", quiet},
         {"transform written later",
          [](PlanSide<T>&, HandedOut& p_out) { handedOutTransform<T>(p_out)->rotation = T(0.25); }},
+        {"quiet", quiet},
+        // What the layouts read, set and written through references later.
+        {"moved by the setter",
+         on("c", [](IElement2D<T>* p_element) {
+             ExtRect<T> boundary = p_element->getBoundary();
+             boundary.y += T(3);
+             p_element->setBoundary(boundary);
+         })},
+        {"parent resized",
+         on("rects", [](IElement2D<T>* p_element) {
+             ExtRect<T> boundary = p_element->getBoundary();
+             boundary.width += T(11);
+             p_element->setBoundary(boundary);
+         })},
+        {"quiet", quiet},
+        {"offsets set", on("c3", [](IElement2D<T>* p_element) { p_element->setOffsetRect(Rect<T>(2, 1, 4, 3)); })},
+        {"transform set",
+         on("c1", [](IElement2D<T>* p_element) {
+             Transform2D<T> transform = p_element->getTransform();
+             transform.position = Vector2<T>(T(3), T(-2));
+             p_element->setTransform(transform);
+         })},
+        {"parent transform off", on("c1", [](IElement2D<T>* p_element) { p_element->setParentTransform(0); })},
+        {"integer pixels off", on("a2", [](IElement2D<T>* p_element) { p_element->setIntegerPixels(0); })},
+        {"display scaling of the height off",
+         on("c", [](IElement2D<T>* p_element) { p_element->setDisplayScalingHeight(0); })},
+        {"stretched", on("r1", [](IElement2D<T>* p_element) { p_element->setStretchToBoundary(1); })},
+        {"quiet", quiet},
+        {"link cleared",
+         [](PlanSide<T>& p_side, HandedOut&) { p_side.named("follower")->setHConstraintPrev(ObjectGUIDReference()); }},
+        {"quiet", quiet},
+        {"link set", [](PlanSide<T>& p_side, HandedOut&) { p_side.named("follower")->setHConstraintPrev(linkTo(p_side.named("last"))); }},
+        {"quiet", quiet},
+        {"crop record set",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             dynamic_cast<IRectElement2D<T>*>(p_side.named("r2"))->setCropRect(Rect<T>(0, 0, 12, 4));
+         }},
+        {"crop record handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_crop = &dynamic_cast<IRectElement2D<T>*>(p_side.named("r1"))->getMutableCropRect();
+         }},
+        {"quiet", quiet},
+        {"crop record written later", [](PlanSide<T>&, HandedOut& p_out) { static_cast<Rect<T>*>(p_out.m_crop)->width = T(9); }},
+        {"display scaling changed",
+         [](PlanSide<T>& p_side, HandedOut&) { p_side.m_fixture.m_engine->setDisplayScaling(1.5); }},
+        {"quiet", quiet},
+        {"viewport changed",
+         [](PlanSide<T>& p_side, HandedOut&) { p_side.m_fixture.m_engine->setViewport(Rect<double>(0, 0, 300, 180)); }},
+        {"quiet", quiet},
+        {"solved rectangle set from outside",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.named("c")->getElement2DReserved()->setSolvedRect(Rect<T>(1, 2, 3, 4));
+         }},
+        {"solved matrix handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_solvedMatrix = &p_side.named("r21")->getElement2DReserved()->getMutableSolvedMatrix();
+         }},
+        {"quiet", quiet},
+        {"solved matrix written later",
+         [](PlanSide<T>&, HandedOut& p_out) { static_cast<Matrix3x3<T>*>(p_out.m_solvedMatrix)->v[6] = T(5); }},
+        {"solved rectangle referenced",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_solvedRect = handedOutMember<T>(p_side.named("a2"), "solvedRect");
+         }},
+        {"quiet", quiet},
+        {"solved rectangle written later",
+         [](PlanSide<T>&, HandedOut& p_out) { static_cast<Rect<T>*>(p_out.m_solvedRect)->x = T(-3); }},
+        {"boundary referenced",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_boundary = handedOutMember<T>(p_side.named("leader"), "boundary");
+         }},
+        {"quiet", quiet},
+        {"boundary written later",
+         [](PlanSide<T>&, HandedOut& p_out) { static_cast<ExtRect<T>*>(p_out.m_boundary)->width = T(14); }},
+        {"child added to a quiet parent",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_fixture.addBox(p_side.named("r2"), "r22", Rect<T>(2, 0, 4, 4), kPrevRight);
+         }},
+        {"quiet", quiet},
+        {"clipping on again", on("rects", [](IElement2D<T>* p_element) { p_element->setClipContent(1); })},
+        {"hidden parent", on("rects", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        {"quiet", quiet},
+        {"parent shown again", on("rects", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
         {"removed",
          [](PlanSide<T>& p_side, HandedOut&) { EXPECT_TRUE(p_side.named("b")->remove(p_side.named("b2"))); }},
         {"re-parented",
@@ -487,8 +597,11 @@ void expectKeptAnswersAlike()
     for (PlanSide<T>* side : sides) {
         addCommonElements<T>(side->m_fixture);
         addShownTrees<T>(side->m_fixture);
+        addConstraintLinks<T>(side->m_fixture);
+        addCroppedRects<T>(side->m_fixture);
     }
     uint64_t keptBefore = 0;
+    uint64_t layoutsBefore = 0;
     for (const KeptChange<T>& change : keptChanges<T>()) {
         SCOPED_TRACE(change.name);
         for (size_t index = 0; index < 3; ++index) {
@@ -502,11 +615,15 @@ void expectKeptAnswersAlike()
         }
         if (std::string(change.name) == "quiet") {
             EXPECT_LT(keptBefore, keeping.m_engine->m_keptAnswers);
+            EXPECT_LT(layoutsBefore, keeping.m_engine->m_keptLayouts);
         }
         keptBefore = keeping.m_engine->m_keptAnswers;
+        layoutsBefore = keeping.m_engine->m_keptLayouts;
     }
     EXPECT_EQ(0u, asking.m_engine->m_keptAnswers);
     EXPECT_EQ(0u, without.m_engine->m_keptAnswers);
+    EXPECT_EQ(0u, asking.m_engine->m_keptLayouts);
+    EXPECT_EQ(0u, without.m_engine->m_keptLayouts);
 }
 
 // A wrapper counting the calls of what the pass may keep.
