@@ -5,8 +5,8 @@
 // peer: a pre-order loop over a std::vector of the same boundaries calling
 // ExtRect<float>::solveRect with each element's parent rectangle, previous
 // sibling and next default, as the engine passes them. Also the whole frame
-// (begin, update, end), and the floor the elements' own state sets (see
-// floorPass). Counters: records a call and the heap allocations a
+// (begin, update, end), and the floors the elements' own state sets (see
+// floorPass and quietFloorPass). Counters: records a call and the heap allocations a
 // call (every malloc, calloc and realloc of the process is counted). The
 // canvas is built once per program.
 #include <cstddef>
@@ -355,6 +355,63 @@ BENCHMARK(BM_CompositorUpdateTransformsFloor<false>)
 BENCHMARK(BM_CompositorUpdateTransformsFloor<true>)
     ->Name("BM_CompositorUpdateTransformsFloorReadsWrites")
     ->Unit(benchmark::kMicrosecond);
+
+// What a quiet pass still does to every element while the elements keep
+// their own run-time state, its layout results left as they are: the
+// peer's pre-order with each element's hidden check, its record holding a
+// reference (the last call's released first), its display scale, previous
+// sibling and children's content rectangle written, and the run-time flags
+// set, each element's memory asked for four elements ahead.
+void quietFloorPass(BenchCanvas& p_canvas, std::vector<IElement2D<float>*>& p_records)
+{
+    for (IElement2D<float>* element : p_records) {
+        element->release();
+    }
+    p_records.clear();
+    const std::vector<CanvasPeerNode>& nodes = p_canvas.m_peer;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const CanvasPeerNode& node = nodes[index];
+        IElement2D<float>* element = p_canvas.m_elements[index];
+        constexpr size_t kAhead = 4;
+        if (index + kAhead < nodes.size()) {
+            const void* object = dynamic_cast<const void*>(p_canvas.m_elements[index + kAhead]);
+            const char* ahead = static_cast<const char*>(object);
+            for (size_t offset = 0; offset < 4096; offset += 64) {
+                __builtin_prefetch(ahead + offset);
+            }
+        }
+        if (element->isHidden(0)) {
+            continue;
+        }
+        Element2DReserved<float>* reserved2D = element->getElement2DReserved();
+        reserved2D->setSolvedDisplayScaling(1.0f);
+        reserved2D->setPreviousElement(node.m_previousIndex >= 0
+                                           ? p_canvas.m_elements[static_cast<size_t>(node.m_previousIndex)]
+                                           : nullptr);
+        element->addRef();
+        p_records.push_back(element);
+        reserved2D->setChildrenContentRect(Rect<float>(0.0f, 0.0f, -1.0f, 0.0f));
+        element->setGraphicsUpdateNeeded(1);
+        element->setTransformUpdated(0);
+    }
+}
+
+void BM_CompositorUpdateTransformsFloorQuiet(benchmark::State& p_state)
+{
+    BenchCanvas& canvas = BenchCanvas::get();
+    std::vector<IElement2D<float>*> records;
+    records.reserve(canvas.m_peer.size());
+    for (auto _ : p_state) {
+        quietFloorPass(canvas, records);
+        benchmark::DoNotOptimize(records.data());
+        benchmark::ClobberMemory();
+    }
+    for (IElement2D<float>* element : records) {
+        element->release();
+    }
+    setCanvasCounters(p_state, 0, canvas.m_peer.size());
+}
+BENCHMARK(BM_CompositorUpdateTransformsFloorQuiet)->Unit(benchmark::kMicrosecond);
 
 // A whole frame: the instance walk (none here), the update and the end (the
 // listed elements reset).
