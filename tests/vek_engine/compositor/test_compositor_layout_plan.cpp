@@ -568,6 +568,15 @@ std::vector<KeptChange<T>> keptChanges()
         {"hidden parent", on("rects", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
         {"quiet", quiet},
         {"parent shown again", on("rects", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
+        // Two shortcuts copy their state to the target, which now lays
+        // itself out too.
+        {"shortcut target shown", on("target", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
+        {"shortcut target hidden again", on("target", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        // The target's child, planned now, inherits its effective flags
+        // under each shortcut in turn, which differ: they change twice a
+        // frame until one shortcut is left.
+        {"second shortcut cleared",
+         on("c1", [](IElement2D<T>* p_element) { p_element->setShortcutDeparture(String("top"), String(), 0); })},
         {"removed",
          [](PlanSide<T>& p_side, HandedOut&) { EXPECT_TRUE(p_side.named("b")->remove(p_side.named("b2"))); }},
         {"re-parented",
