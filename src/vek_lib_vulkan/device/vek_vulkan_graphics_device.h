@@ -71,6 +71,7 @@ class VulkanMaterial;
 class VulkanStorageBuffer;
 class VulkanTextRectBlocks;
 struct MaterialTextureSampling;
+struct Vulkan3DRecord;
 class VulkanUniformBuffer;
 class VulkanWindowDrawable;
 
@@ -424,6 +425,11 @@ public:
     // one, else a new one cached under the description's key. When none can
     // be made: m_vkFontSampler, not cached (logged).
     VkSampler materialSampler(VulkanMaterial* p_material, const VkSamplerCreateInfo& p_description);
+    // Counts the texture bindings that logged a refusal (a material of no
+    // Vulkan device or of another one) or fell back to m_vkFontSampler: a
+    // set writer that sees it unchanged may use its writes again for a draw
+    // of the same attribute, as nothing would be logged or tried again.
+    uint32_t m_textureBindingRefusals = 0;
     // The filter of a filtering value (LINEAR, FAST: linear; GAUSSIAN, GOOD,
     // BEST: cubic where canFilterCubic allows it, else linear; anything else:
     // nearest) for a texture of p_format.
@@ -464,9 +470,12 @@ public:
     // shadow-pass secondary command buffers.
     void endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer) override;
     // Records one pass of a layer: p_pass 0xFFFFFFFE the main pass, 0 to 9
-    // the shadow pass of that view.
+    // the shadow pass of that view. p_records, when given, is the layer's
+    // list as vek_vulkanClassify3DRecords tells it apart (made once for all
+    // passes), else the pass tells the records apart itself.
     void record3DMeshes(VkCommandBuffer p_commandBuffer, VulkanCommandBuffer3D* p_layer,
-                        const Array<MaterialTextureSampling>& p_sampling, uint32_t p_pass);
+                        const Array<MaterialTextureSampling>& p_sampling, uint32_t p_pass,
+                        const Array<Vulkan3DRecord>* p_records = nullptr);
     // Completes the environment block with lights and shadow views, builds
     // the caster states, prepares the atlas and makes the device uniform
     // buffer; false when that buffer cannot be made.
@@ -798,6 +807,13 @@ public:
     // the stencil reference, as before the passes left out what the command
     // buffer already holds; the way to compare their pixels.
     bool_t m_testBindEveryDraw = 0;
+    // Test only, 0 in every device the framework makes: with 1 the layers
+    // ended from then on write each draw's sets and look up each draw's
+    // material, pipeline and buffers on their own, and every pass tells the
+    // records apart itself, as before a draw with the attribute and buffers
+    // of the draw before it took them from it; the way to compare the calls
+    // and pixels.
+    bool_t m_testLookUpEveryDraw = 0;
     // The drawable the surface objects were last built for: m_vkSwapchain,
     // when set, is of its surface, which may no longer be m_currDrawable's.
     // Not a counted reference: the drawable clears it when it ends.

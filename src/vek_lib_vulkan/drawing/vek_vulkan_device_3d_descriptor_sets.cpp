@@ -37,12 +37,14 @@ vek::VulkanImageTexture2D* sets3DTexture(vek::IDeviceImageTexture2D* p_texture)
 
 namespace vek {
 
-void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuffer3D& p_layer,
-                               VulkanDraw3DVertexBufferCommand* p_record, VkDescriptorSet p_set,
-                               Vulkan3DSetWrites& p_writes, MaterialTextureSampling& p_sampling)
+bool_t vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuffer3D& p_layer,
+                                 VulkanDraw3DVertexBufferCommand* p_record, VkDescriptorSet p_set,
+                                 Vulkan3DSetWrites& p_writes, MaterialTextureSampling& p_sampling)
 {
     p_writes.reset(p_set);
     p_writes.m_emptyShadowMap = VkDescriptorImageInfo();
+    p_writes.m_mainShadowMap = nullptr;
+    const uint32_t refusals = p_device.m_textureBindingRefusals;
     IMaterialGraphicsAttribute* attribute = p_record->getMaterialGraphicsAttribute(0);
 
     const VulkanUniformBuffer* environment = sets3DUniformBuffer(p_layer.m_environmentDeviceUniformBuffer);
@@ -96,6 +98,7 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
                                             p_layer.m_environmentProbeTexture, &p_sampling, p_layer.m_shadowAtlas);
     }
     p_writes.complete(p_device, p_device.m_vkFontSampler);
+    return p_device.m_textureBindingRefusals == refusals;
 }
 
 void vek_vulkanRetarget3DShadowSetWrites(Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set)
@@ -104,9 +107,24 @@ void vek_vulkanRetarget3DShadowSetWrites(Vulkan3DSetWrites& p_writes, VkDescript
         VkWriteDescriptorSet& write = p_writes.m_writes[i];
         write.dstSet = p_set;
         if (write.dstBinding == g_sets3DShadowMapBinding && p_writes.m_emptyShadowMap.imageView != VK_NULL_HANDLE) {
+            if (write.pImageInfo != &p_writes.m_emptyShadowMap) {
+                p_writes.m_mainShadowMap = write.pImageInfo;
+            }
             write.pImageInfo = &p_writes.m_emptyShadowMap;
         }
     }
+}
+
+void vek_vulkanRetarget3DMainSetWrites(Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set)
+{
+    for (uint32_t i = 0; i < p_writes.m_count; ++i) {
+        VkWriteDescriptorSet& write = p_writes.m_writes[i];
+        write.dstSet = p_set;
+        if (write.dstBinding == g_sets3DShadowMapBinding && p_writes.m_mainShadowMap != nullptr) {
+            write.pImageInfo = p_writes.m_mainShadowMap;
+        }
+    }
+    p_writes.m_set = p_set;
 }
 
 }  // namespace vek

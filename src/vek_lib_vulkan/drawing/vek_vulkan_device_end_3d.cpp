@@ -59,10 +59,25 @@ VkDescriptorSet end3DAllocateSet(vek::VulkanGraphicsDevice& p_device, vek::Vulka
     return p_result == VK_SUCCESS ? set : VK_NULL_HANDLE;
 }
 
+// The inputs of a draw's set writes besides the layer's own.
+struct End3DSetInputs {
+    vek::IMaterialGraphicsAttribute* m_attribute = nullptr;
+    vek::IDeviceUniformBuffer* m_uniformBuffer = nullptr;
+    vek::IDeviceStorageBuffer* m_storageBuffer = nullptr;
+
+    bool operator==(const End3DSetInputs& p_other) const
+    {
+        return m_attribute == p_other.m_attribute && m_uniformBuffer == p_other.m_uniformBuffer &&
+               m_storageBuffer == p_other.m_storageBuffer;
+    }
+};
+
 // The pool and every set of the layer (a second set per draw with shadow
 // passes), written binding by binding; p_sampling gets each draw's texture
-// sampling. False (logged) when a Vulkan call fails.
+// sampling. A draw with the inputs of the draw before it takes that draw's
+// writes and sampling. False (logged) when a Vulkan call fails.
 bool_t end3DDescriptorSets(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBuffer3D& p_layer,
+                           const vek::Array<vek::Vulkan3DRecord>& p_records,
                            vek::Array<vek::MaterialTextureSampling>& p_sampling)
 {
     const uint32_t draws = p_layer.m_vertexBufferDrawCount;
@@ -85,10 +100,13 @@ bool_t end3DDescriptorSets(vek::VulkanGraphicsDevice& p_device, vek::VulkanComma
     p_layer.m_vkDescriptorPool = pool;
 
     vek::Vulkan3DSetWrites writes;
+    // The inputs the writes were filled for, while another draw may take them.
+    End3DSetInputs filled;
+    bool_t repeatable = 0;
     uint32_t n = 0;
-    const vek::DeviceDraw3DCommandList& records = p_layer.getDrawCommands();
-    for (vek::DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end() && n < draws; ++it) {
-        vek::VulkanDraw3DVertexBufferCommand* draw = vek::vek_vulkan3DVertexBufferRecord(*it);
+    const size_t recordCount = p_records.getSize();
+    for (size_t r = 0; r < recordCount && n < draws; ++r) {
+        vek::VulkanDraw3DVertexBufferCommand* draw = p_records.m_data[r].m_draw;
         if (draw == nullptr) {
             continue;
         }
@@ -108,7 +126,17 @@ bool_t end3DDescriptorSets(vek::VulkanGraphicsDevice& p_device, vek::VulkanComma
             return 0;
         }
         p_layer.m_vkDescriptorSets[n] = set;
-        vek::vek_vulkanFill3DSetWrites(p_device, p_layer, draw, set, writes, p_sampling.m_data[n]);
+        End3DSetInputs inputs;
+        inputs.m_attribute = draw->getMaterialGraphicsAttribute(0);
+        inputs.m_uniformBuffer = draw->getUniformBuffer(0);
+        inputs.m_storageBuffer = draw->m_storageBuffer;
+        if (repeatable && n != 0 && inputs == filled && !p_device.m_testLookUpEveryDraw) {
+            vek::vek_vulkanRetarget3DMainSetWrites(writes, set);
+            p_sampling.m_data[n] = p_sampling.m_data[n - 1];
+        } else {
+            repeatable = vek::vek_vulkanFill3DSetWrites(p_device, p_layer, draw, set, writes, p_sampling.m_data[n]);
+            filled = inputs;
+        }
         p_device.m_vk.vkUpdateDescriptorSets(p_device.m_vkDevice, writes.m_count, writes.m_writes, 0, nullptr);
 
         if (shadows) {
@@ -130,7 +158,8 @@ bool_t end3DDescriptorSets(vek::VulkanGraphicsDevice& p_device, vek::VulkanComma
 // The shadow command buffer with one pass per shadow view; null (logged)
 // when it cannot be made.
 void end3DShadowPasses(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBuffer3D& p_layer,
-                       const vek::Array<vek::MaterialTextureSampling>& p_sampling)
+                       const vek::Array<vek::MaterialTextureSampling>& p_sampling,
+                       const vek::Array<vek::Vulkan3DRecord>* p_records)
 {
     VkResult result = VK_SUCCESS;
     VkCommandBuffer commandBuffer = end3DAllocate(p_device, result);
@@ -146,7 +175,7 @@ void end3DShadowPasses(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBu
     if (result == VK_SUCCESS) {
         const uint32_t views = vek::vek_vulkan3DShadowViewCount(p_layer);
         for (uint32_t view = 0; view < views; ++view) {
-            p_device.record3DMeshes(commandBuffer, &p_layer, p_sampling, view);
+            p_device.record3DMeshes(commandBuffer, &p_layer, p_sampling, view, p_records);
         }
         result = p_device.m_vk.vkEndCommandBuffer(commandBuffer);
     }
@@ -205,16 +234,23 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandB
     }
 
     // The sets and sampling records follow the vertex-buffer draws the
-    // recording itself recognises.
+    // recording itself recognises; every pass takes the records as told
+    // apart here (the test's switch leaves that to each pass).
+    Array<Vulkan3DRecord> classified;
     uint32_t draws = 0;
-    for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
-        if (vek_vulkan3DVertexBufferRecord(*it) != nullptr) {
-            ++draws;
-        } else if (vek_vulkan3DClearDepthRecord(*it) == nullptr) {
+    if (!vek_vulkanClassify3DRecords(*layer, classified, draws)) {
+        VEK_LOG_WARN("Unable to list the 3D command buffer:0x%p's records", static_cast<void*>(p_commandBuffer));
+        return;
+    }
+    const size_t recordCount = classified.getSize();
+    for (size_t r = 0; r < recordCount; ++r) {
+        const Vulkan3DRecord& entry = classified.m_data[r];
+        if (entry.m_draw == nullptr && entry.m_clear == nullptr) {
             VEK_LOG_WARN("Vulkan draw 3D command:0x%p has class name:%s that is not supported",
-                         static_cast<void*>(*it), (*it)->getClassName().getData());
+                         static_cast<void*>(entry.m_record), entry.m_record->getClassName().getData());
         }
     }
+    const Array<Vulkan3DRecord>* passRecords = m_testLookUpEveryDraw ? nullptr : &classified;
     layer->m_vertexBufferDrawCount = draws;
     if (draws != 0 && !uploadSceneLights(layer)) {
         return;
@@ -228,7 +264,7 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandB
     }
     Array<MaterialTextureSampling> sampling;
     sampling.resize(draws);
-    if (!end3DDescriptorSets(*this, *layer, sampling)) {
+    if (!end3DDescriptorSets(*this, *layer, classified, sampling)) {
         end3DDropMain(*this, *layer);
         return;
     }
@@ -243,7 +279,7 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandB
         end3DDropMain(*this, *layer);
         return;
     }
-    record3DMeshes(layer->m_vkCommandBuffer, layer, sampling, VEK_VULKAN_3D_MAIN_PASS);
+    record3DMeshes(layer->m_vkCommandBuffer, layer, sampling, VEK_VULKAN_3D_MAIN_PASS, passRecords);
     result = m_vk.vkEndCommandBuffer(layer->m_vkCommandBuffer);
     if (result != VK_SUCCESS) {
         VEK_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", result);
@@ -251,7 +287,7 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandB
         return;
     }
     if (layer->m_vkShadowFramebuffer != VK_NULL_HANDLE) {
-        end3DShadowPasses(*this, *layer, sampling);
+        end3DShadowPasses(*this, *layer, sampling, passRecords);
     }
 }
 

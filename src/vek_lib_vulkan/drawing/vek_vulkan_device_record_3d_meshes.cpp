@@ -70,6 +70,17 @@ VkPipeline meshes3DPipeline(vek::VulkanGraphicsDevice& p_device, vek::VulkanComm
 // only the pipeline, buffers, pushed values and stencil reference that
 // differ from it (Vulkan keeps them from draw to draw).
 struct Meshes3DBound {
+    // The lookups of the last draw recorded in the pass: a draw of the same
+    // attribute and buffers takes its material, buffers and pipeline (a
+    // pipeline is only kept once it exists, so a lookup that tries again
+    // still does).
+    vek::IMaterialGraphicsAttribute* m_attribute = nullptr;
+    vek::IDeviceVertexBuffer* m_vertexRecord = nullptr;
+    vek::IDeviceIndexBuffer* m_indexRecord = nullptr;
+    vek::VulkanMaterial* m_material = nullptr;
+    const vek::VulkanVertexBuffer* m_vertices = nullptr;
+    const vek::VulkanIndexBuffer* m_indices = nullptr;
+    VkPipeline m_lookedUp = VK_NULL_HANDLE;
     VkPipeline m_pipeline = VK_NULL_HANDLE;
     VkBuffer m_vertexBuffer = VK_NULL_HANDLE;
     VkBuffer m_indexBuffer = VK_NULL_HANDLE;
@@ -96,27 +107,44 @@ bool_t meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_comma
         return 0;
     }
     vek::IMaterialGraphicsAttribute* attribute = p_draw->getMaterialGraphicsAttribute(0);
-    vek::IDeviceMaterial* deviceMaterial = attribute != nullptr ? attribute->getMutableDeviceMaterial(0) : nullptr;
-    vek::VulkanMaterial* material =
-        const_cast<vek::VulkanMaterial*>(vek::vek_classObjectOf<vek::VulkanMaterial>(deviceMaterial));
-    if (material == nullptr) {
-        return 0;
+    const bool_t again = p_held.m_lookedUp != VK_NULL_HANDLE && attribute == p_held.m_attribute &&
+                         p_draw->m_vertexBuffer == p_held.m_vertexRecord &&
+                         p_draw->m_indexBuffer == p_held.m_indexRecord && !p_device.m_testLookUpEveryDraw;
+    vek::VulkanMaterial* material = p_held.m_material;
+    if (!again) {
+        vek::IDeviceMaterial* deviceMaterial =
+            attribute != nullptr ? attribute->getMutableDeviceMaterial(0) : nullptr;
+        material = const_cast<vek::VulkanMaterial*>(vek::vek_classObjectOf<vek::VulkanMaterial>(deviceMaterial));
+        if (material == nullptr) {
+            return 0;
+        }
     }
     // Shadow-pass sets exist only next to a shadow framebuffer.
     const uint32_t setIndex = shadowPass ? p_index + p_layer.m_vertexBufferDrawCount : p_index;
     const bool_t hasSet = p_layer.m_vkDescriptorSets != nullptr &&
                           (!shadowPass || p_layer.m_vkShadowFramebuffer != VK_NULL_HANDLE);
     const VkDescriptorSet set = hasSet ? p_layer.m_vkDescriptorSets[setIndex] : VK_NULL_HANDLE;
-    const vek::VulkanVertexBuffer* vertices = vek::vek_classObjectOf<vek::VulkanVertexBuffer>(p_draw->m_vertexBuffer);
-    const vek::VulkanIndexBuffer* indices = vek::vek_classObjectOf<vek::VulkanIndexBuffer>(p_draw->m_indexBuffer);
+    const vek::VulkanVertexBuffer* vertices = p_held.m_vertices;
+    const vek::VulkanIndexBuffer* indices = p_held.m_indices;
+    if (!again) {
+        vertices = vek::vek_classObjectOf<vek::VulkanVertexBuffer>(p_draw->m_vertexBuffer);
+        indices = vek::vek_classObjectOf<vek::VulkanIndexBuffer>(p_draw->m_indexBuffer);
+    }
     if (set == VK_NULL_HANDLE || vertices == nullptr || vertices->getVkBuffer() == VK_NULL_HANDLE ||
         indices == nullptr || indices->getVkBuffer() == VK_NULL_HANDLE) {
         return 0;
     }
-    const VkPipeline pipeline = meshes3DPipeline(p_device, p_layer, material, p_pass);
+    const VkPipeline pipeline = again ? p_held.m_lookedUp : meshes3DPipeline(p_device, p_layer, material, p_pass);
     if (pipeline == VK_NULL_HANDLE) {
         return 0;
     }
+    p_held.m_attribute = attribute;
+    p_held.m_vertexRecord = p_draw->m_vertexBuffer;
+    p_held.m_indexRecord = p_draw->m_indexBuffer;
+    p_held.m_material = material;
+    p_held.m_vertices = vertices;
+    p_held.m_indices = indices;
+    p_held.m_lookedUp = pipeline;
 
     uint32_t bits = vek::VEK_VULKAN_3D_BIT_DRAW_3D;
     if (p_draw->m_hasTransform) {
@@ -228,7 +256,8 @@ void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_c
 namespace vek {
 
 void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, VulkanCommandBuffer3D* p_layer,
-                                          const Array<MaterialTextureSampling>& p_sampling, uint32_t p_pass)
+                                          const Array<MaterialTextureSampling>& p_sampling, uint32_t p_pass,
+                                          const Array<Vulkan3DRecord>* p_records)
 {
     if (p_layer == nullptr) {
         return;
@@ -257,9 +286,19 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
     uint32_t n = 0;
     bool_t bound = 0;
     Meshes3DBound held;
-    const DeviceDraw3DCommandList& records = p_layer->getDrawCommands();
-    for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
-        VulkanDraw3DVertexBufferCommand* draw = vek_vulkan3DVertexBufferRecord(*it);
+    Array<Vulkan3DRecord> own;
+    uint32_t draws = 0;
+    if (p_records == nullptr && vek_vulkanClassify3DRecords(*p_layer, own, draws)) {
+        p_records = &own;
+    }
+    if (p_records == nullptr) {
+        vek_log(VEK_MODULE_NAME, 0, 2, g_vulkanRecord3DSignature, "Unable to list the layer's records");
+        return;
+    }
+    const size_t recordCount = p_records->getSize();
+    for (size_t r = 0; r < recordCount; ++r) {
+        const Vulkan3DRecord& entry = p_records->m_data[r];
+        VulkanDraw3DVertexBufferCommand* draw = entry.m_draw;
         if (draw != nullptr) {
             // Sets exist for the draws counted at the end of the recording.
             if (n < p_layer->m_vertexBufferDrawCount) {
@@ -271,7 +310,7 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
             ++n;
             continue;
         }
-        const VulkanDraw3DClearDepthBufferCommand* clear = vek_vulkan3DClearDepthRecord(*it);
+        const VulkanDraw3DClearDepthBufferCommand* clear = entry.m_clear;
         if (clear != nullptr) {
             if (!shadowPass) {
                 meshes3DClearDepth(*this, p_commandBuffer, *p_layer, *clear);
@@ -279,8 +318,8 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
             continue;
         }
         vek_log(VEK_MODULE_NAME, 0, 2, g_vulkanRecord3DSignature,
-                "Vulkan draw 3D command:0x%p has class name:%s that is not supported", static_cast<void*>(*it),
-                (*it)->getClassName().getData());
+                "Vulkan draw 3D command:0x%p has class name:%s that is not supported",
+                static_cast<void*>(entry.m_record), entry.m_record->getClassName().getData());
     }
 }
 

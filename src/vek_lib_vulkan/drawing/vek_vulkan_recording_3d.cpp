@@ -29,6 +29,26 @@ VulkanDraw3DClearDepthBufferCommand* vek_vulkan3DClearDepthRecord(DeviceDraw3DCo
     return static_cast<VulkanDraw3DClearDepthBufferCommand*>(p_record);
 }
 
+bool_t vek_vulkanClassify3DRecords(const VulkanCommandBuffer3D& p_layer, Array<Vulkan3DRecord>& p_records,
+                                   uint32_t& p_draws)
+{
+    p_draws = 0;
+    const DeviceDraw3DCommandList& records = p_layer.getDrawCommands();
+    for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
+        Vulkan3DRecord entry;
+        entry.m_record = *it;
+        entry.m_draw = vek_vulkan3DVertexBufferRecord(*it);
+        entry.m_clear = entry.m_draw == nullptr ? vek_vulkan3DClearDepthRecord(*it) : nullptr;
+        const size_t size = p_records.getSize();
+        p_records.pushBack(entry);
+        if (p_records.getSize() != size + 1) {
+            return 0;
+        }
+        p_draws += entry.m_draw != nullptr ? 1u : 0u;
+    }
+    return 1;
+}
+
 uint32_t vek_vulkan3DShadowViewCount(const VulkanCommandBuffer3D& p_layer)
 {
     if (p_layer.m_shadowResolution == 0) {

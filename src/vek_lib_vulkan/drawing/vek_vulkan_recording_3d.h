@@ -9,6 +9,7 @@
 #define VEK_LIB_VULKAN_DRAWING_VEK_VULKAN_RECORDING_3D_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_texture_sampling.h"
@@ -46,6 +47,17 @@ enum VulkanAttributeBits3D : uint32_t {
 // 2); null for any other record.
 VulkanDraw3DVertexBufferCommand* vek_vulkan3DVertexBufferRecord(DeviceDraw3DCommand* p_record);
 VulkanDraw3DClearDepthBufferCommand* vek_vulkan3DClearDepthRecord(DeviceDraw3DCommand* p_record);
+// One record of a layer's list as both passes tell it apart: a draw, a
+// depth clear, or neither (both null; the passes log it).
+struct Vulkan3DRecord {
+    DeviceDraw3DCommand* m_record;
+    VulkanDraw3DVertexBufferCommand* m_draw;
+    VulkanDraw3DClearDepthBufferCommand* m_clear;
+};
+// Appends the layer's records in order to p_records and counts the draws
+// among them in p_draws; false when the array cannot grow.
+bool_t vek_vulkanClassify3DRecords(const VulkanCommandBuffer3D& p_layer, Array<Vulkan3DRecord>& p_records,
+                                   uint32_t& p_draws);
 // The layer's shadow views in use: min(views, 10), 0 while the resolution is 0.
 uint32_t vek_vulkan3DShadowViewCount(const VulkanCommandBuffer3D& p_layer);
 // Columns of the atlas grid for p_views views: 1 up to one view, else the
@@ -57,18 +69,27 @@ uint32_t vek_vulkan3DAtlasColumns(uint32_t p_views);
 // stands for the shadow map in the shadow-pass set.
 struct Vulkan3DSetWrites : VulkanSetWrites {
     VkDescriptorImageInfo m_emptyShadowMap;
+    // The main set's shadow-map info while the writes are aimed at a
+    // shadow-pass set (null before).
+    const VkDescriptorImageInfo* m_mainShadowMap;
 };
 
 // Fills p_writes for vertex-buffer draw p_record of p_layer aimed at p_set:
 // buffers and placeholder textures, the material's textures (none without a
 // material attribute), then every binding still missing with the device's
-// empty resources. p_sampling receives the draw's texture sampling.
-void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuffer3D& p_layer,
+// empty resources. p_sampling receives the draw's texture sampling. True
+// when another draw of the same material attribute, uniform buffer and
+// storage buffer in the layer would get the same writes (aimed at its set)
+// and sampling, with nothing logged or tried again.
+bool_t vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuffer3D& p_layer,
                                VulkanDraw3DVertexBufferCommand* p_record, VkDescriptorSet p_set,
                                Vulkan3DSetWrites& p_writes, MaterialTextureSampling& p_sampling);
 // Aims the writes at p_set with the empty texture as shadow map (the atlas
 // is being rendered while a shadow-pass set is bound).
 void vek_vulkanRetarget3DShadowSetWrites(Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set);
+// Aims the writes at main-pass set p_set, with the shadow map they were
+// filled with.
+void vek_vulkanRetarget3DMainSetWrites(Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set);
 
 }  // namespace vek
 

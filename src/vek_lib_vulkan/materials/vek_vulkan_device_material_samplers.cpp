@@ -28,6 +28,7 @@ VkSampler VulkanGraphicsDevice::materialSampler(VulkanMaterial* p_material, cons
     VkSampler sampler = VK_NULL_HANDLE;
     const VkResult result = m_vk.vkCreateSampler(m_vkDevice, &p_description, nullptr, &sampler);
     if (result != VK_SUCCESS || sampler == VK_NULL_HANDLE) {
+        ++m_textureBindingRefusals;
         vek_log(VEK_MODULE_NAME, 0, 2, g_materialSamplersSignature, "vkCreateSampler returned error: 0x%X",
                 static_cast<uint32_t>(result));
         // The device's own sampler stands in; it is never the material's to

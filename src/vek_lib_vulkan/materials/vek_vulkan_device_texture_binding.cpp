@@ -118,12 +118,14 @@ void VulkanGraphicsDevice::bindTextureToDescriptorSet(VkDescriptorSet p_descript
     }
     VulkanMaterial* material = const_cast<VulkanMaterial*>(vek_classObjectOf<VulkanMaterial>(deviceMaterial));
     if (material == nullptr) {
+        ++m_textureBindingRefusals;
         VEK_LOG_WARN("The attribute's device material:0x%p is not a Vulkan material. Unable to bind its textures",
                      static_cast<void*>(deviceMaterial));
         return;
     }
     // The material destroys its samplers through its own device.
     if (material->vulkanDevice() != this) {
+        ++m_textureBindingRefusals;
         VEK_LOG_WARN("The attribute's device material:0x%p belongs to another graphics device. Unable to bind its "
                      "textures",
                      static_cast<void*>(deviceMaterial));

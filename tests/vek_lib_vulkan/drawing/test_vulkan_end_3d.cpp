@@ -5,12 +5,14 @@
 // every refusal and failure with what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/materials/vek_i_device_material.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_record_3d_setup.h"
 
 namespace test_vulkan_end_3d {
@@ -457,6 +459,200 @@ TEST_F(VulkanEnd3D, WithoutTheEnvironmentBufferNothingIsAllocated)
     EXPECT_EQ(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer);
     EXPECT_TRUE(m_hooks->m_secondaryCommandBuffers.empty());
     EXPECT_TRUE(m_hooks->m_pools.empty());
+}
+
+// Draws with the attribute and buffers of the draw before them take its set
+// writes, sampling, material, pipeline and buffers, and the passes take the
+// records as told apart once; with the test's switch each draw looks all of
+// it up on its own. Both ways the frames make the same calls with the same
+// values in the same order: every command of both passes, every descriptor
+// written, every sampler asked for and every line logged. The frames change
+// from one to the next (a draw moved, hidden, given another attribute or
+// buffers of its own), put clears and an unsupported record between draws of
+// one attribute, and draw a textured material whose samplers cannot be made
+// (each draw tries again) and a material of no Vulkan device (each draw warns).
+TEST_F(VulkanEnd3D, DrawsTakingTheLookUpsOfTheDrawBeforeMakeTheSameCalls)
+{
+    // 0 and 1: two attributes of one lit material; 2: textured; 3: a device
+    // material of no Vulkan device; 4: no attribute.
+    enum Kind { kDraw, kClear, kUnsupported };
+    struct Item {
+        Kind m_kind;
+        int m_attribute;
+        // 0 none, else the translation's x.
+        int m_shift;
+        bool m_ownTransform;
+        bool m_bones;
+        int32_t m_mask;
+    };
+    const Item a = {kDraw, 0, 0, false, false, -2};
+    const Item clearItem = {kClear, 0, 0, false, false, -2};
+    struct Frame {
+        const char* m_name;
+        bool m_samplersFail;
+        std::vector<Item> m_items;
+    };
+    const Frame frames[] = {
+        {"one attribute four times", false, {a, {kDraw, 0, 1, false, false, 0x1}, {kDraw, 0, 2, false, false, 0x2}, a}},
+        {"the second moved", false, {a, {kDraw, 0, 5, false, false, 0x3}, {kDraw, 0, 2, false, false, 0x2}, a}},
+        {"the third hidden", false, {a, {kDraw, 0, 5, false, false, 0x3}, a}},
+        {"the second given the other attribute", false, {a, {kDraw, 1, 5, false, false, 0x3}, a, a}},
+        {"buffers of its own between",
+         false,
+         {a, {kDraw, 0, 0, true, false, -2}, a, {kDraw, 0, 0, false, true, -2}, {kDraw, 0, 0, false, true, -2}, a}},
+        {"a clear and an unsupported record between", false, {a, clearItem, a, {kUnsupported}, a, a}},
+        {"textured, samplers failing", true, {{kDraw, 2}, {kDraw, 2}, {kDraw, 2}, a}},
+        {"textured, samplers made", false, {{kDraw, 2}, {kDraw, 2}, a, {kDraw, 2}}},
+        {"no Vulkan material, no attribute", false, {{kDraw, 3}, {kDraw, 3}, a, {kDraw, 4}, {kDraw, 4}, a}},
+    };
+    VulkanImageTexture2D* texture = colourTexture();
+    ASSERT_NE(nullptr, texture);
+    IDeviceMaterial* foreign = vek_createObject<IDeviceMaterial>();
+    ASSERT_NE(nullptr, foreign);
+    m_owned.push_back(foreign);
+    IDeviceUniformBuffer* transform = newUniformBuffer();
+    ASSERT_NE(nullptr, transform);
+    m_owned.push_back(transform);
+
+    std::vector<Strings> traces[2];
+    for (int every = 0; every < 2; ++every) {
+        SCOPED_TRACE(every ? "each draw looks up all" : "taken from the draw before");
+        // Materials of their own, so that both ways make their samplers.
+        VulkanMaterial* lit = material("lit");
+        VulkanMaterial* textured = material("tex");
+        ITexture* source = reinterpret_cast<ITexture*>(uintptr_t(0x1000));
+        ASSERT_TRUE(textured->getMutableImageTextureIndices()->insert(DeviceMaterialTextureSource(source, 0), 0));
+        ASSERT_TRUE(textured->getMutableImageTextures(0)->pushBack(0, texture, nullptr));
+        IDrawingAttribute* plain = attribute(nullptr);
+        plain->setDeviceMaterial(foreign);
+        IDrawingAttribute* attributes[5] = {attribute(lit), attribute(lit, m_uniformBuffer), attribute(textured),
+                                            plain, nullptr};
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.m_name);
+            m_device->m_testLookUpEveryDraw = bool_t(every);
+            VulkanCommandBuffer3D* layer3D = layer(shadowEnvironment(2, 32));
+            ASSERT_NE(nullptr, layer3D);
+            for (const Item& item : f.m_items) {
+                if (item.m_kind == kClear) {
+                    clear(layer3D, Rect<int>(2, 3, 8, 9), 0.5f);
+                    continue;
+                }
+                if (item.m_kind == kUnsupported) {
+                    layer3D->getMutableDrawCommands().pushBack(new PlainRecord3D());
+                    continue;
+                }
+                VulkanDraw3DVertexBufferCommand* record =
+                    draw(layer3D, attributes[item.m_attribute], item.m_mask, uint32_t(item.m_shift % 2) * 3);
+                if (item.m_shift != 0) {
+                    record->m_hasTransform = 1;
+                    record->m_transform.v[12] = float(item.m_shift);
+                }
+                if (item.m_ownTransform) {
+                    record->setUniformBuffer(transform);
+                }
+                if (item.m_bones) {
+                    m_storageBuffer->addRef();
+                    record->m_storageBuffer = m_storageBuffer;
+                }
+            }
+            if (f.m_samplersFail) {
+                m_calls->m_failures["vkCreateSampler"] = VK_ERROR_OUT_OF_HOST_MEMORY;
+            }
+            m_calls->m_descriptorWrites.clear();
+            m_calls->m_samplerInfos.clear();
+            m_hooks->m_calls.clear();
+            const size_t logged = logText().size();
+            m_device->endCommandBuffer3D(layer3D);
+            m_device->m_testLookUpEveryDraw = 0;
+            m_calls->m_failures.erase("vkCreateSampler");
+            ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
+
+            // Handles that differ between the ways by what they stand for.
+            std::map<uint64_t, std::string> samplers;
+            auto samplerName = [&](VkSampler p_sampler) {
+                const uint64_t value = vek_test::handleValue(p_sampler);
+                if (p_sampler == m_device->m_vkFontSampler || p_sampler == m_device->m_vkLinearSampler) {
+                    return std::string(p_sampler == m_device->m_vkFontSampler ? "font" : "linear");
+                }
+                if (samplers.count(value) == 0) {
+                    const std::string name = "sampler" + std::to_string(samplers.size());
+                    samplers[value] = name;
+                }
+                return samplers[value];
+            };
+            Strings trace;
+            const VkCommandBuffer buffers[2] = {layer3D->m_vkCommandBuffer, layer3D->m_vkShadowCommandBuffer};
+            for (VkCommandBuffer buffer : buffers) {
+                trace.push_back("buffer");
+                for (const vek_test::RecordedCall& call : m_hooks->callsInto(buffer)) {
+                    std::string text = call.m_name;
+                    for (size_t i = 0; i < call.m_args.size(); ++i) {
+                        if (i == 1 && call.m_name == "vkCmdBindPipeline") {
+                            auto it = m_pipelineNames.find(call.m_args[1]);
+                            text += " " + (it != m_pipelineNames.end() ? it->second : std::string("?"));
+                        } else if (i == 1 && call.m_name == "vkCmdBindDescriptorSets") {
+                            text += " set" + setName(layer3D, call.m_args[1]);
+                        } else {
+                            text += " " + std::to_string(call.m_args[i]);
+                        }
+                    }
+                    char byte[4];
+                    for (uint8_t value : call.m_bytes) {
+                        std::snprintf(byte, sizeof(byte), "%02x", value);
+                        text += byte;
+                    }
+                    trace.push_back(text);
+                }
+            }
+            // Each layer's environment block has a slot of its own, and its atlas.
+            IDeviceUniformBuffer* environment = layer3D->m_environmentDeviceUniformBuffer;
+            ASSERT_NE(nullptr, environment);
+            ASSERT_NE(nullptr, layer3D->m_shadowAtlas);
+            for (const Write& write : m_calls->m_descriptorWrites) {
+                const bool ownSlot = write.m_buffer == bufferOf(environment) && write.m_offset == offsetOf(environment);
+                trace.push_back("write set" + setName(layer3D, vek_test::handleValue(write.m_set)) + " " +
+                                std::to_string(write.m_binding) + " " + std::to_string(write.m_type) + " " +
+                                (ownSlot ? std::string("environment")
+                                         : std::to_string(vek_test::handleValue(write.m_buffer)) + " " +
+                                               std::to_string(write.m_offset)) +
+                                " " + std::to_string(write.m_range) + " " +
+                                samplerName(write.m_sampler) + " " +
+                                (write.m_view == layer3D->m_shadowAtlas->m_vkImageView
+                                     ? std::string("atlas")
+                                     : std::to_string(vek_test::handleValue(write.m_view))) +
+                                " " +
+                                std::to_string(write.m_layout));
+            }
+            for (const VkSamplerCreateInfo& info : m_calls->m_samplerInfos) {
+                trace.push_back("sampler " + std::to_string(info.magFilter) + " " +
+                                std::to_string(info.addressModeU) + " " + std::to_string(info.addressModeV));
+            }
+            const std::string log = logText().substr(logged);
+            trace.push_back("logged lines " + std::to_string(std::count(log.begin(), log.end(), '\n')));
+            traces[every].push_back(trace);
+        }
+    }
+    ASSERT_EQ(std::size(frames), traces[0].size());
+    ASSERT_EQ(traces[0].size(), traces[1].size());
+    for (size_t i = 0; i < traces[0].size(); ++i) {
+        SCOPED_TRACE(frames[i].m_name);
+        EXPECT_EQ(traces[1][i].size(), traces[0][i].size());
+        for (size_t k = 0; k < traces[0][i].size() && k < traces[1][i].size(); ++k) {
+            if (traces[1][i][k] != traces[0][i][k]) {
+                ADD_FAILURE() << "entry " << k << ": " << traces[1][i][k] << " / " << traces[0][i][k];
+                break;
+            }
+        }
+        if (i > 0) {
+            EXPECT_NE(traces[0][i - 1], traces[0][i]);
+        }
+    }
+    // The failing samplers are asked for by every textured draw.
+    size_t asked = 0;
+    for (const std::string& text : traces[0][6]) {
+        asked += text.compare(0, 8, "sampler ") == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(3u, asked);
 }
 
 }  // namespace test_vulkan_end_3d

@@ -318,6 +318,78 @@ TEST_P(VulkanShadowPassWaysTest, PassesLeavingOutWhatIsHeldGiveTheSamePixels)
     }
 }
 
+// The same kind of frames with draws taking the set writes, material,
+// pipeline and buffers of the draw before them (same attribute and
+// buffers), and with each draw looking all of it up on its own. Every pixel
+// is the same. The frames draw one material several times, hide, move and
+// bring back casters, give a caster the other material and put another mesh
+// between two draws of one material.
+TEST_P(VulkanShadowPassWaysTest, DrawsTakingTheLookUpsOfTheDrawBeforeGiveTheSamePixels)
+{
+    VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
+    ASSERT_NE(nullptr, device);
+    const vek_test::TestMesh small = horizontalSquare(-0.25f, 0.25f, 0.5f, true);
+    Matrix4x4<float> shifts[3];
+    shifts[1].setTranslation(Vector3<float>(0.0f, 0.0f, 1.2f));
+    shifts[2].setTranslation(Vector3<float>(0.8f, 0.2f, -1.2f));
+    struct Draw {
+        // 0 the caster, 1 the small square.
+        int m_mesh;
+        // 0 red opaque, 1 blue cutout.
+        int m_material;
+        int m_shift;
+    };
+    struct Frame {
+        const char* m_name;
+        std::vector<Draw> m_draws;
+    };
+    const Frame frames[] = {
+        {"one material drawn three times", {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}},
+        {"a caster hidden", {{0, 0, 0}, {0, 0, 2}}},
+        {"a caster moved", {{0, 0, 0}, {0, 0, 1}}},
+        {"a caster given the other material", {{0, 0, 0}, {0, 1, 1}}},
+        {"another mesh between two of one", {{0, 0, 0}, {1, 0, 1}, {0, 0, 2}}},
+        {"one material drawn three times again", {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}},
+    };
+    std::vector<PixelPicture> shown[2];
+    const int ways = int(vek_test::wholeSetCount(2, 1));
+    for (int every = 0; every < ways; ++every) {
+        SCOPED_TRACE(every ? "each draw looks up all" : "taken from the draw before");
+        device->m_testLookUpEveryDraw = bool_t(every);
+        IDrawingAttribute* materials[2] = {
+            material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true),
+            material3D(ColorRGBA<float>(0.2f, 0.3f, 0.9f, 0.8f), VEK_ALPHA_MODE_CUTOUT, true)};
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.m_name);
+            IDraw3DRenderingLayer* layer = record3D(shadowEnvironment(), [&](IGraphicsContext&) {
+                draw(m_plane, m_planeMaterial, nullptr, &m_planeBounds);
+                for (const Draw& d : f.m_draws) {
+                    draw(d.m_mesh == 0 ? m_caster : small, materials[d.m_material], &shifts[d.m_shift]);
+                }
+            });
+            ASSERT_NE(nullptr, layer);
+            EXPECT_TRUE(renderFrame3D(m_clear, {layer}));
+            layer->release();
+            shown[every].push_back(shownPicture());
+        }
+    }
+    device->m_testLookUpEveryDraw = 0;
+    ASSERT_EQ(std::size(frames), shown[0].size());
+    ASSERT_EQ(ways == 2 ? shown[0].size() : 0u, shown[1].size());
+    // The frames differ from one another.
+    for (size_t i = 1; i < shown[0].size() - 1; ++i) {
+        EXPECT_FALSE(shown[0][i].bytes() == shown[0][i - 1].bytes()) << frames[i].m_name;
+    }
+    EXPECT_TRUE(shown[0].back().bytes() == shown[0].front().bytes());
+    for (size_t i = 0; i < shown[0].size(); ++i) {
+        SCOPED_TRACE(frames[i].m_name);
+        ASSERT_FALSE(shown[0][i].empty());
+        if (ways == 2) {
+            EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixels3DShadowsTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
                          vek_test::pixelsKitName);
 INSTANTIATE_TEST_SUITE_P(Vulkan, VulkanShadowPassWaysTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
