@@ -80,11 +80,12 @@ struct PhysicsOwnerSlot3D {
 };
 
 // The detector's last answers for quads against one record's working
-// capsule during one collision call, keyed by the bits of every input (the
-// detector is a pure function of them).
+// capsule, keyed by the bits of every input (the detector is a pure
+// function of them). Room for the quads a resting body meets in one call,
+// so that the next call finds them all.
 template <typename T>
 struct PhysicsQuadContactMemo3D {
-    static constexpr uint32_t kEntries = 4;
+    static constexpr uint32_t kEntries = 8;
     // Both ends, the radius and the four corners.
     static constexpr uint32_t kInputs = 19;
     struct Entry {

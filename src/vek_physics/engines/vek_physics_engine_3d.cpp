@@ -54,6 +54,7 @@ PhysicsEngine3D::PhysicsEngine3D()
       m_collisionDetectorFloat(nullptr),
       m_collisionDetectorDouble(nullptr),
       m_keepQuadAnswers(1),
+      m_keepQuadAnswersBetweenCalls(1),
       m_scanPairsByLanes(1),
       m_walkGridStageByRanges(1),
       m_moveSoleRecords(1),

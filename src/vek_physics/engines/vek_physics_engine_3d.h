@@ -150,6 +150,10 @@ public:
     // quads and reuses them for the same inputs (off: every quad asks the
     // detector).
     bool_t m_keepQuadAnswers;
+    // Whether those answers stay from call to call (the detector is the
+    // engine's own and a pure function of the inputs they are kept by; off:
+    // each call starts without answers).
+    bool_t m_keepQuadAnswersBetweenCalls;
     // Whether the pair loop skips the round records surely apart four at a
     // time (off: one at a time).
     bool_t m_scanPairsByLanes;

@@ -13,10 +13,6 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vek {
 
 namespace {
@@ -384,31 +380,28 @@ template <typename T>
     return p_body.group != 0 && p_body.group == p_surface->getExclusionGroup();
 }
 
-// Whether the two input lists have the same bits (compared in registers).
-template <typename T, size_t N>
-bool sameBits(const T (&p_a)[N], const T (&p_b)[N])
+// Whether the kept inputs p_kept (both ends, the four corners, the radius)
+// have the bits of p_points and p_radius. Read a word at a time, as the
+// corners were just written: a wider read of them would wait for the
+// writes. The corners first, which tell a record's quads apart.
+template <typename T>
+[[gnu::always_inline]] inline bool keptInputsMatch(const T* p_kept, const Vector3<T>* const (&p_points)[6], T p_radius)
 {
     using Bits = std::conditional_t<sizeof(T) == sizeof(uint32_t), uint32_t, uint64_t>;
     static_assert(sizeof(T) == sizeof(Bits));
-    size_t index = 0;
-#if defined(__SSE2__)
-    // Four words at a time, as integers.
-    if constexpr (sizeof(T) == sizeof(uint32_t)) {
-        for (; index + 4 <= N; index += 4) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p_a[index]));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p_b[index]));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) != 0xFFFF) {
-                return false;
-            }
-        }
-    }
-#endif
-    for (; index < N; ++index) {
-        if (std::bit_cast<Bits>(p_a[index]) != std::bit_cast<Bits>(p_b[index])) {
+    const auto differs = [&](uint32_t p_point) __attribute__((always_inline)) {
+        const T* kept = p_kept + p_point * 3;
+        const Vector3<T>& point = *p_points[p_point];
+        return ((std::bit_cast<Bits>(kept[0]) ^ std::bit_cast<Bits>(point.x)) |
+                (std::bit_cast<Bits>(kept[1]) ^ std::bit_cast<Bits>(point.y)) |
+                (std::bit_cast<Bits>(kept[2]) ^ std::bit_cast<Bits>(point.z))) != 0;
+    };
+    for (uint32_t point = 2; point < 6; ++point) {
+        if (differs(point)) {
             return false;
         }
     }
-    return true;
+    return !differs(0) && !differs(1) && std::bit_cast<Bits>(p_kept[18]) == std::bit_cast<Bits>(p_radius);
 }
 
 // The detector's answer for the working capsule against the quad, through
@@ -423,18 +416,11 @@ bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorking
                                                  p_corners[2], p_corners[3], p_capsule.radius, &p_normal, &p_depth);
     }
     typedef typename PhysicsQuadContactMemo3D<T>::Entry Entry;
-    T inputs[PhysicsQuadContactMemo3D<T>::kInputs];
-    const Vector3<T>* points[6] = {&p_capsule.pointA, &p_capsule.pointB, &p_corners[0],
-                                   &p_corners[1],     &p_corners[2],     &p_corners[3]};
-    for (uint32_t point = 0; point < 6; ++point) {
-        inputs[point * 3] = points[point]->x;
-        inputs[point * 3 + 1] = points[point]->y;
-        inputs[point * 3 + 2] = points[point]->z;
-    }
-    inputs[18] = p_capsule.radius;
+    const Vector3<T>* const points[6] = {&p_capsule.pointA, &p_capsule.pointB, &p_corners[0],
+                                         &p_corners[1],     &p_corners[2],     &p_corners[3]};
     for (uint32_t index = 0; index < memo->used; ++index) {
         const Entry& entry = memo->entries[index];
-        if (sameBits(entry.inputs, inputs)) {
+        if (keptInputsMatch(entry.inputs, points, p_capsule.radius)) {
             if (entry.hit) {
                 p_normal = entry.normal;
                 p_depth = entry.depth;
@@ -453,7 +439,12 @@ bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorking
         memo->next = (slot + 1) % PhysicsQuadContactMemo3D<T>::kEntries;
     }
     Entry& entry = memo->entries[slot];
-    std::memcpy(entry.inputs, inputs, sizeof inputs);
+    for (uint32_t point = 0; point < 6; ++point) {
+        entry.inputs[point * 3] = points[point]->x;
+        entry.inputs[point * 3 + 1] = points[point]->y;
+        entry.inputs[point * 3 + 2] = points[point]->z;
+    }
+    entry.inputs[18] = p_capsule.radius;
     entry.hit = hit;
     entry.normal = p_normal;
     entry.depth = p_depth;

@@ -378,9 +378,12 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
     // every round shape around its axis's middle, which moves with it (the
     // moves of the records keep their middles).
     arrays.stageLookups = GridStageLookups3D<T>();
+    // A record's answers are kept by the bits of every input, whichever body
+    // the record holds now; only slots new to the array start empty.
     Array<PhysicsQuadContactMemo3D<T>>& quadMemos = arrays.quadMemos;
+    const size_t keptMemos = m_keepQuadAnswersBetweenCalls ? quadMemos.getSize() : 0;
     quadMemos.resize(count);
-    for (size_t index = 0; index < quadMemos.getSize(); ++index) {
+    for (size_t index = keptMemos; index < quadMemos.getSize(); ++index) {
         quadMemos.getData()[index].used = 0;
         quadMemos.getData()[index].next = 0;
     }

@@ -11,6 +11,7 @@
 // and every position and speed after it agree bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -264,6 +265,126 @@ TYPED_TEST(PhysicsKeptPassArraysTest, KeptArraysAndAnswersGiveTheCallsAndValuesO
     }
     // The scene has contacts at every step.
     EXPECT_EQ(static_cast<int>(changes.size()), stepsWithCalls);
+}
+
+// A capsule running into a wall over a floor, a body it carries, a sphere
+// and a capsule resting elsewhere: one engine keeps its quad answers from
+// call to call (each step twice), while the bodies rest, move, jump far and
+// back, a floor's height and a wall change and back, and records change
+// bodies. An engine whose calls start without answers and a new engine
+// asking the detector for every quad give the same calls and values bit
+// for bit.
+TYPED_TEST(PhysicsKeptPassArraysTest, AnswersKeptBetweenCallsGiveTheCallsAndValuesOfTheFullPath)
+{
+    typedef TypeParam T;
+    CollisionScene<T> scene;
+    IGridSceneStage3D<T>* stage = scene.addGridStage(6, 6);
+    GridStageBlock<T>& block = stage->getMutableBlocks().getData()[0];
+    block.floor = 1;
+    block.floorRigidBodyId = 0;
+    block.ceil = 1;
+    block.ceilHeight = 2;
+    block.ceilRigidBodyId = 0;
+    for (uint32_t edge : {0u, 3u}) {
+        block.edges[edge].enabled = 1;
+        block.edges[edge].middle = 1;
+        block.edges[edge].middleRigidBodyId = 0;
+    }
+    scene.addSurfaceBody(stage, 0);
+    std::vector<CollisionBody<T>> bodies;
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(0.85), T(0.45), T(-0.5)), T(0.3), T(0.4)));
+    bodies.push_back(scene.addSphere(Vector3<T>(0, 0, T(0.15)), T(0.3), false, bodies[0].m_element));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(2.5), T(0.28), T(-2.5)), T(0.3)));
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(4.5), T(0.48), T(-1.8)), T(0.3), T(0.4)));
+    const Vector3<T> start = bodies[0].position();
+    IPhysicsEngine3D* kept = scene.m_physics;
+    CallLog<T>::install(kept);
+    IPhysicsEngine3D* perCall = vek_createObject<IPhysicsEngine3D>();
+    perCall->setResourcesHandler(scene.m_handler);
+    perCall->setCurrentScene(scene.m_scene);
+    CallLog<T>::install(perCall);
+    dynamic_cast<PhysicsEngine3D*>(perCall)->m_keepQuadAnswersBetweenCalls = 0;
+    IListOfObjects* children = scene.space()->getNodes();
+    std::vector<uint64_t> surfaces;
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [] {},
+        [&] { bodies[0].position() += Vector3<T>(T(0.01), 0, 0); },
+        [&] { bodies[0].position() = Vector3<T>(T(3.5), T(0.45), T(-4.5)); },
+        [&] { bodies[0].position() = start; },
+        [&] { stage->getMutableBlocks().getData()[0].floorHeight = T(0.05); },
+        [&] { stage->getMutableBlocks().getData()[0].floorHeight = 0; },
+        [&] { stage->getMutableBlocks().getData()[0].edges[0].enabled = 0; },
+        [&] { stage->getMutableBlocks().getData()[0].edges[0].enabled = 1; },
+        // The records after the sphere's take other bodies; a new capsule
+        // takes the place the first one started from.
+        [&] {
+            IListOfObjects::iterator it = children->find(bodies[2].m_element);
+            ASSERT_TRUE(it != children->end());
+            children->remove(it);
+            bodies.erase(bodies.begin() + 2);
+            bodies[0].position() = Vector3<T>(T(2.85), T(0.45), T(-3.5));
+            bodies.push_back(scene.addCapsule(start, T(0.3), T(0.4)));
+        },
+        [] {},
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        ASSERT_TRUE(scene.update());
+        std::vector<Vector3<T>> positions;
+        std::vector<Vector3<T>> speeds;
+        getBodyState(bodies, positions, speeds);
+        for (size_t index = 0; index < bodies.size(); ++index) {
+            if (bodies[index].m_body != nullptr) {
+                speeds[index] = Vector3<T>(T(index == 0 ? 4.6875 : 0.5), T(-0.5), 0);
+            }
+        }
+        std::vector<Call> calls[2];
+        std::vector<uint64_t> states[2];
+        for (int round = 0; round < 2; ++round) {
+            setBodyState(bodies, positions, speeds);
+            CallLog<T>::calls().clear();
+            ASSERT_NE(-1, scene.collideCurrent());
+            calls[round] = CallLog<T>::calls();
+            states[round] = bodyState(bodies);
+        }
+        EXPECT_EQ(calls[0], calls[1]);
+        EXPECT_EQ(states[0], states[1]);
+        // The engine that starts each call without answers, then a new one
+        // without any.
+        setBodyState(bodies, positions, speeds);
+        CallLog<T>::calls().clear();
+        scene.m_physics = perCall;
+        ASSERT_NE(-1, scene.collideCurrent());
+        EXPECT_EQ(calls[0], CallLog<T>::calls());
+        EXPECT_EQ(states[0], bodyState(bodies));
+        setBodyState(bodies, positions, speeds);
+        CallLog<T>::calls().clear();
+        IPhysicsEngine3D* fresh = vek_createObject<IPhysicsEngine3D>();
+        fresh->setResourcesHandler(scene.m_handler);
+        fresh->setCurrentScene(scene.m_scene);
+        CallLog<T>::install(fresh);
+        dynamic_cast<PhysicsEngine3D*>(fresh)->m_keepQuadAnswers = 0;
+        scene.m_physics = fresh;
+        const int freshResult = scene.collideCurrent();
+        scene.m_physics = kept;
+        fresh->release();
+        ASSERT_NE(-1, freshResult);
+        EXPECT_EQ(calls[0], CallLog<T>::calls());
+        EXPECT_EQ(states[0], bodyState(bodies));
+        // The stage is touched at every step, the floor and both walls over
+        // the steps.
+        EXPECT_TRUE(std::any_of(calls[0].begin(), calls[0].end(), [](const Call& p_call) { return p_call[0] == 1; }));
+        for (const Call& call : calls[0]) {
+            if (call[0] == 1 && std::find(surfaces.begin(), surfaces.end(), call[2]) == surfaces.end()) {
+                surfaces.push_back(call[2]);
+            }
+        }
+    }
+    perCall->release();
+    std::sort(surfaces.begin(), surfaces.end());
+    EXPECT_EQ((std::vector<uint64_t>{0, 2, 5}), surfaces);
 }
 
 // A crowd on one floor: spheres and capsules, some touching, some within a
