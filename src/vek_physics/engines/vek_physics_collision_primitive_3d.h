@@ -98,6 +98,8 @@ struct PhysicsQuadContactMemo3D {
     uint32_t used = 0;
     // The entry a new answer takes when all are used.
     uint32_t next = 0;
+    // The entry a search starts from.
+    uint32_t start = 0;
 };
 
 // The surface attributes the grid-stage walks of one collision call found

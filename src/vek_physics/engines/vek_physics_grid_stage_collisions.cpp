@@ -418,9 +418,16 @@ bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorking
     typedef typename PhysicsQuadContactMemo3D<T>::Entry Entry;
     const Vector3<T>* const points[6] = {&p_capsule.pointA, &p_capsule.pointB, &p_corners[0],
                                          &p_corners[1],     &p_corners[2],     &p_corners[3]};
-    for (uint32_t index = 0; index < memo->used; ++index) {
+    // No two entries have the same inputs: the scan may start anywhere. It
+    // starts after the last entry taken, which a body meeting the same quads
+    // in the same order from call to call asks for next.
+    const uint32_t used = memo->used;
+    uint32_t index = memo->start < used ? memo->start : 0;
+    for (uint32_t step = 0; step < used; ++step) {
         const Entry& entry = memo->entries[index];
+        index = index + 1 < used ? index + 1 : 0;
         if (keptInputsMatch(entry.inputs, points, p_capsule.radius)) {
+            memo->start = index;
             if (entry.hit) {
                 p_normal = entry.normal;
                 p_depth = entry.depth;
@@ -438,6 +445,7 @@ bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorking
         slot = memo->next;
         memo->next = (slot + 1) % PhysicsQuadContactMemo3D<T>::kEntries;
     }
+    memo->start = slot + 1 < memo->used ? slot + 1 : 0;
     Entry& entry = memo->entries[slot];
     for (uint32_t point = 0; point < 6; ++point) {
         entry.inputs[point * 3] = points[point]->x;

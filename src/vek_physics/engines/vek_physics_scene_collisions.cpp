@@ -386,6 +386,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
     for (size_t index = keptMemos; index < quadMemos.getSize(); ++index) {
         quadMemos.getData()[index].used = 0;
         quadMemos.getData()[index].next = 0;
+        quadMemos.getData()[index].start = 0;
     }
     Array<PhysicsPairBound3D<T>>& bounds = arrays.bounds;
     bounds.resize(count);
