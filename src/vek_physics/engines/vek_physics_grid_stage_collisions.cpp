@@ -383,7 +383,7 @@ template <typename T>
 // Whether the kept inputs p_kept (both ends, the four corners, the radius)
 // have the bits of p_points and p_radius. Read a word at a time, as the
 // corners were just written: a wider read of them would wait for the
-// writes. The corners first, which tell a record's quads apart.
+// writes. The ends first, which tell a moving body's calls apart.
 template <typename T>
 [[gnu::always_inline]] inline bool keptInputsMatch(const T* p_kept, const Vector3<T>* const (&p_points)[6], T p_radius)
 {
@@ -396,12 +396,12 @@ template <typename T>
                 (std::bit_cast<Bits>(kept[1]) ^ std::bit_cast<Bits>(point.y)) |
                 (std::bit_cast<Bits>(kept[2]) ^ std::bit_cast<Bits>(point.z))) != 0;
     };
-    for (uint32_t point = 2; point < 6; ++point) {
+    for (uint32_t point = 0; point < 6; ++point) {
         if (differs(point)) {
             return false;
         }
     }
-    return !differs(0) && !differs(1) && std::bit_cast<Bits>(p_kept[18]) == std::bit_cast<Bits>(p_radius);
+    return std::bit_cast<Bits>(p_kept[18]) == std::bit_cast<Bits>(p_radius);
 }
 
 // The detector's answer for the working capsule against the quad, through
