@@ -1,6 +1,6 @@
-// The collision pass keeps its record arrays from call to call, and each
-// record's detector answers for quads within a call, and its pair loop
-// skips records surely apart four at a time; its grid-stage walk tests
+// The collision pass keeps its record arrays and each record's detector
+// answers for quads from call to call, and its pair loop skips records
+// surely apart four at a time; its grid-stage walk tests
 // each surface's box against the capsule's kept extent first, and a record
 // alone with its owner moves without a look at the others. Each step of a
 // scene changed between steps (moved, hidden, removed, re-parented, added,
