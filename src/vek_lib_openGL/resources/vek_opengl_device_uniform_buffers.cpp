@@ -20,10 +20,12 @@ namespace vek {
 
 namespace {
 
-// Descriptors of the given values' types, released with the object.
+// Descriptors of the values' types (made by describe), released with the
+// object.
 class UniformBuffersValueDescriptors {
 public:
-    explicit UniformBuffersValueDescriptors(const Array<VariableValue*>& p_values)
+    UniformBuffersValueDescriptors() = default;
+    void describe(const Array<VariableValue*>& p_values)
     {
         for (size_t i = 0; i < p_values.getSize(); ++i) {
             if (p_values.m_data[i] != nullptr) {
@@ -82,8 +84,9 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceUni
     const Array<VariableValue*>* values = &p_uniformBuffer->getUniforms();
     Std140UniformLayout layout;
     layout.compute(*descriptors, m_glslGenerator, __PRETTY_FUNCTION__);
-    UniformBuffersValueDescriptors ofValues(*values);
+    UniformBuffersValueDescriptors ofValues;
     if (layout.getBlockSize() == 0) {
+        ofValues.describe(*values);
         descriptors = &ofValues.m_descriptors;
         values = &ofValues.m_values;
         layout.compute(*descriptors, m_glslGenerator, __PRETTY_FUNCTION__);
@@ -106,12 +109,21 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceUni
     }
     buffer->m_bindingPoint = p_descriptor->getBindingPoint();
 
-    std::vector<uint8_t> block(size, 0);
+    // Small blocks (a colour, a few values) on the stack.
+    uint8_t small[256];
+    std::vector<uint8_t> large;
+    uint8_t* block = small;
+    if (size > sizeof(small)) {
+        large.assign(size, 0);
+        block = large.data();
+    } else {
+        std::memset(small, 0, size);
+    }
     if (values->getSize() > descriptors->getSize()) {
         VEK_LOG_WARN("Uniform value data exceeds uniform buffer size. Skipping remaining uniform values");
     }
-    layout.write(*descriptors, *values, m_glslGenerator, __PRETTY_FUNCTION__, block.data());
-    return buffer->uploadData(0, size, block.data());
+    layout.write(*descriptors, *values, m_glslGenerator, __PRETTY_FUNCTION__, block);
+    return buffer->uploadData(0, size, block);
 }
 
 IDeviceUniformBuffer* OpenGLDevice::createDeviceUniformBuffer(IUniformBuffer* p_uniformBuffer,
