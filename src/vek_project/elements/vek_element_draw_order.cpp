@@ -3,6 +3,7 @@
 #include "vek_project/elements/vek_element.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
@@ -69,6 +70,27 @@ void prefetchEntries(IArrayOfObjects* p_order)
     for (uint64_t i = 0; i < size; ++i) {
         if (const IElement* element = s_elementCasts.cast(entries[i])) {
             __builtin_prefetch(element);
+        }
+    }
+}
+
+// Empties p_order as its destruction would: the entries are taken out
+// first, then released in index order; the storage stays for the refill.
+void emptyOrder(IArrayOfObjects* p_order)
+{
+    constexpr uint64_t kOnStack = 64;
+    const uint64_t size = p_order->getSize();
+    IObject* onStack[kOnStack];
+    std::vector<IObject*> onHeap;
+    IObject** taken = onStack;
+    if (size > kOnStack) {
+        onHeap.resize(size);
+        taken = onHeap.data();
+    }
+    p_order->popBack(taken, size);
+    for (uint64_t i = 0; i < size; ++i) {
+        if (taken[i] != nullptr) {
+            taken[i]->release();
         }
     }
 }
@@ -418,8 +440,9 @@ void Element::moveChildDrawOrderBackward(const GUID_t& p_guid, IElement* p_node)
 
 // The entry is found by its GUID when it holds the child, else by the
 // child itself (its GUID changed since it was placed). The flattened order
-// goes at once: it holds the leaving child, which must not outlive its
-// removal there. A caller still walking it holds its own reference.
+// lets go of its entries at once: it holds the leaving child, which must not
+// outlive its removal there. A caller still walking it holds its own
+// reference, and the order is then given up untouched.
 void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p_function)
 {
     raiseWalkChangeSignals();
@@ -453,8 +476,14 @@ void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p
     }
     m_drawOrder->setChanged(1);
     if (removed && m_unfoldedDrawOrder != nullptr) {
-        m_unfoldedDrawOrder->release();
-        m_unfoldedDrawOrder = nullptr;
+        // Held by no one else, it is emptied and kept for the rebuild the
+        // raised flag asks for.
+        if (m_unfoldedDrawOrder->getReferenceCount() == 0) {
+            element_draw_order_detail::emptyOrder(m_unfoldedDrawOrder);
+        } else {
+            m_unfoldedDrawOrder->release();
+            m_unfoldedDrawOrder = nullptr;
+        }
     }
 }
 
@@ -468,10 +497,15 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
         return m_unfoldedDrawOrder;
     }
     Element* self = const_cast<Element*>(this);
-    if (self->m_unfoldedDrawOrder != nullptr) {
-        self->m_unfoldedDrawOrder->release();
+    if (self->m_unfoldedDrawOrder != nullptr && self->m_unfoldedDrawOrder->getReferenceCount() == 0) {
+        // Held by no one else: emptied and filled again in its storage.
+        element_draw_order_detail::emptyOrder(self->m_unfoldedDrawOrder);
+    } else {
+        if (self->m_unfoldedDrawOrder != nullptr) {
+            self->m_unfoldedDrawOrder->release();
+        }
+        self->m_unfoldedDrawOrder = vek_createObject<IArrayOfObjects>();
     }
-    self->m_unfoldedDrawOrder = vek_createObject<IArrayOfObjects>();
     if (m_unfoldedDrawOrder == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, __PRETTY_FUNCTION__, "m_unfoldedDrawOrder != NULL");
     }

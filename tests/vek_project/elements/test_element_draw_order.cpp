@@ -346,6 +346,31 @@ TEST_F(DrawOrderTest, RemovalWhileTheFlattenedOrderIsHeld)
     EXPECT_EQ(3, s_liveElements);
 }
 
+// An order only the element holds lets go of a leaving child at once and is
+// filled again in place on the next call, after removals, additions and
+// moves alike.
+TEST_F(DrawOrderTest, AnOrderHeldByNoOneElseIsRefilledInPlace)
+{
+    build({"A", "B", "C"});
+    const IArrayOfObjects* order = m_parent->getUnfoldedDrawOrder();
+    ASSERT_NE(nullptr, order);
+    EXPECT_EQ(0u, order->getReferenceCount());
+    const uint32_t heldA = child("A")->getReferenceCount();
+    EXPECT_EQ(1, m_parent->remove(child("C")));
+    EXPECT_EQ(3, s_liveElements);
+    EXPECT_EQ(0u, order->getSize());
+    EXPECT_EQ(order, m_parent->getUnfoldedDrawOrder());
+    EXPECT_EQ("A0 B0", orderOf(m_parent.get()));
+    add("D", 1, 0);
+    EXPECT_EQ(order, m_parent->getUnfoldedDrawOrder());
+    EXPECT_EQ("D0 A0 B0", orderOf(m_parent.get()));
+    child("D")->setDrawOrderFront(2);
+    EXPECT_EQ(order, m_parent->getUnfoldedDrawOrder());
+    EXPECT_EQ("A0 B0 D2", orderOf(m_parent.get()));
+    // The entries hold one reference each, as in a new array.
+    EXPECT_EQ(heldA, child("A")->getReferenceCount());
+}
+
 // A child whose GUID changed after it was placed still leaves the order.
 TEST_F(DrawOrderTest, RemovalFindsAChildWhoseGUIDChanged)
 {
