@@ -6,6 +6,7 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_i_container_view_element_2d.h"
+#include "vek_common/object/vek_object_casts.h"
 #include "vek_engine/compositor/vek_compositor_engine.h"
 #include "vek_engine/resources/vek_engine_walk_path.h"
 
@@ -20,6 +21,13 @@ bool_t isAmongChildrenOf(IElement* p_parent, IObject* p_child)
 {
     IListOfObjects* children = p_parent->getNodes();
     return children != nullptr && children->find(p_child) != children->end();
+}
+
+// The engine a view's callback is handed, cast once per class.
+CompositorEngine* containerViewCompositorOf(IObject* p_compositor)
+{
+    thread_local ObjectCasts<CompositorEngine> s_casts;
+    return s_casts.cast(p_compositor);
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ template <typename T>
 void CompositorEngine::updateUnfoldedReference(IObject* p_compositor, IElement2D<T>* p_element,
                                                IElement2D<T>* p_parent)
 {
-    CompositorEngine* engine = dynamic_cast<CompositorEngine*>(p_compositor);
+    CompositorEngine* engine = containerViewCompositorOf(p_compositor);
     VEK_ASSERT(engine != NULL);
     engine->updateInstanceElementReference<T>(p_element, p_parent);
 }
@@ -87,7 +95,7 @@ void CompositorEngine::updateUnfoldedTransform(IObject* p_compositor, ICanvasRes
                                                const Rect<T>& p_parentRect, bool_t p_noRecords,
                                                bool_t p_keepUpdatedFlag)
 {
-    CompositorEngine* engine = dynamic_cast<CompositorEngine*>(p_compositor);
+    CompositorEngine* engine = containerViewCompositorOf(p_compositor);
     VEK_ASSERT(engine != NULL);
     engine->updateElementTransform<T>(p_canvasReserved, p_element, p_parent, p_parentRect, p_noRecords,
                                       p_keepUpdatedFlag);

@@ -3,6 +3,7 @@
 // walk goes through the outermost object and each child's own operation.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/object/vek_object_casts.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_search_budget.h"
 
@@ -53,7 +54,9 @@ IElement* Element::getElementOfNode(IObject* p_node)
     if (p_node == nullptr || !p_node->findClassGUID(IElement::getClassGUIDStatic())) {
         return nullptr;
     }
-    return dynamic_cast<IElement*>(p_node);
+    // The searches below meet the same few classes over and over.
+    thread_local ObjectCasts<IElement> s_elementCasts;
+    return s_elementCasts.cast(p_node);
 }
 
 IElement* Element::findByNameAndIndex(const String& p_name, uint32_t p_index, bool_t p_recursive) const

@@ -78,7 +78,10 @@
         if (top == nullptr || !top->isChanged()) {                                                                     \
             return 1;                                                                                                  \
         }                                                                                                              \
-        const p_interface<T>* topRecord = dynamic_cast<const p_interface<T>*>(top);                                    \
+        /* No cast when no wrapper holds the record. */                                                                \
+        const p_interface<T>* topRecord = top == static_cast<const IObject*>(this)                                     \
+                                              ? static_cast<const p_interface<T>*>(this)                               \
+                                              : dynamic_cast<const p_interface<T>*>(top);                              \
         const AspectVariableMap* variables =                                                                           \
             topRecord != nullptr ? topRecord->getAspectVariables(0) : getAspectVariables(0);                           \
         return vek_copyViewAspectVariablesToInstance(variables, p_element);                                            \
