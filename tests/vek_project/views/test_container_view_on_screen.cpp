@@ -777,6 +777,14 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
     ITemplate2D<T>* itemTemplate = nullptr;
     // The element map as held by someone besides the view.
     IHashMapOfObjects<GUID_t>* heldMap = nullptr;
+    // A cell of a row on screen, held by the row's cell map; that row, a
+    // child showing the item element template.
+    TestCellListItem<T>* cellItem = nullptr;
+    const auto cellRow = [](OnScreenView<T>& p_screen) {
+        IViewItem<T>* row = p_screen.view().findViewItemByNameAndIndex(String("c0"), 0, 1);
+        EXPECT_NE(nullptr, row);
+        return row;
+    };
     // A root item moved up to just after "i0".
     const auto moveUp = [](OnScreenView<T>& p_screen, const char* p_name) {
         IViewItem<T>* item = p_screen.item(p_name);
@@ -886,6 +894,58 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
              p_screen.item("i5")->pushBack(item);
              item->release();
          }},
+        {"columns shown",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 0));
+             for (const char* name : {"Name", "Other", "Tool"}) {
+                 IViewColumn<T>* column = newViewColumn<T>();
+                 column->setName(String(name));
+                 column->setWidth(T(60));
+                 appendHeld(p_screen.view().getMutableColumns(0), column);
+             }
+         }},
+        {"a cell added to a row on screen",
+         [&cellItem, &cellRow](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             cellItem = new TestCellListItem<T>("first");
+             EXPECT_EQ(1, cellRow(p_screen)->getMutableCells(0)->pushBack(String("Other"), cellItem, nullptr));
+             cellItem->release();
+         }},
+        {"a cell's text changed while on screen",
+         [&cellItem](OnScreenView<T>&, TestListViewWidget<T>&) { cellItem->setText("second"); }},
+        {"a widget cell on a row on screen",
+         [&itemTemplate, &cellRow](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             TestCellListItem<T>* tool = new TestCellListItem<T>("tool");
+             ViewCellData data;
+             data.kind = VEK_VIEW_CELL_KIND_WIDGET;
+             data.widgetTemplate.setObject(itemTemplate, itemTemplate->getGUID());
+             tool->setCellData(data);
+             EXPECT_EQ(1, cellRow(p_screen)->getMutableCells(0)->pushBack(String("Tool"), tool, nullptr));
+             tool->release();
+         }},
+        {"scrolled a row under the columns",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 20));
+         }},
+        {"the row's cell data changed while on screen",
+         [&cellRow](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             ViewCellData data;
+             data.kind = VEK_VIEW_CELL_KIND_PROGRESS;
+             data.progress = 0.25f;
+             cellRow(p_screen)->setCellData(data);
+         }},
+        {"scrolled sideways under the columns",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(70, 20));
+         }},
+        {"columns hidden",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 20));
+             IListOfObjects* columns = p_screen.view().getMutableColumns(0);
+             while (!columns->isEmpty()) {
+                 IListOfObjects::iterator first = columns->begin();
+                 columns->remove(first);
+             }
+         }},
         {"a query built", [keepAll](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = keepAll; }},
         {"scrolled in the query",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
@@ -983,6 +1043,17 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
                                     std::to_string(int(style.treeChildLine)) + " lines " +
                                     std::to_string(style.treeLineLevels.getSize()) + " cells " +
                                     std::to_string(int(style.cellsVisible)) + "/" + std::to_string(style.cells.getSize());
+                            Array<GuiItemCellData>& cells = const_cast<GuiItemStyleSet&>(style).cells;
+                            for (size_t cell = 0; cell < cells.getSize(); ++cell) {
+                                const GuiItemCellData& data = cells.getData()[cell];
+                                line += " [" + std::string(data.name.getData()) + " " + data.text.getData() + " " +
+                                        std::to_string(data.kind) + " " + std::to_string(data.x) + "]";
+                            }
+                            if (IListOfObjects* hosts = aspect->getNodes()) {
+                                for (IListOfObjects::iterator host = hosts->begin(); host != hosts->end(); ++host) {
+                                    line += " host " + view.describe(*host);
+                                }
+                            }
                         }
                     }
                     trace.push_back(line);
@@ -1045,6 +1116,13 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
     EXPECT_NE(first.end(), std::find_if(first.begin(), first.end(), [](const std::string& p_line) {
                   return p_line.rfind("reference", 0) == 0;
               }));
+    // Rows on screen show their cells, a changed cell text and a widget host.
+    for (const char* shown : {"[Other first", "[Other second", " host #"}) {
+        EXPECT_NE(first.end(), std::find_if(first.begin(), first.end(), [shown](const std::string& p_line) {
+                      return p_line.find(shown) != std::string::npos;
+                  }))
+            << shown;
+    }
     for (int form : {1, 2}) {
         const std::vector<std::string> flat = run(form);
         ASSERT_EQ(first.size(), flat.size()) << "form " << form;
