@@ -237,6 +237,9 @@ protected:
     // The same for the item element p_target the row's element shows (null:
     // nothing to do), looked up by the caller.
     void buildRowCellsOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target, T p_availableWidth);
+    // The same for the style set p_style of that item element (null:
+    // nothing to do).
+    void buildRowCellsIn(IViewItem<T>* p_item, GuiItemStyleSet* p_style, T p_availableWidth);
     // Tree branches (vek_container_view_element_2d_tree_branches.cpp): in
     // HIERARCHY over ROWS, writes p_item's tree level, its parent, sibling
     // and children flags and the columns its ancestors' branch lines cross
@@ -245,6 +248,7 @@ protected:
     void applyTreeBranches(IViewItem<T>* p_item, IElement2D<T>* p_element);
     // The same for the item element p_target, looked up by the caller.
     void applyTreeBranchesOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target);
+    void applyTreeBranchesIn(IViewItem<T>* p_item, GuiItemStyleSet* p_style);
     // Cell hosts (vek_container_view_element_2d_cell_hosts.cpp): keeps one
     // "__CellHost" instance child, indexed by its column, per WIDGET cell of
     // the item element p_instance shows, removes the others, binds each to
@@ -256,6 +260,9 @@ protected:
     // The same for the aspect p_element the instance shows and p_target, that
     // aspect as an item element, both looked up by the caller.
     void updateCellHostsOf(IViewItem<T>* p_item, IElement2D<T>* p_element, IItemElement2D<T>* p_target,
+                           IObject* p_context, ContainerViewUpdateReferenceCallback<T> p_updateReference);
+    // The same for p_style, the style set of that item element.
+    void updateCellHostsIn(IViewItem<T>* p_item, IElement2D<T>* p_element, GuiItemStyleSet* p_style,
                            IObject* p_context, ContainerViewUpdateReferenceCallback<T> p_updateReference);
     // The on-screen pass's own steps. The visible items (no reference held)
     // with their rectangles in the items container, and the totals of the

@@ -162,11 +162,20 @@ void ContainerViewElement2D<T>::updateCellHostsOf(IViewItem<T>* p_item, IElement
                                                   IItemElement2D<T>* p_target, IObject* p_context,
                                                   ContainerViewUpdateReferenceCallback<T> p_updateReference)
 {
-    IElement2D<T>* element = p_element;
     // Only read here.
-    GuiItemStyleSet* set = p_item != nullptr && element != nullptr && p_target != nullptr
+    GuiItemStyleSet* set = p_item != nullptr && p_element != nullptr && p_target != nullptr
                                ? p_target->getMutableItemStyle()
                                : nullptr;
+    updateCellHostsIn(p_item, p_element, set, p_context, p_updateReference);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::updateCellHostsIn(IViewItem<T>* p_item, IElement2D<T>* p_element,
+                                                  GuiItemStyleSet* p_style, IObject* p_context,
+                                                  ContainerViewUpdateReferenceCallback<T> p_updateReference)
+{
+    IElement2D<T>* element = p_element;
+    GuiItemStyleSet* set = p_item != nullptr && element != nullptr ? p_style : nullptr;
     if (set == nullptr) {
         return;
     }
@@ -276,6 +285,8 @@ void ContainerViewElement2D<T>::updateCellHostsOf(IViewItem<T>* p_item, IElement
     template void ContainerViewElement2D<T>::updateCellHosts(IViewItem<T>*, IInstanceElement2D<T>*, IObject*, \
                                                              ContainerViewUpdateReferenceCallback<T>);  \
     template void ContainerViewElement2D<T>::updateCellHostsOf(IViewItem<T>*, IElement2D<T>*, IItemElement2D<T>*, \
+                                                               IObject*, ContainerViewUpdateReferenceCallback<T>); \
+    template void ContainerViewElement2D<T>::updateCellHostsIn(IViewItem<T>*, IElement2D<T>*, GuiItemStyleSet*, \
                                                                IObject*, ContainerViewUpdateReferenceCallback<T>);
 VEK_CONTAINER_VIEW_CELL_HOSTS_INSTANCES(float)
 VEK_CONTAINER_VIEW_CELL_HOSTS_INSTANCES(double)

@@ -328,9 +328,11 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
                 aspect != nullptr && aspect->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic()
                     ? m_passItemElementCasts.cast(aspect)
                     : nullptr;
-            buildRowCellsOf(item, rowItemElement, p_availableWidth);
-            applyTreeBranchesOf(item, rowItemElement);
-            updateCellHostsOf(item, aspect, rowItemElement, p_compositor, p_updateReference);
+            GuiItemStyleSet* rowStyle = rowItemElement != nullptr ? rowItemElement->getMutableItemStyle() : nullptr;
+            buildRowCellsIn(item, rowStyle, p_availableWidth);
+            applyTreeBranchesIn(item, rowStyle);
+            updateCellHostsIn(item, aspect, rowItemElement != nullptr ? rowStyle : nullptr, p_compositor,
+                              p_updateReference);
         } else {
             buildRowCells(item, element, p_availableWidth);
             applyTreeBranches(item, element->getUnfoldedAspect());

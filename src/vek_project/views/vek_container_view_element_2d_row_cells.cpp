@@ -87,7 +87,13 @@ template <typename T>
 void ContainerViewElement2D<T>::buildRowCellsOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target,
                                                 T p_availableWidth)
 {
-    GuiItemStyleSet* rec = p_target != nullptr ? p_target->getMutableItemStyle() : nullptr;
+    buildRowCellsIn(p_item, p_target != nullptr ? p_target->getMutableItemStyle() : nullptr, p_availableWidth);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::buildRowCellsIn(IViewItem<T>* p_item, GuiItemStyleSet* p_style, T p_availableWidth)
+{
+    GuiItemStyleSet* rec = p_style;
     if (rec == nullptr) {
         return;
     }
@@ -162,7 +168,8 @@ void ContainerViewElement2D<T>::buildRowCellsOf(IViewItem<T>* p_item, IItemEleme
 // The class itself is compiled with its other members (vek_container_view_element_2d.cpp).
 #define VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES(T) \
     template void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>*, IElement2D<T>*, T); \
-    template void ContainerViewElement2D<T>::buildRowCellsOf(IViewItem<T>*, IItemElement2D<T>*, T);
+    template void ContainerViewElement2D<T>::buildRowCellsOf(IViewItem<T>*, IItemElement2D<T>*, T); \
+    template void ContainerViewElement2D<T>::buildRowCellsIn(IViewItem<T>*, GuiItemStyleSet*, T);
 VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES(float)
 VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES(double)
 #undef VEK_CONTAINER_VIEW_ROW_CELLS_INSTANCES

@@ -38,7 +38,13 @@ void ContainerViewElement2D<T>::applyTreeBranches(IViewItem<T>* p_item, IElement
 template <typename T>
 void ContainerViewElement2D<T>::applyTreeBranchesOf(IViewItem<T>* p_item, IItemElement2D<T>* p_target)
 {
-    GuiItemStyleSet* set = p_target != nullptr ? p_target->getMutableItemStyle() : nullptr;
+    applyTreeBranchesIn(p_item, p_target != nullptr ? p_target->getMutableItemStyle() : nullptr);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::applyTreeBranchesIn(IViewItem<T>* p_item, GuiItemStyleSet* p_style)
+{
+    GuiItemStyleSet* set = p_style;
     if (set == nullptr) {
         return;
     }
@@ -97,7 +103,8 @@ void ContainerViewElement2D<T>::applyTreeBranchesOf(IViewItem<T>* p_item, IItemE
 // The class itself is compiled with its other members (vek_container_view_element_2d.cpp).
 #define VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES(T) \
     template void ContainerViewElement2D<T>::applyTreeBranches(IViewItem<T>*, IElement2D<T>*); \
-    template void ContainerViewElement2D<T>::applyTreeBranchesOf(IViewItem<T>*, IItemElement2D<T>*);
+    template void ContainerViewElement2D<T>::applyTreeBranchesOf(IViewItem<T>*, IItemElement2D<T>*); \
+    template void ContainerViewElement2D<T>::applyTreeBranchesIn(IViewItem<T>*, GuiItemStyleSet*);
 VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES(float)
 VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES(double)
 #undef VEK_CONTAINER_VIEW_TREE_BRANCHES_INSTANCES
