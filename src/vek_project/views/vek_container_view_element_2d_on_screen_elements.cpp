@@ -243,8 +243,10 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         // 2. The style of a restyled template.
         // Read by the restyling and by a row reaching to the right edge
         // only; the flat path looks it up for those alone.
+        // The flat path reads the item's boundary once for this and step 4.
+        const ItemBoundary<T>* flatBoundary = flat ? &item->getItemBoundary() : nullptr;
         const bool_t itemElementRead =
-            !flat || p_stylesApplied || (m_viewMode == VEK_VIEW_MODE_ROWS && item->getItemBoundary().fitColumnWidth);
+            !flat || p_stylesApplied || (m_viewMode == VEK_VIEW_MODE_ROWS && flatBoundary->fitColumnWidth);
         IItemElement2D<T>* itemElement =
             itemElementRead ? onScreenItemElementOf(element, m_passItemElementCasts) : nullptr;
         if (p_stylesApplied && itemElement != nullptr && precalculatedEntry != nullptr) {
@@ -273,8 +275,11 @@ void ContainerViewElement2D<T>::updateOnScreenElements(IHashMapOfObjects<GUID_t>
         }
 
         // 4. The boundary.
-        const ItemBoundary<T>& ib = item->getItemBoundary();
-        const float levelIndent = float(item->getLevel()) * indentation + 4.0f;
+        const ItemBoundary<T>& ib = flat ? *flatBoundary : item->getItemBoundary();
+        // Read only with an indentation; the flat path asks for the level
+        // then alone.
+        const float levelIndent =
+            !flat || indentation > 0 ? float(item->getLevel()) * indentation + 4.0f : 4.0f;
         if (m_viewMode == VEK_VIEW_MODE_ROWS && !ib.fitColumnWidth) {
             Rect<T> placed(r.x + ib.marginLeft, r.y + ib.marginTop, r.width, r.height);
             if (indentation > 0) {

@@ -946,6 +946,21 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
                  columns->remove(first);
              }
          }},
+        {"a row reaching to the right edge",
+         [&cellRow](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             ItemBoundary<T> boundary = fixedBoundary<T>(100, 20);
+             boundary.fitColumnWidth = 1;
+             boundary.marginRight = T(6);
+             cellRow(p_screen)->setItemBoundary(boundary);
+         }},
+        {"no tree indentation",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setTreeViewMode(VEK_TREE_VIEW_MODE_NONE);
+         }},
+        {"the tree indented again",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setTreeViewMode(VEK_TREE_VIEW_MODE_INDENTATION);
+         }},
         {"a query built", [keepAll](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = keepAll; }},
         {"scrolled in the query",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
