@@ -5,7 +5,7 @@
 // user files in a temporary folder, windowed on the small private X server
 // (the window is four fifths of the screen: 512 x 288; the settings' size
 // is the full-screen mode's), the play clock from a fixed time. Three
-// frames of play (the first two in the shorter run of the sanitizer builds,
+// frames of play (the first in the shorter run of the sanitizer builds,
 // vek_test_whole_sets.h) are read back in the frame hook, right after their
 // presentation: on Vulkan through the context's capture (the device's copy
 // of the presented image), on OpenGL, whose capture answers null, from the
@@ -66,9 +66,10 @@ using vek_test::TemporaryDirectory;
 // cyborg's bolts (240). The walk does not fire; its route has no sky in
 // view.
 constexpr int64_t kComparedFrames[] = {1, 60, 240};
-// The frames the shorter run compares: the first two (the walk to the third
-// draws three quarters of the frames; the whole sets compare all three).
-constexpr size_t kShorterComparedFrames = 2;
+// The frames the shorter run compares: the first (the walk to the second
+// and third draws nearly all the frames; the whole sets compare all three;
+// the game's end-to-end tests walk through the pickups under the sanitizers).
+constexpr size_t kShorterComparedFrames = 1;
 // The frames the title may take to get the keyboard focus.
 constexpr int kFocusFrames = 200;
 // How far the walk comes by each compared frame at the least (cells).
