@@ -2,7 +2,9 @@
 // preprocessed by gcc against the tiny headers of csmith_headers/, each
 // parsed without a single diagnostic. The seeds left out are named with
 // the reason; those whose programs are not valid C are still parsed, and
-// must be diagnosed on exactly the lines where gcc warns.
+// must be diagnosed on exactly the lines where gcc warns. The shorter set
+// of the sanitizer builds (vek_test_whole_sets.h) parses every other seed,
+// programs of both kinds among them.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_test_ansi_c_programs.h"
 #include "vek_language/ansi_c/vek_test_csmith_corpus.h"
+#include "vek_test_whole_sets.h"
 
 #ifndef VEK_TEST_CSMITH_HEADERS
 #error "the build names the folder of the corpus' test headers"
@@ -31,6 +34,9 @@ namespace {
 
 constexpr uint32_t kFirstSeed = 1;
 constexpr uint32_t kLastSeed = 22;
+// The step between the seeds parsed: every seed in the whole set, every
+// other one (1, 3, 5, ...) in the shorter set.
+constexpr uint32_t kShorterSeedStep = 2;
 // The diagnostics shown for a program that has some, from the first.
 constexpr size_t kShownDiagnostics = 5;
 
@@ -155,14 +161,18 @@ TEST_F(AnsiCCsmithCorpusTest, EveryProgramParsesWithoutDiagnostics)
         RecordProperty("excluded_seed_" + std::to_string(excluded.m_seed), reasonText(excluded.m_reason));
     }
 
+    const uint32_t step = uint32_t(wholeSetCount(1, kShorterSeedStep));
     size_t parsed = 0;
+    size_t expectedParsed = 0;
+    size_t diagnosed = 0;
     size_t largestLines = 0;
     double largestSeconds = 0.0;
-    for (uint32_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+    for (uint32_t seed = kFirstSeed; seed <= kLastSeed; seed += step) {
         const ExcludedSeed* excluded = exclusionOf(seed);
         if (excluded != nullptr && excluded->m_reason == RUNS_TOO_LONG) {
             continue;
         }
+        expectedParsed += excluded == nullptr ? 1 : 0;
         SCOPED_TRACE("csmith seed " + std::to_string(seed));
         const std::string name = "seed" + std::to_string(seed);
         const std::string preprocessed = folder.file(name + ".i");
@@ -189,6 +199,7 @@ TEST_F(AnsiCCsmithCorpusTest, EveryProgramParsesWithoutDiagnostics)
             std::sort(lines.begin(), lines.end());
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(lines, expected) << diagnosticsReport(seed, text, diagnostics);
+            ++diagnosed;
             continue;
         }
         if (!diagnostics.empty()) {
@@ -211,7 +222,13 @@ TEST_F(AnsiCCsmithCorpusTest, EveryProgramParsesWithoutDiagnostics)
         RecordProperty("largest_program_lines", std::to_string(largestLines));
         RecordProperty("milliseconds_per_1000_lines", std::to_string(largestSeconds * 1e6 / largestLines));
     }
-    EXPECT_EQ(parsed, kLastSeed - kFirstSeed + 1 - sizeof(kExcludedSeeds) / sizeof(kExcludedSeeds[0]));
+    if (step == 1) {
+        EXPECT_EQ(parsed, kLastSeed - kFirstSeed + 1 - sizeof(kExcludedSeeds) / sizeof(kExcludedSeeds[0]));
+    }
+    EXPECT_EQ(parsed, expectedParsed);
+    // Both kinds of program, also in the shorter set.
+    EXPECT_GT(parsed, 0u);
+    EXPECT_GT(diagnosed, 0u);
 }
 
 }  // namespace test_ansi_c_csmith_corpus
