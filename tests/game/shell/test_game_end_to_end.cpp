@@ -20,9 +20,8 @@
 #include <regex>
 
 #include "game/persistence/quorvantis_checkpoint.h"
+#include "game/shell/vek_test_game_short_level.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
-#include "tools/demo_data/quorvantis_demo_level_plan.h"
-#include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "vek_system/wayland/vek_test_weston.h"
 #include "vek_test_time_limit.h"
 // Last: Xlib's macros.
@@ -625,32 +624,6 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
     EXPECT_LT(whitest, 0.01) << shotsBeforeIntro << " shots before the first intro screen";
     EXPECT_EQ(game.output().find("XDG_RUNTIME_DIR"), std::string::npos) << game.output();
     expectNoUnexpectedErrors();
-}
-
-// A level replaced by one short room of its world whose start faces the
-// exit switch four cells ahead (it loads in moments, also under the
-// sanitizers), with the objects given.
-void writeShortLevel(const std::string& p_directory, uint32_t p_level,
-                     const std::vector<demo::PlanObject>& p_objects = {})
-{
-    const uint32_t world = demo::demoLevelWorld(p_level);
-    demo::LevelPlan plan(demo::worldTexture(world, demo::WORLD_WALL));
-    demo::PlanCell cell;
-    cell.floor = demo::worldTexture(world, demo::WORLD_FLOOR);
-    cell.ceiling = demo::worldTexture(world, demo::WORLD_CEILING);
-    cell.light = 20;
-    plan.room(60, 62, 6, 3, cell);
-    plan.setStart(64, 63, 0);
-    plan.exitSwitch(59, 63, 1, demo::kSwitchTexture);
-    for (const demo::PlanObject& object : p_objects) {
-        plan.addObject(object.kind, object.row, object.column, object.heading, object.tag);
-    }
-    demo::PlanRoute route;
-    std::string error;
-    ASSERT_TRUE(plan.route(route, &error)) << error;
-    char name[32];
-    std::snprintf(name, sizeof(name), "gfx/QRVS%04u.GLD", p_level + 5);
-    ASSERT_TRUE(plan.write(p_directory + name, &error)) << error;
 }
 
 // A campaign whose current level is p_level, started from p_record, that

@@ -6,7 +6,9 @@
 // The horizontal strokes of the H (its crossbar) and of the E (its three
 // bars) in "SHIELDS" and "HEALTH", found in the lettering atlas, each show
 // in the window's pixels where the layout puts them. The shorter set
-// (vek_test_whole_sets.h) runs each device at one of the sizes.
+// (vek_test_whole_sets.h) runs each device at one of the sizes, with level 1
+// a short room of its world (the heads-up display the same; the whole
+// level's load is the end-to-end walk's).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "game/interface/quorvantis_lettering.h"
 #include "game/loaders/vek_test_loaders_setup.h"
 #include "game/screens/quorvantis_hud_layouts.h"
+#include "game/shell/vek_test_game_short_level.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_test_time_limit.h"
@@ -199,6 +202,9 @@ TEST_P(HudLetteringEndToEndTest, LabelsKeepTheHorizontalStrokesOfHAndE)
     installation.writeWindowedSettings();
     for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
         std::filesystem::remove(installation.directory() + "gfx/screens/" + name + ".png");
+    }
+    if (!vek_test::runsWholeSets()) {
+        writeShortLevel(installation.directory(), 1);
     }
     Owned<vek::IImage> atlas(dynamic_cast<vek::IImage*>(
         vek_importFromFile(vek::IImage::getClassGUIDStatic(), vek::VEK_VARIABLE_NONE,
