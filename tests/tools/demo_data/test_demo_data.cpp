@@ -37,6 +37,7 @@
 #include "tools/demo_data/quorvantis_demo_lettering.h"
 #include "tools/demo_data/quorvantis_demo_stamp.h"
 #include "vek_common/picture/vek_i_image.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_demo_data {
 
@@ -246,26 +247,53 @@ TEST_F(DemoDataTest, ARunOverAnUpToDateTreeWritesOnlyWhatIsMissing)
     EXPECT_EQ(after, before) << "a file was written again";
 }
 
+// The first file of each folder of the tree: one of each kind (a level, a
+// texture, a screen, an interface picture, a sound, a music, a model, a
+// shader, an effect, the icon).
+std::set<std::string> oneFileOfEachFolder()
+{
+    std::set<std::string> folders;
+    std::set<std::string> chosen;
+    for (const std::string& file : expectedFiles()) {
+        if (folders.insert(std::filesystem::path(file).parent_path().string()).second) {
+            chosen.insert(file);
+        }
+    }
+    return chosen;
+}
+
 // The pictures are the same bytes; the Ogg streams (whose serial numbers
 // come from the C library's rand) decode to the same samples. The second
 // run, with --regenerate, goes over a tree whose every file holds other
 // bytes under a stamp that calls them up to date: it replaces them all.
+// The shorter set (vek_test_whole_sets.h) runs the generator's paths of
+// each kind once more: its second run goes over a copy of the first tree
+// without one file of each folder, which it writes again.
 TEST_F(DemoDataTest, TwoRunsGiveTheSameFiles)
 {
     TemporaryDirectory again("vek_demo_again");
-    DemoStamp stale;
-    stale.m_version = demoDataVersion();
-    for (const std::string& file : expectedFiles()) {
-        std::filesystem::create_directories(std::filesystem::path(again.file(file)).parent_path());
-        vek_test::writeFile(again.file(file), {'s', 't', 'a', 'l', 'e'});
-        stale.m_digests[file] = bytesDigest("stale", 5);
+    const bool whole = vek_test::runsWholeSets();
+    const std::set<std::string> compared = whole ? expectedFiles() : oneFileOfEachFolder();
+    if (whole) {
+        DemoStamp stale;
+        stale.m_version = demoDataVersion();
+        for (const std::string& file : compared) {
+            std::filesystem::create_directories(std::filesystem::path(again.file(file)).parent_path());
+            vek_test::writeFile(again.file(file), {'s', 't', 'a', 'l', 'e'});
+            stale.m_digests[file] = bytesDigest("stale", 5);
+        }
+        const std::string staleStamp = formatStamp(stale);
+        vek_test::writeFile(again.file(kStampFile), std::vector<uint8_t>(staleStamp.begin(), staleStamp.end()));
+    } else {
+        std::filesystem::copy(tree(), again.path(), std::filesystem::copy_options::recursive);
+        for (const std::string& file : compared) {
+            ASSERT_EQ(std::remove(again.file(file).c_str()), 0) << file;
+        }
     }
-    const std::string staleStamp = formatStamp(stale);
-    vek_test::writeFile(again.file(kStampFile), std::vector<uint8_t>(staleStamp.begin(), staleStamp.end()));
-    const vek_test::ToolResult second = generate(again.path(), true);
+    const vek_test::ToolResult second = generate(again.path(), whole);
     ASSERT_EQ(second.m_status, 0) << second.m_output;
     vek_test::GameAudioSetup audio;
-    for (const std::string& file : expectedFiles()) {
+    for (const std::string& file : compared) {
         const std::vector<uint8_t> first = vek_test::readFile(path(file));
         const std::vector<uint8_t> other = vek_test::readFile(again.file(file));
         ASSERT_FALSE(first.empty()) << file;
