@@ -60,6 +60,7 @@ libsox-fmt-base
 libxrender-dev
 libxfixes-dev
 libxtst-dev
+libxext-dev
 libfreetype-dev
 xvfb
 x11-apps

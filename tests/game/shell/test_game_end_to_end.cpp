@@ -1018,4 +1018,66 @@ TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
     expectNoUnexpectedErrors();
 }
 
+// The harness's shots through shared memory and through XGetImage are the
+// window's pixels, for windows of several sizes shot one after the other
+// (the shared image made again at each size, the first size again last).
+TEST(GameWindowShotTest, SharedMemoryShotsAreTheWindowsPixels)
+{
+    const std::string display = gameXDisplayName();
+    if (display.empty()) {
+        GTEST_SKIP() << "Xvfb could not be started";
+    }
+    GameWindowClient shared(display);
+    GameWindowClient plain(display);
+    ASSERT_TRUE(shared.connected());
+    ASSERT_TRUE(plain.connected());
+    plain.readShotsThroughTheConnection();
+    Display* connection = XOpenDisplay(display.c_str());
+    ASSERT_NE(connection, nullptr);
+    const int screen = DefaultScreen(connection);
+    const auto pattern = [](uint32_t p_x, uint32_t p_y) {
+        return ((p_x * 7) & 0xFF) << 16 | ((p_y * 5) & 0xFF) << 8 | ((p_x + 3 * p_y) & 0xFF);
+    };
+    const std::pair<uint32_t, uint32_t> sizes[] = {{64, 48}, {1280, 720}, {37, 5}, {64, 48}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const Window window =
+            XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, width, height, 0, 0, 0);
+        XMapRaised(connection, window);
+        XSync(connection, False);
+        XImage* picture = XCreateImage(connection, DefaultVisual(connection, screen),
+                                       unsigned(DefaultDepth(connection, screen)), ZPixmap, 0, nullptr, width, height,
+                                       32, 0);
+        ASSERT_NE(picture, nullptr);
+        picture->data = static_cast<char*>(std::malloc(size_t(picture->bytes_per_line) * height));
+        for (uint32_t y = 0; y < height; ++y) {
+            for (uint32_t x = 0; x < width; ++x) {
+                XPutPixel(picture, int(x), int(y), pattern(x, y));
+            }
+        }
+        XPutImage(connection, window, DefaultGC(connection, screen), picture, 0, 0, 0, 0, width, height);
+        XSync(connection, False);
+        XDestroyImage(picture);
+
+        const WindowShot viaMemory = shared.shot(window);
+        EXPECT_TRUE(shared.sharesShots());
+        const WindowShot viaConnection = plain.shot(window);
+        EXPECT_FALSE(plain.sharesShots());
+        for (const WindowShot* shot : {&viaMemory, &viaConnection}) {
+            ASSERT_EQ(shot->m_width, width);
+            ASSERT_EQ(shot->m_height, height);
+            uint64_t wrong = 0;
+            for (uint32_t y = 0; y < height; ++y) {
+                for (uint32_t x = 0; x < width; ++x) {
+                    wrong += shot->at(x, y) != pattern(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0u) << (shot == &viaMemory ? "shared memory" : "XGetImage");
+        }
+        XDestroyWindow(connection, window);
+        XSync(connection, False);
+    }
+    XCloseDisplay(connection);
+}
+
 }  // namespace test_game_end_to_end

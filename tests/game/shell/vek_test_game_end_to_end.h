@@ -14,6 +14,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +42,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
@@ -363,6 +366,29 @@ inline bool colorNear(uint32_t p_rgb, uint32_t p_expected, int p_tolerance)
            channelNear(p_rgb >> 8, p_expected >> 8, p_tolerance) && channelNear(p_rgb, p_expected, p_tolerance);
 }
 
+// Whether an X request failed while trapXErrors held.
+inline bool g_xRequestFailed = false;
+
+inline int noteXError(Display*, XErrorEvent*)
+{
+    g_xRequestFailed = true;
+    return 0;
+}
+
+// Whether p_requests reached the server without an error (the errors are
+// kept from the process's handler, which is put back).
+template <typename Requests>
+bool trapXErrors(Display* p_display, const Requests& p_requests)
+{
+    XSync(p_display, False);
+    g_xRequestFailed = false;
+    const auto previous = XSetErrorHandler(&noteXError);
+    const bool sent = p_requests();
+    XSync(p_display, False);
+    XSetErrorHandler(previous);
+    return sent && !g_xRequestFailed;
+}
+
 // The harness's own connection to the game's X server.
 class GameWindowClient {
 public:
@@ -370,6 +396,7 @@ public:
     ~GameWindowClient()
     {
         if (m_display != nullptr) {
+            releaseSharedImage();
             XCloseDisplay(m_display);
         }
     }
@@ -518,15 +545,26 @@ public:
         XSync(m_display, False);
     }
 
-    // The window's pixels, or an empty shot.
+    // The window's pixels, or an empty shot. They come through a shared
+    // memory segment where the server offers one (no copy through the
+    // connection, and no buffer mapped anew for each shot), else through
+    // XGetImage.
     WindowShot shot(Window p_window) const
     {
         WindowShot result;
-        const auto [width, height] = size(p_window);
-        if (width == 0 || height == 0) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, p_window, &attributes) == 0 || attributes.width <= 0 ||
+            attributes.height <= 0) {
             return result;
         }
-        XImage* image = XGetImage(m_display, p_window, 0, 0, width, height, AllPlanes, ZPixmap);
+        const uint32_t width = uint32_t(attributes.width);
+        const uint32_t height = uint32_t(attributes.height);
+        XImage* image = sharedImageOf(p_window, attributes);
+        const bool shared = image != nullptr;
+        m_lastShotShared = shared;
+        if (!shared) {
+            image = XGetImage(m_display, p_window, 0, 0, width, height, AllPlanes, ZPixmap);
+        }
         if (image == nullptr) {
             return result;
         }
@@ -557,9 +595,20 @@ public:
                 }
             }
         }
-        XDestroyImage(image);
+        if (!shared) {
+            XDestroyImage(image);
+        }
         return result;
     }
+
+    // Shots through XGetImage only (for the test of the shared ones).
+    void readShotsThroughTheConnection()
+    {
+        releaseSharedImage();
+        m_sharedRefused = true;
+    }
+    // Whether the last shot came through the shared memory segment.
+    bool sharesShots() const { return m_lastShotShared; }
 
     // Whether the window carries a _NET_WM_ICON with at least one image.
     bool hasIcon(Window p_window) const
@@ -639,6 +688,82 @@ public:
     }
 
 private:
+    // The window's pixels read into the shared image (made again when the
+    // window's size, depth or visual changed), or null when the server
+    // offers no shared memory or the read failed.
+    XImage* sharedImageOf(Window p_window, const XWindowAttributes& p_attributes) const
+    {
+        if (m_sharedRefused) {
+            return nullptr;
+        }
+        if (m_sharedImage == nullptr || m_sharedImage->width != p_attributes.width ||
+            m_sharedImage->height != p_attributes.height || m_sharedImage->depth != p_attributes.depth ||
+            m_sharedVisual != p_attributes.visual) {
+            releaseSharedImage();
+            if (!makeSharedImage(p_attributes)) {
+                releaseSharedImage();
+                m_sharedRefused = true;
+                return nullptr;
+            }
+        }
+        const bool read = trapXErrors(m_display, [&] {
+            return XShmGetImage(m_display, p_window, m_sharedImage, 0, 0, AllPlanes) != 0;
+        });
+        return read ? m_sharedImage : nullptr;
+    }
+
+    bool makeSharedImage(const XWindowAttributes& p_attributes) const
+    {
+        if (XShmQueryExtension(m_display) == 0) {
+            return false;
+        }
+        m_sharedImage = XShmCreateImage(m_display, p_attributes.visual, unsigned(p_attributes.depth), ZPixmap,
+                                        nullptr, &m_segment, unsigned(p_attributes.width),
+                                        unsigned(p_attributes.height));
+        if (m_sharedImage == nullptr) {
+            return false;
+        }
+        m_sharedVisual = p_attributes.visual;
+        m_segment.shmid = shmget(IPC_PRIVATE, size_t(m_sharedImage->bytes_per_line) * size_t(m_sharedImage->height),
+                                 IPC_CREAT | 0600);
+        if (m_segment.shmid < 0) {
+            return false;
+        }
+        void* address = shmat(m_segment.shmid, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(m_segment.shmid, IPC_RMID, nullptr);
+            m_segment.shmid = -1;
+            return false;
+        }
+        m_segment.shmaddr = static_cast<char*>(address);
+        m_sharedImage->data = m_segment.shmaddr;
+        m_segment.readOnly = False;
+        m_attached = trapXErrors(m_display, [&] { return XShmAttach(m_display, &m_segment) != 0; });
+        // Gone once both sides have let it go.
+        shmctl(m_segment.shmid, IPC_RMID, nullptr);
+        return m_attached;
+    }
+
+    void releaseSharedImage() const
+    {
+        if (m_attached) {
+            trapXErrors(m_display, [&] { return XShmDetach(m_display, &m_segment) != 0; });
+            m_attached = false;
+        }
+        if (m_segment.shmaddr != nullptr) {
+            shmdt(m_segment.shmaddr);
+            m_segment.shmaddr = nullptr;
+        }
+        if (m_sharedImage != nullptr) {
+            // Its pixels are the segment's, not Xlib's to free.
+            m_sharedImage->data = nullptr;
+            XDestroyImage(m_sharedImage);
+            m_sharedImage = nullptr;
+        }
+        m_segment.shmid = -1;
+        m_sharedVisual = nullptr;
+    }
+
     Window findNamedChild(Window p_parent, const std::string& p_prefix, int p_depth) const
     {
         Window root = 0, parent = 0;
@@ -665,6 +790,13 @@ private:
     }
 
     Display* m_display;
+    // The shared image of the shots, for the window size it was made for.
+    mutable XImage* m_sharedImage = nullptr;
+    mutable Visual* m_sharedVisual = nullptr;
+    mutable XShmSegmentInfo m_segment = {0, -1, nullptr, False};
+    mutable bool m_attached = false;
+    mutable bool m_sharedRefused = false;
+    mutable bool m_lastShotShared = false;
 };
 
 // Frames of play are slow under the sanitizers: Ctrl+C held for seconds
