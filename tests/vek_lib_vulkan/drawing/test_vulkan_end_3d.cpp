@@ -485,8 +485,11 @@ TEST_F(VulkanEnd3D, DrawsTakingTheLookUpsOfTheDrawBeforeMakeTheSameCalls)
         bool m_bones;
         int32_t m_mask;
     };
-    const Item a = {kDraw, 0, 0, false, false, -2};
+    // A still draw of attribute p_attribute.
+    auto drawOf = [](int p_attribute) { return Item{kDraw, p_attribute, 0, false, false, -2}; };
+    const Item a = drawOf(0);
     const Item clearItem = {kClear, 0, 0, false, false, -2};
+    const Item unsupported = {kUnsupported, 0, 0, false, false, -2};
     struct Frame {
         const char* m_name;
         bool m_samplersFail;
@@ -500,10 +503,10 @@ TEST_F(VulkanEnd3D, DrawsTakingTheLookUpsOfTheDrawBeforeMakeTheSameCalls)
         {"buffers of its own between",
          false,
          {a, {kDraw, 0, 0, true, false, -2}, a, {kDraw, 0, 0, false, true, -2}, {kDraw, 0, 0, false, true, -2}, a}},
-        {"a clear and an unsupported record between", false, {a, clearItem, a, {kUnsupported}, a, a}},
-        {"textured, samplers failing", true, {{kDraw, 2}, {kDraw, 2}, {kDraw, 2}, a}},
-        {"textured, samplers made", false, {{kDraw, 2}, {kDraw, 2}, a, {kDraw, 2}}},
-        {"no Vulkan material, no attribute", false, {{kDraw, 3}, {kDraw, 3}, a, {kDraw, 4}, {kDraw, 4}, a}},
+        {"a clear and an unsupported record between", false, {a, clearItem, a, unsupported, a, a}},
+        {"textured, samplers failing", true, {drawOf(2), drawOf(2), drawOf(2), a}},
+        {"textured, samplers made", false, {drawOf(2), drawOf(2), a, drawOf(2)}},
+        {"no Vulkan material, no attribute", false, {drawOf(3), drawOf(3), a, drawOf(4), drawOf(4), a}},
     };
     VulkanImageTexture2D* texture = colourTexture();
     ASSERT_NE(nullptr, texture);
