@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "vek_common/text/vek_double_text.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_core/serialization/vek_json_deserializer.h"
@@ -107,6 +108,18 @@ inline bool isKeptString(const vek::String& p_text, uint8_t p_encoding)
     const size_t length = p_text.getLength();
     return (p_encoding & 3) == 0 ||
            (std::memchr(data, 0, length) == nullptr && ((p_encoding & 3) < 2 || std::memchr(data, '\r', length) == nullptr));
+}
+
+// The float a serializer reads back for p_value: the text encodings keep at
+// most 9 fraction digits and six in the "%e" form beyond the 32-bit range.
+inline float keptFloat(float p_value, uint8_t p_encoding)
+{
+    if ((p_encoding & 3) < 2 || p_value != p_value) {
+        return p_value;
+    }
+    char text[64];
+    vek_convertDoubleToText(text, 9, p_value);
+    return static_cast<float>(vek_parseDouble(text));
 }
 
 }  // namespace vek_fuzz

@@ -164,13 +164,19 @@ inline bool hasChangedRunTimeMembers(const vek::GuiItemStyleSet& p_set)
 // Texts the comparison passes over (the fuzz target's encodings do not keep
 // every string); null compares them all.
 typedef bool (*GuiItemStyleTextFilter)(const vek::String& p_text);
+// The value an encoding keeps of a float of the second set; null keeps it.
+typedef float (*GuiItemStyleNumberFilter)(float p_value);
 
 // Compares the stored members of two style sets. "" when they agree, else
 // the name of the first member that differs. Floats agree when equal or
 // both NaN.
 class GuiItemStyleComparison {
 public:
-    explicit GuiItemStyleComparison(GuiItemStyleTextFilter p_compared = nullptr) : m_compared(p_compared) {}
+    explicit GuiItemStyleComparison(GuiItemStyleTextFilter p_compared = nullptr,
+                                    GuiItemStyleNumberFilter p_kept = nullptr)
+        : m_compared(p_compared), m_kept(p_kept)
+    {
+    }
 
     std::string difference(const vek::GuiItemStyleSet& p_a, const vek::GuiItemStyleSet& p_b)
     {
@@ -232,6 +238,7 @@ public:
 
 private:
     GuiItemStyleTextFilter m_compared;
+    GuiItemStyleNumberFilter m_kept;
     std::string m_difference;
 
     void same(const std::string& p_name, bool p_same)
@@ -240,7 +247,11 @@ private:
             m_difference = p_name;
         }
     }
-    void number(const std::string& p_name, float p_a, float p_b) { same(p_name, p_a == p_b || (p_a != p_a && p_b != p_b)); }
+    void number(const std::string& p_name, float p_a, float p_b)
+    {
+        const float b = m_kept != nullptr ? m_kept(p_b) : p_b;
+        same(p_name, p_a == b || (p_a != p_a && b != b));
+    }
     void text(const std::string& p_name, const vek::String& p_a, const vek::String& p_b)
     {
         if (m_compared == nullptr || m_compared(p_a)) {
