@@ -264,6 +264,30 @@ void BM_CompositorUpdateTransformsPeer(benchmark::State& p_state)
 }
 BENCHMARK(BM_CompositorUpdateTransformsPeer)->Unit(benchmark::kMicrosecond);
 
+// Both helpers are inlined: as calls they made the floor passes three times slower.
+
+// The last call's records released, as the engine does at a pass's start.
+[[gnu::always_inline]] inline void releaseRecords(std::vector<IElement2D<float>*>& p_records)
+{
+    for (IElement2D<float>* element : p_records) {
+        element->release();
+    }
+    p_records.clear();
+}
+
+// The memory of the element four ahead of p_index asked for, as the engine does.
+[[gnu::always_inline]] inline void prefetchAhead(const BenchCanvas& p_canvas, size_t p_index)
+{
+    constexpr size_t kAhead = 4;
+    if (p_index + kAhead < p_canvas.m_peer.size()) {
+        const void* object = dynamic_cast<const void*>(p_canvas.m_elements[p_index + kAhead]);
+        const char* ahead = static_cast<const char*>(object);
+        for (size_t offset = 0; offset < 4096; offset += 64) {
+            __builtin_prefetch(ahead + offset);
+        }
+    }
+}
+
 // What no layout of these elements can leave out while the elements keep
 // their own state: the peer's loop over the same pre-order, each element's
 // results written into it as the engine writes them (the effective flags,
@@ -276,22 +300,12 @@ BENCHMARK(BM_CompositorUpdateTransformsPeer)->Unit(benchmark::kMicrosecond);
 template <bool p_readElements>
 void floorPass(BenchCanvas& p_canvas, std::vector<Rect<float>>& p_solved, std::vector<IElement2D<float>*>& p_records)
 {
-    for (IElement2D<float>* element : p_records) {
-        element->release();
-    }
-    p_records.clear();
+    releaseRecords(p_records);
     const std::vector<CanvasPeerNode>& nodes = p_canvas.m_peer;
     for (size_t index = 0; index < nodes.size(); ++index) {
         const CanvasPeerNode& node = nodes[index];
         IElement2D<float>* element = p_canvas.m_elements[index];
-        constexpr size_t kAhead = 4;
-        if (index + kAhead < nodes.size()) {
-            const void* object = dynamic_cast<const void*>(p_canvas.m_elements[index + kAhead]);
-            const char* ahead = static_cast<const char*>(object);
-            for (size_t offset = 0; offset < 4096; offset += 64) {
-                __builtin_prefetch(ahead + offset);
-            }
-        }
+        prefetchAhead(p_canvas, index);
         IElement2D<float>* parentElement =
             node.m_parentIndex >= 0 ? p_canvas.m_elements[static_cast<size_t>(node.m_parentIndex)] : nullptr;
         if (p_readElements && element->isHidden(0)) {
@@ -364,22 +378,12 @@ BENCHMARK(BM_CompositorUpdateTransformsFloor<true>)
 // set, each element's memory asked for four elements ahead.
 void quietFloorPass(BenchCanvas& p_canvas, std::vector<IElement2D<float>*>& p_records)
 {
-    for (IElement2D<float>* element : p_records) {
-        element->release();
-    }
-    p_records.clear();
+    releaseRecords(p_records);
     const std::vector<CanvasPeerNode>& nodes = p_canvas.m_peer;
     for (size_t index = 0; index < nodes.size(); ++index) {
         const CanvasPeerNode& node = nodes[index];
         IElement2D<float>* element = p_canvas.m_elements[index];
-        constexpr size_t kAhead = 4;
-        if (index + kAhead < nodes.size()) {
-            const void* object = dynamic_cast<const void*>(p_canvas.m_elements[index + kAhead]);
-            const char* ahead = static_cast<const char*>(object);
-            for (size_t offset = 0; offset < 4096; offset += 64) {
-                __builtin_prefetch(ahead + offset);
-            }
-        }
+        prefetchAhead(p_canvas, index);
         if (element->isHidden(0)) {
             continue;
         }
