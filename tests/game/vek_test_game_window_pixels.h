@@ -1,7 +1,10 @@
 // What the game's pixel tests share: a window of a chosen size on the
 // shared private X server and a graphics context drawing into it through
 // the Vulkan device (lavapipe, validation layer on), its viewport and
-// scissor the whole window.
+// scissor the whole window. A suite whose keepsWindow() answers true makes
+// them once: each test after the first gets them back with the context's
+// drawable, viewport and scissor set again and the window's title and
+// pointer as they were made; the suite's end releases them.
 #ifndef VEK_TEST_GAME_WINDOW_PIXELS_H
 #define VEK_TEST_GAME_WINDOW_PIXELS_H
 
@@ -9,7 +12,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "game/vek_test_game_x_server.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
@@ -23,14 +29,68 @@ struct GameWindowSize {
     uint32_t m_height;
 };
 
+// What a suite that keeps its window holds between its tests.
+struct KeptGameWindow {
+    std::unique_ptr<X11Setup> m_x11;
+    vek::VulkanGraphicsDevice* m_device = nullptr;
+    vek::IGraphicsContext* m_context = nullptr;
+    vek::IDeviceDrawable* m_drawable = nullptr;
+    GameWindowSize m_size = {0, 0};
+    std::string m_title;
+    bool_t m_pointerShown = 0;
+    // Releases what the suite made over the context, before the context goes.
+    std::function<void()> m_beforeRelease;
+
+    static KeptGameWindow& instance()
+    {
+        static KeptGameWindow s_kept;
+        return s_kept;
+    }
+
+    // Releases the drawable, the context, the device and the window in that
+    // order; the validation errors of their release fail the suite.
+    void release()
+    {
+        if (m_beforeRelease) {
+            m_beforeRelease();
+            m_beforeRelease = nullptr;
+        }
+        if (m_drawable != nullptr) {
+            m_drawable->release();
+            m_drawable = nullptr;
+        }
+        if (m_context != nullptr) {
+            m_context->release();
+            m_context = nullptr;
+        }
+        if (m_device != nullptr) {
+            m_device->release();
+            m_device = nullptr;
+        }
+        if (m_x11 != nullptr) {
+            for (const std::string& line : VulkanValidationLog::instance().errors()) {
+                ADD_FAILURE() << "validation: " << line;
+            }
+            m_x11.reset();
+        }
+    }
+};
+
 class GameWindowPixelsTest : public VulkanDeviceTest {
 protected:
     virtual GameWindowSize windowSize() const = 0;
     // The context's settings beyond the program's own.
     virtual void adjustSettings(vek::GraphicsDeviceSettings&) const {}
+    // true: the window, device, context and drawable serve the suite's tests.
+    virtual bool keepsWindow() const { return false; }
+
+    static void TearDownTestSuite() { KeptGameWindow::instance().release(); }
 
     void SetUp() override
     {
+        if (keepsWindow() && takeKeptWindow()) {
+            return;
+        }
         const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
         if (exported == nullptr || exported[0] == '\0') {
             GTEST_SKIP() << vulkanDeviceSkipReason();
@@ -51,6 +111,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        m_madeTitle = m_x11->m_window->getTitle().getData();
+        m_madePointerShown = m_x11->m_window->isPointerCursorShown();
         m_context = vek_createObject<vek::IGraphicsContext>();
         ASSERT_NE(nullptr, m_context);
         m_context->setDevice(m_device);
@@ -63,10 +125,23 @@ protected:
         const vek::Rect<int> whole(0, 0, int(size.m_width), int(size.m_height));
         m_context->setViewport(whole);
         m_context->setScissor(whole);
+        m_windowKept = false;
     }
 
     void TearDown() override
     {
+        if (keepsWindow() && m_drawable != nullptr && !m_validationErrorsExpected) {
+            keepWindow();
+            return;
+        }
+        if (keepsWindow()) {
+            // What the suite made over this context goes with it.
+            KeptGameWindow& kept = KeptGameWindow::instance();
+            if (kept.m_beforeRelease) {
+                kept.m_beforeRelease();
+                kept.m_beforeRelease = nullptr;
+            }
+        }
         if (m_drawable != nullptr) {
             m_drawable->release();
             m_drawable = nullptr;
@@ -91,6 +166,66 @@ protected:
 
     vek::IGraphicsContext* m_context = nullptr;
     vek::IDeviceDrawable* m_drawable = nullptr;
+    // Whether this test got the window of an earlier one.
+    bool m_windowKept = false;
+
+private:
+    // The window's title and pointer as it was made.
+    std::string m_madeTitle;
+    bool_t m_madePointerShown = 0;
+
+    // The kept window back for this test, as a new one starts; false when
+    // there is none of this size.
+    bool takeKeptWindow()
+    {
+        KeptGameWindow& kept = KeptGameWindow::instance();
+        const GameWindowSize size = windowSize();
+        if (kept.m_x11 == nullptr || kept.m_size.m_width != size.m_width || kept.m_size.m_height != size.m_height) {
+            kept.release();
+            return false;
+        }
+        VulkanValidationLog::instance().enable();
+        m_x11 = std::move(kept.m_x11);
+        m_device = kept.m_device;
+        m_context = kept.m_context;
+        m_drawable = kept.m_drawable;
+        kept.m_device = nullptr;
+        kept.m_context = nullptr;
+        kept.m_drawable = nullptr;
+        m_x11->m_window->setTitle(vek::String(kept.m_title.c_str()));
+        m_x11->m_window->applyTitle();
+        m_x11->m_window->showPointerCursor(kept.m_pointerShown);
+        // What the last test left queued goes before this one starts.
+        m_x11->m_display->handleEvents();
+        EXPECT_EQ(1, m_context->setDrawableForRendering(m_drawable)) << logText();
+        const vek::Rect<int> whole(0, 0, int(size.m_width), int(size.m_height));
+        m_context->setViewport(whole);
+        m_context->setScissor(whole);
+        m_windowKept = true;
+        return true;
+    }
+
+    // This test's validation errors reported, the window kept for the next.
+    void keepWindow()
+    {
+        for (const std::string& line : VulkanValidationLog::instance().errors()) {
+            ADD_FAILURE() << "validation: " << line;
+        }
+        VulkanValidationLog::instance().enable();
+        KeptGameWindow& kept = KeptGameWindow::instance();
+        if (!m_windowKept) {
+            kept.m_size = windowSize();
+            kept.m_title = m_madeTitle;
+            kept.m_pointerShown = m_madePointerShown;
+        }
+        kept.m_x11 = std::move(m_x11);
+        kept.m_device = m_device;
+        kept.m_context = m_context;
+        kept.m_drawable = m_drawable;
+        m_device = nullptr;
+        m_context = nullptr;
+        m_drawable = nullptr;
+    }
 };
 
 }  // namespace vek_test

@@ -49,6 +49,16 @@ constexpr int64_t kStart = 50 * kSecond;
 class FramePixelsTest : public vek_test::GameWindowPixelsTest {
 protected:
     vek_test::GameWindowSize windowSize() const override { return {1280, 720}; }
+    // One window, device, context and game interface for all the tests: a
+    // device's first frame builds its surface and every material's pipelines.
+    bool keepsWindow() const override { return true; }
+
+    // The interface of every test, made by the first over the kept context.
+    static quorvantis::GameInterface& keptInterface()
+    {
+        static quorvantis::GameInterface s_interface;
+        return s_interface;
+    }
 
     void SetUp() override
     {
@@ -57,7 +67,18 @@ protected:
             return;
         }
         vek_test::makeInterfaceFolders(m_directory);
-        m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
+        vek_test::KeptGameWindow& kept = vek_test::KeptGameWindow::instance();
+        if (!kept.m_beforeRelease) {
+            // Over empty folders: only the colour materials, which no frame
+            // changes; the layout is set again below.
+            m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
+            kept.m_beforeRelease = [] { keptInterface().release(); };
+        }
+        m_interface.m_scale = 1.0f;
+        m_interface.m_offsetX = 0.0f;
+        m_interface.m_offsetY = 0.0f;
+        m_interface.m_viewWidth = quorvantis::kCanvasWidth;
+        m_interface.m_viewHeight = quorvantis::kCanvasHeight;
 
         g_now = kStart;
         g_tick = 0;
@@ -80,7 +101,9 @@ protected:
             quorvantis::releaseScreenImage(screen.m_image);
         }
         quorvantis::releaseScreenImage(m_state.m_loaderScreen);
-        m_interface.release();
+        if (m_x11 != nullptr && m_x11->m_window != nullptr) {
+            quorvantis::unregisterWindowCallbacks(m_x11->m_window);
+        }
         GameWindowPixelsTest::TearDown();
     }
 
@@ -111,7 +134,7 @@ protected:
         return rgb;
     }
 
-    quorvantis::GameInterface m_interface;
+    quorvantis::GameInterface& m_interface = keptInterface();
     TemporaryDirectory m_directory;
     GameState m_state;
 };
