@@ -3,6 +3,7 @@
 #ifndef VEK_FUZZ_VALUE_RECORDS_H
 #define VEK_FUZZ_VALUE_RECORDS_H
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -111,10 +112,11 @@ inline bool isKeptString(const vek::String& p_text, uint8_t p_encoding)
 }
 
 // The float a serializer reads back for p_value: the text encodings keep at
-// most 9 fraction digits and six in the "%e" form beyond the 32-bit range.
+// most 9 fraction digits and six in the "%e" form beyond the 32-bit range;
+// their readers take "nan", "inf" and "-inf" back as they were.
 inline float keptFloat(float p_value, uint8_t p_encoding)
 {
-    if ((p_encoding & 3) < 2 || p_value != p_value) {
+    if ((p_encoding & 3) < 2 || !std::isfinite(p_value)) {
         return p_value;
     }
     char text[64];
