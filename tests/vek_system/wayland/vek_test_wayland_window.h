@@ -91,6 +91,13 @@ protected:
         ASSERT_EQ(1, m_window->start());
         m_compositor.setRequestHook({});
         ASSERT_TRUE(m_compositor.waitForLog("xdg_surface.ack_configure 1", [this] { pump(); }));
+        // The first frame's requests follow the acknowledgement: round trips
+        // until one logs nothing new, so that a test's log starts after them.
+        size_t logged = 0;
+        for (int trip = 0; trip < 10 && logged != m_compositor.log().size(); ++trip) {
+            logged = m_compositor.log().size();
+            ASSERT_TRUE(roundTrip());
+        }
     }
     void TearDown() override
     {
