@@ -1,4 +1,4 @@
-// Releases a counted object at the end of a scope.
+// Releases a counted object at the end of a scope, or a held one now.
 #ifndef VEK_TEST_OWNED_H
 #define VEK_TEST_OWNED_H
 
@@ -22,6 +22,16 @@ struct Owned {
     T* get() const { return m_object; }
     T* m_object;
 };
+
+// Releases p_object when set and forgets it.
+template <typename T>
+void releaseHeld(T*& p_object)
+{
+    if (p_object != nullptr) {
+        p_object->release();
+        p_object = nullptr;
+    }
+}
 
 }  // namespace vek_test
 

@@ -21,6 +21,7 @@
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
+#include "vek_test_owned.h"
 
 namespace vek_test {
 
@@ -55,18 +56,9 @@ struct KeptGameWindow {
             m_beforeRelease();
             m_beforeRelease = nullptr;
         }
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-            m_drawable = nullptr;
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-            m_context = nullptr;
-        }
-        if (m_device != nullptr) {
-            m_device->release();
-            m_device = nullptr;
-        }
+        vek_test::releaseHeld(m_drawable);
+        vek_test::releaseHeld(m_context);
+        vek_test::releaseHeld(m_device);
         if (m_x11 != nullptr) {
             for (const std::string& line : VulkanValidationLog::instance().errors()) {
                 ADD_FAILURE() << "validation: " << line;
@@ -142,14 +134,8 @@ protected:
                 kept.m_beforeRelease = nullptr;
             }
         }
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-            m_drawable = nullptr;
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-            m_context = nullptr;
-        }
+        vek_test::releaseHeld(m_drawable);
+        vek_test::releaseHeld(m_context);
         VulkanDeviceTest::TearDown();
     }
 

@@ -54,6 +54,7 @@
 #include "vek_graphics/context/vek_test_pixel_pictures.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 #include "vek_system/x11/vek_test_x_display.h"
+#include "vek_test_owned.h"
 
 namespace vek {
 class DeviceDraw2DTextCommand;
@@ -174,14 +175,8 @@ protected:
             (*it)->release();
         }
         m_objects.clear();
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-            m_drawable = nullptr;
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-            m_context = nullptr;
-        }
+        vek_test::releaseHeld(m_drawable);
+        vek_test::releaseHeld(m_context);
         m_colorMaterial = nullptr;
         m_colorDeviceMaterial = nullptr;
     }
@@ -515,10 +510,7 @@ protected:
     void TearDown() override
     {
         stopContext();
-        if (m_device != nullptr) {
-            m_device->release();
-            m_device = nullptr;
-        }
+        vek_test::releaseHeld(m_device);
         if (m_x11 != nullptr) {
             for (const std::string& error : GetParam()->m_errors()) {
                 ADD_FAILURE() << error;
