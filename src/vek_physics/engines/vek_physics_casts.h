@@ -14,10 +14,10 @@
 
 namespace vek {
 
-// p_object as a To, as dynamic_cast answers it (null for null). The table
-// is searched in a window of four slots from the vtable's hash, so that a
-// few classes whose vtables share a slot (spheres and capsules in one list)
-// do not keep casting again.
+// p_object as a To, as dynamic_cast answers it (null for null). The last
+// answer is looked at first; then the table is searched in a window of four
+// slots from the vtable's hash, so that a few classes whose vtables share a
+// slot (spheres and capsules in one list) do not keep casting again.
 template <class To, class From>
 To* vek_physicsCast(From* p_object)
 {
@@ -33,15 +33,20 @@ To* vek_physicsCast(From* p_object)
     constexpr size_t kWindow = 4;
     thread_local Entry s_entries[kEntries];
     thread_local size_t s_nextVictim = 0;
+    thread_local Entry s_last;
     const void* vtable = nullptr;
     std::memcpy(&vtable, static_cast<const void*>(p_object), sizeof vtable);
+    char* base = reinterpret_cast<char*>(p_object);
+    if (s_last.m_vtable == vtable) {
+        return s_last.m_cast ? reinterpret_cast<To*>(base + s_last.m_offset) : nullptr;
+    }
     const uintptr_t bits = reinterpret_cast<uintptr_t>(vtable);
     const size_t first = static_cast<size_t>((bits >> 3) ^ (bits >> 9) ^ (bits >> 15)) % kEntries;
-    char* base = reinterpret_cast<char*>(p_object);
     Entry* slot = nullptr;
     for (size_t step = 0; step < kWindow; ++step) {
         Entry& entry = s_entries[(first + step) % kEntries];
         if (entry.m_vtable == vtable) {
+            s_last = entry;
             return entry.m_cast ? reinterpret_cast<To*>(base + entry.m_offset) : nullptr;
         }
         if (entry.m_vtable == nullptr && slot == nullptr) {
@@ -56,6 +61,7 @@ To* vek_physicsCast(From* p_object)
     slot->m_vtable = vtable;
     slot->m_cast = result != nullptr;
     slot->m_offset = result != nullptr ? reinterpret_cast<char*>(result) - base : 0;
+    s_last = *slot;
     return result;
 }
 

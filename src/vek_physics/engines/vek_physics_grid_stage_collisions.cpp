@@ -302,29 +302,56 @@ inline const void* classOf(const IObject* p_object)
 // runs, else the following. The id of no attribute, a missing array, index
 // or entry read nothing more (and log nothing); an entry that is the one
 // found last in the call, of the same class, gives the answer found then;
-// others go through the engine's lookup, whose answer is kept when not null.
+// others go through the engine's lookup. An answer that is not null becomes
+// the body's last and, from the engine's lookup, the call's.
 template <class A, typename T>
-[[gnu::noinline]] A* keptStageAttribute(const IArrayOfObjects* p_array, uint32_t p_id, const IObject*& p_entry,
-                                        const void*& p_class, A*& p_attribute,
-                                        A* (PhysicsEngine3D::*p_lookup)(IGridSceneStage3D<T>*, uint32_t),
-                                        PhysicsEngine3D& p_engine, IGridSceneStage3D<T>* p_stage)
+[[gnu::noinline]] A* keptStageAttribute(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body, uint32_t p_id)
 {
-    if (p_id == VEK_GRID_STAGE_NO_ID || p_array == nullptr || p_id >= p_array->getSize()) {
+    constexpr bool kCollision = std::is_same_v<A, ICollision3DAttribute<T>>;
+    GridStageLookups3D<T>& kept = *p_body.capsule->stageLookups;
+    const IArrayOfObjects* array =
+        kCollision ? p_body.stage->getCollisionAttributes() : p_body.stage->getRigidBodyAttributes();
+    if (array == nullptr || p_id >= array->getSize()) {
         return nullptr;
     }
-    const IObject* entry = p_array->get(p_id);
+    const IObject* entry = array->get(p_id);
     if (entry == nullptr) {
         return nullptr;
     }
     const void* entryClass = classOf(entry);
-    if (entry == p_entry && entryClass == p_class) {
-        return p_attribute;
+    const IObject*& keptEntry = kCollision ? kept.collisionEntry : kept.rigidBodyEntry;
+    const void*& keptClass = kCollision ? kept.collisionClass : kept.rigidBodyClass;
+    A* attribute = nullptr;
+    if (entry == keptEntry && entryClass == keptClass) {
+        if constexpr (kCollision) {
+            attribute = kept.collision;
+        } else {
+            attribute = kept.rigidBody;
+        }
+    } else {
+        if constexpr (kCollision) {
+            attribute = p_engine.getGridStageCollision3D(p_body.stage, p_id);
+        } else {
+            attribute = p_engine.getGridStageRigidBody3D(p_body.stage, p_id);
+        }
+        if (attribute == nullptr) {
+            return nullptr;
+        }
+        keptEntry = entry;
+        keptClass = entryClass;
+        if constexpr (kCollision) {
+            kept.collision = attribute;
+        } else {
+            kept.rigidBody = attribute;
+        }
     }
-    A* attribute = (p_engine.*p_lookup)(p_stage, p_id);
-    if (attribute != nullptr) {
-        p_entry = entry;
-        p_class = entryClass;
-        p_attribute = attribute;
+    // Not null: a kept answer never is.
+    if constexpr (kCollision) {
+        p_body.foundCollisionId = p_id;
+        p_body.foundCollision = attribute;
+    } else {
+        p_body.foundRigidBodyId = p_id;
+        p_body.foundRigidBody = attribute;
     }
     return attribute;
 }
@@ -333,36 +360,32 @@ template <typename T>
 [[gnu::always_inline]] inline ICollision3DAttribute<T>* keptGridStageCollision(PhysicsEngine3D& p_engine,
                                                                               GridStageBody3D<T>& p_body, uint32_t p_id)
 {
-    GridStageLookups3D<T>* kept = p_body.capsule->stageLookups;
-    if (kept == nullptr) {
+    if (p_body.capsule->stageLookups == nullptr) {
         return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageCollision(p_engine, p_body, p_id);
     }
     if (p_id == VEK_GRID_STAGE_NO_ID) {
         return nullptr;
     }
-    return lastOrFoundAttribute(p_body.foundCollision, p_body.foundCollisionId, p_id, [&] {
-        return keptStageAttribute(p_body.stage->getCollisionAttributes(), p_id, kept->collisionEntry,
-                                  kept->collisionClass, kept->collision, &PhysicsEngine3D::getGridStageCollision3D<T>,
-                                  p_engine, p_body.stage);
-    });
+    if (p_body.foundCollision != nullptr && p_body.foundCollisionId == p_id) {
+        return p_body.foundCollision;
+    }
+    return keptStageAttribute<ICollision3DAttribute<T>>(p_engine, p_body, p_id);
 }
 
 template <typename T>
 [[gnu::always_inline]] inline IRigidBody3DAttribute<T>* keptGridStageRigidBody(PhysicsEngine3D& p_engine,
                                                                               GridStageBody3D<T>& p_body, uint32_t p_id)
 {
-    GridStageLookups3D<T>* kept = p_body.capsule->stageLookups;
-    if (kept == nullptr) {
+    if (p_body.capsule->stageLookups == nullptr) {
         return p_id == VEK_GRID_STAGE_NO_ID ? nullptr : foundGridStageRigidBody(p_engine, p_body, p_id);
     }
     if (p_id == VEK_GRID_STAGE_NO_ID) {
         return nullptr;
     }
-    return lastOrFoundAttribute(p_body.foundRigidBody, p_body.foundRigidBodyId, p_id, [&] {
-        return keptStageAttribute(p_body.stage->getRigidBodyAttributes(), p_id, kept->rigidBodyEntry,
-                                  kept->rigidBodyClass, kept->rigidBody, &PhysicsEngine3D::getGridStageRigidBody3D<T>,
-                                  p_engine, p_body.stage);
-    });
+    if (p_body.foundRigidBody != nullptr && p_body.foundRigidBodyId == p_id) {
+        return p_body.foundRigidBody;
+    }
+    return keptStageAttribute<IRigidBody3DAttribute<T>>(p_engine, p_body, p_id);
 }
 
 // excludedSurface with the body's group read once until a callback runs.

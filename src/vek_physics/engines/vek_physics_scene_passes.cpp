@@ -87,7 +87,9 @@ template <typename T>
 void PhysicsEngine3D::finalizeScenePositions(IScene3D<T>* p_scene)
 {
     const UnfoldedScene3DData<T>& data = p_scene->getScene3DReserved()->getUnfoldedData();
-    const Matrix4x4<T> clip = data.m_projectionMatrix * data.m_viewMatrix;
+    // Made for the first body with a loop.
+    Matrix4x4<T> clip;
+    bool_t clipMade = 0;
     Matrix4x4<T> inverse;
     bool_t inverted = 0;
     forEachSpaceRigidBody(p_scene, [&](Transform3D<T>& p_transform, IRigidBody3DAttribute<T>& p_body) {
@@ -105,6 +107,10 @@ void PhysicsEngine3D::finalizeScenePositions(IScene3D<T>* p_scene)
         const bool_t vLoop = p_body.getVLoop();
         if (!hLoop && !vLoop) {
             return;
+        }
+        if (!clipMade) {
+            clip = data.m_projectionMatrix * data.m_viewMatrix;
+            clipMade = 1;
         }
         Vector4<T> c = clip * Vector4<T>(position.x, position.y, position.z, 1);
         bool_t shifted = 0;
