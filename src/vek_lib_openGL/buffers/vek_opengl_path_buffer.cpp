@@ -35,6 +35,8 @@ void OpenGLPathBuffer::releaseStorage()
         m_segmentsStorageBuffer = nullptr;
     }
     m_gpuPathData.clear();
+    m_contourRecords.clear();
+    m_segmentRecords.clear();
 }
 
 }  // namespace vek

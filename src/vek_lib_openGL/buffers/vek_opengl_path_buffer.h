@@ -27,6 +27,9 @@ public:
     void releaseStorage();
 
     GPUPathData m_gpuPathData;
+    // The records the two storage buffers were given.
+    Array<GPUPathContourShaderData> m_contourRecords;
+    Array<GPUPathSegmentShaderData> m_segmentRecords;
     IDeviceStorageBuffer* m_contoursStorageBuffer;
     IDeviceStorageBuffer* m_segmentsStorageBuffer;
 };

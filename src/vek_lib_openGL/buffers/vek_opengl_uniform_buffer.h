@@ -8,6 +8,8 @@
 #include "vek_common/rendering/vek_w_device_uniform_buffer.h"
 #include "vek_lib_openGL/loader/vek_opengl_functions.h"
 
+#include "vek_common/containers/vek_array.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -28,10 +30,17 @@ public:
     virtual void releaseDeviceResource();
     virtual bool_t uploadData(size_t p_offset, size_t p_size, const void* p_data);
 
+    // The buffer's bytes, once an upload has given all m_size of them;
+    // null otherwise.
+    const uint8_t* hostData() const;
+
     GLuint m_glBuffer;
     GLenum m_target;
     size_t m_size;
     uint32_t m_bindingPoint;
+    // What the uploads gave, complete when m_hostComplete.
+    Array<uint8_t> m_hostData;
+    bool_t m_hostComplete;
 };
 
 }  // namespace vek

@@ -78,6 +78,7 @@ void OpenGLDevice::init_This()
     m_eglWindow = nullptr;
     m_fallbackDeviceReferences = 0;
     m_general2DPrograms = 0;
+    m_indexed2DDraws = 1;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

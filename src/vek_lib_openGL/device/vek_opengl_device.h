@@ -196,6 +196,12 @@ public:
     // another form, with m_general2DPrograms, or when that cannot be made; 0
     // without a program.
     GLuint draw2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits);
+    // The form p_form of the material's 2D program that reads each draw's
+    // blocks, material values and path records from the execution's record
+    // arrays (vek_openGLIndexed2DShader), made on first use; 0 when its texts
+    // are not in a form the rewrite knows, it cannot be made, or with
+    // m_general2DPrograms or without m_indexed2DDraws.
+    GLuint indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits);
     // The material's program made again from p_vertexSource and
     // p_fragmentSource, its blocks bound and its samplers given their units;
     // 0 when it cannot be made.
@@ -408,6 +414,9 @@ public:
     // 2D material draws use the material's own program (set only by tests
     // that compare both programs' pixels).
     bool_t m_general2DPrograms;
+    // 2D material draws read their values from record arrays where their
+    // program allows (cleared only by tests that compare both ways' pixels).
+    bool_t m_indexed2DDraws;
     // The uniform locations of the programs linkProgram made.
     OpenGLProgramLocations m_programLocations;
 };

@@ -20,6 +20,7 @@
 #include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
 #include "vek_lib_openGL/drawing/vek_opengl_text_vertices.h"
 #include "vek_lib_openGL/fonts/vek_opengl_font_face.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
 
 #include <algorithm>
 
@@ -47,9 +48,12 @@ public:
         glUseProgram(m_device.m_colorProgram2D);
         glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
         m_streams.m_vertexLayoutBound = 0;
+        m_streams.m_indexedLayoutBound = 0;
         glDisableVertexAttribArray(1);
         glDisableVertexAttribArray(6);
         glDisableVertexAttribArray(7);
+        glDisableVertexAttribArray(VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION);
+        glDisableVertexAttribArray(VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
         if (p_color != nullptr && m_colorLocation >= 0) {
             glUniform4f(m_colorLocation, p_color->r, p_color->g, p_color->b, p_color->a);
@@ -205,8 +209,11 @@ private:
         glUseProgram(program);
         glBindBuffer(GL_ARRAY_BUFFER, p_text.m_vertexBuffer);
         m_streams.m_vertexLayoutBound = 0;
+        m_streams.m_indexedLayoutBound = 0;
         glDisableVertexAttribArray(6);
         glDisableVertexAttribArray(7);
+        glDisableVertexAttribArray(VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION);
+        glDisableVertexAttribArray(VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(VEKOpenGLTextured2DVertex), nullptr);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(VEKOpenGLTextured2DVertex),
@@ -272,10 +279,22 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
     }
     bool_t hasText = 0;
     size_t materialCommands = 0;
+    // The path records indexed draws may copy into the stream.
+    const bool_t indexed = m_indexed2DDraws && !usesTextureStorageBuffers();
+    size_t pathBytes = 0;
     for (DeviceDraw2DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
         const uint32_t id = (*it)->getID();
         hasText = hasText || id == VEK_DEVICE_DRAW_2D_TEXT;
         materialCommands += id == VEK_DEVICE_DRAW_2D_RECT || id == VEK_DEVICE_DRAW_2D_PATH_BUFFER ? 1 : 0;
+        if (indexed && id == VEK_DEVICE_DRAW_2D_PATH_BUFFER &&
+            (*it)->findClassGUID(VEK_OPENGL_DRAW_2D_COMMAND_CLASS_GUID)) {
+            const IDevicePathBuffer* path = static_cast<const OpenGLDraw2DPathBufferCommand*>(*it)->m_pathBuffer;
+            const OpenGLPathBuffer* records = path != nullptr ? vek_classObjectOf<OpenGLPathBuffer>(path) : nullptr;
+            if (records != nullptr) {
+                pathBytes += vek_openGLIndexedPathBytes(records->m_contourRecords.getSize(),
+                                                        records->m_segmentRecords.getSize());
+            }
+        }
     }
     if (!ensure2DPrograms(hasText)) {
         return;
@@ -351,7 +370,8 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
             vekOpenGLDeleteBuffer(environmentBuffer);
         }
     } else {
-        vek_openGLCreateMaterialDrawStreams(streams, materialCommands);
+        vek_openGLCreateMaterialDrawStreams(streams, materialCommands, pathBytes);
+        streams.m_indexed = indexed;
         for (DeviceDraw2DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
             DeviceDraw2DCommand* command = *it;
             if (!command->findClassGUID(VEK_OPENGL_DRAW_2D_COMMAND_CLASS_GUID) &&

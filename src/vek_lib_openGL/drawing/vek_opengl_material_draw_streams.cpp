@@ -3,6 +3,8 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
@@ -25,7 +27,28 @@ OpenGLMaterialDrawLayout vek_openGLMaterialDrawLayout(size_t p_free, size_t p_bl
     return layout;
 }
 
-void vek_openGLCreateMaterialDrawStreams(OpenGLMaterialDrawStreams& p_streams, size_t p_commands)
+OpenGLIndexedDrawLayout vek_openGLIndexedDrawLayout(size_t p_free, size_t p_materialStride, size_t p_vertexCount)
+{
+    OpenGLIndexedDrawLayout layout;
+    layout.m_vertexRecord = vek_openGLAlignedOffset(p_free, sizeof(OpenGLVertexPushBlock));
+    layout.m_fragmentRecord =
+        vek_openGLAlignedOffset(layout.m_vertexRecord + sizeof(OpenGLVertexPushBlock), sizeof(OpenGLFragmentPushBlock));
+    size_t end = layout.m_fragmentRecord + sizeof(OpenGLFragmentPushBlock);
+    layout.m_materialRecord = p_materialStride != 0 ? vek_openGLAlignedOffset(end, p_materialStride) : 0;
+    end = p_materialStride != 0 ? layout.m_materialRecord + p_materialStride : end;
+    layout.m_vertices = vek_openGLAlignedOffset(end, sizeof(IndexedMaterial2DVertex));
+    layout.m_end = layout.m_vertices + p_vertexCount * sizeof(IndexedMaterial2DVertex);
+    return layout;
+}
+
+size_t vek_openGLIndexedPathBytes(size_t p_contours, size_t p_segments)
+{
+    // Each array's records at a multiple of their size, after padding.
+    return (p_contours + 1) * 48 + (p_segments + 1) * 64;
+}
+
+void vek_openGLCreateMaterialDrawStreams(OpenGLMaterialDrawStreams& p_streams, size_t p_commands,
+                                         size_t p_pathBytes)
 {
     p_streams.m_ready = 0;
     if (p_commands == 0) {
@@ -37,8 +60,14 @@ void vek_openGLCreateMaterialDrawStreams(OpenGLMaterialDrawStreams& p_streams, s
     // The most one draw takes, padding before it included.
     const OpenGLMaterialDrawLayout largest =
         vek_openGLMaterialDrawLayout(1, p_streams.m_blockAlignment, g_openGLMaterialVerticesPerDraw);
+    // An indexed draw with the largest material record, padding included.
+    const OpenGLIndexedDrawLayout indexed = vek_openGLIndexedDrawLayout(
+        1, VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT, g_openGLMaterialVerticesPerDraw);
+    const size_t perDraw = std::max(largest.m_end + sizeof(Material2DVertex),
+                                    indexed.m_end + sizeof(IndexedMaterial2DVertex));
     const size_t draws = p_commands * g_openGLMaterialDrawsPerCommand;
-    if (!p_streams.m_stream.create(GL_UNIFORM_BUFFER, draws * (largest.m_end + sizeof(Material2DVertex)))) {
+    p_streams.m_paths.clear();
+    if (!p_streams.m_stream.create(GL_UNIFORM_BUFFER, draws * perDraw + p_pathBytes)) {
         VEK_LOG_WARN("Unable to create the OpenGL 2D material stream. Material draws show their flat colour");
         return;
     }

@@ -20,6 +20,10 @@ OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
         program = 0;
     }
     m_draw2DProgramsTried = 0;
+    for (GLuint& program : m_indexed2DPrograms) {
+        program = 0;
+    }
+    m_indexed2DProgramsTried = 0;
 }
 
 OpenGLMaterial::~OpenGLMaterial()
@@ -46,6 +50,11 @@ void OpenGLMaterial::releaseDeviceResource()
                 glDeleteProgram(program);
             }
         }
+        for (GLuint program : m_indexed2DPrograms) {
+            if (program != 0) {
+                glDeleteProgram(program);
+            }
+        }
         if (m_program != 0) {
             glDeleteProgram(m_program);
         }
@@ -59,6 +68,10 @@ void OpenGLMaterial::releaseDeviceResource()
         program = 0;
     }
     m_draw2DProgramsTried = 0;
+    for (GLuint& program : m_indexed2DPrograms) {
+        program = 0;
+    }
+    m_indexed2DProgramsTried = 0;
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
     m_samplerUnitsSet = 0;

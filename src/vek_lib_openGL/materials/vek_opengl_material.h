@@ -61,6 +61,10 @@ public:
     // OpenGLDevice::draw2DProgram), made and deleted the same way.
     GLuint m_draw2DPrograms[VEK_OPENGL_2D_PROGRAM_VARIANTS];
     uint32_t m_draw2DProgramsTried;
+    // The same forms reading each draw's values from the execution's record
+    // arrays (OpenGLDevice::indexed2DProgram), made and deleted the same way.
+    GLuint m_indexed2DPrograms[VEK_OPENGL_2D_PROGRAM_VARIANTS];
+    uint32_t m_indexed2DProgramsTried;
 };
 
 }  // namespace vek

@@ -11,6 +11,7 @@
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
 
 namespace vek {
 
@@ -122,6 +123,29 @@ GLuint OpenGLDevice::draw2DProgram(OpenGLMaterial* p_material, uint32_t p_form, 
     }
     made = program;
     return program;
+}
+
+GLuint OpenGLDevice::indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits)
+{
+    if (p_material == nullptr || p_material->m_program == 0 || p_form >= VEK_OPENGL_2D_PROGRAM_VARIANTS ||
+        m_general2DPrograms || !m_indexed2DDraws) {
+        return 0;
+    }
+    GLuint& made = p_material->m_indexed2DPrograms[p_form];
+    if (!buildsVariant(*p_material, made, p_material->m_indexed2DProgramsTried, p_form)) {
+        return made;
+    }
+    IMaterial* source = p_material->getMaterial(0);
+    const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
+    const String block = descriptor != nullptr ? descriptor->getTypeName() : String();
+    String vertex;
+    String fragment;
+    if (!vek_openGLIndexed2DShader(vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits), 0, block, vertex) ||
+        !vek_openGLIndexed2DShader(vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits), 1, block, fragment)) {
+        return 0;
+    }
+    made = materialVariantProgram(p_material, vertex, fragment);
+    return made;
 }
 
 GLuint OpenGLDevice::materialVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,

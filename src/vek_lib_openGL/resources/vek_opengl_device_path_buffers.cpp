@@ -62,6 +62,8 @@ bool_t OpenGLDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_path
     pathBuffer->m_gpuPathData.shapeType = data.shapeType;
     pathBuffer->m_gpuPathData.contours.swap(data.contours);
     pathBuffer->m_gpuPathData.segments.swap(data.segments);
+    pathBuffer->m_contourRecords.swap(contourRecords);
+    pathBuffer->m_segmentRecords.swap(segmentRecords);
     pathBuffer->m_contoursStorageBuffer = contours;
     pathBuffer->m_segmentsStorageBuffer = segments;
     return 1;

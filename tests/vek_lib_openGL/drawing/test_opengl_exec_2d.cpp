@@ -46,7 +46,7 @@ struct Exec2DCalls {
     // glGenBuffers calls from this one on give no name (0: none fails).
     size_t m_failingGen = 0;
     size_t m_gens = 0;
-    // The vertices each draw of 28-byte vertices read (a material draw's).
+    // The vertices each material draw read (of 28 or 48 bytes).
     std::vector<std::vector<float>> m_materialVertices;
     // glMapBufferRange answers null.
     bool m_failingMaps = false;
@@ -90,14 +90,21 @@ void APIENTRY exec2DDrawArrays(GLenum p_mode, GLint p_first, GLsizei p_count)
     GLint stride = 0;
     glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
     glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &stride);
-    if (buffer != 0 && stride == 28) {
-        std::vector<float> values(size_t(p_count) * 7);
+    if (buffer != 0 && (stride == 28 || stride == 48)) {
+        // The seven floats that begin each vertex (the rest of a 48-byte
+        // vertex indexes its draw's records).
+        std::vector<float> read(size_t(p_count) * size_t(stride) / sizeof(float));
         GLint bound = 0;
         glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
         glBindBuffer(GL_ARRAY_BUFFER, GLuint(buffer));
-        glGetBufferSubData(GL_ARRAY_BUFFER, GLintptr(p_first) * 28, GLsizeiptr(values.size() * sizeof(float)),
-                           values.data());
+        glGetBufferSubData(GL_ARRAY_BUFFER, GLintptr(p_first) * stride, GLsizeiptr(read.size() * sizeof(float)),
+                           read.data());
         glBindBuffer(GL_ARRAY_BUFFER, GLuint(bound));
+        std::vector<float> values;
+        for (GLsizei i = 0; i < p_count; ++i) {
+            const auto vertex = read.begin() + i * stride / GLsizei(sizeof(float));
+            values.insert(values.end(), vertex, vertex + 7);
+        }
         g_calls.m_materialVertices.push_back(values);
     }
     g_realDrawArrays(p_mode, p_first, p_count);
