@@ -120,6 +120,23 @@ class Element2D;
 template <typename T>
 class IElement2D;
 
+// An element's run-time state of a layout pass (the laid-out and
+// graphics-update flags, display scale, previous sibling and children's
+// content rectangle), kept where an engine lent it (see
+// Element2DReserved::lendRunTimeState).
+template <typename T>
+struct Element2DRunTimeState {
+    IElement2D<T>* m_previousElement;
+    Rect<T> m_childrenContentRect;
+    T m_solvedDisplayScaling;
+    bool_t m_transformUpdated;
+    bool_t m_graphicsUpdateNeeded;
+    // The element reads and writes its state here: set by the lending,
+    // cleared when the element takes it back (at the latest when it is
+    // cleared or destroyed).
+    bool_t m_lent;
+};
+
 // The 2D element's private part.
 template <typename T>
 class Element2DReserved : public AggregatedTreeNodePartSteps {
@@ -127,6 +144,20 @@ public:
     explicit Element2DReserved(Element2D<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
 
     VEK_ELEMENT_2D_RESERVED_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
+
+    // The element's run-time state copied into p_state, which the element's
+    // getters and setters of it use from then on, when p_through (the
+    // interface the caller reaches the element by) is the element's own;
+    // false, the element keeping it, otherwise. Lent elsewhere before, it
+    // is taken back from there first.
+    virtual bool_t lendRunTimeState(Element2DRunTimeState<T>* p_state, const IElement2D<T>* p_through)
+    {
+        (void)p_state;
+        (void)p_through;
+        return 0;
+    }
+    // The lent state copied back into the element, which keeps it again.
+    virtual void takeBackRunTimeState() {}
 
     Element2D<T>* m_object;
 };

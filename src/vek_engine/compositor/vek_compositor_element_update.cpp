@@ -275,7 +275,7 @@ void walkInstanceTemplate(InstanceWalkBudget& p_budget, bool_t& p_walkingTemplat
 
 template <typename T>
 void CompositorEngine::appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32_t p_kind, IElement2D<T>* p_element,
-                                    IElement2D<T>* p_parent, bool_t p_planned)
+                                    IElement2D<T>* p_parent, bool_t p_planned, uint32_t p_node)
 {
     const UnfoldedCanvasElementMetadata<T> record{p_kind, p_element, p_parent};
     CompositorKeptRecords<T>& kept = keptRecords<T>();
@@ -289,6 +289,9 @@ void CompositorEngine::appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32
     p_canvasReserved->getMutableUnfoldedData().m_elements.pushBack(record);
     if (outermost) {
         kept.note(record, p_planned);
+        if (m_planWalking) {
+            layoutPlan<T>().m_recordNodes.pushBack(p_node);
+        }
     }
 }
 
@@ -355,8 +358,16 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
         vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
     }
 
+    // The run-time state in the plan while the element keeps it there
+    // (asked for again after code outside the layout ran).
+    CompositorLayoutPlan<T>& statePlan = layoutPlan<T>();
+    const uint32_t parentStateNode = parentNode != nullptr ? node->m_parentNode : kNotPlanned;
     const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(m_passDisplayScaling);
-    reserved2D->setSolvedDisplayScaling(scale);
+    if (Element2DRunTimeState<T>* state = statePlan.lentState(p_planNode)) {
+        state->m_solvedDisplayScaling = scale;
+    } else {
+        reserved2D->setSolvedDisplayScaling(scale);
+    }
 
     if (m_graphicsContext != nullptr && classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
         if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(element)) {
@@ -368,31 +379,44 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     const bool_t clips = element->isClipContent();
     if (!p_noRecords) {
         if (clips) {
-            appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr, planned);
+            appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr, planned, kNotPlanned);
         }
-        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_ELEMENT, element, p_parentElement, planned);
+        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_ELEMENT, element, p_parentElement, planned, p_planNode);
     }
 
     // The rectangle the children are laid out in; empty when the element
     // was laid out already in this iteration.
     Rect<T> childRect(T(0), T(0), T(0), T(0));
     RectSize<T> deviceSize(T(0), T(0));
-    if (!element->isTransformUpdated()) {
+    Element2DRunTimeState<T>* state = statePlan.lentState(p_planNode);
+    if (!(state != nullptr ? state->m_transformUpdated : element->isTransformUpdated())) {
         if (!p_keepUpdatedFlag) {
-            element->setTransformUpdated(1);
+            if (state != nullptr) {
+                state->m_transformUpdated = 1;
+            } else {
+                element->setTransformUpdated(1);
+            }
         }
         childRect = layOutElement<T>(p_canvasReserved, element, reserved2D, classGUID, p_parentElement, parentNode,
-                                     p_parentRect, scale, deviceSize, keptNode != nullptr ? p_planNode : kNotPlanned);
+                                     p_parentRect, scale, deviceSize, keptNode != nullptr ? p_planNode : kNotPlanned,
+                                     p_planNode);
     }
 
     if (p_parentElement != nullptr && element->isRelevantForContentRect()) {
+        Element2DRunTimeState<T>* parentState = statePlan.lentState(parentStateNode);
         Element2DReserved<T>* parentReserved2D =
             parentNode != nullptr ? parentNode->m_reserved2D : p_parentElement->getElement2DReserved();
-        Rect<T>& parentContent = parentReserved2D->getMutableChildrenContentRect();
+        Rect<T>& parentContent = parentState != nullptr ? parentState->m_childrenContentRect
+                                                        : parentReserved2D->getMutableChildrenContentRect();
         const Rect<T> solved = reserved2D->getSolvedRect();
         parentContent = parentContent.width == T(-1) ? solved : unionOf(parentContent, solved);
     }
-    reserved2D->setChildrenContentRect(Rect<T>(T(0), T(0), T(-1), T(0)));
+    state = statePlan.lentState(p_planNode);
+    if (state != nullptr) {
+        state->m_childrenContentRect = Rect<T>(T(0), T(0), T(-1), T(0));
+    } else {
+        reserved2D->setChildrenContentRect(Rect<T>(T(0), T(0), T(-1), T(0)));
+    }
 
     if (planned) {
         updatePlannedShown<T>(p_canvasReserved, element, p_planNode, childRect, deviceSize);
@@ -401,9 +425,10 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     }
 
     if (!p_noRecords && clips) {
-        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_END, element, nullptr, planned);
+        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_END, element, nullptr, planned, kNotPlanned);
     }
-    const Rect<T> content = reserved2D->getChildrenContentRect();
+    state = statePlan.lentState(p_planNode);
+    const Rect<T> content = state != nullptr ? state->m_childrenContentRect : reserved2D->getChildrenContentRect();
     if (content.width != T(-1)) {
         reserved2D->setContentRect(content);
     }
@@ -466,10 +491,17 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
                                         Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                                         IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
                                         const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize,
-                                        uint32_t p_keptNode)
+                                        uint32_t p_keptNode, uint32_t p_stateNode)
 {
     Element2DReserved<T>* reserved2D = p_reserved2D;
     CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    const auto setGraphicsUpdateNeeded = [&]() {
+        if (Element2DRunTimeState<T>* state = plan.lentState(p_stateNode)) {
+            state->m_graphicsUpdateNeeded = 1;
+        } else {
+            p_element->setGraphicsUpdateNeeded(1);
+        }
+    };
     // Found again after code outside the layout ran.
     const auto keptLayout = [&]() {
         return p_keptNode != kNotPlanned && m_keepLayouts && p_keptNode < plan.m_layouts.getSize()
@@ -562,7 +594,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         if (crop == nullptr || sameBits(*crop, kept->m_crop)) {
             ++m_keptLayouts;
             kept->m_pass = plan.pass();
-            p_element->setGraphicsUpdateNeeded(1);
+            setGraphicsUpdateNeeded();
             p_deviceSize = kept->m_deviceSize;
             return kept->m_childRect;
         }
@@ -671,7 +703,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     fitShapeToDeviceSize<T>(*this, p_element, reserved2D, p_classGUID, deviceWidth, deviceHeight, drawing);
     reserved2D->setSolvedRenderMatrix(parentMatrix != nullptr ? *parentMatrix * drawing : drawing);
 
-    p_element->setGraphicsUpdateNeeded(1);
+    setGraphicsUpdateNeeded();
     p_deviceSize = RectSize<T>(deviceWidth, deviceHeight);
     const Rect<T> childRect(T(0), T(0), solved.width + (scaleWidth ? offsetWidth / p_scale : T(0)),
                             solved.height + (scaleHeight ? offsetHeight / p_scale : T(0)));

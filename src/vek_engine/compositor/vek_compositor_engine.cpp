@@ -74,6 +74,7 @@ CompositorEngine::CompositorEngine()
       m_planPath(),
       m_walkSourceCasts(),
       m_planListEntries(),
+      m_planChildNodes(),
       m_planWalking(0),
       m_reservedCompositorEngine(nullptr)
 {
@@ -295,6 +296,9 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
     if (outermost) {
         const bool_t inStep = m_planLayout && !m_planWalking && root != nullptr && plan.isInStep(root);
         kept.begin(data.m_elements, inStep ? plan.m_build : 0);
+        // Noted again by a planned pass, for the end of the iteration.
+        plan.m_recordNodes.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        plan.m_recordNodes.resize(0);
     } else {
         kept.forget();
     }
@@ -368,16 +372,31 @@ void CompositorEngine::endIteration()
 template <typename T>
 void CompositorEngine::resetUnfoldedElements(ICanvas<T>* p_canvas)
 {
-    // The list stays as it is: it is what the renderer has drawn.
+    // The list stays as it is: it is what the renderer has drawn. A
+    // record's element keeping its run-time state in the plan (the node
+    // noted beside the record holding it still) is reset there.
     const UnfoldedCanvasData<T>& data = p_canvas->getCanvasReserved()->getUnfoldedData();
     Array<UnfoldedCanvasElementMetadata<T>>& elements =
         const_cast<Array<UnfoldedCanvasElementMetadata<T>>&>(data.m_elements);
+    CompositorLayoutPlan<T>& plan = layoutPlan<T>();
+    const uint32_t* recordNodes = plan.m_recordNodes.getData();
+    const size_t noted = plan.m_recordNodes.getSize();
+    const CompositorPlanNode<T>* nodes = plan.m_nodes.getData();
+    const size_t nodeCount = plan.m_nodes.getSize();
     for (size_t index = 0; index < elements.getSize(); ++index) {
         const UnfoldedCanvasElementMetadata<T>& unfoldedElement = elements.getData()[index];
         if (unfoldedElement.m_kind == VEK_UNFOLDED_CANVAS_ELEMENT) {
             VEK_ASSERT(unfoldedElement.m_element != NULL);
-            unfoldedElement.m_element->getElement2DReserved()->setPreviousElement(nullptr);
-            unfoldedElement.m_element->setTransformUpdated(0);
+            const uint32_t node = index < noted ? recordNodes[index] : kNotPlanned;
+            Element2DRunTimeState<T>* state =
+                node < nodeCount && nodes[node].m_element == unfoldedElement.m_element ? plan.lentState(node) : nullptr;
+            if (state != nullptr) {
+                state->m_previousElement = nullptr;
+                state->m_transformUpdated = 0;
+            } else {
+                unfoldedElement.m_element->getElement2DReserved()->setPreviousElement(nullptr);
+                unfoldedElement.m_element->setTransformUpdated(0);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #define VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_ENGINE_H
 
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/engine/vek_i_compositor_engine.h"
@@ -204,10 +205,11 @@ private:
     static void resetTransformUpdatedOnPath(IElement2D<T>* p_canvasElement, Array<const void*>& p_path);
     // The record (p_kind, p_element, p_parent) appended, holding its own
     // references (those of an equal kept record when p_planned: the element
-    // walked from the plan, under its planned parent or none).
+    // walked from the plan, under its planned parent or none); p_node is
+    // the element's plan node for an element record, noted beside it.
     template <typename T>
     void appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32_t p_kind, IElement2D<T>* p_element,
-                      IElement2D<T>* p_parent, bool_t p_planned);
+                      IElement2D<T>* p_parent, bool_t p_planned, uint32_t p_node);
     template <typename T>
     CompositorKeptRecords<T>& keptRecords();
     // Before code outside the layout runs (a graphics context, a GUI item,
@@ -223,13 +225,14 @@ private:
     // its parts are asked for); the rectangle its children are laid out in.
     // p_keptNode is the element's plan node when it is laid out under its
     // planned parent: the results are then left as the last layout wrote
-    // them when it would read the same.
+    // them when it would read the same. p_stateNode is its node when walked
+    // from the plan (its run-time state may be kept there).
     template <typename T>
     Rect<T> layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                           Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                           IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
                           const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize,
-                          uint32_t p_keptNode);
+                          uint32_t p_keptNode, uint32_t p_stateNode);
     template <typename T>
     bool_t solvedConstraintRect(ICanvasReserved<T>* p_canvasReserved, ObjectGUIDReference& p_link,
                                 bool_t p_previous, const char* p_linkName, IElement2D<T>* p_element,
@@ -261,6 +264,10 @@ private:
     void buildLayoutPlan(IElement2D<T>* p_root);
     template <typename T>
     void planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, IElement2D<T>* p_element);
+    // Each entry of node p_node's planned list given its node among the
+    // node's children.
+    template <typename T>
+    void linkListEntryNodes(CompositorLayoutPlan<T>& p_plan, uint32_t p_node);
     template <typename T>
     bool_t beginPlannedPass(IElement2D<T>* p_root);
     template <typename T>
@@ -327,6 +334,7 @@ private:
     Array<const void*> m_planPath;
     ObjectCasts<IWalkChangeSignalSource> m_walkSourceCasts;
     HashSet<const void*> m_planListEntries;
+    HashMap<const void*, uint32_t> m_planChildNodes;
     // A pass is walking a plan (a pass run meanwhile walks without).
     bool_t m_planWalking;
     CompositorEngineReserved* m_reservedCompositorEngine;

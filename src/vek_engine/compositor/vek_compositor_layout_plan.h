@@ -110,6 +110,8 @@ template <typename T>
 struct CompositorPlanListEntry {
     IElement2D<T>* m_element;
     Element2DReserved<T>* m_reserved2D;
+    // The entry's node among the list owner's children (UINT32_MAX: none).
+    uint32_t m_node;
 };
 
 template <typename T>
@@ -143,6 +145,16 @@ public:
                 }
             }
         }
+        // A state still lent is to a live element (destroyed or cleared,
+        // it takes its state back): it takes it back now.
+        Element2DRunTimeState<T>* states = m_states.getData();
+        for (size_t index = 0; index < m_states.getSize(); ++index) {
+            if (states[index].m_lent) {
+                m_nodes.getData()[index].m_reserved2D->takeBackRunTimeState();
+            }
+        }
+        m_states.clear();
+        m_recordNodes.clear();
         m_quietPass = 0;
         m_overwritten.clear();
         IListOfObjects* const* lists = m_lists.getData();
@@ -288,7 +300,26 @@ public:
                isWalkQuiet();
     }
 
+    // Node p_node's run-time state when its element keeps it here (lent at
+    // the build), else null: asked for at each use, the element may have
+    // taken it back meanwhile.
+    Element2DRunTimeState<T>* lentState(uint32_t p_node)
+    {
+        if (p_node >= m_states.getSize()) {
+            return nullptr;
+        }
+        Element2DRunTimeState<T>* state = m_states.getData() + p_node;
+        return state->m_lent ? state : nullptr;
+    }
+
     Array<CompositorPlanNode<T>> m_nodes;
+    // One per node (its size fixed while the plan stands: the elements
+    // point into it), lent to the node's element when it keeps it here.
+    Array<Element2DRunTimeState<T>> m_states;
+    // The node of each record of the last outermost planned pass, in
+    // record order (UINT32_MAX: a record of no node's element); empty when
+    // it no longer matches the canvas's records.
+    Array<uint32_t> m_recordNodes;
     // One per node, zero when the plan is built.
     Array<CompositorPlanLayout<T>> m_layouts;
     Array<IObject*> m_drawEntries;

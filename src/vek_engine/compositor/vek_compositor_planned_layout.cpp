@@ -136,6 +136,17 @@ void CompositorEngine::buildLayoutPlan(IElement2D<T>* p_root)
     plan.m_layouts.resize(plan.m_nodes.getSize());
     std::memset(static_cast<void*>(plan.m_layouts.getData()), 0,
                 sizeof(CompositorPlanLayout<T>) * plan.m_layouts.getSize());
+    // The planned elements keep their run-time state in the plan, unless
+    // reached through a wrapper (it would miss the calls).
+    plan.m_states.resize(plan.m_nodes.getSize());
+    std::memset(static_cast<void*>(plan.m_states.getData()), 0,
+                sizeof(Element2DRunTimeState<T>) * plan.m_states.getSize());
+    for (size_t index = 1; index < plan.m_nodes.getSize(); ++index) {
+        const CompositorPlanNode<T>& node = plan.m_nodes.getData()[index];
+        if (node.m_walkSource != nullptr && node.m_reserved2D != nullptr) {
+            node.m_reserved2D->lendRunTimeState(plan.m_states.getData() + index, node.m_element);
+        }
+    }
     plan.m_root = p_root;
     plan.m_build = ++m_planBuilds;
     plan.takeChangeCount();
@@ -173,8 +184,8 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
         p_plan.holdList(list);
         for (IListOfObjects::iterator it = list->begin(); it != list->end(); ++it) {
             IElement2D<T>* child = castToElement2D<T>(*it);
-            p_plan.m_listEntries.pushBack(
-                CompositorPlanListEntry<T>{child, child != nullptr ? child->getElement2DReserved() : nullptr});
+            p_plan.m_listEntries.pushBack(CompositorPlanListEntry<T>{
+                child, child != nullptr ? child->getElement2DReserved() : nullptr, kNotPlanned});
         }
     }
     node.m_listCount = static_cast<uint32_t>(p_plan.m_listEntries.getSize()) - node.m_listBegin;
@@ -227,6 +238,53 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
         p_plan.m_nodes.getData()[childNode].m_end = static_cast<uint32_t>(p_plan.m_nodes.getSize());
     }
     m_planPath.resize(m_planPath.getSize() - 1);
+    linkListEntryNodes<T>(p_plan, p_node);
+}
+
+template <typename T>
+void CompositorEngine::linkListEntryNodes(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
+{
+    const CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[p_node];
+    CompositorPlanListEntry<T>* entries = p_plan.m_listEntries.getData() + node.m_listBegin;
+    const CompositorPlanNode<T>* nodes = p_plan.m_nodes.getData();
+    // Mostly the list and the draw order agree entry by entry; else the
+    // children's nodes are looked up.
+    bool_t aligned = 1;
+    uint32_t childNode = p_node + 1;
+    for (uint32_t index = 0; index < node.m_listCount; ++index) {
+        if (index < node.m_drawCount && nodes[childNode].m_element == entries[index].m_element) {
+            entries[index].m_node = childNode;
+            childNode = nodes[childNode].m_end;
+        } else {
+            aligned = 0;
+            break;
+        }
+    }
+    if (aligned) {
+        return;
+    }
+    m_planChildNodes.clear();
+    childNode = p_node + 1;
+    for (uint32_t index = 0; index < node.m_drawCount; ++index) {
+        if (nodes[childNode].m_element != nullptr) {
+            // The first node of an element listed twice serves.
+            m_planChildNodes.insert(dynamic_cast<const void*>(nodes[childNode].m_element), childNode);
+        }
+        childNode = nodes[childNode].m_end;
+    }
+    for (uint32_t index = 0; index < node.m_listCount; ++index) {
+        entries[index].m_node = kNotPlanned;
+        if (entries[index].m_element == nullptr) {
+            continue;
+        }
+        HashMap<const void*, uint32_t>::iterator found =
+            m_planChildNodes.find(dynamic_cast<const void*>(entries[index].m_element));
+        if (found != m_planChildNodes.end() &&
+            nodes[found->m_second].m_element == entries[index].m_element) {
+            entries[index].m_node = found->m_second;
+        }
+    }
+    m_planChildNodes.clear();
 }
 
 template <typename T>
@@ -311,7 +369,11 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     for (uint32_t index = 0; index < node.m_listCount; ++index) {
         IElement2D<T>* child = listEntries[index].m_element;
         if (child != nullptr && !child->isHidden(0)) {
-            listEntries[index].m_reserved2D->setPreviousElement(previous);
+            if (Element2DRunTimeState<T>* state = plan.lentState(listEntries[index].m_node)) {
+                state->m_previousElement = previous;
+            } else {
+                listEntries[index].m_reserved2D->setPreviousElement(previous);
+            }
             previous = child;
         }
     }
@@ -343,6 +405,7 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
 #define VEK_INSTANTIATE_PLANNED_LAYOUT(T)                                                                            \
     template bool_t CompositorEngine::beginPlannedPass<T>(IElement2D<T>*);                                           \
     template void CompositorEngine::endPlannedPass<T>();                                                             \
+    template void CompositorEngine::linkListEntryNodes<T>(CompositorLayoutPlan<T>&, uint32_t);                       \
     template void CompositorEngine::updatePlannedShown<T>(ICanvasReserved<T>*, IElement2D<T>*, uint32_t,             \
                                                           const Rect<T>&, const RectSize<T>&);                      \
     template void CompositorEngine::updatePlannedChildren<T>(ICanvasReserved<T>*, uint32_t, IElement2D<T>*,          \

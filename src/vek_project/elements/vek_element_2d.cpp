@@ -24,9 +24,33 @@ public:
     p_type& getMutable##p_name() override { return this->m_object->p_member; }      \
     void set##p_name(const p_type& p_value) override { this->m_object->p_member = p_value; }
     VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ContentRect, m_contentRect)
-    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ChildrenContentRect, m_childrenContentRect)
-    VEK_ELEMENT_2D_PART_MEMBER(T, SolvedDisplayScaling, m_solvedDisplayScaling)
 #undef VEK_ELEMENT_2D_PART_MEMBER
+
+    // The run-time state, in the lent state while it is lent: a reference
+    // handed out is to the member (synced first), a mutable one once the
+    // state is taken back.
+#define VEK_ELEMENT_2D_RUN_TIME_MEMBER(p_type, p_name, p_member)                    \
+    const p_type& get##p_name() override                                            \
+    {                                                                               \
+        Element2D<T>* object = this->m_object;                                      \
+        if (object->m_lentState != nullptr) {                                       \
+            object->p_member = object->m_lentState->p_member;                       \
+        }                                                                           \
+        return object->p_member;                                                    \
+    }                                                                               \
+    p_type& getMutable##p_name() override                                           \
+    {                                                                               \
+        this->m_object->takeBackRunTimeState();                                     \
+        return this->m_object->p_member;                                            \
+    }                                                                               \
+    void set##p_name(const p_type& p_value) override                                \
+    {                                                                               \
+        Element2D<T>* object = this->m_object;                                      \
+        (object->m_lentState != nullptr ? object->m_lentState->p_member : object->p_member) = p_value; \
+    }
+    VEK_ELEMENT_2D_RUN_TIME_MEMBER(Rect<T>, ChildrenContentRect, m_childrenContentRect)
+    VEK_ELEMENT_2D_RUN_TIME_MEMBER(T, SolvedDisplayScaling, m_solvedDisplayScaling)
+#undef VEK_ELEMENT_2D_RUN_TIME_MEMBER
 
     // The results a later pass may leave as they are: a change or a
     // reference handed out raises the walk signals.
@@ -53,8 +77,23 @@ public:
     VEK_ELEMENT_2D_SOLVED_MEMBER(Matrix3x3<T>, SolvedRenderMatrix, m_solvedRenderMatrix)
 #undef VEK_ELEMENT_2D_SOLVED_MEMBER
 
-    IElement2D<T>* getPreviousElement() override { return this->m_object->m_previousElement; }
-    void setPreviousElement(IElement2D<T>* p_element) override { this->m_object->m_previousElement = p_element; }
+    IElement2D<T>* getPreviousElement() override
+    {
+        Element2D<T>* object = this->m_object;
+        return object->m_lentState != nullptr ? object->m_lentState->m_previousElement : object->m_previousElement;
+    }
+    void setPreviousElement(IElement2D<T>* p_element) override
+    {
+        Element2D<T>* object = this->m_object;
+        (object->m_lentState != nullptr ? object->m_lentState->m_previousElement : object->m_previousElement) =
+            p_element;
+    }
+
+    bool_t lendRunTimeState(Element2DRunTimeState<T>* p_state, const IElement2D<T>* p_through) override
+    {
+        return this->m_object->lendRunTimeState(p_state, p_through);
+    }
+    void takeBackRunTimeState() override { this->m_object->takeBackRunTimeState(); }
 };
 
 
@@ -70,6 +109,7 @@ Element2D<T>::Element2D()
       m_offsetRectHandedOut(0),
       m_layoutFlagsHandedOut(0),
       m_solvedHandedOut(0),
+      m_lentState(nullptr),
       m_reservedElement2D(nullptr)
 {
     m_reservedElement2D = new Element2DPrivatePart<T>(this);
@@ -102,6 +142,7 @@ void Element2D<T>::init_Backwards()
 template <typename T>
 void Element2D<T>::release_Backwards()
 {
+    takeBackRunTimeState();
     m_transform = Transform2D<T>();
     m_boundary = ExtRect<T>();
     m_offsetRect = Rect<T>();
@@ -249,6 +290,39 @@ size_t Element2D<T>::getHandedOutWalkState(HandedOutWalkState* p_states, size_t 
     return count;
 }
 
+template <typename T>
+bool_t Element2D<T>::lendRunTimeState(Element2DRunTimeState<T>* p_state, const IElement2D<T>* p_through)
+{
+    if (p_state == nullptr || p_through != static_cast<const IElement2D<T>*>(this)) {
+        return 0;
+    }
+    takeBackRunTimeState();
+    p_state->m_previousElement = m_previousElement;
+    p_state->m_childrenContentRect = m_childrenContentRect;
+    p_state->m_solvedDisplayScaling = m_solvedDisplayScaling;
+    p_state->m_transformUpdated = m_transformUpdated;
+    p_state->m_graphicsUpdateNeeded = m_graphicsUpdateNeeded;
+    p_state->m_lent = 1;
+    m_lentState = p_state;
+    return 1;
+}
+
+template <typename T>
+void Element2D<T>::takeBackRunTimeState()
+{
+    Element2DRunTimeState<T>* state = m_lentState;
+    if (state == nullptr) {
+        return;
+    }
+    m_previousElement = state->m_previousElement;
+    m_childrenContentRect = state->m_childrenContentRect;
+    m_solvedDisplayScaling = state->m_solvedDisplayScaling;
+    m_transformUpdated = state->m_transformUpdated;
+    m_graphicsUpdateNeeded = state->m_graphicsUpdateNeeded;
+    state->m_lent = 0;
+    m_lentState = nullptr;
+}
+
 // The links hold their siblings: dropping the objects lets a tree go.
 template <typename T>
 void Element2D<T>::releaseSurroundingReferences()
@@ -325,10 +399,23 @@ VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingWidth, setDisplayScalingW
 VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingHeight, setDisplayScalingHeight, m_displayScalingHeight,
                                true)
 VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, getUpdateFlag, setUpdateFlag, m_updateFlag, false)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isGraphicsUpdateNeeded, setGraphicsUpdateNeeded, m_graphicsUpdateNeeded,
-                               false)
-VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isTransformUpdated, setTransformUpdated, m_transformUpdated, false)
 #undef VEK_ELEMENT_2D_PLAIN_ACCESSORS
+
+// The run-time flags, in the lent state while it is lent.
+#define VEK_ELEMENT_2D_RUN_TIME_FLAG(p_getter, p_setter, p_member)                                    \
+    template <typename T>                                                                            \
+    bool_t Element2D<T>::p_getter()                                                                  \
+    {                                                                                                \
+        return m_lentState != nullptr ? m_lentState->p_member : p_member;                            \
+    }                                                                                                \
+    template <typename T>                                                                            \
+    void Element2D<T>::p_setter(bool_t p_value)                                                      \
+    {                                                                                                \
+        (m_lentState != nullptr ? m_lentState->p_member : p_member) = p_value;                       \
+    }
+VEK_ELEMENT_2D_RUN_TIME_FLAG(isGraphicsUpdateNeeded, setGraphicsUpdateNeeded, m_graphicsUpdateNeeded)
+VEK_ELEMENT_2D_RUN_TIME_FLAG(isTransformUpdated, setTransformUpdated, m_transformUpdated)
+#undef VEK_ELEMENT_2D_RUN_TIME_FLAG
 
 // The animation state's operations.
 #define VEK_ELEMENT_2D_ANIMATION_FORWARDER(p_ret, p_name, p_params, p_args, p_qual) \

@@ -31,6 +31,14 @@ class Element2DPrivatePart;
 // "solvedRect". A copy takes the links' GUIDs without their objects and a
 // clone of the animation; the selected action is found again by name.
 //
+// An engine may keep the run-time state of a pass (the two run-time flags
+// of the layout, the display scale, previous sibling and children's
+// content rectangle) in its own storage: lent there, the getters and
+// setters read and write it there, a getter handing out a reference to it
+// answers from the members (synced from the lent state; a mutable one
+// takes the state back first), and clearing or destroying the element
+// takes it back.
+//
 // The setters of what the layout reads (transform, boundary, offsets, the
 // layout flags, the links) raise the walk signals, and so do the mutable
 // getters of the transform, boundary and offsets, handing them out. The
@@ -89,6 +97,15 @@ public:
     // them out.
     size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
 
+    // The run-time state (the laid-out and graphics-update flags, display
+    // scale, previous sibling, children's content rectangle) lent to
+    // p_state when p_through is this element's own interface (see
+    // Element2DReserved); taken back into the element's own members.
+    bool_t lendRunTimeState(Element2DRunTimeState<T>* p_state, const IElement2D<T>* p_through);
+    void takeBackRunTimeState();
+    // The lent state, or null while the element keeps its own.
+    Element2DRunTimeState<T>* lentRunTimeState() const { return m_lentState; }
+
     // The steps of this class level, each after the element's.
     void init_Backwards();
     void release_Backwards();
@@ -140,6 +157,8 @@ protected:
     bool_t m_offsetRectHandedOut;
     bool_t m_layoutFlagsHandedOut;
     bool_t m_solvedHandedOut;
+    // Where the run-time state lives while lent (null: in the members above).
+    Element2DRunTimeState<T>* m_lentState;
 
 private:
     Element2DReserved<T>* m_reservedElement2D;

@@ -9,7 +9,11 @@
 // handed out and written later), and leaving its elements' layouts as they
 // are under changes of what the layouts read (boundaries, offsets,
 // transforms, layout flags, links, crop records, the engine's scales and
-// viewport, results written from outside).
+// viewport, results written from outside). The run-time state the plan
+// keeps for its elements is asked of every element inside the pass (from
+// a wrapped element's layout), between the update and the end,
+// after the end, after the plan is dropped and of elements taken out of
+// the tree, and set and taken back at those moments.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,9 +73,10 @@ std::string nameOf(IElement* p_element)
 }
 
 // Everything the pass writes in an element, and the references held on
-// it, as text.
+// it unless p_withoutReferences (inside a pass, the records kept from the
+// pass before hold theirs until they are taken or released), as text.
 template <typename T>
-std::string layoutStateOf(IElement2D<T>* p_element)
+std::string layoutStateOf(IElement2D<T>* p_element, bool p_withoutReferences = false)
 {
     Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
     ElementReserved* reserved = p_element->getElementReserved();
@@ -88,8 +93,8 @@ std::string layoutStateOf(IElement2D<T>* p_element)
            std::to_string(p_element->isLayoutChanged()) + std::to_string(reserved->isEffectiveHiddenApplied()) +
            std::to_string(reserved->isEffectivelyVisible()) + std::to_string(reserved->hasEffectiveCollision()) +
            std::to_string(reserved->isEffectivelyEnabled()) + std::to_string(reserved->getEffectiveHLoop()) +
-           std::to_string(reserved->getEffectiveVLoop()) + " references " +
-           std::to_string(p_element->getReferenceCount());
+           std::to_string(reserved->getEffectiveVLoop()) +
+           (p_withoutReferences ? std::string() : " references " + std::to_string(p_element->getReferenceCount()));
 }
 
 // The elements below p_parent in list order, depth first.
@@ -123,6 +128,25 @@ IElement2D<T>* findNamed(IElement2D<T>* p_root, const std::string& p_name)
     return nullptr;
 }
 
+// A wrapped element that runs m_ask when its layout first asks whether it
+// clips after it is armed: code run inside the pass, at the same moment
+// with a plan or without.
+template <typename T>
+class AskingElement2D : public WElement2D<T> {
+public:
+    AskingElement2D() { this->initObjectInterface(); }
+    bool_t isClipContent() override
+    {
+        if (m_armed) {
+            m_armed = false;
+            m_ask();
+        }
+        return WElement2D<T>::isClipContent();
+    }
+    bool m_armed = false;
+    std::function<void()> m_ask;
+};
+
 // One side of the comparison: a canvas with its own engine and recording
 // graphics context.
 template <typename T>
@@ -143,6 +167,9 @@ struct PlanSide {
     }
     ~PlanSide()
     {
+        for (IElement2D<T>* element : m_held) {
+            element->release();
+        }
         m_fixture.m_engine->setGraphicsContext(nullptr);
         m_context->release();
         m_device->release();
@@ -152,27 +179,91 @@ struct PlanSide {
 
     IElement2D<T>* named(const char* p_name) { return findNamed<T>(m_fixture.root(), p_name); }
 
-    // The records, every element's state and the device's calls of a frame.
+    // Every element's state as its getters answer now (p_when names the
+    // moment), the held ones' too; the references only outside a pass.
+    void ask(const char* p_when, bool p_inside = false)
+    {
+        std::vector<IElement2D<T>*> elements;
+        collectElements<T>(m_fixture.root(), elements);
+        elements.insert(elements.end(), m_held.begin(), m_held.end());
+        for (IElement2D<T>* element : elements) {
+            m_asked.push_back(std::string(p_when) + " " + layoutStateOf<T>(element, p_inside));
+        }
+    }
+
+    // p_element taken out of the tree, held by the side.
+    void removeAndHold(IElement2D<T>* p_parent, IElement2D<T>* p_element)
+    {
+        p_element->addRef();
+        m_held.push_back(p_element);
+        EXPECT_TRUE(p_parent->remove(p_element));
+    }
+
+    // The records, every element's state (inside the pass when an asking
+    // element is reached, between the update and the end, after the end)
+    // and the device's calls of a frame.
     std::vector<std::string> frame()
     {
         m_device->clearCalls();
-        EXPECT_TRUE(m_fixture.frame());
+        EXPECT_EQ(1, m_fixture.m_engine->beginIteration());
+        for (AskingElement2D<T>* asker : m_askers) {
+            asker->m_armed = true;
+        }
+        EXPECT_EQ(1, m_fixture.m_engine->updateTransforms());
         std::vector<std::string> result = m_fixture.records();
+        ask("updated");
+        m_fixture.m_engine->endIteration();
         std::vector<IElement2D<T>*> elements;
         collectElements<T>(m_fixture.root(), elements);
         for (IElement2D<T>* element : elements) {
             result.push_back(layoutStateOf<T>(element));
         }
+        for (IElement2D<T>* element : m_held) {
+            result.push_back("held " + layoutStateOf<T>(element));
+        }
         for (const std::string& call : m_device->names()) {
             result.push_back("device " + call);
         }
+        result.insert(result.end(), m_asked.begin(), m_asked.end());
+        m_asked.clear();
         return result;
+    }
+
+    // An asking element named p_name under p_parent, with a child; inside
+    // the pass it asks every element's state, and runs m_inPass once when
+    // set.
+    void addAsker(IElement2D<T>* p_parent, const char* p_name)
+    {
+        AskingElement2D<T>* asker = new AskingElement2D<T>();
+        asker->setName(String(p_name));
+        ExtRect<T> boundary;
+        static_cast<Rect<T>&>(boundary) = Rect<T>(3, 2, 20, 20);
+        asker->setBoundary(boundary);
+        asker->m_ask = [this]() {
+            ask("inside", true);
+            if (m_inPass) {
+                m_inPass();
+                m_inPass = nullptr;
+                ask("inside, after", true);
+            }
+        };
+        EXPECT_TRUE(p_parent->pushBack(asker));
+        asker->release();
+        m_fixture.addBox(asker, "asked", Rect<T>(1, 1, 4, 4));
+        m_askers.push_back(asker);
     }
 
     CompositorFixture<T> m_fixture;
     RecordingGraphicsDevice* m_device;
     IGraphicsContext* m_context;
     CompositorEngine* m_engine;
+    // What the getters answered at other moments, in the next frame's
+    // result; the elements out of the tree the side holds; the asking
+    // elements (held by the tree) and what the next pass runs inside.
+    std::vector<std::string> m_asked;
+    std::vector<IElement2D<T>*> m_held;
+    std::vector<AskingElement2D<T>*> m_askers;
+    std::function<void()> m_inPass;
 };
 
 // The elements every scene has, which the changes below name: a clipping
@@ -577,6 +668,67 @@ std::vector<KeptChange<T>> keptChanges()
         // frame until one shortcut is left.
         {"second shortcut cleared",
          on("c1", [](IElement2D<T>* p_element) { p_element->setShortcutDeparture(String("top"), String(), 0); })},
+        // The run-time state asked and taken back at other moments.
+        {"asked between frames", [](PlanSide<T>& p_side, HandedOut&) { p_side.ask("between"); }},
+        {"state taken back inside the pass",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_inPass = [&p_side]() {
+                 p_side.named("a1")->getElement2DReserved()->getMutableSolvedDisplayScaling() = T(3);
+                 p_side.named("a")->getElement2DReserved()->getMutableChildrenContentRect().x = T(-8);
+                 p_side.named("a3")->setGraphicsUpdateNeeded(0);
+                 // The asking element's parent, its children being laid out.
+                 p_side.named("b")->getElement2DReserved()->getMutableChildrenContentRect() = Rect<T>(1, 2, 30, 50);
+             };
+         }},
+        {"quiet", quiet},
+        {"state set between frames",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.named("c1")->setTransformUpdated(1);
+             p_side.named("c1")->getElement2DReserved()->setPreviousElement(p_side.named("b"));
+             p_side.named("c3")->setGraphicsUpdateNeeded(0);
+             p_side.named("r2")->getElement2DReserved()->setChildrenContentRect(Rect<T>(1, 2, 3, 4));
+             p_side.named("r1")->getElement2DReserved()->setSolvedDisplayScaling(T(7));
+             p_side.ask("set");
+         }},
+        {"quiet", quiet},
+        {"state set inside the pass",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_inPass = [&p_side]() {
+                 p_side.named("b1")->setTransformUpdated(1);
+                 p_side.named("c1")->getElement2DReserved()->setPreviousElement(nullptr);
+                 p_side.named("leader")->getElement2DReserved()->setSolvedDisplayScaling(T(5));
+             };
+         }},
+        {"quiet", quiet},
+        {"plan dropped",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_fixture.m_engine->setCurrentScene(nullptr);
+             p_side.ask("dropped");
+             p_side.m_fixture.m_engine->setCurrentScene(p_side.m_fixture.m_canvas);
+         }},
+        {"quiet", quiet},
+        {"removed and held",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.removeAndHold(p_side.named("c"), p_side.named("c1"));
+             p_side.ask("removed");
+         }},
+        {"quiet", quiet},
+        {"held element's state set",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             IElement2D<T>* held = p_side.m_held.back();
+             held->setTransformUpdated(1);
+             held->getElement2DReserved()->setSolvedDisplayScaling(T(4));
+         }},
+        {"held element put back elsewhere",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             IElement2D<T>* held = p_side.m_held.back();
+             p_side.m_held.pop_back();
+             EXPECT_TRUE(p_side.named("r2")->pushBack(held));
+             held->release();
+         }},
+        {"quiet", quiet},
+        {"asking element hidden", on("asker", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        {"asking element shown", on("asker", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
         {"removed",
          [](PlanSide<T>& p_side, HandedOut&) { EXPECT_TRUE(p_side.named("b")->remove(p_side.named("b2"))); }},
         {"re-parented",
@@ -608,9 +760,14 @@ void expectKeptAnswersAlike()
         addShownTrees<T>(side->m_fixture);
         addConstraintLinks<T>(side->m_fixture);
         addCroppedRects<T>(side->m_fixture);
+        side->addAsker(side->named("b"), "asker");
     }
     uint64_t keptBefore = 0;
     uint64_t layoutsBefore = 0;
+    // The asking element asked inside the passes, and after what the
+    // changes ran there.
+    size_t insideAsked = 0;
+    size_t insideAfter = 0;
     for (const KeptChange<T>& change : keptChanges<T>()) {
         SCOPED_TRACE(change.name);
         for (size_t index = 0; index < 3; ++index) {
@@ -621,6 +778,10 @@ void expectKeptAnswersAlike()
             const std::vector<std::string> expected = without.frame();
             expectSameFrame(expected, asking.frame());
             expectSameFrame(expected, keeping.frame());
+            for (const std::string& entry : expected) {
+                insideAsked += entry.rfind("inside ", 0) == 0 ? 1 : 0;
+                insideAfter += entry.rfind("inside, after ", 0) == 0 ? 1 : 0;
+            }
         }
         if (std::string(change.name) == "quiet") {
             EXPECT_LT(keptBefore, keeping.m_engine->m_keptAnswers);
@@ -629,6 +790,8 @@ void expectKeptAnswersAlike()
         keptBefore = keeping.m_engine->m_keptAnswers;
         layoutsBefore = keeping.m_engine->m_keptLayouts;
     }
+    EXPECT_LT(0u, insideAsked);
+    EXPECT_LT(0u, insideAfter);
     EXPECT_EQ(0u, asking.m_engine->m_keptAnswers);
     EXPECT_EQ(0u, without.m_engine->m_keptAnswers);
     EXPECT_EQ(0u, asking.m_engine->m_keptLayouts);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "vek_common/containers/vek_hash_map.h"
@@ -393,6 +394,113 @@ TEST_F(Element2DTest, SiblingsLinkedBothWaysAreFreedWithTheirParent)
         parent->release();
         EXPECT_EQ(2, CountedElement2D::s_destroyed);
     }
+}
+
+// The run-time state as its getters answer it.
+std::string runTimeStateOf(Element2D<float>* p_element)
+{
+    Element2DReserved<float>* part = p_element->getElement2DReserved();
+    const Rect<float>& children = part->getChildrenContentRect();
+    return std::to_string(p_element->isTransformUpdated()) + std::to_string(p_element->isGraphicsUpdateNeeded()) +
+           " " + std::to_string(part->getSolvedDisplayScaling()) + " " +
+           std::to_string(reinterpret_cast<uintptr_t>(part->getPreviousElement())) + " " +
+           std::to_string(children.x) + "," + std::to_string(children.y) + "," + std::to_string(children.width) + "," +
+           std::to_string(children.height);
+}
+
+// An element lending its run-time state answers as one keeping it, through
+// writes in the lent state (as an engine makes them), writes through the
+// setters, a mutable getter taking it back, a second lending, clearing
+// and destruction; lent through a wrapper, it keeps it.
+TEST_F(Element2DTest, RunTimeStateLentElsewhereAnswersAsKeptInTheElement)
+{
+    Owned<Element2D<float>> kept(new Element2D<float>());
+    Owned<Element2D<float>> lending(new Element2D<float>());
+    Owned<Element2D<float>> sibling(new Element2D<float>());
+    Element2DRunTimeState<float> states[2] = {};
+    Element2DReserved<float>* part = lending->getElement2DReserved();
+    // Each step changes both elements alike, the lent one through its lent
+    // state where the step says so.
+    struct Step {
+        const char* name;
+        std::function<void(Element2D<float>*, bool)> apply;
+    };
+    const Step steps[] = {
+        {"lent", [&](Element2D<float>* p_element, bool p_lending) {
+             if (p_lending) {
+                 EXPECT_EQ(1, part->lendRunTimeState(&states[0], p_element));
+                 EXPECT_EQ(1, states[0].m_lent);
+             }
+         }},
+        {"written in the lent state", [&](Element2D<float>* p_element, bool p_lending) {
+             if (p_lending) {
+                 states[0].m_transformUpdated = 1;
+                 states[0].m_graphicsUpdateNeeded = 0;
+                 states[0].m_solvedDisplayScaling = 2.5f;
+                 states[0].m_previousElement = sibling.get();
+                 states[0].m_childrenContentRect = Rect<float>(1, 2, 3, 4);
+             } else {
+                 p_element->setTransformUpdated(1);
+                 p_element->setGraphicsUpdateNeeded(0);
+                 p_element->getElement2DReserved()->setSolvedDisplayScaling(2.5f);
+                 p_element->getElement2DReserved()->setPreviousElement(sibling.get());
+                 p_element->getElement2DReserved()->setChildrenContentRect(Rect<float>(1, 2, 3, 4));
+             }
+         }},
+        {"set through the setters", [&](Element2D<float>* p_element, bool) {
+             p_element->setGraphicsUpdateNeeded(1);
+             p_element->getElement2DReserved()->setChildrenContentRect(Rect<float>(0, 0, -1, 0));
+         }},
+        {"lent to a second state", [&](Element2D<float>* p_element, bool p_lending) {
+             if (p_lending) {
+                 EXPECT_EQ(1, part->lendRunTimeState(&states[1], p_element));
+                 EXPECT_EQ(0, states[0].m_lent);
+                 states[0].m_solvedDisplayScaling = 9.0f;
+             }
+         }},
+        {"mutable getter", [&](Element2D<float>* p_element, bool p_lending) {
+             p_element->getElement2DReserved()->getMutableSolvedDisplayScaling() = 0.5f;
+             if (p_lending) {
+                 EXPECT_EQ(0, states[1].m_lent);
+                 EXPECT_EQ(nullptr, lending->lentRunTimeState());
+                 states[1].m_transformUpdated = 0;
+             }
+         }},
+        {"lent again", [&](Element2D<float>* p_element, bool p_lending) {
+             if (p_lending) {
+                 EXPECT_EQ(1, part->lendRunTimeState(&states[0], p_element));
+             }
+             p_element->getElement2DReserved()->getMutableChildrenContentRect().x = 6.0f;
+         }},
+        {"lent again and cleared", [&](Element2D<float>* p_element, bool p_lending) {
+             if (p_lending) {
+                 EXPECT_EQ(1, part->lendRunTimeState(&states[1], p_element));
+             }
+             p_element->setTransformUpdated(1);
+             p_element->clear();
+             if (p_lending) {
+                 EXPECT_EQ(0, states[1].m_lent);
+                 states[1].m_transformUpdated = 1;
+             }
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply(kept.get(), false);
+        step.apply(lending.get(), true);
+        EXPECT_EQ(runTimeStateOf(kept.get()), runTimeStateOf(lending.get()));
+    }
+    // Destroyed while lent, the element takes its state back.
+    Element2D<float>* destroyed = new Element2D<float>();
+    EXPECT_EQ(1, destroyed->getElement2DReserved()->lendRunTimeState(&states[0], destroyed));
+    destroyed->release();
+    EXPECT_EQ(0, states[0].m_lent);
+    // Reached through a wrapper, the element keeps its state.
+    WElement2D<float>* wrapper = new WElement2D<float>();
+    wrapper->initObjectInterface();
+    EXPECT_EQ(0, wrapper->getElement2DReserved()->lendRunTimeState(&states[1], wrapper));
+    EXPECT_EQ(0, states[1].m_lent);
+    wrapper->release();
 }
 
 // Code outside the module holds 2D elements through WElement2D: it reaches
