@@ -370,12 +370,13 @@ BENCHMARK(BM_CompositorUpdateTransformsFloor<true>)
     ->Name("BM_CompositorUpdateTransformsFloorReadsWrites")
     ->Unit(benchmark::kMicrosecond);
 
-// What a quiet pass still does to every element while the elements keep
-// their own run-time state, its layout results left as they are: the
-// peer's pre-order with each element's hidden check, its record holding a
-// reference (the last call's released first), its display scale, previous
-// sibling and children's content rectangle written, and the run-time flags
-// set, each element's memory asked for four elements ahead.
+// What a pass still does when it touches every element, its layout results
+// left as they are: the peer's pre-order with each element's hidden check,
+// its record holding a reference (the last call's released first), its
+// display scale, previous sibling and children's content rectangle written,
+// and the run-time flags set, through the element (which keeps them where
+// the engine lent them), each element's memory asked for four elements
+// ahead.
 void quietFloorPass(BenchCanvas& p_canvas, std::vector<IElement2D<float>*>& p_records)
 {
     releaseRecords(p_records);
