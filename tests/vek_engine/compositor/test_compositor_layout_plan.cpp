@@ -13,7 +13,8 @@
 // keeps for its elements is asked of every element inside the pass (from
 // a wrapped element's layout), between the update and the end,
 // after the end, after the plan is dropped and of elements taken out of
-// the tree, and set and taken back at those moments.
+// the tree, and set and taken back at those moments; and two engines
+// laying out one canvas in turn.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -850,6 +851,59 @@ void expectWrapperSeesEveryCall()
     EXPECT_LT(0u, keeping.m_engine->m_keptAnswers);
 }
 
+// Two engines laying out one canvas in turn (each side's both with plans
+// or both without): an element lent to one plan is lent to the other when
+// that one is built, and the passes of each give what they give without
+// plans.
+template <typename T>
+void expectTwoEnginesAlike()
+{
+    PlanSide<T> without(false);
+    PlanSide<T> planned(true);
+    PlanSide<T>* sides[] = {&without, &planned};
+    CompositorEngine* second[2] = {};
+    for (size_t index = 0; index < 2; ++index) {
+        addCommonElements<T>(sides[index]->m_fixture);
+        addCroppedRects<T>(sides[index]->m_fixture);
+        second[index] = dynamic_cast<CompositorEngine*>(vek_createObject<ICompositorEngine>());
+        ASSERT_NE(nullptr, second[index]);
+        second[index]->setResourcesHandler(sides[index]->m_fixture.m_handler);
+        second[index]->setViewport(Rect<double>(0, 0, 240, 160));
+        second[index]->setCurrentScene(sides[index]->m_fixture.m_canvas);
+        second[index]->m_planLayout = index == 1;
+    }
+    // The engine of each frame (1: the second); the tree changes before
+    // frame 6.
+    const int engines[] = {0, 0, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0};
+    for (size_t frame = 0; frame < sizeof(engines) / sizeof(engines[0]); ++frame) {
+        SCOPED_TRACE(frame);
+        std::vector<std::string> results[2];
+        for (size_t index = 0; index < 2; ++index) {
+            PlanSide<T>& side = *sides[index];
+            if (frame == 6) {
+                side.named("b1")->getMutableBoundary().x += T(5);
+            }
+            if (engines[frame] == 0) {
+                results[index] = side.frame();
+                continue;
+            }
+            EXPECT_EQ(1, second[index]->beginIteration());
+            EXPECT_EQ(1, second[index]->updateTransforms());
+            second[index]->endIteration();
+            side.ask("second engine");
+            results[index] = side.m_fixture.records();
+            results[index].insert(results[index].end(), side.m_asked.begin(), side.m_asked.end());
+            side.m_asked.clear();
+        }
+        expectSameFrame(results[0], results[1]);
+    }
+    EXPECT_LT(0u, second[1]->m_plannedPasses);
+    EXPECT_LT(0u, planned.m_engine->m_plannedPasses);
+    for (CompositorEngine* engine : second) {
+        engine->release();
+    }
+}
+
 }  // namespace
 
 TEST(CompositorLayoutPlanTest, KeptAnswersLayOutAsTheElementsAnswer)
@@ -857,6 +911,13 @@ TEST(CompositorLayoutPlanTest, KeptAnswersLayOutAsTheElementsAnswer)
     EngineSetup setup;
     expectKeptAnswersAlike<float>();
     expectKeptAnswersAlike<double>();
+}
+
+TEST(CompositorLayoutPlanTest, TwoEnginesOverOneCanvasLayOutAlike)
+{
+    EngineSetup setup;
+    expectTwoEnginesAlike<float>();
+    expectTwoEnginesAlike<double>();
 }
 
 TEST(CompositorLayoutPlanTest, AWrappedElementIsAskedEveryFrame)
