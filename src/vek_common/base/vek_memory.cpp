@@ -1,5 +1,7 @@
 #include "vek_common/base/vek_memory.h"
 
+#include "vek_common/base/vek_sequential_blocks.h"
+
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
@@ -29,7 +31,8 @@ inline void* regionOf(void* p_block)
 
 inline uint64_t blockSize(const void* p_block)
 {
-    return *reinterpret_cast<const uint64_t*>(static_cast<const uint8_t*>(p_block) - kHeaderSize);
+    return *reinterpret_cast<const uint64_t*>(static_cast<const uint8_t*>(p_block) - kHeaderSize) &
+           ~static_cast<uint64_t>(7);
 }
 
 void* reallocateBlock(void* p_block, size_t p_size, bool p_zeroed)
@@ -120,9 +123,15 @@ void* vek_reallocateZeroedMemoryOrAbort(void* p_block, size_t p_size)
 
 void vek_freeMemory(void* p_block)
 {
-    if (p_block != nullptr) {
-        std::free(regionOf(p_block));
+    if (p_block == nullptr) {
+        return;
     }
+    void* region = regionOf(p_block);
+    if ((*static_cast<const uint64_t*>(region) & VEK_SEQUENTIAL_BLOCK_FLAG) != 0) {
+        vek_freeSequentialBlock(p_block);
+        return;
+    }
+    std::free(region);
 }
 
 void vek_setUpMemoryAllocator()

@@ -1,5 +1,6 @@
 // The framework allocator: every block carries a 16-byte header holding its
-// size rounded up to a multiple of 8.
+// size rounded up to a multiple of 8; bit 0 set marks a block carved from a
+// shared chunk (vek_sequential_blocks.h), which vek_freeMemory gives back there.
 #ifndef VEK_COMMON_BASE_VEK_MEMORY_H
 #define VEK_COMMON_BASE_VEK_MEMORY_H
 

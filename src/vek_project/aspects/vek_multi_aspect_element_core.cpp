@@ -1,6 +1,7 @@
 #include "vek_project/aspects/vek_multi_aspect_element_core.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/base/vek_sequential_blocks.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
@@ -91,6 +92,46 @@ String vek_getAspectKey(const String& p_action, const String& p_state, const Str
 
 // The stamp of the selected layers.
 
+namespace {
+
+Allocator* sequentialBlockAllocator()
+{
+    static Allocator s_allocator = {vek_allocateSequentialBlock, vek_reallocateMemoryOrAbort, vek_freeMemory};
+    return &s_allocator;
+}
+
+// Moves the entries of a direct binding into a block carved after the one
+// moved before it, so that a walk over the elements in the order they were
+// bound reads the entries as one run. The block is a framework block: the
+// array keeps the framework allocator, its mode, policy, size, capacity and
+// every slot, past the size too. Other arrays, and carved ones, stay.
+void carveEntries(Array<ObjectGUIDReference>& p_layers)
+{
+    if (p_layers.m_data == nullptr || p_layers.m_allocator != vek_getDefaultAllocator() ||
+        p_layers.getStorageMode() != ARRAY_STORAGE_FITTED || p_layers.getGrowthPolicy() != ARRAY_GROWTH_POWER_OF_TWO ||
+        vek_isSequentialBlock(p_layers.m_data)) {
+        return;
+    }
+    Array<ObjectGUIDReference> carved;
+    carved.setAllocator(sequentialBlockAllocator());
+    if (!carved.resize(p_layers.m_size) || carved.m_capacity != p_layers.m_capacity) {
+        return;
+    }
+    for (size_t index = 0; index < p_layers.m_capacity; ++index) {
+        ObjectGUIDReference& from = p_layers.m_data[index];
+        ObjectGUIDReference& to = carved.m_data[index];
+        // The reference on the object moves with it.
+        to.m_object = from.m_object;
+        to.m_guid = from.m_guid;
+        to.m_guidSet = from.m_guidSet;
+        from.m_object = nullptr;
+    }
+    p_layers.swap(carved);
+    p_layers.setAllocator(vek_getDefaultAllocator());
+}
+
+}  // namespace
+
 Array<ObjectGUIDReference>* SelectedLayersStamp::directLayers(Array<ObjectGUIDReference>& p_layers,
                                                               bool_t p_direct) const
 {
@@ -116,8 +157,11 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
     }
     m_signal.m_changeCount = 0;
     m_aspect = p_aspect;
-    m_layersData = p_layers.m_data;
     m_directLayers = directLayers(p_layers, p_direct);
+    if (m_directLayers != nullptr) {
+        carveEntries(p_layers);
+    }
+    m_layersData = p_layers.m_data;
     m_count = p_layers.getSize();
     if (m_count > kInlineEntries) {
         m_entries.resize(m_count);
@@ -133,8 +177,11 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
 void SelectedLayersStamp::restamp(Array<ObjectGUIDReference>& p_layers, bool_t p_direct)
 {
     m_epoch = vek_getObjectStructureEpoch();
-    m_layersData = p_layers.m_data;
     m_directLayers = directLayers(p_layers, p_direct);
+    if (m_directLayers != nullptr) {
+        carveEntries(p_layers);
+    }
+    m_layersData = p_layers.m_data;
 }
 
 void SelectedLayersStamp::release()

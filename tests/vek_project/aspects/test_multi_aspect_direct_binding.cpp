@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/base/vek_sequential_blocks.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/elements/vek_w_multi_aspect_element_2d.h"
 #include "vek_common/guids/vek_guid.h"
@@ -41,6 +42,9 @@ struct Subject {
         m_lamp = addChildOf<Child>(m_element.get(), "lamp", 1);
         m_bulb = addChildOf<Child>(m_element.get(), "bulb", 2);
         m_deep = addChildOf<Child>(m_bulb, "deep", 3);
+        m_lampGUID = m_lamp->getGUID();
+        m_bulbGUID = m_bulb->getGUID();
+        m_deepGUID = m_deep->getGUID();
         m_normal = push("Normal", {m_lamp->getGUID(), m_bulb->getGUID()});
         m_other = push("Other", {m_bulb->getGUID()});
         EXPECT_EQ(1, m_element->setSelectedAspectAction(String("Normal")));
@@ -64,28 +68,41 @@ struct Subject {
         }
         return p_object == nullptr ? "-" : "?";
     }
-    // The answer and every entry of the aspects, as text.
-    std::string observe()
+    // The entries of an array, as text.
+    std::string entriesText(const Array<ObjectGUIDReference>& p_entries) const
     {
-        Array<ObjectGUIDReference>* layers = m_element->getSelectedElementLayers();
-        std::string text = layers == nullptr                                 ? "null"
-                           : layers == &m_normal->getMutableElementLayers() ? "normal"
-                           : layers == &m_other->getMutableElementLayers()  ? "other"
-                           : layers == &m_foreign->getMutableElementLayers() ? "foreign"
-                                                                             : "?";
-        for (ElementAspect* aspect : {m_normal, m_other, m_foreign.get()}) {
-            const Array<ObjectGUIDReference>& entries = aspect->getElementLayers();
-            text += " |";
-            for (size_t index = 0; index < entries.getSize(); ++index) {
-                text += " " + nameOf(entries.m_data[index].getObject());
-                text += entries.m_data[index].getGUID() == m_lamp->getGUID()   ? ":lamp"
-                        : entries.m_data[index].getGUID() == m_bulb->getGUID() ? ":bulb"
-                        : entries.m_data[index].getGUID() == m_deep->getGUID() ? ":deep"
-                                                                               : ":?";
-            }
+        std::string text;
+        for (size_t index = 0; index < p_entries.getSize(); ++index) {
+            const ObjectGUIDReference& entry = p_entries.m_data[index];
+            text += " " + nameOf(entry.getObject());
+            text += entry.getGUID() == m_lampGUID   ? ":lamp"
+                    : entry.getGUID() == m_bulbGUID ? ":bulb"
+                    : entry.getGUID() == m_deepGUID ? ":deep"
+                                                    : ":?";
         }
         return text;
     }
+    // The answer, every entry of the aspects and the entries the caller took
+    // out of the answer, as text.
+    std::string observe()
+    {
+        Array<ObjectGUIDReference>* layers = m_element->getSelectedElementLayers();
+        std::vector<std::pair<const char*, ElementAspect*>> aspects = {
+            {"normal", m_normal}, {"other", m_other}, {"foreign", m_foreign.get()}, {"extra", m_extra}};
+        std::string text = layers == nullptr ? "null" : "?";
+        for (const auto& aspect : aspects) {
+            if (aspect.second != nullptr && layers == &aspect.second->getMutableElementLayers()) {
+                text = aspect.first;
+            }
+        }
+        for (const auto& aspect : aspects) {
+            if (aspect.second != nullptr) {
+                text += " |" + entriesText(aspect.second->getElementLayers());
+            }
+        }
+        return text + " | taken" + takenText();
+    }
+    std::string takenText() const { return entriesText(m_taken) + " | attached" + entriesText(m_attached); }
 
     std::vector<std::unique_ptr<Owned<ElementAspect>>> m_held;
     Owned<E> m_element;
@@ -94,7 +111,17 @@ struct Subject {
     Child* m_deep;
     ElementAspect* m_normal;
     ElementAspect* m_other;
+    ElementAspect* m_extra = nullptr;
+    GUID_t m_lampGUID;
+    GUID_t m_bulbGUID;
+    GUID_t m_deepGUID;
     Owned<ElementAspect> m_foreign{newAspect("Foreign")};
+    // Entries the caller took out of the answer: by swap, and by detach
+    // into an array of its own. They outlive the element.
+    Array<ObjectGUIDReference> m_taken;
+    Array<ObjectGUIDReference> m_attached;
+    bool m_takenCarved = false;
+    bool m_detachedCarved = false;
     Owned<OtherTop> m_otherTop{new OtherTop()};
 };
 
@@ -157,6 +184,61 @@ TYPED_TEST(MultiAspectDirectBindingTest, TheStampAnswersAsTheGeneralCheck)
          }},
         {"other selected", [](S& p_s) { EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Other"))); }},
         {"normal selected", [](S& p_s) { EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Normal"))); }},
+        {"entry rebound through the answer",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[0].setObject(p_s.m_bulb, p_s.m_bulbGUID); }},
+        {"entry bound back through the answer",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[0].setObject(p_s.m_lamp, p_s.m_lampGUID); }},
+        {"entry's object replaced, its GUID kept",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[1].setObject(p_s.m_deep, p_s.m_bulbGUID); }},
+        {"answer grown, the new slot unwritten",
+         [](S& p_s) { EXPECT_EQ(1, p_s.m_element->getSelectedElementLayers()->resize(3)); }},
+        {"answer shrunk back", [](S& p_s) { EXPECT_EQ(1, p_s.m_normal->getMutableElementLayers().resize(2)); }},
+        {"answer shrunk to one",
+         [](S& p_s) { EXPECT_EQ(1, p_s.m_element->getSelectedElementLayers()->resize(1)); }},
+        {"two pushed and one taken off, its slot kept",
+         [](S& p_s) {
+             Array<ObjectGUIDReference>* layers = p_s.m_element->getSelectedElementLayers();
+             layers->pushBack(ObjectGUIDReference(nullptr, p_s.m_bulbGUID));
+             layers->pushBack(ObjectGUIDReference(nullptr, p_s.m_lampGUID));
+             EXPECT_EQ(1, layers->resize(2));
+         }},
+        {"answer regrown over the kept slot",
+         [](S& p_s) { EXPECT_EQ(1, p_s.m_element->getSelectedElementLayers()->resize(3)); }},
+        {"answer shrunk back again",
+         [](S& p_s) { EXPECT_EQ(1, p_s.m_element->getSelectedElementLayers()->resize(2)); }},
+        {"answer swapped with the caller's entries",
+         [](S& p_s) {
+             Array<ObjectGUIDReference>* layers = p_s.m_element->getSelectedElementLayers();
+             p_s.m_takenCarved = vek_isSequentialBlock(layers->m_data);
+             p_s.m_taken.pushBack(ObjectGUIDReference(nullptr, p_s.m_bulbGUID));
+             layers->swap(p_s.m_taken);
+         }},
+        {"answer detached into the caller's array",
+         [](S& p_s) {
+             Array<ObjectGUIDReference>* layers = p_s.m_element->getSelectedElementLayers();
+             p_s.m_detachedCarved = vek_isSequentialBlock(layers->m_data);
+             // A buffer of the framework allocator, which attach takes.
+             EXPECT_EQ(layers->m_allocator, vek_getDefaultAllocator());
+             ObjectGUIDReference* data = nullptr;
+             size_t size = 0;
+             layers->detach(data, size);
+             p_s.m_attached.attach(data, size);
+         }},
+        {"entries added again",
+         [](S& p_s) {
+             p_s.m_normal->addElementLayer(p_s.m_lampGUID);
+             p_s.m_normal->addElementLayer(p_s.m_bulbGUID);
+         }},
+        {"answer cleared", [](S& p_s) { p_s.m_element->getSelectedElementLayers()->clear(); }},
+        {"an entry added to the cleared answer",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->pushBack(ObjectGUIDReference(nullptr, p_s.m_bulbGUID)); }},
+        {"answer assigned the caller's entries",
+         [](S& p_s) { *p_s.m_element->getSelectedElementLayers() = p_s.m_taken; }},
+        {"extra aspect added", [](S& p_s) { p_s.m_extra = p_s.push("Extra", {p_s.m_bulbGUID}); }},
+        {"extra selected", [](S& p_s) { EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Extra"))); }},
+        {"extra removed while selected", [](S& p_s) { EXPECT_EQ(1, p_s.m_element->removeAspect(p_s.m_extra)); }},
+        {"normal selected after the removal",
+         [](S& p_s) { EXPECT_EQ(1, p_s.m_element->setSelectedAspectAction(String("Normal"))); }},
         {"child list given up",
          [](S& p_s) {
              p_s.m_lamp->addRef();
@@ -195,6 +277,18 @@ TYPED_TEST(MultiAspectDirectBindingTest, TheStampAnswersAsTheGeneralCheck)
         EXPECT_EQ(expected, derived.observe()) << step.first;
         EXPECT_EQ(expected, plain.observe()) << step.first << ", asked twice";
     }
+    // The plain element's answer lay in a carved block when it was swapped
+    // out and when it was detached.
+    EXPECT_TRUE(plain.m_takenCarved);
+    EXPECT_TRUE(plain.m_detachedCarved);
+    // The entries taken out outlive the elements and their aspects.
+    for (S* subject : {&plain, &derived}) {
+        subject->m_element.reset(nullptr);
+        subject->m_held.clear();
+        subject->m_foreign.reset(nullptr);
+    }
+    EXPECT_EQ(" lamp:lamp bulb:bulb | attached bulb:bulb", plain.takenText());
+    EXPECT_EQ(derived.takenText(), plain.takenText());
 }
 
 }  // namespace test_multi_aspect_direct_binding
