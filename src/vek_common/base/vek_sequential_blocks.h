@@ -1,10 +1,11 @@
-// Framework blocks carved one after another from chunks of 16 KB, a chunk
+// Framework blocks carved one after another from chunks of 4 KB, a chunk
 // per thread at a time: blocks taken in turn lie in turn in memory, so a
 // walk that reads them in that order reads them as one run. Each is a
 // framework allocator block: vek_freeMemory and vek_reallocateMemory take
 // it like any other, from any thread. A chunk goes back to the heap when
 // its last block is freed and its thread has moved on to another chunk (or
-// ended); space freed inside a chunk is not reused before then.
+// ended); space freed inside a chunk is not reused before then, so a live
+// block keeps at most one chunk.
 #ifndef VEK_COMMON_BASE_VEK_SEQUENTIAL_BLOCKS_H
 #define VEK_COMMON_BASE_VEK_SEQUENTIAL_BLOCKS_H
 
