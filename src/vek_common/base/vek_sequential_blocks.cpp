@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr size_t kCarvedChunkSize = 4096;
+constexpr size_t kCarvedChunkSize = 16 * 1024;
 // The framework block header: the size word, then (here) the chunk.
 constexpr size_t kCarvedHeaderSize = 16;
 // Larger blocks come from the heap: a chunk holds at least four.

@@ -1,4 +1,4 @@
-// Framework blocks carved one after another from chunks of 4 KB, a chunk
+// Framework blocks carved one after another from chunks of 16 KB, a chunk
 // per thread at a time: blocks taken in turn lie in turn in memory, so a
 // walk that reads them in that order reads them as one run. Each is a
 // framework allocator block: vek_freeMemory and vek_reallocateMemory take
