@@ -100,11 +100,12 @@ Allocator* sequentialBlockAllocator()
     return &s_allocator;
 }
 
-// Moves the entries of a direct binding into a block carved after the one
-// moved before it, so that a walk over the elements in the order they were
-// bound reads the entries as one run. The block is a framework block: the
-// array keeps the framework allocator, its mode, policy, size, capacity and
-// every slot, past the size too. Other arrays, and carved ones, stay.
+// Moves the entries of a direct binding, when it is recorded, into a block
+// carved after the one moved before it, so that a walk over the elements in
+// the order they were bound reads the entries as one run. The block is a
+// framework block: the array keeps the framework allocator, its mode,
+// policy, size, capacity and every slot, past the size too. Other arrays,
+// and carved ones, stay.
 void carveEntries(Array<ObjectGUIDReference>& p_layers)
 {
     if (p_layers.m_data == nullptr || p_layers.m_allocator != vek_getDefaultAllocator() ||
@@ -177,11 +178,8 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
 void SelectedLayersStamp::restamp(Array<ObjectGUIDReference>& p_layers, bool_t p_direct)
 {
     m_epoch = vek_getObjectStructureEpoch();
-    m_directLayers = directLayers(p_layers, p_direct);
-    if (m_directLayers != nullptr) {
-        carveEntries(p_layers);
-    }
     m_layersData = p_layers.m_data;
+    m_directLayers = directLayers(p_layers, p_direct);
 }
 
 void SelectedLayersStamp::release()
