@@ -162,7 +162,8 @@ bool_t vek_isSequentialBlock(const void* p_block)
     if (p_block == nullptr) {
         return 0;
     }
-    const uint64_t* header = reinterpret_cast<const uint64_t*>(static_cast<const uint8_t*>(p_block) - kCarvedHeaderSize);
+    const uint64_t* header =
+        reinterpret_cast<const uint64_t*>(static_cast<const uint8_t*>(p_block) - kCarvedHeaderSize);
     return (header[0] & VEK_SEQUENTIAL_BLOCK_FLAG) != 0;
 }
 

@@ -231,7 +231,9 @@ TYPED_TEST(MultiAspectDirectBindingTest, TheStampAnswersAsTheGeneralCheck)
          }},
         {"answer cleared", [](S& p_s) { p_s.m_element->getSelectedElementLayers()->clear(); }},
         {"an entry added to the cleared answer",
-         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->pushBack(ObjectGUIDReference(nullptr, p_s.m_bulbGUID)); }},
+         [](S& p_s) {
+             p_s.m_element->getSelectedElementLayers()->pushBack(ObjectGUIDReference(nullptr, p_s.m_bulbGUID));
+         }},
         {"answer assigned the caller's entries",
          [](S& p_s) { *p_s.m_element->getSelectedElementLayers() = p_s.m_taken; }},
         {"extra aspect added", [](S& p_s) { p_s.m_extra = p_s.push("Extra", {p_s.m_bulbGUID}); }},
