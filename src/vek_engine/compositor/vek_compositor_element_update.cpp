@@ -90,10 +90,10 @@ RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_eleme
         return RectSize<T>(width, height);
     };
     if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
-        return sizeOf(p_engine.castTo<ILineElement2D, T>(p_element)->getMutableCropRect());
+        return sizeOf(p_engine.castTo<ILineElement2D, T>(p_element)->getCropRect());
     }
     if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
-        return sizeOf(p_engine.castTo<IRectElement2D, T>(p_element)->getMutableCropRect());
+        return sizeOf(p_engine.castTo<IRectElement2D, T>(p_element)->getCropRect());
     }
     if (classGUID == ITextElement2D<T>::getClassGUIDStatic()) {
         ITextElement2D<T>* text = p_engine.castTo<ITextElement2D, T>(p_element);
@@ -213,9 +213,9 @@ void fitShapeToDeviceSize(CompositorEngine& p_engine, IElement2D<T>* p_element, 
                                             p_width > p_height ? T(0) : (p_height - p_width) / T(2), T(2) * radius,
                                             T(2) * radius));
     } else if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
-        sizeRecord(p_engine.castTo<ILineElement2D, T>(p_element)->getMutableCropRect());
+        sizeRecord(p_engine.castTo<ILineElement2D, T>(p_element)->getCropRect());
     } else if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
-        sizeRecord(p_engine.castTo<IRectElement2D, T>(p_element)->getMutableCropRect());
+        sizeRecord(p_engine.castTo<IRectElement2D, T>(p_element)->getCropRect());
     } else if (classGUID == IRectangleElement2D<T>::getClassGUIDStatic()) {
         sizeShape(p_engine.castTo<IRectangleElement2D, T>(p_element)->getMutableRoundedRectangle(0));
     } else if (classGUID == ISplineElement2D<T>::getClassGUIDStatic()) {
@@ -352,7 +352,13 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     const bool_t plannedParent = parentNode != nullptr || p_parentElement == nullptr;
     CompositorPlanNode<T>* keptNode =
         planned && plannedParent ? layoutPlan<T>().m_nodes.getData() + p_planNode : nullptr;
-    if (keptNode != nullptr && keepsAnswer<T>(layoutPlan<T>(), *keptNode, keptNode->m_flagsPass)) {
+    // So are its own flags read then (asked again after code outside the
+    // layout ran).
+    const auto flagsKept = [&]() {
+        return keptNode != nullptr && keepsAnswer<T>(layoutPlan<T>(), *keptNode, keptNode->m_flagsPass);
+    };
+    const bool_t inherited = flagsKept();
+    if (inherited) {
         ++m_keptAnswers;
     } else {
         vek_inheritEffectiveFlags2D<T>(element, reserved, parentReserved);
@@ -362,7 +368,12 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     // (asked for again after code outside the layout ran).
     CompositorLayoutPlan<T>& statePlan = layoutPlan<T>();
     const uint32_t parentStateNode = parentNode != nullptr ? node->m_parentNode : kNotPlanned;
-    const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(m_passDisplayScaling);
+    if (keptNode != nullptr && !inherited) {
+        keptNode->m_effectiveHiddenApplied = reserved->isEffectiveHiddenApplied();
+    }
+    const bool_t hiddenApplied =
+        keptNode != nullptr ? keptNode->m_effectiveHiddenApplied : reserved->isEffectiveHiddenApplied();
+    const T scale = hiddenApplied ? T(1) : static_cast<T>(m_passDisplayScaling);
     if (Element2DRunTimeState<T>* state = statePlan.lentState(p_planNode)) {
         state->m_solvedDisplayScaling = scale;
     } else {
@@ -376,7 +387,11 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
         }
     }
 
-    const bool_t clips = element->isClipContent();
+    const bool_t clipsKept = flagsKept();
+    const bool_t clips = clipsKept ? keptNode->m_clips : element->isClipContent();
+    if (keptNode != nullptr && !clipsKept) {
+        keptNode->m_clips = clips;
+    }
     if (!p_noRecords) {
         if (clips) {
             appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr, planned, kNotPlanned);
@@ -402,7 +417,15 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
                                      p_planNode);
     }
 
-    if (p_parentElement != nullptr && element->isRelevantForContentRect()) {
+    bool_t relevant = 0;
+    if (p_parentElement != nullptr) {
+        const bool_t relevantKept = flagsKept();
+        relevant = relevantKept ? keptNode->m_relevantForContent : element->isRelevantForContentRect();
+        if (keptNode != nullptr && !relevantKept) {
+            keptNode->m_relevantForContent = relevant;
+        }
+    }
+    if (relevant) {
         Element2DRunTimeState<T>* parentState = statePlan.lentState(parentStateNode);
         Element2DReserved<T>* parentReserved2D =
             parentNode != nullptr ? parentNode->m_reserved2D : p_parentElement->getElement2DReserved();
@@ -585,13 +608,8 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
 
     kept = keptLayout();
     if (keepable && kept != nullptr && sameBits(kept->m_previous, previous) && sameBits(kept->m_next, next)) {
-        const Rect<T>* crop = nullptr;
-        if (kept->m_cropRecord) {
-            crop = p_classGUID == IRectElement2D<T>::getClassGUIDStatic()
-                       ? &castTo<IRectElement2D, T>(p_element)->getMutableCropRect()
-                       : &castTo<ILineElement2D, T>(p_element)->getMutableCropRect();
-        }
-        if (crop == nullptr || sameBits(*crop, kept->m_crop)) {
+        // Unchanged since, the crop record still is the size record or not.
+        if (!kept->m_cropRecord || kept->m_cropSame) {
             ++m_keptLayouts;
             kept->m_pass = plan.pass();
             setGraphicsUpdateNeeded();
@@ -728,6 +746,11 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         kept->m_next = next;
         // A rect's or a line's size record is its crop record.
         kept->m_crop = cropRecord ? reserved2D->getResourceRect() : Rect<T>(T(0), T(0), T(0), T(0));
+        kept->m_cropSame =
+            !cropRecord || sameBits(p_classGUID == IRectElement2D<T>::getClassGUIDStatic()
+                                        ? castTo<IRectElement2D, T>(p_element)->getCropRect()
+                                        : castTo<ILineElement2D, T>(p_element)->getCropRect(),
+                                    kept->m_crop);
         kept->m_childRect = childRect;
         kept->m_deviceSize = p_deviceSize;
         if (plan.hasOverwritten()) {

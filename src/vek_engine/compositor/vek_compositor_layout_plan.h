@@ -75,6 +75,11 @@ struct CompositorPlanNode {
     bool_t m_handedOut;
     bool_t m_noShortcut;
     uint64_t m_checkedCount;
+    // The element's clipping, content-rectangle and effective hiding flags
+    // as read in pass m_flagsPass.
+    bool_t m_clips;
+    bool_t m_relevantForContent;
+    bool_t m_effectiveHiddenApplied;
 };
 
 // What a planned element's last layout read beside its own state and the
@@ -90,6 +95,9 @@ struct CompositorPlanLayout {
     // fitting, measured content or docking.
     bool_t m_keepable;
     bool_t m_cropRecord;
+    // The crop record was the size record when the layout ended (it raises
+    // the walk signals when set or handed out).
+    bool_t m_cropSame;
     uint8_t m_xAnchor;
     uint8_t m_yAnchor;
     uint8_t m_widthAnchor;

@@ -419,6 +419,8 @@ bool_t Element::isRelevantForContentRect()
 
 void Element::setRelevantForContentRect(bool_t p_relevant)
 {
+    // The layout reads it.
+    raiseWalkChangeSignals();
     m_relevantForContentRect = p_relevant;
 }
 

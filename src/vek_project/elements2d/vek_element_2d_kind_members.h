@@ -137,6 +137,39 @@
         }                                                                             \
     }
 
+// As above for a member the layout reads: the setter raises the walk
+// signals, the mutable getter hands the member out (p_flag set; see
+// getHandedOutWalkState).
+#define VEK_DEFINE_ELEMENT_2D_KIND_WALKED_VALUE_ACCESSORS(p_class, p_type, p_name, p_member, p_flag) \
+    template <typename T>                                                                          \
+    const p_type& p_class<T>::get##p_name() const                                                  \
+    {                                                                                              \
+        return p_member;                                                                           \
+    }                                                                                              \
+    template <typename T>                                                                          \
+    p_type& p_class<T>::getMutable##p_name()                                                       \
+    {                                                                                              \
+        this->handOut(p_flag);                                                                     \
+        return p_member;                                                                           \
+    }                                                                                              \
+    template <typename T>                                                                          \
+    void p_class<T>::set##p_name(const p_type& p_value)                                            \
+    {                                                                                              \
+        this->raiseWalkChangeSignals();                                                            \
+        if (&p_value != &(p_member)) {                                                             \
+            p_member = p_value;                                                                    \
+        }                                                                                          \
+    }                                                                                              \
+    template <typename T>                                                                          \
+    size_t p_class<T>::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity)      \
+    {                                                                                              \
+        size_t count = Element2D<T>::getHandedOutWalkState(p_states, p_capacity);                  \
+        if (p_flag && count < p_capacity) {                                                        \
+            p_states[count++] = HandedOutWalkState{&(p_member), sizeof(p_member)};                 \
+        }                                                                                          \
+        return count;                                                                              \
+    }
+
 // One attribute family of p_class<T>: p_kind (Graphics or Physics) in the
 // element's m_##p_member, slots p_first to p_first + p_count - 1. The
 // collection is made at the first setting in range; a setting out of range

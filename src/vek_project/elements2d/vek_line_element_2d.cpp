@@ -66,7 +66,7 @@ bool_t LineElement2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bo
 
 VEK_DEFINE_ELEMENT_2D_KIND_PLAIN_ACCESSORS(LineElement2D, double, getSkew, setSkew, m_skew)
 VEK_DEFINE_ELEMENT_2D_KIND_PLAIN_ACCESSORS(LineElement2D, bool_t, isBezier, setBezier, m_bezier)
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(LineElement2D, Rect<T>, CropRect, m_cropRect)
+VEK_DEFINE_ELEMENT_2D_KIND_WALKED_VALUE_ACCESSORS(LineElement2D, Rect<T>, CropRect, m_cropRect, m_cropRectHandedOut)
 
 template class LineElement2D<float>;
 template class LineElement2D<double>;

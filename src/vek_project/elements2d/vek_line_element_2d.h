@@ -15,12 +15,16 @@ class LineElement2D : public Element2D<T>, public virtual ILineElement2D<T> {
 public:
     VEK_ELEMENT_2D_KIND_MEMBERS(LineElement2D)
     VEK_I_ELEMENT_2D_KIND_ATTRIBUTE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Element2D's, then the crop rectangle once handed out.
+    size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
     VEK_I_LINE_ELEMENT_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 protected:
     double m_skew;
     bool_t m_bezier;
     Rect<T> m_cropRect;
+    bool_t m_cropRectHandedOut = 0;
 
 private:
     LineElement2DReserved<T>* m_reservedLineElement2D;

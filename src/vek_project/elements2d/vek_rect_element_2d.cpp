@@ -18,7 +18,7 @@ const String& cropRectField()
 VEK_DEFINE_ELEMENT_2D_KIND_WITH_STEPS_PART(RectElement2D, Element2D, RECT_ELEMENT_2D)
 VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_SLOTS(RectElement2D, 2u, 2u)
 VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(RectElement2D, Element2D)
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(RectElement2D, Rect<T>, CropRect, m_cropRect)
+VEK_DEFINE_ELEMENT_2D_KIND_WALKED_VALUE_ACCESSORS(RectElement2D, Rect<T>, CropRect, m_cropRect, m_cropRectHandedOut)
 
 template <typename T>
 void RectElement2D<T>::init_Backwards()

@@ -14,10 +14,14 @@ class RectElement2D : public Element2D<T>, public virtual IRectElement2D<T> {
 public:
     VEK_ELEMENT_2D_KIND_MEMBERS(RectElement2D)
     VEK_I_ELEMENT_2D_KIND_ATTRIBUTE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Element2D's, then the crop rectangle once handed out.
+    size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
     VEK_I_RECT_ELEMENT_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 protected:
     Rect<T> m_cropRect;
+    bool_t m_cropRectHandedOut = 0;
 
 private:
     RectElement2DReserved<T>* m_reservedRectElement2D;

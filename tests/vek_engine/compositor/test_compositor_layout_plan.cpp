@@ -25,6 +25,7 @@
 #include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_w_element_2d.h"
 #include "vek_common/shapes/vek_i_client_area_element_2d.h"
+#include "vek_common/shapes/vek_i_line_element_2d.h"
 #include "vek_common/shapes/vek_i_rect_element_2d.h"
 #include "vek_common/shapes/vek_i_text_element_2d.h"
 #include "vek_common/values/vek_variable_reference.h"
@@ -343,7 +344,7 @@ void addMeasuredContent(CompositorFixture<T>& p_fixture)
 }
 
 // Rects sized by their crop records: one plain, one stretched after its
-// previous sibling, with a child.
+// previous sibling, with a child; and a stretched line.
 template <typename T>
 void addCroppedRects(CompositorFixture<T>& p_fixture)
 {
@@ -355,6 +356,9 @@ void addCroppedRects(CompositorFixture<T>& p_fixture)
     stretched->setCropRect(Rect<T>(1, 1, 10, 6));
     stretched->setStretchToBoundary(1);
     p_fixture.addBox(stretched, "r21", Rect<T>(1, 1, 5, 5));
+    ILineElement2D<T>* line = p_fixture.template addBox<ILineElement2D<T>>(panel, "l1", Rect<T>(1, 30, 40, 8));
+    line->setCropRect(Rect<T>(0, 0, 20, 4));
+    line->setStretchToBoundary(1);
 }
 
 template <typename T>
@@ -727,6 +731,56 @@ std::vector<KeptChange<T>> keptChanges()
              EXPECT_TRUE(p_side.named("r2")->pushBack(held));
              held->release();
          }},
+        {"quiet", quiet},
+        // What the pass reads of each element besides its layout.
+        {"content flag on", on("follower", [](IElement2D<T>* p_element) { p_element->setRelevantForContentRect(1); })},
+        {"quiet", quiet},
+        {"another content flag on",
+         on("last", [](IElement2D<T>* p_element) { p_element->setRelevantForContentRect(1); })},
+        {"quiet", quiet},
+        {"content flag off", on("follower", [](IElement2D<T>* p_element) { p_element->setRelevantForContentRect(0); })},
+        {"quiet", quiet},
+        {"line's crop record set",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             dynamic_cast<ILineElement2D<T>*>(p_side.named("l1"))->setCropRect(Rect<T>(0, 0, 10, 4));
+         }},
+        {"quiet", quiet},
+        {"crop record set to the same",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             IRectElement2D<T>* rect = dynamic_cast<IRectElement2D<T>*>(p_side.named("r2"));
+             rect->setCropRect(Rect<T>(rect->getCropRect()));
+         }},
+        {"quiet", quiet},
+        {"flags and crop records set inside the pass",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_inPass = [&p_side]() {
+                 p_side.named("follower")->setClipContent(1);
+                 p_side.named("b2")->setRelevantForContentRect(1);
+                 dynamic_cast<IRectElement2D<T>*>(p_side.named("r2"))->setCropRect(Rect<T>(0, 0, 5, 5));
+                 dynamic_cast<ILineElement2D<T>*>(p_side.named("l1"))->setCropRect(Rect<T>(0, 0, 8, 2));
+             };
+         }},
+        {"quiet", quiet},
+        {"line's crop record handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_crop = &dynamic_cast<ILineElement2D<T>*>(p_side.named("l1"))->getMutableCropRect();
+         }},
+        {"quiet", quiet},
+        {"line's crop record written later",
+         [](PlanSide<T>&, HandedOut& p_out) { static_cast<Rect<T>*>(p_out.m_crop)->height = T(1); }},
+        {"reordered", on("a1", [](IElement2D<T>* p_element) { p_element->moveDrawOrderForward(); })},
+        {"quiet", quiet},
+        {"followed sibling moved",
+         on("last",
+            [](IElement2D<T>* p_element) {
+                ExtRect<T> boundary = p_element->getBoundary();
+                boundary.x += T(6);
+                p_element->setBoundary(boundary);
+            })},
+        {"quiet", quiet},
+        {"followed sibling hidden", on("last", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        {"quiet", quiet},
+        {"followed sibling shown", on("last", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
         {"quiet", quiet},
         {"asking element hidden", on("asker", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
         {"asking element shown", on("asker", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
