@@ -79,6 +79,7 @@ void OpenGLDevice::init_This()
     m_fallbackDeviceReferences = 0;
     m_general2DPrograms = 0;
     m_indexed2DDraws = 1;
+    m_indexed3DDraws = 1;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

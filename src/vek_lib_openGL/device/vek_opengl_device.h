@@ -188,6 +188,12 @@ public:
     // on first use, its samplers given their units then), or the material's
     // program when that cannot be made; 0 without a program.
     GLuint meshProgram(OpenGLMaterial* p_material, uint32_t p_environment);
+    // The mesh program of p_environment that reads each draw's push blocks
+    // and material values from the pass's record arrays at the draw's
+    // indices (vek_openGLIndexed2DShader), made on first use; 0 when its
+    // texts are not in a form the rewrite knows, it cannot be made, or
+    // without m_indexed3DDraws.
+    GLuint indexedMeshProgram(OpenGLMaterial* p_material, uint32_t p_environment);
     // The program 2D material draws of the material of the form p_form
     // (rectangle 0, path fill 1, path stroke 2, the path forms of a box 3
     // and 4) with the attribute bits p_bits use: its program made again from
@@ -417,6 +423,10 @@ public:
     // 2D material draws read their values from record arrays where their
     // program allows (cleared only by tests that compare both ways' pixels).
     bool_t m_indexed2DDraws;
+    // 3D mesh draws read their push blocks and material values from record
+    // arrays where their program allows (cleared only by tests that compare
+    // both ways' pixels).
+    bool_t m_indexed3DDraws;
     // The uniform locations of the programs linkProgram made.
     OpenGLProgramLocations m_programLocations;
 };

@@ -6,7 +6,12 @@
 // it was filled with) and one indexed triangle draw, with depth writes,
 // blending and culling by alpha mode; a depth clear clears its rectangle of
 // the depth buffer. The caller has bound the environment block and set the
-// viewport and scissor.
+// viewport and scissor. Where the material's program has its indexed form,
+// the push blocks and the material values are records in the stream, bound
+// whole once as the record arrays, that the draw names through its base
+// instance, and the default transform block is written once for the pass:
+// consecutive draws then bind the same, and llvmpipe keeps its drawing state
+// between them instead of storing a new one (33 KB) per draw.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/materials/vek_i_device_material.h"
@@ -18,6 +23,7 @@
 #include "vek_common/rendering/vek_i_device_storage_buffer.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
+#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
 #include "vek_lib_openGL/buffers/vek_opengl_index_buffer.h"
@@ -29,10 +35,14 @@
 #include "vek_lib_openGL/commands/vek_opengl_draw_3d_commands.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
+#include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
 #include "vek_lib_openGL/drawing/vek_opengl_mesh_vertex_layout.h"
 #include "vek_lib_openGL/drawing/vek_opengl_render_state_tracker.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace vek {
@@ -57,15 +67,27 @@ GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
 // stream: a draw's default transform block (when it has no uniform buffer
 // of its own), its vertex push block and its fragment push block, each at
 // the implementation's uniform-buffer alignment.
+// An indexed draw's record, read by its base instance: the indices of its
+// vertex, fragment and material records, and its path bases (none).
+struct MeshesDrawRecord {
+    uint32_t m_vertexRecord;
+    uint32_t m_drawIndices[4];
+};
+static_assert(sizeof(MeshesDrawRecord) == 20, "a draw record is 20 bytes");
+
 struct MeshesBlockStream {
     OpenGLStreamBuffer m_stream;
     size_t m_alignment = 256;
     bool_t m_ready = 0;
+    // The draws may read their values from records in the stream.
+    bool_t m_indexed = 0;
+    // The pass's default transform block, written on first use.
+    size_t m_transform = SIZE_MAX;
 };
 
-// Makes the stream for p_draws draws (none for none); when it cannot be
-// made (logged) the pass draws nothing.
-void meshesCreateBlockStream(MeshesBlockStream& p_stream, size_t p_draws)
+// Makes the stream for p_draws draws (none for none), in either layout
+// when p_indexed; when it cannot be made (logged) the pass draws nothing.
+void meshesCreateBlockStream(MeshesBlockStream& p_stream, size_t p_draws, bool_t p_indexed)
 {
     if (p_draws == 0) {
         return;
@@ -75,7 +97,13 @@ void meshesCreateBlockStream(MeshesBlockStream& p_stream, size_t p_draws)
     p_stream.m_alignment = alignment > 0 ? size_t(alignment) : 256;
     const size_t perDraw = VEK_OPENGL_TRANSFORM_BLOCK_SIZE + sizeof(OpenGLVertexPushBlock) +
                            sizeof(OpenGLFragmentPushBlock) + 3 * p_stream.m_alignment;
-    p_stream.m_ready = p_stream.m_stream.create(GL_UNIFORM_BUFFER, p_draws * perDraw);
+    // Each record after at most its own size of padding.
+    const size_t perIndexedDraw = 2 * (sizeof(OpenGLVertexPushBlock) + sizeof(OpenGLFragmentPushBlock) +
+                                       VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT + sizeof(MeshesDrawRecord));
+    const size_t transform = p_indexed ? VEK_OPENGL_TRANSFORM_BLOCK_SIZE + p_stream.m_alignment : 0;
+    p_stream.m_indexed = p_indexed;
+    p_stream.m_ready = p_stream.m_stream.create(
+        GL_UNIFORM_BUFFER, p_draws * (p_indexed ? std::max(perDraw, perIndexedDraw) : perDraw) + transform);
     if (!p_stream.m_ready) {
         VEK_LOG_WARN("Unable to create the OpenGL 3D draw block stream. Skipping draw commands");
     }
@@ -115,6 +143,101 @@ bool_t meshesStreamBlocks(MeshesBlockStream& p_stream, const uint8_t* p_transfor
     }
     glBindBufferRange(GL_UNIFORM_BUFFER, 12, stream.name(), GLintptr(vertex), GLsizeiptr(sizeof(p_vertexBlock)));
     glBindBufferRange(GL_UNIFORM_BUFFER, 13, stream.name(), GLintptr(fragment), GLsizeiptr(sizeof(p_fragmentBlock)));
+    return 1;
+}
+
+// Binds the pass's default transform block at 1, written on first use;
+// false when it could not be written.
+bool_t meshesBindPassTransform(MeshesBlockStream& p_stream)
+{
+    OpenGLStreamBuffer& stream = p_stream.m_stream;
+    if (p_stream.m_transform == SIZE_MAX) {
+        const size_t at = stream.next(p_stream.m_alignment);
+        uint8_t* range = static_cast<uint8_t*>(stream.write(at, VEK_OPENGL_TRANSFORM_BLOCK_SIZE));
+        if (range == nullptr) {
+            return 0;
+        }
+        vek_openGLFillTransformBlock(range);
+        if (!stream.endWrite()) {
+            return 0;
+        }
+        p_stream.m_transform = at;
+    }
+    glBindBufferRange(GL_UNIFORM_BUFFER, 1, stream.name(), GLintptr(p_stream.m_transform),
+                      GLsizeiptr(VEK_OPENGL_TRANSFORM_BLOCK_SIZE));
+    return 1;
+}
+
+// Writes one indexed draw's records (the material's p_materialSize bytes in
+// a record of p_materialStride, none when 0); p_instance the base instance
+// that names its draw record. False when they could not be written.
+bool_t meshesStreamRecords(MeshesBlockStream& p_stream, const OpenGLVertexPushBlock& p_vertexBlock,
+                           const OpenGLFragmentPushBlock& p_fragmentBlock, const uint8_t* p_material,
+                           size_t p_materialSize, size_t p_materialStride, GLuint& p_instance)
+{
+    if (!p_stream.m_ready) {
+        return 0;
+    }
+    OpenGLStreamBuffer& stream = p_stream.m_stream;
+    const OpenGLIndexedDrawLayout layout = vek_openGLIndexedDrawLayout(stream.next(1), p_materialStride, 0);
+    const size_t record = vek_openGLAlignedOffset(layout.m_end, sizeof(MeshesDrawRecord));
+    const size_t end = record + sizeof(MeshesDrawRecord);
+    uint8_t* range = static_cast<uint8_t*>(stream.write(layout.m_vertexRecord, end - layout.m_vertexRecord));
+    if (range == nullptr) {
+        return 0;
+    }
+    std::memcpy(range, &p_vertexBlock, sizeof(p_vertexBlock));
+    std::memcpy(range + (layout.m_fragmentRecord - layout.m_vertexRecord), &p_fragmentBlock,
+                sizeof(p_fragmentBlock));
+    MeshesDrawRecord draw;
+    draw.m_vertexRecord = uint32_t(layout.m_vertexRecord / sizeof(OpenGLVertexPushBlock));
+    draw.m_drawIndices[0] = uint32_t(layout.m_fragmentRecord / sizeof(OpenGLFragmentPushBlock));
+    draw.m_drawIndices[1] = 0;
+    draw.m_drawIndices[2] = 0;
+    draw.m_drawIndices[3] = 0;
+    if (p_materialStride != 0) {
+        uint8_t* values = range + (layout.m_materialRecord - layout.m_vertexRecord);
+        std::memcpy(values, p_material, p_materialSize);
+        std::memset(values + p_materialSize, 0, p_materialStride - p_materialSize);
+        draw.m_drawIndices[1] = uint32_t(layout.m_materialRecord / p_materialStride);
+    }
+    std::memcpy(range + (record - layout.m_vertexRecord), &draw, sizeof(draw));
+    if (!stream.endWrite()) {
+        return 0;
+    }
+    p_instance = GLuint(record / sizeof(MeshesDrawRecord));
+    return 1;
+}
+
+// The stride of the material record of a draw: 0 when the material has no
+// values, SIZE_MAX when the draw cannot be indexed (values without their
+// bytes at hand, or too many).
+size_t meshesMaterialStride(const IMaterial* p_source, IDeviceUniformBuffer* p_values)
+{
+    const IUniformBufferDescriptor* descriptor = p_source != nullptr ? p_source->getUniformBufferDescriptor() : nullptr;
+    if (descriptor == nullptr || descriptor->getTypeName().isEmpty()) {
+        return 0;
+    }
+    if (p_values == nullptr || !p_values->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
+        return SIZE_MAX;
+    }
+    const OpenGLUniformBuffer* buffer = vek_classObjectOf<OpenGLUniformBuffer>(p_values);
+    const size_t stride = vek_openGLAlignedOffset(buffer->m_size, 16);
+    return buffer->m_glBuffer != 0 && buffer->hostData() != nullptr && stride != 0 &&
+                   stride <= VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT
+               ? stride
+               : SIZE_MAX;
+}
+
+// Whether the layout leaves the draw record's two attributes free.
+bool_t meshesLayoutLeavesRecordAttributes(const VertexAttributesMap& p_layout)
+{
+    for (VertexAttributesMap::const_iterator it = p_layout.begin(); it != p_layout.end(); ++it) {
+        const GLuint index = vek_getVertexAttributeKey(it->m_value.format, it->m_value.location);
+        if (index == VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION || index == VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION) {
+            return 0;
+        }
+    }
     return 1;
 }
 
@@ -186,7 +309,24 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         }
     }
     MeshesBlockStream blocks;
-    meshesCreateBlockStream(blocks, drawCount);
+    meshesCreateBlockStream(blocks, drawCount,
+                            m_indexed3DDraws && !usesTextureStorageBuffers() &&
+                                glDrawElementsInstancedBaseInstance != nullptr && glVertexAttribDivisor != nullptr);
+    // What the indexed draws left bound: the record arrays, the pass's
+    // transform block at 1, the draw record's attributes read per instance.
+    bool_t recordArraysBound = 0;
+    bool_t passTransformBound = 0;
+    bool_t recordAttributesSet = 0;
+    // What the vertex array reads.
+    const OpenGLVertexBuffer* boundVertices = nullptr;
+    const OpenGLIndexBuffer* boundIndices = nullptr;
+    uint32_t boundStride = 0;
+    bool_t boundIndexed = 0;
+    bool_t layoutComplete = 1;
+    // Whose textures are bound, and their sampler bits.
+    const OpenGLMaterial* texturesMaterial = nullptr;
+    const IMaterialGraphicsAttribute* texturesAttribute = nullptr;
+    uint32_t texturesBits[2] = {0, 0};
     // The layer's light-volume mode, fog and scene lights, which the mesh
     // programs fix.
     const uint32_t environment =
@@ -276,7 +416,14 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             continue;
         }
 
-        glUseProgram(meshProgram(material, environment));
+        // The draw reads its values from records in the stream where its
+        // program and values allow, else from the blocks bound for it.
+        IDeviceUniformBuffer* materialBuffer = attribute->getMutableDeviceUniformBuffer(0);
+        const size_t materialStride = blocks.m_indexed ? meshesMaterialStride(source, materialBuffer) : SIZE_MAX;
+        const GLuint indexedProgram = materialStride != SIZE_MAX && meshesLayoutLeavesRecordAttributes(vertexLayout)
+                                          ? indexedMeshProgram(material, environment)
+                                          : 0;
+        glUseProgram(indexedProgram != 0 ? indexedProgram : meshProgram(material, environment));
         OpenGLFragmentPushBlock fragmentBlock;
         std::memset(&fragmentBlock, 0, sizeof(fragmentBlock));
         fragmentBlock.m_textureMatrix[0] = 1.0f;
@@ -290,19 +437,29 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_SHADOW_PASS;
         }
         fragmentBlock.m_pathStrokeRadius = 0.5f;
-        uint32_t samplerBits[2] = {0, 0};
-        bindMaterialTextures(material, attribute, p_commandBuffer->m_lightVolumeTexture,
-                             p_commandBuffer->m_environmentProbe, samplerBits, p_shadowTexture);
+        // The textures as the previous draw bound them when it bound the
+        // same material's (each bind, even of the same texture, makes
+        // llvmpipe store a new drawing state).
+        if (!blocks.m_indexed || material != texturesMaterial || attribute != texturesAttribute) {
+            texturesBits[0] = 0;
+            texturesBits[1] = 0;
+            bindMaterialTextures(material, attribute, p_commandBuffer->m_lightVolumeTexture,
+                                 p_commandBuffer->m_environmentProbe, texturesBits, p_shadowTexture);
+            texturesMaterial = material;
+            texturesAttribute = attribute;
+        }
+        const uint32_t* samplerBits = texturesBits;
         fragmentBlock.m_textureLinearMask = samplerBits[0];
         fragmentBlock.m_textureWrapModes = samplerBits[1];
-        const GLuint materialValues = meshesUniformBufferName(attribute->getMutableDeviceUniformBuffer(0));
-        if (materialValues != 0) {
+        const GLuint materialValues = meshesUniformBufferName(materialBuffer);
+        if (materialValues != 0 && indexedProgram == 0) {
             glBindBufferBase(GL_UNIFORM_BUFFER, 2, materialValues);
         }
         IDeviceUniformBuffer* ownBuffer = draw->getUniformBuffer(0);
         const GLuint ownValues = meshesUniformBufferName(ownBuffer);
         if (ownValues != 0) {
             glBindBufferBase(GL_UNIFORM_BUFFER, 1, ownValues);
+            passTransformBound = 0;
         }
 
         const OpenGLStorageBuffer* bones = meshesStorage(draw->m_storageBuffer);
@@ -333,9 +490,39 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             glGenVertexArrays(1, &vertexArray);
         }
         glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer->m_glBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->m_glBuffer);
-        if (!meshesBindVertexLayout(vertexLayout, GLsizei(stride), enabledAttributes)) {
+        // The vertex array as the previous draw left it when it reads the
+        // same buffers the same way.
+        if (!blocks.m_indexed || vertexBuffer != boundVertices || indexBuffer != boundIndices ||
+            stride != boundStride || (indexedProgram != 0) != boundIndexed) {
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer->m_glBuffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->m_glBuffer);
+            layoutComplete = meshesBindVertexLayout(vertexLayout, GLsizei(stride), enabledAttributes);
+            if (indexedProgram != 0) {
+                // The draw record, one per instance from the base instance on.
+                glBindBuffer(GL_ARRAY_BUFFER, blocks.m_stream.name());
+                meshesEnableAttribute(VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION, enabledAttributes);
+                meshesEnableAttribute(VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION, enabledAttributes);
+                glVertexAttribIPointer(VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION, 1, GL_UNSIGNED_INT,
+                                       GLsizei(sizeof(MeshesDrawRecord)), nullptr);
+                glVertexAttribIPointer(VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION, 4, GL_UNSIGNED_INT,
+                                       GLsizei(sizeof(MeshesDrawRecord)), reinterpret_cast<const void*>(4));
+                if (!recordAttributesSet) {
+                    glVertexAttribDivisor(VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION, 1);
+                    glVertexAttribDivisor(VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION, 1);
+                    recordAttributesSet = 1;
+                }
+                glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer->m_glBuffer);
+            } else if (recordAttributesSet) {
+                glVertexAttribDivisor(VEK_OPENGL_INDEXED_VERTEX_INDEX_LOCATION, 0);
+                glVertexAttribDivisor(VEK_OPENGL_INDEXED_DRAW_INDICES_LOCATION, 0);
+                recordAttributesSet = 0;
+            }
+            boundVertices = vertexBuffer;
+            boundIndices = indexBuffer;
+            boundStride = stride;
+            boundIndexed = indexedProgram != 0;
+        }
+        if (!layoutComplete) {
             result = 0;
         }
         GLenum indexType = GL_UNSIGNED_INT;
@@ -378,14 +565,42 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         if (p_commandBuffer->m_environmentProbe != nullptr) {
             fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_ENVIRONMENT_PROBE;
         }
-        if (!meshesStreamBlocks(blocks, defaultTransform ? transformBlock : nullptr, vertexBlock, fragmentBlock)) {
+        GLuint instance = 0;
+        bool_t streamed = 0;
+        if (indexedProgram != 0) {
+            const OpenGLUniformBuffer* values =
+                materialStride != 0 ? vek_classObjectOf<OpenGLUniformBuffer>(materialBuffer) : nullptr;
+            streamed = meshesStreamRecords(blocks, vertexBlock, fragmentBlock,
+                                           values != nullptr ? values->hostData() : nullptr,
+                                           values != nullptr ? values->m_size : 0, materialStride, instance) &&
+                       (!defaultTransform || passTransformBound || meshesBindPassTransform(blocks));
+            if (streamed && !recordArraysBound) {
+                const GLuint arrays[3] = {VEK_OPENGL_INDEXED_VERTEX_RECORDS_BINDING,
+                                          VEK_OPENGL_INDEXED_FRAGMENT_RECORDS_BINDING,
+                                          VEK_OPENGL_INDEXED_MATERIAL_RECORDS_BINDING};
+                for (GLuint binding : arrays) {
+                    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding, blocks.m_stream.name());
+                }
+                recordArraysBound = 1;
+            }
+            passTransformBound = passTransformBound || (streamed && defaultTransform);
+        } else {
+            streamed = meshesStreamBlocks(blocks, defaultTransform ? transformBlock : nullptr, vertexBlock,
+                                          fragmentBlock);
+            passTransformBound = passTransformBound && !defaultTransform;
+        }
+        if (!streamed) {
             VEK_LOG_WARN("Unable to stream the OpenGL draw command's uniform blocks. Skipping draw command");
             result = 0;
             continue;
         }
         tracker.setMode(shadowPass ? VEK_ALPHA_MODE_OPAQUE : alphaMode);
-        glDrawElements(GL_TRIANGLES, GLsizei(count), indexType,
-                       reinterpret_cast<const void*>(uintptr_t(draw->m_firstIndex) * indexSize));
+        const void* firstIndex = reinterpret_cast<const void*>(uintptr_t(draw->m_firstIndex) * indexSize);
+        if (indexedProgram != 0) {
+            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(count), indexType, firstIndex, 1, instance);
+        } else {
+            glDrawElements(GL_TRIANGLES, GLsizei(count), indexType, firstIndex);
+        }
         drew = 1;
     }
     // Errors are asked once for the pass.
@@ -396,6 +611,7 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         }
     }
     if (vertexArray != 0) {
+        // The vertex array goes with the pass, its divisors with it.
         glBindVertexArray(0);
         glDeleteVertexArrays(1, &vertexArray);
     }

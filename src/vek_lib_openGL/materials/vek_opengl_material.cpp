@@ -16,6 +16,10 @@ OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
         program = 0;
     }
     m_meshProgramsTried = 0;
+    for (GLuint& program : m_indexedMeshPrograms) {
+        program = 0;
+    }
+    m_indexedMeshProgramsTried = 0;
     for (GLuint& program : m_draw2DPrograms) {
         program = 0;
     }
@@ -45,6 +49,11 @@ void OpenGLMaterial::releaseDeviceResource()
                 glDeleteProgram(program);
             }
         }
+        for (GLuint program : m_indexedMeshPrograms) {
+            if (program != 0) {
+                glDeleteProgram(program);
+            }
+        }
         for (GLuint program : m_draw2DPrograms) {
             if (program != 0) {
                 glDeleteProgram(program);
@@ -64,6 +73,10 @@ void OpenGLMaterial::releaseDeviceResource()
         program = 0;
     }
     m_meshProgramsTried = 0;
+    for (GLuint& program : m_indexedMeshPrograms) {
+        program = 0;
+    }
+    m_indexedMeshProgramsTried = 0;
     for (GLuint& program : m_draw2DPrograms) {
         program = 0;
     }

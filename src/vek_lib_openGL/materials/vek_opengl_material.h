@@ -57,6 +57,10 @@ public:
     // made once (its bit in m_meshProgramsTried), deleted with the program.
     GLuint m_meshPrograms[VEK_GLSL_3D_ENVIRONMENT_VARIANTS + 1];
     uint32_t m_meshProgramsTried;
+    // The same programs reading each draw's values from the pass's record
+    // arrays (OpenGLDevice::indexedMeshProgram), made and deleted the same way.
+    GLuint m_indexedMeshPrograms[VEK_GLSL_3D_ENVIRONMENT_VARIANTS + 1];
+    uint32_t m_indexedMeshProgramsTried;
     // The programs of 2D material draws, one per form of a 2D draw (see
     // OpenGLDevice::draw2DProgram), made and deleted the same way.
     GLuint m_draw2DPrograms[VEK_OPENGL_2D_PROGRAM_VARIANTS];

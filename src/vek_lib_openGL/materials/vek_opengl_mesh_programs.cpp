@@ -102,6 +102,30 @@ GLuint OpenGLDevice::meshProgram(OpenGLMaterial* p_material, uint32_t p_environm
     return program;
 }
 
+GLuint OpenGLDevice::indexedMeshProgram(OpenGLMaterial* p_material, uint32_t p_environment)
+{
+    if (p_material == nullptr || p_material->m_program == 0 || !m_indexed3DDraws) {
+        return 0;
+    }
+    const uint32_t slot =
+        p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS ? p_environment : VEK_GLSL_3D_ENVIRONMENT_VARIANTS;
+    GLuint& made = p_material->m_indexedMeshPrograms[slot];
+    if (!buildsVariant(*p_material, made, p_material->m_indexedMeshProgramsTried, slot)) {
+        return made;
+    }
+    IMaterial* source = p_material->getMaterial(0);
+    const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
+    const String block = descriptor != nullptr ? descriptor->getTypeName() : String();
+    String vertex;
+    String fragment;
+    if (!vek_openGLIndexed2DShader(vekGLSL3DDrawShader(p_material->m_vertexSource, slot), 0, block, vertex) ||
+        !vek_openGLIndexed2DShader(vekGLSL3DDrawShader(p_material->m_fragmentSource, slot), 1, block, fragment)) {
+        return 0;
+    }
+    made = materialVariantProgram(p_material, vertex, fragment);
+    return made;
+}
+
 GLuint OpenGLDevice::draw2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits)
 {
     if (p_material == nullptr || p_material->m_program == 0) {

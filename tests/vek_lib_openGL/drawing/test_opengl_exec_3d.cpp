@@ -49,18 +49,30 @@ std::vector<float> exec3DVector4At(const std::vector<uint8_t>& p_block, size_t p
             exec3DFloatAt(p_block, p_offset + 8), exec3DFloatAt(p_block, p_offset + 12)};
 }
 
-// The draws glDrawElements was asked for: (count, byte offset).
+// The draws glDrawElements, or for draws that read their records by their
+// base instance glDrawElementsInstancedBaseInstance (one instance), was
+// asked for: (count, byte offset).
 struct Exec3DDraws {
     static void APIENTRY drawElements(GLenum p_mode, GLsizei p_count, GLenum p_type, const void* p_offset)
     {
         s_draws.push_back({uint32_t(p_count), uint32_t(reinterpret_cast<uintptr_t>(p_offset))});
         s_real(p_mode, p_count, p_type, p_offset);
     }
+    static void APIENTRY drawElementsInstancedBaseInstance(GLenum p_mode, GLsizei p_count, GLenum p_type,
+                                                           const void* p_offset, GLsizei p_instances,
+                                                           GLuint p_baseInstance)
+    {
+        EXPECT_EQ(1, p_instances);
+        s_draws.push_back({uint32_t(p_count), uint32_t(reinterpret_cast<uintptr_t>(p_offset))});
+        s_realInstanced(p_mode, p_count, p_type, p_offset, p_instances, p_baseInstance);
+    }
     static std::vector<std::vector<uint32_t>> s_draws;
     static PFNGLDRAWELEMENTSPROC s_real;
+    static PFNGLDRAWELEMENTSINSTANCEDBASEINSTANCEPROC s_realInstanced;
 };
 std::vector<std::vector<uint32_t>> Exec3DDraws::s_draws;
 PFNGLDRAWELEMENTSPROC Exec3DDraws::s_real = nullptr;
+PFNGLDRAWELEMENTSINSTANCEDBASEINSTANCEPROC Exec3DDraws::s_realInstanced = nullptr;
 
 // The float attributes the vertex arrays were given: (index, stride, offset).
 struct Exec3DAttributes {
@@ -124,6 +136,9 @@ protected:
             vek::glBindBufferBase(GL_UNIFORM_BUFFER, 0, environmentBuffer);
             vek_test::GLEntrySwap<PFNGLDRAWELEMENTSPROC> swap(vek::glDrawElements, &Exec3DDraws::drawElements);
             Exec3DDraws::s_real = swap.real();
+            vek_test::GLEntrySwap<PFNGLDRAWELEMENTSINSTANCEDBASEINSTANCEPROC> swapInstanced(
+                vek::glDrawElementsInstancedBaseInstance, &Exec3DDraws::drawElementsInstancedBaseInstance);
+            Exec3DDraws::s_realInstanced = swapInstanced.real();
             result = m_openGL->draw3DMeshes(p_buffer, 0, VEK_OPENGL_3D_MAIN_PASS, 0);
             vekOpenGLDeleteBuffer(environmentBuffer);
         }));

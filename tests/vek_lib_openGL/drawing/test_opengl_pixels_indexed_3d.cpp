@@ -1,0 +1,162 @@
+// 3D mesh draws that read their push blocks and material values from the
+// pass's record arrays draw the same pixels as draws with their blocks
+// bound per draw: a lit plane under a grid of shadow casters of several
+// materials (lit, unlit, blended, skinned), and the same scene changed
+// between frames (casters moved, hidden, removed, reordered, a colour and a
+// material changed); each frame's shadow atlas drawn by both ways.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "vek_graphics/context/vek_test_device_pixels_3d.h"
+#include "vek_lib_openGL/drawing/vek_test_opengl_pixels_kit.h"
+#include "vek_lib_openGL/materials/vek_opengl_material.h"
+
+namespace {
+
+using namespace vek;
+using vek_test::PixelPicture;
+
+class OpenGLPixelsIndexed3DTest : public vek_test::DevicePixels3DTest {
+protected:
+    OpenGLDevice* device() const { return dynamic_cast<OpenGLDevice*>(m_device); }
+
+    // Seen from above, one directional light from (1, 1, 0) with one shadow
+    // view over the scene.
+    static Draw3DEnvironment environment()
+    {
+        Draw3DEnvironment environment;
+        const float view[4][4] = {{1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, -5}, {0, 0, 0, 1}};
+        environment.m_worldViewMatrix = vek_test::matrixOfRows(view);
+        environment.m_projectionMatrix = vek_test::orthographicProjection(2.5f, 2.5f, 1.0f, 10.0f);
+        const float a = 1.0f / std::sqrt(2.0f);
+        Draw3DLight light;
+        light.m_type = 1;
+        light.m_intensity = 3.0f;
+        light.m_direction = Vector3<float>(a, a, 0.0f);
+        environment.m_lights.pushBack(light);
+        const float lightView[4][4] = {
+            {0, 0, 0.5f, 0}, {-a / 3.0f, a / 3.0f, 0, 0}, {-a / 6.0f, -a / 6.0f, 0, 0.5f}, {0, 0, 0, 1}};
+        Draw3DShadow shadow;
+        shadow.m_viewProjection = vek_test::matrixOfRows(lightView);
+        shadow.m_lightIndex = 0;
+        environment.m_shadows.pushBack(shadow);
+        environment.m_shadowResolution = 256;
+        environment.m_shadowsEnabled = 1;
+        environment.m_sceneLightsEnabled = 1;
+        return environment;
+    }
+
+    // The frame p_draw records, drawn with its draws indexed or not; its
+    // shadow atlas drawn by it (an empty frame before makes the casters new).
+    PixelPicture drawn(bool p_indexed, const std::function<void(IGraphicsContext&)>& p_draw)
+    {
+        EXPECT_TRUE(renderLayer3D(m_clear, environment(), [](IGraphicsContext&) {}));
+        IDraw3DRenderingLayer* layer = record3D(environment(), p_draw);
+        if (layer == nullptr) {
+            return PixelPicture();
+        }
+        device()->m_indexed3DDraws = p_indexed ? 1 : 0;
+        const int atlases =
+            kit().m_drawsShadowAtlas(m_device, layer, [&] { EXPECT_TRUE(renderFrame3D(m_clear, {layer})); });
+        device()->m_indexed3DDraws = 1;
+        EXPECT_EQ(1, atlases);
+        layer->release();
+        return shownPicture();
+    }
+
+    const ColorRGBA<float> m_clear = ColorRGBA<float>(0.0f, 0.0f, 0.3f, 1.0f);
+};
+
+TEST_P(OpenGLPixelsIndexed3DTest, CastersOverAPlaneShowTheSamePixelsBothWays)
+{
+    ASSERT_NE(nullptr, device());
+    const vek_test::TestMesh plane = horizontalSquare(-2.0f, 2.0f, 0.0f, true);
+    const vek_test::TestMesh caster = horizontalSquare(-0.3f, 0.3f, 1.0f, true);
+    IDrawingAttribute* ground = material3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+    IDrawingAttribute* red = material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+    IDrawingAttribute* green = material3D(ColorRGBA<float>(0.2f, 0.8f, 0.3f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+    IDrawingAttribute* flat = material3D(ColorRGBA<float>(0.3f, 0.4f, 0.9f, 1.0f), VEK_ALPHA_MODE_OPAQUE);
+    IDrawingAttribute* glass = material3D(ColorRGBA<float>(0.9f, 0.9f, 0.2f, 0.5f), VEK_ALPHA_MODE_BLEND, true);
+    std::vector<float> bones(64, 0.0f);
+    IDeviceStorageBuffer* boneBuffer =
+        keep(m_context->createDeviceStorageBuffer(bones.size() * sizeof(float), bones.data()));
+    ASSERT_NE(nullptr, boneBuffer) << pixelsLogText();
+    IDrawingAttribute* const materials[4] = {red, green, flat, glass};
+    const Box<float> bounds(-0.3f, 1.0f, -0.3f, 0.6f, 0.0f, 0.6f);
+    const Box<float> planeBounds(-2.0f, 0.0f, -2.0f, 4.0f, 0.0f, 4.0f);
+
+    // Frame 1 moves caster 2, hides caster 4, removes caster 7, draws the
+    // rest in reverse order, gives caster 0 the unlit material and green a
+    // new colour.
+    const auto scene = [&](int p_frame) {
+        return [&, p_frame](IGraphicsContext&) {
+            draw(plane, ground, nullptr, &planeBounds);
+            for (int n = 0; n < 9; ++n) {
+                const int i = p_frame == 0 ? n : 8 - n;
+                if (p_frame == 1 && (i == 4 || i == 7)) {
+                    continue;
+                }
+                Matrix4x4<float> place;
+                const float lift = p_frame == 1 && i == 2 ? 0.4f : 0.0f;
+                place.setTranslation(Vector3<float>(float(i % 3) * 1.2f - 1.2f, lift, float(i / 3) * 1.2f - 1.2f));
+                IDrawingAttribute* material = p_frame == 1 && i == 0 ? flat : materials[i % 4];
+                draw(caster, material, &place, i == 5 ? nullptr : &bounds, i == 5 ? boneBuffer : nullptr);
+            }
+        };
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 1) {
+            VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
+            color->setName("color");
+            color->setValueColorRGBAFloat(ColorRGBA<float>(0.5f, 0.3f, 0.9f, 1.0f));
+            green->insertMaterialUniform(0, color);
+        }
+        const PixelPicture bound = drawn(false, scene(frame));
+        const PixelPicture indexed = drawn(true, scene(frame));
+        ASSERT_FALSE(bound.empty());
+        ASSERT_EQ(bound.width(), indexed.width());
+        ASSERT_EQ(bound.height(), indexed.height());
+        size_t differing = 0;
+        size_t cleared = 0;
+        int firstX = -1;
+        int firstY = -1;
+        for (uint32_t y = 0; y < bound.height(); ++y) {
+            for (uint32_t x = 0; x < bound.width(); ++x) {
+                const uint8_t* a = bound.at(x, y);
+                const uint8_t* b = indexed.at(x, y);
+                const bool same = a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+                if (!same && firstX < 0) {
+                    firstX = int(x);
+                    firstY = int(y);
+                }
+                differing += same ? 0 : 1;
+                cleared += a[0] <= 2 && a[1] <= 2 && std::abs(int(a[2]) - 77) <= 2 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(0u, differing) << "first at pixel " << firstX << ", " << firstY;
+        // The plane covers most of the window.
+        EXPECT_LT(cleared, size_t(bound.width()) * bound.height() / 2);
+    }
+    // The indexed way drew with programs of its own.
+    for (IDrawingAttribute* attribute : {ground, flat}) {
+        const OpenGLMaterial* material = vek_classObjectOf<OpenGLMaterial>(attribute->getMutableDeviceMaterial(0));
+        ASSERT_NE(nullptr, material);
+        bool made = false;
+        for (size_t slot = 0; slot < VEK_GLSL_3D_ENVIRONMENT_VARIANTS + 1; ++slot) {
+            made = made || material->m_indexedMeshPrograms[slot] != 0;
+            EXPECT_TRUE(material->m_indexedMeshPrograms[slot] == 0 ||
+                        material->m_indexedMeshPrograms[slot] != material->m_meshPrograms[slot]);
+        }
+        EXPECT_TRUE(made);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenGL, OpenGLPixelsIndexed3DTest, ::testing::Values(&vek_test::openGLPixelsKit()),
+                         vek_test::pixelsKitName);
+
+}  // namespace
