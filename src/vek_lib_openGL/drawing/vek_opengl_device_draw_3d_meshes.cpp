@@ -67,6 +67,9 @@ GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
 // stream: a draw's default transform block (when it has no uniform buffer
 // of its own), its vertex push block and its fragment push block, each at
 // the implementation's uniform-buffer alignment.
+// The most indices a draw reads its values from the records with.
+constexpr uint32_t VEK_OPENGL_INDEXED_MESH_INDEX_LIMIT = 64;
+
 // An indexed draw's record, read by its base instance: the indices of its
 // vertex, fragment and material records, and its path bases (none).
 struct MeshesDrawRecord {
@@ -419,7 +422,12 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         // The draw reads its values from records in the stream where its
         // program and values allow, else from the blocks bound for it.
         IDeviceUniformBuffer* materialBuffer = attribute->getMutableDeviceUniformBuffer(0);
-        const size_t materialStride = blocks.m_indexed ? meshesMaterialStride(source, materialBuffer) : SIZE_MAX;
+        // Only small meshes: llvmpipe reads the records for each fragment,
+        // which costs a large mesh more than the state it stores.
+        const uint32_t indices = draw->m_indexCount != 0 ? draw->m_indexCount : indexBuffer->getIndexCount();
+        const size_t materialStride = blocks.m_indexed && indices <= VEK_OPENGL_INDEXED_MESH_INDEX_LIMIT
+                                          ? meshesMaterialStride(source, materialBuffer)
+                                          : SIZE_MAX;
         const GLuint indexedProgram = materialStride != SIZE_MAX && meshesLayoutLeavesRecordAttributes(vertexLayout)
                                           ? indexedMeshProgram(material, environment)
                                           : 0;
