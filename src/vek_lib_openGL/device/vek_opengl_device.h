@@ -208,6 +208,10 @@ public:
     // are not in a form the rewrite knows, it cannot be made, or with
     // m_general2DPrograms or without m_indexed2DDraws.
     GLuint indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits);
+    // The material's program made from the indexed form of two draw-form
+    // texts; 0 when the rewrite refuses either or it cannot be made.
+    GLuint indexedVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
+                                 const String& p_fragmentSource);
     // The material's program made again from p_vertexSource and
     // p_fragmentSource, its blocks bound and its samplers given their units;
     // 0 when it cannot be made.

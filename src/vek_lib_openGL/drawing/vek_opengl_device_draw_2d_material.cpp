@@ -329,13 +329,13 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
             p_streams.m_vertexLayoutBound = 0;
         }
     } else {
+        const OpenGLStorageBuffer* contours = materialDrawPathStorage(
+            p_pathBuffer != nullptr ? p_pathBuffer->m_contoursStorageBuffer : nullptr, m_fallbackPathContourBuffer,
+            textureBacked);
+        const OpenGLStorageBuffer* segments = materialDrawPathStorage(
+            p_pathBuffer != nullptr ? p_pathBuffer->m_segmentsStorageBuffer : nullptr, m_fallbackPathSegmentBuffer,
+            textureBacked);
         if (!textureBacked) {
-            const OpenGLStorageBuffer* contours = materialDrawPathStorage(
-                p_pathBuffer != nullptr ? p_pathBuffer->m_contoursStorageBuffer : nullptr, m_fallbackPathContourBuffer,
-                0);
-            const OpenGLStorageBuffer* segments = materialDrawPathStorage(
-                p_pathBuffer != nullptr ? p_pathBuffer->m_segmentsStorageBuffer : nullptr, m_fallbackPathSegmentBuffer,
-                0);
             const OpenGLStorageBuffer* bones = materialDrawStorage(m_fallbackPathContourBuffer);
             const OpenGLStorageBuffer* bound[3] = {bones, contours, segments};
             for (GLuint binding = 3; binding <= 5; ++binding) {
@@ -345,12 +345,6 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
                 }
             }
         } else {
-            const OpenGLStorageBuffer* contours = materialDrawPathStorage(
-                p_pathBuffer != nullptr ? p_pathBuffer->m_contoursStorageBuffer : nullptr, m_fallbackPathContourBuffer,
-                1);
-            const OpenGLStorageBuffer* segments = materialDrawPathStorage(
-                p_pathBuffer != nullptr ? p_pathBuffer->m_segmentsStorageBuffer : nullptr, m_fallbackPathSegmentBuffer,
-                1);
             const char* const names[2] = {"vekGPUPathContoursTexture", "vekGPUPathSegmentsTexture"};
             const OpenGLStorageBuffer* bound[2] = {contours, segments};
             for (GLuint k = 0; k < 2; ++k) {

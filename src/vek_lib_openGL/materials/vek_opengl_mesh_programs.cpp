@@ -113,16 +113,8 @@ GLuint OpenGLDevice::indexedMeshProgram(OpenGLMaterial* p_material, uint32_t p_e
     if (!buildsVariant(*p_material, made, p_material->m_indexedMeshProgramsTried, slot)) {
         return made;
     }
-    IMaterial* source = p_material->getMaterial(0);
-    const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
-    const String block = descriptor != nullptr ? descriptor->getTypeName() : String();
-    String vertex;
-    String fragment;
-    if (!vek_openGLIndexed2DShader(vekGLSL3DDrawShader(p_material->m_vertexSource, slot), 0, block, vertex) ||
-        !vek_openGLIndexed2DShader(vekGLSL3DDrawShader(p_material->m_fragmentSource, slot), 1, block, fragment)) {
-        return 0;
-    }
-    made = materialVariantProgram(p_material, vertex, fragment);
+    made = indexedVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
+                                 vekGLSL3DDrawShader(p_material->m_fragmentSource, slot));
     return made;
 }
 
@@ -159,17 +151,24 @@ GLuint OpenGLDevice::indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_for
     if (!buildsVariant(*p_material, made, p_material->m_indexed2DProgramsTried, p_form)) {
         return made;
     }
+    made = indexedVariantProgram(p_material, vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits),
+                                 vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits));
+    return made;
+}
+
+GLuint OpenGLDevice::indexedVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
+                                           const String& p_fragmentSource)
+{
     IMaterial* source = p_material->getMaterial(0);
     const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
     const String block = descriptor != nullptr ? descriptor->getTypeName() : String();
     String vertex;
     String fragment;
-    if (!vek_openGLIndexed2DShader(vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits), 0, block, vertex) ||
-        !vek_openGLIndexed2DShader(vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits), 1, block, fragment)) {
+    if (!vek_openGLIndexed2DShader(p_vertexSource, 0, block, vertex) ||
+        !vek_openGLIndexed2DShader(p_fragmentSource, 1, block, fragment)) {
         return 0;
     }
-    made = materialVariantProgram(p_material, vertex, fragment);
-    return made;
+    return materialVariantProgram(p_material, vertex, fragment);
 }
 
 GLuint OpenGLDevice::materialVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
