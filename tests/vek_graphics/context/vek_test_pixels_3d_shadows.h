@@ -37,34 +37,7 @@ protected:
         m_casterMaterial = material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
     }
 
-    // Seen from above (y = 5) looking down, x to the right and z down the
-    // window, over x and z in [-2.5, 2.5]; one white directional light from
-    // (1, 1, 0) with one shadow view over the scene.
-    static Draw3DEnvironment shadowEnvironment()
-    {
-        Draw3DEnvironment environment;
-        const float view[4][4] = {{1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, -5}, {0, 0, 0, 1}};
-        environment.m_worldViewMatrix = vek_test::matrixOfRows(view);
-        environment.m_projectionMatrix = vek_test::orthographicProjection(2.5f, 2.5f, 1.0f, 10.0f);
-        const float a = 1.0f / std::sqrt(2.0f);
-        Draw3DLight light;
-        light.m_type = 1;
-        light.m_intensity = 3.0f;
-        light.m_direction = Vector3<float>(a, a, 0.0f);
-        environment.m_lights.pushBack(light);
-        // Along the light: x from z, y across, depth 0 at 3 units towards
-        // the light to 1 at 3 units away from it.
-        const float lightView[4][4] = {
-            {0, 0, 0.5f, 0}, {-a / 3.0f, a / 3.0f, 0, 0}, {-a / 6.0f, -a / 6.0f, 0, 0.5f}, {0, 0, 0, 1}};
-        Draw3DShadow shadow;
-        shadow.m_viewProjection = vek_test::matrixOfRows(lightView);
-        shadow.m_lightIndex = 0;
-        environment.m_shadows.pushBack(shadow);
-        environment.m_shadowResolution = 256;
-        environment.m_shadowsEnabled = 1;
-        environment.m_sceneLightsEnabled = 1;
-        return environment;
-    }
+    static Draw3DEnvironment shadowEnvironment() { return vek_test::topDownShadowEnvironment(); }
 
     // Whether the plane point (x, 0, z) shows black (shadowed) or lit (red
     // channel well above black) in the capture.

@@ -24,31 +24,7 @@ class OpenGLPixelsIndexed3DTest : public vek_test::DevicePixels3DTest {
 protected:
     OpenGLDevice* device() const { return dynamic_cast<OpenGLDevice*>(m_device); }
 
-    // Seen from above, one directional light from (1, 1, 0) with one shadow
-    // view over the scene.
-    static Draw3DEnvironment environment()
-    {
-        Draw3DEnvironment environment;
-        const float view[4][4] = {{1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, -5}, {0, 0, 0, 1}};
-        environment.m_worldViewMatrix = vek_test::matrixOfRows(view);
-        environment.m_projectionMatrix = vek_test::orthographicProjection(2.5f, 2.5f, 1.0f, 10.0f);
-        const float a = 1.0f / std::sqrt(2.0f);
-        Draw3DLight light;
-        light.m_type = 1;
-        light.m_intensity = 3.0f;
-        light.m_direction = Vector3<float>(a, a, 0.0f);
-        environment.m_lights.pushBack(light);
-        const float lightView[4][4] = {
-            {0, 0, 0.5f, 0}, {-a / 3.0f, a / 3.0f, 0, 0}, {-a / 6.0f, -a / 6.0f, 0, 0.5f}, {0, 0, 0, 1}};
-        Draw3DShadow shadow;
-        shadow.m_viewProjection = vek_test::matrixOfRows(lightView);
-        shadow.m_lightIndex = 0;
-        environment.m_shadows.pushBack(shadow);
-        environment.m_shadowResolution = 256;
-        environment.m_shadowsEnabled = 1;
-        environment.m_sceneLightsEnabled = 1;
-        return environment;
-    }
+    static Draw3DEnvironment environment() { return vek_test::topDownShadowEnvironment(); }
 
     // The frame p_draw records, drawn with its draws indexed or not; its
     // shadow atlas drawn by it (an empty frame before makes the casters new).
