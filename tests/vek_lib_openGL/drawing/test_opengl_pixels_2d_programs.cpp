@@ -12,6 +12,7 @@
 #include "vek_common/geometry/vek_round_shapes2d.h"
 #include "vek_common/rendering/vek_i_device_path_buffer.h"
 #include "vek_lib_openGL/drawing/vek_test_opengl_pixels_kit.h"
+#include "vek_lib_openGL/drawing/vek_test_opengl_switched_frames.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 
 namespace {
@@ -60,31 +61,15 @@ Path2D<float>* programsOctagon()
     return path;
 }
 
-class OpenGLPixels2DProgramsTest : public vek_test::DevicePixelsTest {
+class OpenGLPixels2DProgramsTest : public vek_test::OpenGLSwitchedFramesTest {
 protected:
     OpenGLPixels2DProgramsTest() { setWindowSize(kProgramsWidth, kProgramsHeight); }
-
-    OpenGLDevice* device() const { return dynamic_cast<OpenGLDevice*>(m_device); }
 
     // The frame p_draw records, rendered with the material's own programs
     // when p_general, read back before it is presented.
     std::vector<uint8_t> drawn(bool p_general, const std::function<void(IGraphicsContext&)>& p_draw)
     {
-        std::vector<uint8_t> pixels(size_t(kProgramsWidth) * kProgramsHeight * 4);
-        IDraw2DRenderingLayer* layer = recordLayer(p_draw);
-        if (layer == nullptr || !m_context->beginFrameRendering(ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1.0f), 1.0f)) {
-            ADD_FAILURE() << "no frame\n" << pixelsLogText();
-            return pixels;
-        }
-        device()->m_general2DPrograms = p_general ? 1 : 0;
-        m_context->draw2DRenderingLayer(layer);
-        device()->m_general2DPrograms = 0;
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, GLsizei(kProgramsWidth), GLsizei(kProgramsHeight), GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-        m_context->endFrameRendering(1);
-        layer->release();
-        return pixels;
+        return drawnWith(&OpenGLDevice::m_general2DPrograms, p_general ? 1 : 0, 0, p_draw);
     }
 };
 

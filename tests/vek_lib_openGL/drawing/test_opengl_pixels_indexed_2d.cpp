@@ -20,6 +20,7 @@
 #include "vek_common/gui_visuals/vek_gui_item_visual_update.h"
 #include "vek_common/rendering/vek_i_device_path_buffer.h"
 #include "vek_lib_openGL/drawing/vek_test_opengl_pixels_kit.h"
+#include "vek_lib_openGL/drawing/vek_test_opengl_switched_frames.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 
 namespace {
@@ -46,31 +47,15 @@ struct IndexedGuiItem {
     std::unique_ptr<GuiItemVisual2D> m_visual;
 };
 
-class OpenGLPixelsIndexed2DTest : public vek_test::DevicePixelsTest {
+class OpenGLPixelsIndexed2DTest : public vek_test::OpenGLSwitchedFramesTest {
 protected:
     OpenGLPixelsIndexed2DTest() { setWindowSize(kIndexedWidth, kIndexedHeight); }
-
-    OpenGLDevice* device() const { return dynamic_cast<OpenGLDevice*>(m_device); }
 
     // The frame p_draw records, its draws indexed or not, read back before
     // it is presented.
     std::vector<uint8_t> drawn(bool p_indexed, const std::function<void(IGraphicsContext&)>& p_draw)
     {
-        std::vector<uint8_t> pixels(size_t(kIndexedWidth) * kIndexedHeight * 4);
-        IDraw2DRenderingLayer* layer = recordLayer(p_draw);
-        if (layer == nullptr || !m_context->beginFrameRendering(ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1.0f), 1.0f)) {
-            ADD_FAILURE() << "no frame\n" << pixelsLogText();
-            return pixels;
-        }
-        device()->m_indexed2DDraws = p_indexed ? 1 : 0;
-        m_context->draw2DRenderingLayer(layer);
-        device()->m_indexed2DDraws = 1;
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, GLsizei(kIndexedWidth), GLsizei(kIndexedHeight), GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-        m_context->endFrameRendering(1);
-        layer->release();
-        return pixels;
+        return drawnWith(&OpenGLDevice::m_indexed2DDraws, p_indexed ? 1 : 0, 1, p_draw);
     }
 
     // Frames 0 and 1 of p_scene drawn both ways show the same pixels, and
