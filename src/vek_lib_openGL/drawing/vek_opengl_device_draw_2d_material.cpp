@@ -28,6 +28,7 @@
 #include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -151,6 +152,38 @@ bool_t materialDrawPathRecords(OpenGLMaterialDrawStreams& p_streams, const OpenG
     return 1;
 }
 
+// The box records' attributes read per instance from the stream's segment
+// records (64 bytes each: p0p1, p2p3, bounds, then the four words), the
+// inner box the record after the outer one; enabled for the box form's
+// draws only, since another program may read those locations.
+void materialDrawBoxAttributes(OpenGLMaterialDrawStreams& p_streams, bool_t p_enabled)
+{
+    if (p_streams.m_boxAttributesEnabled == p_enabled) {
+        return;
+    }
+    const GLuint firsts[2] = {VEK_OPENGL_INDEXED_OUTER_BOX_LOCATION, VEK_OPENGL_INDEXED_INNER_BOX_LOCATION};
+    const GLsizei stride = sizeof(GPUPathSegmentShaderData);
+    for (size_t box = 0; box < 2; ++box) {
+        for (GLuint i = 0; i < 4; ++i) {
+            const GLuint location = firsts[box] + i;
+            if (!p_enabled) {
+                glDisableVertexAttribArray(location);
+                continue;
+            }
+            const void* offset = reinterpret_cast<const void*>(box * sizeof(GPUPathSegmentShaderData) + i * 16);
+            glBindBuffer(GL_ARRAY_BUFFER, p_streams.m_stream.name());
+            if (i < 3) {
+                glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, offset);
+            } else {
+                glVertexAttribIPointer(location, 4, GL_UNSIGNED_INT, stride, offset);
+            }
+            glVertexAttribDivisor(location, 1);
+            glEnableVertexAttribArray(location);
+        }
+    }
+    p_streams.m_boxAttributesEnabled = p_enabled;
+}
+
 }  // namespace
 
 bool_t OpenGLDevice::tryDraw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, const Matrix3x3<float>& p_transform,
@@ -208,11 +241,23 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
     size_t materialStride = SIZE_MAX;
     uint32_t firstContour = 0;
     uint32_t firstSegment = 0;
+    // A box fill of the box form takes its two box records, the last two of
+    // the path's, as attributes of one instance.
+    const bool_t boxForm = indexedProgram != 0 && (material->m_indexed2DBoxForms & (1u << form)) != 0;
     if (indexedProgram != 0) {
         materialStride = materialRecordStride(deviceMaterial, values);
         if (materialStride != SIZE_MAX && p_pathBuffer != nullptr &&
             !materialDrawPathRecords(p_streams, p_pathBuffer, firstContour, firstSegment)) {
             materialStride = SIZE_MAX;
+        }
+        if (boxForm &&
+            (p_pathBuffer == nullptr || p_pathBuffer->m_segmentRecords.getSize() < size_t(segmentCount) + 2)) {
+            materialStride = SIZE_MAX;
+        }
+        if (materialStride == SIZE_MAX) {
+            // Drawn the other way.
+            glUseProgram(program);
+            materialDrawBindUniformValues(values);
         }
     }
 
@@ -328,7 +373,9 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
             p_streams.m_indexedLayoutBound = 1;
             p_streams.m_vertexLayoutBound = 0;
         }
+        materialDrawBoxAttributes(p_streams, boxForm);
     } else {
+        materialDrawBoxAttributes(p_streams, 0);
         const OpenGLStorageBuffer* contours = materialDrawPathStorage(
             p_pathBuffer != nullptr ? p_pathBuffer->m_contoursStorageBuffer : nullptr, m_fallbackPathContourBuffer,
             textureBacked);
@@ -404,7 +451,11 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
             p_drawingAttribute->isThicknessDS() ? vek_drawingAttributeDisplayScaling(p_drawingAttribute) : 1.0;
         glLineWidth(std::max(float(thickness * scale), 1.0f));
     }
-    glDrawArrays(filled ? GL_TRIANGLES : GL_LINES, first, GLsizei(count));
+    if (boxForm && p_streams.m_boxAttributesEnabled) {
+        glDrawArraysInstancedBaseInstance(GL_TRIANGLES, first, GLsizei(count), 1, firstSegment + segmentCount);
+    } else {
+        glDrawArrays(filled ? GL_TRIANGLES : GL_LINES, first, GLsizei(count));
+    }
     return 1;
 }
 

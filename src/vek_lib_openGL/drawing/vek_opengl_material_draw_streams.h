@@ -53,6 +53,8 @@ struct OpenGLMaterialDrawStreams {
     // the first material draw, cleared by a colour draw); which layout.
     bool_t m_vertexLayoutBound = 0;
     bool_t m_indexedLayoutBound = 0;
+    // The box records' attributes are enabled (for the box form's draws).
+    bool_t m_boxAttributesEnabled = 0;
     // The draws may read their values from records in the stream (bound
     // whole as the record and path arrays).
     bool_t m_indexed = 0;

@@ -28,6 +28,7 @@ OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
         program = 0;
     }
     m_indexed2DProgramsTried = 0;
+    m_indexed2DBoxForms = 0;
 }
 
 OpenGLMaterial::~OpenGLMaterial()
@@ -85,6 +86,7 @@ void OpenGLMaterial::releaseDeviceResource()
         program = 0;
     }
     m_indexed2DProgramsTried = 0;
+    m_indexed2DBoxForms = 0;
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
     m_samplerUnitsSet = 0;

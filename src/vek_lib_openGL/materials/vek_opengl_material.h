@@ -30,6 +30,8 @@ enum OpenGLMaterialTextureUnit : GLint {
 // The forms of a 2D material draw (rectangle, path fill and stroke, each
 // path form also as a box) have a program each.
 constexpr uint32_t VEK_OPENGL_2D_PROGRAM_VARIANTS = 5;
+// The form of a box's path fill among them.
+constexpr uint32_t VEK_OPENGL_2D_BOX_FILL_FORM = 3;
 
 class OpenGLMaterial : public WDeviceMaterial {
 public:
@@ -69,6 +71,9 @@ public:
     // arrays (OpenGLDevice::indexed2DProgram), made and deleted the same way.
     GLuint m_indexed2DPrograms[VEK_OPENGL_2D_PROGRAM_VARIANTS];
     uint32_t m_indexed2DProgramsTried;
+    // The forms among them made in their box form, whose draws give the
+    // box records as attributes (a bit per form).
+    uint32_t m_indexed2DBoxForms;
 };
 
 }  // namespace vek

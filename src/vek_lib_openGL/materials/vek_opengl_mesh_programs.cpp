@@ -12,6 +12,7 @@
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
 
 namespace vek {
 
@@ -114,7 +115,7 @@ GLuint OpenGLDevice::indexedMeshProgram(OpenGLMaterial* p_material, uint32_t p_e
         return made;
     }
     made = indexedVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
-                                 vekGLSL3DDrawShader(p_material->m_fragmentSource, slot));
+                                 vekGLSL3DDrawShader(p_material->m_fragmentSource, slot), nullptr);
     return made;
 }
 
@@ -151,13 +152,22 @@ GLuint OpenGLDevice::indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_for
     if (!buildsVariant(*p_material, made, p_material->m_indexed2DProgramsTried, p_form)) {
         return made;
     }
+    // A box fill's draws can give its box records as attributes read per
+    // instance.
+    const bool_t boxFill = p_form == VEK_OPENGL_2D_BOX_FILL_FORM && glDrawArraysInstancedBaseInstance != nullptr &&
+                           glVertexAttribDivisor != nullptr;
+    bool_t boxForm = 0;
     made = indexedVariantProgram(p_material, vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits),
-                                 vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits));
+                                 vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits),
+                                 boxFill ? &boxForm : nullptr);
+    if (made != 0 && boxForm) {
+        p_material->m_indexed2DBoxForms |= 1u << p_form;
+    }
     return made;
 }
 
 GLuint OpenGLDevice::indexedVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
-                                           const String& p_fragmentSource)
+                                           const String& p_fragmentSource, bool_t* p_boxForm)
 {
     IMaterial* source = p_material->getMaterial(0);
     const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
@@ -167,6 +177,19 @@ GLuint OpenGLDevice::indexedVariantProgram(OpenGLMaterial* p_material, const Str
     if (!vek_openGLIndexed2DShader(p_vertexSource, 0, block, vertex) ||
         !vek_openGLIndexed2DShader(p_fragmentSource, 1, block, fragment)) {
         return 0;
+    }
+    if (p_boxForm != nullptr) {
+        String boxVertex = vertex;
+        String boxFragment = fragment;
+        if (vek_openGLIndexedBoxShaders(boxVertex, boxFragment)) {
+            const GLuint program = materialVariantProgram(p_material, boxVertex, boxFragment);
+            if (program != 0) {
+                *p_boxForm = 1;
+                return program;
+            }
+            VEK_LOG_WARN("Unable to build the box form of an OpenGL material's 2D program. Its indexed form draws "
+                         "the boxes");
+        }
     }
     return materialVariantProgram(p_material, vertex, fragment);
 }

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vek_common/geometry/vek_box_region2d.h"
+#include "vek_common/geometry/vek_path2d.h"
 #include "vek_common/geometry/vek_round_shapes2d.h"
 #include "vek_common/gui_items/vek_gui_item_state_styles.h"
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
@@ -217,6 +219,105 @@ TEST_P(OpenGLPixelsIndexed2DTest, RectanglesPathsAndClipsShowTheSamePixelsBothWa
         EXPECT_NE(0u, colors->m_indexed2DPrograms[form]) << form;
         EXPECT_NE(colors->m_draw2DPrograms[form], colors->m_indexed2DPrograms[form]) << form;
     }
+}
+
+// Box regions of each kind (rounded, with a hole, a checker pattern, square
+// corners), placed, scaled and turned; frame 1 recolours, moves, hides,
+// reorders, clips and gives two draws each other's box.
+TEST_P(OpenGLPixelsIndexed2DTest, BoxRegionsShowTheSamePixelsBothWays)
+{
+    ASSERT_NE(nullptr, device());
+    const struct {
+        const char* m_name;
+        Rect<float> m_rect;
+        Vector2<float> m_radii[4];
+        bool m_inner;
+        Rect<float> m_innerRect;
+        float m_checker;
+    } boxes[] = {
+        {"rounded", Rect<float>(0, 0, 34, 22), {{6, 6}, {6, 6}, {6, 6}, {6, 6}}, false, Rect<float>(), 0},
+        {"hole", Rect<float>(0, 0, 40, 26), {{8, 4}, {2, 6}, {0, 0}, {5, 5}}, true, Rect<float>(3, 3, 33.5f, 19), 0},
+        {"checker", Rect<float>(0, 0, 30, 30), {{4, 4}, {4, 4}, {0, 0}, {0, 0}}, true, Rect<float>(0, 0, 30, 30), 4},
+        {"square", Rect<float>(0, 0, 25.5f, 13.25f), {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, false, Rect<float>(), 0},
+    };
+    std::vector<IDevicePathBuffer*> paths;
+    for (const auto& b : boxes) {
+        Path2D<float>* outline = new Path2D<float>(ExtVector2<float>(Vector2<float>(0, 0), 0, 0), b.m_rect.width,
+                                                   b.m_rect.height);
+        outline->pushBackMoveTo(ExtVector2<float>(Vector2<float>(0, 0), 0, 0));
+        outline->pushBackLineTo(ExtVector2<float>(Vector2<float>(b.m_rect.width, 0), 0, 0));
+        outline->pushBackLineTo(ExtVector2<float>(Vector2<float>(b.m_rect.width, b.m_rect.height), 0, 0));
+        outline->pushBackLineTo(ExtVector2<float>(Vector2<float>(0, b.m_rect.height), 0, 0));
+        outline->pushBackClose();
+        BoxRegion2D* box = new BoxRegion2D(outline, b.m_rect, b.m_radii, b.m_inner ? &b.m_innerRect : nullptr,
+                                           b.m_inner ? b.m_radii : nullptr, b.m_checker);
+        paths.push_back(keep(m_context->createDevicePathBufferFromShape2D(box, b.m_rect)));
+        box->release();
+        outline->release();
+        ASSERT_NE(nullptr, paths.back()) << b.m_name << "\n" << pixelsLogText();
+    }
+    IDrawingAttribute* colors[3] = {colorAttribute(ColorRGBA<float>(1, 0.5f, 0, 1)),
+                                    colorAttribute(ColorRGBA<float>(0.2f, 0.9f, 0.4f, 0.7f)),
+                                    colorAttribute(ColorRGBA<float>(0.6f, 0.3f, 1, 0.9f))};
+    const auto recolor = [](IDrawingAttribute* p_attribute, const ColorRGBA<float>& p_color) {
+        VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
+        color->setName("color");
+        color->setValueColorRGBAFloat(p_color);
+        p_attribute->insertMaterialUniform(0, color);
+    };
+    const auto scene = [&](int p_frame) {
+        return [&, p_frame](IGraphicsContext& p_context) {
+            if (p_frame == 1) {
+                recolor(colors[1], ColorRGBA<float>(0.1f, 0.4f, 0.9f, 0.5f));
+            }
+            // Each box twice: as it is (two rows), then scaled and turned.
+            std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
+            if (p_frame == 1) {
+                std::swap(order[1], order[6]);
+            }
+            const Rect<float> clip(20, 10, 90, 70);
+            for (size_t k = 0; k < order.size(); ++k) {
+                const int i = order[k];
+                if (p_frame == 1 && i == 5) {
+                    continue;
+                }
+                const size_t kind = size_t(i % 4);
+                // Frame 1 gives draws 2 and 3 each other's box.
+                const size_t drawn = p_frame == 1 && (i == 2 || i == 3) ? 5 - kind : kind;
+                const float shift = p_frame == 0 ? 0.0f : 2.25f;
+                Matrix3x3<float> place;
+                place.translate(Vector2<float>(4.0f + float(kind) * 40.0f + shift, i < 4 ? 6.0f : 58.0f));
+                if (i >= 4) {
+                    place.rotate(p_frame == 0 ? 12.0f : -25.0f);
+                    place.scale(Vector2<float>(1.3f, 0.8f));
+                }
+                if (i == 1 && p_frame == 1) {
+                    p_context.cmdDraw2DSetClipRect(clip, Matrix3x3<float>());
+                }
+                p_context.cmdDraw2DPathBuffer(paths[drawn], &place, nullptr, colors[size_t(i) % 3], nullptr);
+                if (i == 1 && p_frame == 1) {
+                    p_context.cmdDraw2DRestoreClipRect(clip, Matrix3x3<float>());
+                }
+            }
+        };
+    };
+    expectBothWaysSame(scene);
+    // The box fills drew with the program whose vertices read the boxes.
+    const OpenGLMaterial* material = vek_classObjectOf<OpenGLMaterial>(m_colorDeviceMaterial);
+    const GLuint boxProgram = material->m_indexed2DPrograms[3];
+    ASSERT_NE(0u, boxProgram);
+    GLuint shaders[2] = {0, 0};
+    GLsizei attached = 0;
+    glGetAttachedShaders(boxProgram, 2, &attached, shaders);
+    std::string sources;
+    for (GLsizei i = 0; i < attached; ++i) {
+        GLint length = 0;
+        glGetShaderiv(shaders[i], GL_SHADER_SOURCE_LENGTH, &length);
+        std::vector<char> text(size_t(std::max(length, 1)));
+        glGetShaderSource(shaders[i], GLsizei(text.size()), nullptr, text.data());
+        sources += text.data();
+    }
+    EXPECT_NE(std::string::npos, sources.find("vekDraw2DOuterBox0 = vekDraw2DOuterBoxRecord0;"));
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, OpenGLPixelsIndexed2DTest, ::testing::Values(&vek_test::openGLPixelsKit()),

@@ -1,11 +1,13 @@
 // The 2D draw form that reads each draw's values from record arrays: what it
 // makes of the blocks and path arrays, and the texts it refuses (their
-// draws keep the blocks bound per draw).
+// draws keep the blocks bound per draw); the box fill form whose vertices
+// take the box records as attributes and pass them to the fragments.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
 
 namespace test_opengl_indexed_2d_shaders {
 
@@ -87,3 +89,126 @@ TEST(OpenGLIndexed2DShaders, TextsNotInTheKnownFormAreRefused)
 }
 
 }  // namespace test_opengl_indexed_2d_shaders
+
+namespace test_opengl_indexed_box_shaders {
+
+using namespace vek;
+
+const std::string kBoxSegment =
+    "struct VEKGPUPathSegment\n{\n    vec4 p0p1;\n    vec4 p2p3;\n    vec4 bounds;\n    uint type;\n"
+    "    uint contourIndex;\n    uint reserved0;\n    uint reserved1;\n};\n";
+const std::string kBoxSegments =
+    "layout(std430, binding = 5) readonly buffer VEKGPUPathSegmentsSSBO\n{\n"
+    "    VEKGPUPathSegment vekGPUPathSegments[];\n};\n"
+    "VEKGPUPathSegment vekGetGPUPathSegment(uint segmentIndex)\n{\n    return vekGPUPathSegments[segmentIndex];\n}\n";
+const std::string kBoxPush = "layout(std140, binding = 13) uniform FragmentPushConsts {\n    uint attributeBits;\n"
+                             "    uint pathSegmentsCount;\n} pushConsts;\n";
+const std::string kBoxCoverage =
+    "float coverage(vec2 p)\n{\n"
+    "    VEKGPUPathSegment outerBox = vekGetGPUPathSegment(pushConsts.pathSegmentsCount);\n"
+    "    VEKGPUPathSegment innerBox = vekGetGPUPathSegment(pushConsts.pathSegmentsCount + 1u);\n"
+    "    return outerBox.bounds.x + innerBox.p0p1.x + float(innerBox.type);\n}\n";
+// An output at a box attribute's location leaves the attribute free.
+const std::string kBoxVertex = "layout (location = 2) out vec3 outNormal;\n"
+                               "layout(std140, binding = 12) uniform VertexPushConsts {\n    mat4 transformMatrix;\n"
+                               "} pushConsts;\nvoid main()\n{\n    gl_Position = pushConsts.transformMatrix[0];\n}\n";
+
+// The box form of the indexed texts of p_vertex and p_fragment.
+bool boxForm(const std::string& p_vertex, const std::string& p_fragment, std::string& p_vertexOut,
+             std::string& p_fragmentOut)
+{
+    String vertex;
+    String fragment;
+    if (!vek_openGLIndexed2DShader(String(p_vertex.c_str()), 0, String(), vertex) ||
+        !vek_openGLIndexed2DShader(String(p_fragment.c_str()), 1, String(), fragment)) {
+        ADD_FAILURE() << "no indexed form";
+        return false;
+    }
+    const std::string vertexBefore = vertex.getData();
+    const std::string fragmentBefore = fragment.getData();
+    const bool done = vek_openGLIndexedBoxShaders(vertex, fragment);
+    p_vertexOut = vertex.getData();
+    p_fragmentOut = fragment.getData();
+    if (!done) {
+        EXPECT_EQ(vertexBefore, p_vertexOut);
+        EXPECT_EQ(fragmentBefore, p_fragmentOut);
+    }
+    return done;
+}
+
+TEST(OpenGLIndexedBoxShaders, TheVerticesPassTheBoxRecordsToTheFragments)
+{
+    std::string vertex;
+    std::string fragment;
+    ASSERT_TRUE(boxForm("#version 450\n" + kBoxVertex,
+                        "#version 450\n" + kBoxPush + kBoxSegment + kBoxSegments + kBoxCoverage + "void main() {}\n",
+                        vertex, fragment));
+    // The fragments build the two records from their flat inputs.
+    EXPECT_EQ(std::string::npos, fragment.find("vekGetGPUPathSegment(pushConsts"));
+    EXPECT_NE(std::string::npos,
+              fragment.find("VEKGPUPathSegment outerBox = VEKGPUPathSegment(vekDraw2DOuterBox0, vekDraw2DOuterBox1, "
+                            "vekDraw2DOuterBox2, vekDraw2DOuterBoxKinds.x, vekDraw2DOuterBoxKinds.y, "
+                            "vekDraw2DOuterBoxKinds.z, vekDraw2DOuterBoxKinds.w);"));
+    EXPECT_NE(std::string::npos, fragment.find("innerBox = VEKGPUPathSegment(vekDraw2DInnerBox0,"));
+    EXPECT_NE(std::string::npos, fragment.find("layout(location = 16) flat in vec4 vekDraw2DOuterBox0;"));
+    EXPECT_NE(std::string::npos, fragment.find("layout(location = 23) flat in uvec4 vekDraw2DInnerBoxKinds;"));
+    // The vertices take them as attributes, the outer box's from location
+    // 2, the inner one's from 8, and pass them on unchanged.
+    const struct {
+        const char* m_text;
+    } vertexLines[] = {
+        {"layout(location = 2) in vec4 vekDraw2DOuterBoxRecord0;"},
+        {"layout(location = 5) in uvec4 vekDraw2DOuterBoxRecord3;"},
+        {"layout(location = 8) in vec4 vekDraw2DInnerBoxRecord0;"},
+        {"layout(location = 11) in uvec4 vekDraw2DInnerBoxRecord3;"},
+        {"layout(location = 19) flat out uvec4 vekDraw2DOuterBoxKinds;"},
+        {"layout(location = 22) flat out vec4 vekDraw2DInnerBox2;"},
+        {"vekDraw2DIndicesIn = vekDraw2DIndices;\n    vekDraw2DOuterBox0 = vekDraw2DOuterBoxRecord0;"},
+        {"    vekDraw2DInnerBoxKinds = vekDraw2DInnerBoxRecord3;\n"},
+    };
+    for (const auto& line : vertexLines) {
+        EXPECT_NE(std::string::npos, vertex.find(line.m_text)) << line.m_text;
+    }
+    EXPECT_LT(vertex.find("vekDraw2DInnerBoxRecord3;"), vertex.find("void main("));
+}
+
+TEST(OpenGLIndexedBoxShaders, TextsNotInTheKnownFormAreLeftAsTheyAre)
+{
+    const std::string fragmentMain = "void main() {}\n";
+    const std::string otherSegment = "struct VEKGPUPathSegment\n{\n    vec4 p0p1;\n    vec4 bounds;\n"
+                                     "    vec4 p2p3;\n    uint type;\n    uint contourIndex;\n"
+                                     "    uint reserved0;\n    uint reserved1;\n};\n";
+    const struct {
+        const char* m_name;
+        std::string m_vertex;
+        std::string m_fragment;
+    } cases[] = {
+        {"no box reads", kBoxVertex, kBoxPush + kBoxSegment + kBoxSegments + fragmentMain},
+        {"the outer box read twice", kBoxVertex,
+         kBoxPush + kBoxSegment + kBoxSegments + kBoxCoverage +
+             "float again() { return vekGetGPUPathSegment(pushConsts.pathSegmentsCount).bounds.x; }\n" + fragmentMain},
+        {"segment members in another order", kBoxVertex,
+         kBoxPush + otherSegment + kBoxSegments + kBoxCoverage + fragmentMain},
+        {"a location the boxes take", kBoxVertex,
+         "layout(location = 18) in vec2 extra;\n" + kBoxPush + kBoxSegment + kBoxSegments + kBoxCoverage +
+             fragmentMain},
+        {"no segment count in the push block", kBoxVertex,
+         "layout(std140, binding = 13) uniform FragmentPushConsts {\n    uint attributeBits;\n} pushConsts;\n" +
+             kBoxSegment + kBoxSegments + kBoxCoverage + fragmentMain},
+        {"segments read from a texture", kBoxVertex,
+         kBoxPush + kBoxSegment + "uniform highp usampler2D vekGPUPathSegmentsTexture;\n"
+                                  "VEKGPUPathSegment vekGetGPUPathSegment(uint segmentIndex)\n{\n"
+                                  "    VEKGPUPathSegment s;\n    return s;\n}\n" +
+             kBoxCoverage + fragmentMain},
+        {"an input at a box attribute's location", "layout(location = 9) in vec2 inExtra;\n" + kBoxVertex,
+         kBoxPush + kBoxSegment + kBoxSegments + kBoxCoverage + fragmentMain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        std::string vertex;
+        std::string fragment;
+        EXPECT_FALSE(boxForm("#version 450\n" + c.m_vertex, "#version 450\n" + c.m_fragment, vertex, fragment));
+    }
+}
+
+}  // namespace test_opengl_indexed_box_shaders
