@@ -209,11 +209,12 @@ public:
     // m_general2DPrograms or without m_indexed2DDraws.
     GLuint indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_form, uint32_t p_bits);
     // The material's program made from the indexed form of two draw-form
-    // texts; for a box fill (p_boxForm not null) its box form where that is
-    // made (*p_boxForm then set); 0 when the rewrite refuses either or it
-    // cannot be made.
+    // texts; with p_flatMaterial, its material record read per vertex
+    // where that is made; for a box fill (p_boxForm not null) its box form
+    // where that is made (*p_boxForm then set); 0 when the rewrite refuses
+    // either or it cannot be made.
     GLuint indexedVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
-                                 const String& p_fragmentSource, bool_t* p_boxForm);
+                                 const String& p_fragmentSource, bool_t* p_boxForm, bool_t p_flatMaterial);
     // The material's program made again from p_vertexSource and
     // p_fragmentSource, its blocks bound and its samplers given their units;
     // 0 when it cannot be made.

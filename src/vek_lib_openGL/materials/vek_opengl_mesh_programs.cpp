@@ -13,6 +13,7 @@
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_flat_material.h"
 
 namespace vek {
 
@@ -115,7 +116,7 @@ GLuint OpenGLDevice::indexedMeshProgram(OpenGLMaterial* p_material, uint32_t p_e
         return made;
     }
     made = indexedVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
-                                 vekGLSL3DDrawShader(p_material->m_fragmentSource, slot), nullptr);
+                                 vekGLSL3DDrawShader(p_material->m_fragmentSource, slot), nullptr, 0);
     return made;
 }
 
@@ -159,7 +160,7 @@ GLuint OpenGLDevice::indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_for
     bool_t boxForm = 0;
     made = indexedVariantProgram(p_material, vekGLSL2DDrawShader(p_material->m_vertexSource, p_bits),
                                  vekGLSL2DDrawShader(p_material->m_fragmentSource, p_bits),
-                                 boxFill ? &boxForm : nullptr);
+                                 boxFill ? &boxForm : nullptr, 1);
     if (made != 0 && boxForm) {
         p_material->m_indexed2DBoxForms |= 1u << p_form;
     }
@@ -167,7 +168,8 @@ GLuint OpenGLDevice::indexed2DProgram(OpenGLMaterial* p_material, uint32_t p_for
 }
 
 GLuint OpenGLDevice::indexedVariantProgram(OpenGLMaterial* p_material, const String& p_vertexSource,
-                                           const String& p_fragmentSource, bool_t* p_boxForm)
+                                           const String& p_fragmentSource, bool_t* p_boxForm,
+                                           bool_t p_flatMaterial)
 {
     IMaterial* source = p_material->getMaterial(0);
     const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
@@ -178,18 +180,26 @@ GLuint OpenGLDevice::indexedVariantProgram(OpenGLMaterial* p_material, const Str
         !vek_openGLIndexed2DShader(p_fragmentSource, 1, block, fragment)) {
         return 0;
     }
-    if (p_boxForm != nullptr) {
-        String boxVertex = vertex;
-        String boxFragment = fragment;
-        if (vek_openGLIndexedBoxShaders(boxVertex, boxFragment)) {
-            const GLuint program = materialVariantProgram(p_material, boxVertex, boxFragment);
-            if (program != 0) {
-                *p_boxForm = 1;
-                return program;
-            }
-            VEK_LOG_WARN("Unable to build the box form of an OpenGL material's 2D program. Its indexed form draws "
-                         "the boxes");
+    // The most rewritten form first (the material record read per vertex,
+    // then a box fill's records as attributes), each left out in turn when
+    // it is refused or the program cannot be made with it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        String formVertex = vertex;
+        String formFragment = fragment;
+        const bool_t flat = p_flatMaterial && attempt == 0 && vek_openGLIndexedFlatMaterial(formVertex, formFragment);
+        const bool_t box = p_boxForm != nullptr && vek_openGLIndexedBoxShaders(formVertex, formFragment);
+        if (!flat && !box) {
+            continue;
         }
+        const GLuint program = materialVariantProgram(p_material, formVertex, formFragment);
+        if (program != 0) {
+            if (box) {
+                *p_boxForm = 1;
+            }
+            return program;
+        }
+        VEK_LOG_WARN("Unable to build a form of an OpenGL material's 2D program that reads its records per vertex. "
+                     "A form with fewer of them draws");
     }
     return materialVariantProgram(p_material, vertex, fragment);
 }

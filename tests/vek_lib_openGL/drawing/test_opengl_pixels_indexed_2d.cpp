@@ -49,6 +49,23 @@ struct IndexedGuiItem {
     std::unique_ptr<GuiItemVisual2D> m_visual;
 };
 
+// The texts of the shaders attached to p_program.
+std::string programSources(GLuint p_program)
+{
+    GLuint shaders[2] = {0, 0};
+    GLsizei attached = 0;
+    glGetAttachedShaders(p_program, 2, &attached, shaders);
+    std::string sources;
+    for (GLsizei i = 0; i < attached; ++i) {
+        GLint length = 0;
+        glGetShaderiv(shaders[i], GL_SHADER_SOURCE_LENGTH, &length);
+        std::vector<char> text(size_t(std::max(length, 1)));
+        glGetShaderSource(shaders[i], GLsizei(text.size()), nullptr, text.data());
+        sources += text.data();
+    }
+    return sources;
+}
+
 class OpenGLPixelsIndexed2DTest : public vek_test::OpenGLSwitchedFramesTest {
 protected:
     OpenGLPixelsIndexed2DTest() { setWindowSize(kIndexedWidth, kIndexedHeight); }
@@ -306,18 +323,145 @@ TEST_P(OpenGLPixelsIndexed2DTest, BoxRegionsShowTheSamePixelsBothWays)
     const OpenGLMaterial* material = vek_classObjectOf<OpenGLMaterial>(m_colorDeviceMaterial);
     const GLuint boxProgram = material->m_indexed2DPrograms[3];
     ASSERT_NE(0u, boxProgram);
-    GLuint shaders[2] = {0, 0};
-    GLsizei attached = 0;
-    glGetAttachedShaders(boxProgram, 2, &attached, shaders);
-    std::string sources;
-    for (GLsizei i = 0; i < attached; ++i) {
-        GLint length = 0;
-        glGetShaderiv(shaders[i], GL_SHADER_SOURCE_LENGTH, &length);
-        std::vector<char> text(size_t(std::max(length, 1)));
-        glGetShaderSource(shaders[i], GLsizei(text.size()), nullptr, text.data());
-        sources += text.data();
-    }
+    const std::string sources = programSources(boxProgram);
     EXPECT_NE(std::string::npos, sources.find("vekDraw2DOuterBox0 = vekDraw2DOuterBoxRecord0;"));
+    // And with the material record read per vertex.
+    EXPECT_NE(std::string::npos, sources.find("vekDraw2DMaterial = VEKMaterialRecords[vekDraw2DIndices.y];"));
+}
+
+// Materials whose records hold more than their colour (numbers, vectors,
+// matrices before it; small enough to pass to the fragments flat, too many
+// locations for that, too large for a record) drawn as rectangles,
+// outlines, paths, strokes and boxes; frame 1 changes every value, the
+// order and hides a draw.
+TEST_P(OpenGLPixelsIndexed2DTest, MaterialRecordsOfSeveralValuesShowTheSamePixelsBothWays)
+{
+    ASSERT_NE(nullptr, device());
+    struct Member {
+        const char* m_name;
+        VariableTypeEnum m_type;
+        VariableCategoryEnum m_category;
+    };
+    const Member scalar = {"scale", VEK_VARIABLE_FLOAT, VEK_VARIABLE_CATEGORY_SCALAR};
+    const Member vector = {"offset", VEK_VARIABLE_VECTOR2_FLOAT, VEK_VARIABLE_CATEGORY_VECTOR};
+    const Member matrix = {"frame", VEK_VARIABLE_MATRIX4x4_FLOAT, VEK_VARIABLE_CATEGORY_MATRIX};
+    const Member color = {"color", VEK_VARIABLE_COLOR_RGBA_FLOAT, VEK_VARIABLE_CATEGORY_COLOR};
+    const struct {
+        const char* m_name;
+        std::vector<Member> m_members;
+        bool m_flat;
+    } materials[] = {
+        {"a number and a vector", {scalar, vector, color}, true},
+        {"more locations than the flat form takes", {matrix, matrix, scalar, color}, false},
+        {"more bytes than a record takes", {matrix, matrix, matrix, matrix, matrix, color}, false},
+    };
+    Circle<float> circle;
+    circle.radius = 16;
+    IDevicePathBuffer* circlePath =
+        keep(m_context->createDevicePathBufferFromShape2D(&circle, Rect<float>(0, 0, 32, 32)));
+    const Vector2<float> radii[4] = {Vector2<float>(5, 5), Vector2<float>(5, 5), Vector2<float>(2, 2),
+                                     Vector2<float>(2, 2)};
+    const Rect<float> inner(4, 4, 42, 22);
+    Path2D<float>* outline = new Path2D<float>(ExtVector2<float>(Vector2<float>(0, 0), 0, 0), 50, 30);
+    outline->pushBackMoveTo(ExtVector2<float>(Vector2<float>(0, 0), 0, 0));
+    outline->pushBackLineTo(ExtVector2<float>(Vector2<float>(50, 0), 0, 0));
+    outline->pushBackLineTo(ExtVector2<float>(Vector2<float>(50, 30), 0, 0));
+    outline->pushBackClose();
+    BoxRegion2D* box = new BoxRegion2D(outline, Rect<float>(0, 0, 50, 30), radii, &inner, radii, 0);
+    IDevicePathBuffer* boxPath = keep(m_context->createDevicePathBufferFromShape2D(box, Rect<float>(0, 0, 50, 30)));
+    box->release();
+    outline->release();
+    ASSERT_NE(nullptr, circlePath) << pixelsLogText();
+    ASSERT_NE(nullptr, boxPath) << pixelsLogText();
+
+    for (const auto& m : materials) {
+        SCOPED_TRACE(m.m_name);
+        IMaterial* material = keep(vek_createObject<IMaterial>());
+        IColorRGBAMaterialNode* node = vek_createObject<IColorRGBAMaterialNode>();
+        node->getMutableValue().inputType = VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
+        node->getMutableValue().inputIndex = uint32_t(m.m_members.size() - 1);
+        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        material->getMutableBaseColorStage(0)->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
+        material->getMutableBaseColorStage(0)->setEnabled(1);
+        node->release();
+        IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
+        descriptor->setName(String("material"));
+        descriptor->setTypeName(String("materialUBO"));
+        for (size_t i = 0; i < m.m_members.size(); ++i) {
+            VariableDescriptor* member = new VariableDescriptor(m.m_members[i].m_type, m.m_members[i].m_category, 0);
+            member->setName(String::format("%s%u", m.m_members[i].m_name, uint32_t(i)));
+            descriptor->appendDescriptor(member);
+        }
+        IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
+        ASSERT_NE(nullptr, deviceMaterial) << pixelsLogText();
+        // Every value in its slot; the colour last.
+        const auto setValues = [&m](IDrawingAttribute* p_attribute, const ColorRGBA<float>& p_color, float p_scale) {
+            for (size_t i = 0; i < m.m_members.size(); ++i) {
+                VariableValue* value = new VariableValue(m.m_members[i].m_type);
+                value->setName(String::format("%s%u", m.m_members[i].m_name, uint32_t(i)));
+                Matrix4x4<float> frame;
+                frame.v[3] = p_scale * float(i);
+                switch (m.m_members[i].m_type) {
+                case VEK_VARIABLE_FLOAT:
+                    value->setValueFloat(p_scale);
+                    break;
+                case VEK_VARIABLE_VECTOR2_FLOAT:
+                    value->setValueVector2Float(Vector2<float>(p_scale, -p_scale));
+                    break;
+                case VEK_VARIABLE_MATRIX4x4_FLOAT:
+                    value->setValueMatrix4x4Float(frame);
+                    break;
+                default:
+                    value->setValueColorRGBAFloat(p_color);
+                    break;
+                }
+                p_attribute->insertMaterialUniform(uint32_t(i), value);
+            }
+        };
+        IDrawingAttribute* attributes[2];
+        for (int i = 0; i < 2; ++i) {
+            IDrawingAttribute* attribute = keep(vek_createObject<IDrawingAttribute>());
+            attribute->setEnabled(1);
+            attribute->getMutableMaterial().setObject(nullptr, material->getGUID());
+            attribute->setDeviceMaterial(deviceMaterial);
+            attribute->setThickness(float(2 + i));
+            setValues(attribute,
+                      i == 0 ? ColorRGBA<float>(0.9f, 0.2f, 0.1f, 0.8f) : ColorRGBA<float>(0.1f, 0.7f, 1, 1), 1.5f);
+            attributes[i] = attribute;
+        }
+        const auto scene = [&](int p_frame) {
+            return [&, p_frame](IGraphicsContext& p_context) {
+                if (p_frame == 1) {
+                    setValues(attributes[0], ColorRGBA<float>(0.3f, 0.9f, 0.2f, 0.6f), -4.0f);
+                    setValues(attributes[1], ColorRGBA<float>(1, 0.8f, 0.3f, 0.9f), 0.25f);
+                }
+                IDrawingAttribute* first = attributes[p_frame];
+                IDrawingAttribute* second = attributes[1 - p_frame];
+                const Rect<float> wide(6, 6, 70, 40);
+                p_context.cmdDraw2DRect(wide, wide, nullptr, nullptr, first, second);
+                const Matrix3x3<float> circlePlace = indexedPlace(90, 8 + float(p_frame) * 3.5f);
+                p_context.cmdDraw2DPathBuffer(circlePath, &circlePlace, nullptr, second, first);
+                if (p_frame == 0) {
+                    const Rect<float> hidden(100, 60, 50, 50);
+                    p_context.cmdDraw2DRect(hidden, hidden, nullptr, nullptr, second, nullptr);
+                }
+                for (int i = 0; i < 3; ++i) {
+                    const int k = p_frame == 0 ? i : 2 - i;
+                    const Matrix3x3<float> boxPlace = indexedPlace(4 + float(k) * 30, 55 + float(k) * 18);
+                    p_context.cmdDraw2DPathBuffer(boxPath, &boxPlace, nullptr, k % 2 == 0 ? first : second, nullptr);
+                }
+            };
+        };
+        expectBothWaysSame(scene);
+        // Each form read the record per vertex where the record allows.
+        const OpenGLMaterial* made = vek_classObjectOf<OpenGLMaterial>(deviceMaterial);
+        for (size_t form : {size_t(0), size_t(1), size_t(2), size_t(VEK_OPENGL_2D_BOX_FILL_FORM)}) {
+            SCOPED_TRACE(form);
+            EXPECT_NE(0u, made->m_indexed2DPrograms[form]);
+            EXPECT_EQ(m.m_flat, programSources(made->m_indexed2DPrograms[form])
+                                        .find("vekDraw2DMaterial = VEKMaterialRecords[") != std::string::npos);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, OpenGLPixelsIndexed2DTest, ::testing::Values(&vek_test::openGLPixelsKit()),

@@ -1,13 +1,15 @@
 // The 2D draw form that reads each draw's values from record arrays: what it
 // makes of the blocks and path arrays, and the texts it refuses (their
 // draws keep the blocks bound per draw); the box fill form whose vertices
-// take the box records as attributes and pass them to the fragments.
+// take the box records as attributes and pass them to the fragments; the
+// form whose vertices read the material record for the fragments.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
+#include "vek_lib_openGL/shaders/vek_opengl_indexed_flat_material.h"
 
 namespace test_opengl_indexed_2d_shaders {
 
@@ -212,3 +214,88 @@ TEST(OpenGLIndexedBoxShaders, TextsNotInTheKnownFormAreLeftAsTheyAre)
 }
 
 }  // namespace test_opengl_indexed_box_shaders
+
+namespace test_opengl_indexed_flat_material {
+
+using namespace vek;
+
+const std::string kFlatVertex = "layout(std140, binding = 12) uniform VertexPushConsts {\n    mat4 transformMatrix;\n"
+                                "} pushConsts;\nvoid main()\n{\n    gl_Position = pushConsts.transformMatrix[0];\n}\n";
+
+// The flat form of the indexed texts of a fragment stage whose material
+// block has p_members; false when refused (the texts then unchanged).
+bool flatForm(const std::string& p_members, std::string& p_vertexOut, std::string& p_fragmentOut,
+              const std::string& p_fragmentExtra = std::string())
+{
+    const std::string fragmentText = "#version 450\n" + p_fragmentExtra +
+                                     "layout(std140, binding = 2) uniform materialUBO\n{\n" + p_members +
+                                     "} material;\nvoid main() { outColor = material.color; }\n";
+    String vertex;
+    String fragment;
+    if (!vek_openGLIndexed2DShader(String(("#version 450\n" + kFlatVertex).c_str()), 0, String("materialUBO"),
+                                   vertex) ||
+        !vek_openGLIndexed2DShader(String(fragmentText.c_str()), 1, String("materialUBO"), fragment)) {
+        ADD_FAILURE() << "no indexed form";
+        return false;
+    }
+    const std::string vertexBefore = vertex.getData();
+    const std::string fragmentBefore = fragment.getData();
+    const bool done = vek_openGLIndexedFlatMaterial(vertex, fragment);
+    p_vertexOut = vertex.getData();
+    p_fragmentOut = fragment.getData();
+    if (!done) {
+        EXPECT_EQ(vertexBefore, p_vertexOut);
+        EXPECT_EQ(fragmentBefore, p_fragmentOut);
+    }
+    return done;
+}
+
+TEST(OpenGLIndexedFlatMaterial, TheVerticesReadTheMaterialRecordForTheFragments)
+{
+    std::string vertex;
+    std::string fragment;
+    ASSERT_TRUE(flatForm("    float scale;\n    vec4 color;\n", vertex, fragment));
+    EXPECT_NE(std::string::npos, fragment.find("layout(location = 24) flat in VEKMaterialRecord vekDraw2DMaterial;\n"
+                                               "#define material vekDraw2DMaterial\n"));
+    EXPECT_EQ(std::string::npos, fragment.find("#define material VEKMaterialRecords"));
+    EXPECT_LT(fragment.find("struct VEKMaterialRecord"), fragment.find("flat in VEKMaterialRecord"));
+    // The vertices declare the record and its array as the fragments do,
+    // and read the draw's record.
+    EXPECT_NE(std::string::npos, vertex.find("struct VEKMaterialRecord\n{\n    float scale;\n    vec4 color;\n};"));
+    EXPECT_NE(std::string::npos, vertex.find("layout(std140, binding = 11) readonly buffer VEKMaterialRecordArray"));
+    EXPECT_NE(std::string::npos, vertex.find("layout(location = 24) flat out VEKMaterialRecord vekDraw2DMaterial;"));
+    EXPECT_NE(std::string::npos, vertex.find("vekDraw2DIndicesIn = vekDraw2DIndices;\n"
+                                             "    vekDraw2DMaterial = VEKMaterialRecords[vekDraw2DIndices.y];"));
+    EXPECT_LT(vertex.find("flat out VEKMaterialRecord"), vertex.find("void main("));
+}
+
+TEST(OpenGLIndexedFlatMaterial, RecordsThatCannotBeVaryingsAreRefused)
+{
+    const struct {
+        const char* m_members;
+        bool m_flat;
+    } cases[] = {
+        {"    vec4 color;\n", true},
+        {"    mat4 frame;\n    vec4 color;\n    vec2 offsets[3];\n", true},
+        // Eight locations at most.
+        {"    mat4 a;\n    mat3 b;\n    vec4 color;\n", true},
+        {"    mat4 a;\n    mat4 b;\n    vec4 color;\n", false},
+        {"    vec4 color;\n    float weights[8];\n", false},
+        {"    bool on;\n    vec4 color;\n", false},
+        {"    vec4 color;\n    Light light;\n", false},
+        {"    vec4 color;\n    float sizes[];\n", false},
+        {"    vec4 color;\n    float sizes[n];\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_members);
+        std::string vertex;
+        std::string fragment;
+        EXPECT_EQ(c.m_flat, flatForm(c.m_members, vertex, fragment));
+    }
+    // A location the record takes already taken.
+    std::string vertex;
+    std::string fragment;
+    EXPECT_FALSE(flatForm("    vec4 color;\n", vertex, fragment, "layout(location = 27) in vec2 extra;\n"));
+}
+
+}  // namespace test_opengl_indexed_flat_material
