@@ -6,7 +6,8 @@
 // records are records in the stream that the vertices name, and the stream
 // is bound whole as every record array: consecutive draws then bind the
 // same, and llvmpipe keeps its drawing state between them instead of
-// storing a new one (33 KB) per draw.
+// storing a new one (33 KB) per draw. A box fill of the box form draws one
+// instance whose attributes are its two box records in the stream.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"

@@ -183,14 +183,17 @@ GLuint OpenGLDevice::indexedVariantProgram(OpenGLMaterial* p_material, const Str
     // The most rewritten form first (the material record read per vertex,
     // then a box fill's records as attributes), each left out in turn when
     // it is refused or the program cannot be made with it.
+    bool_t flatTried = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         String formVertex = vertex;
         String formFragment = fragment;
         const bool_t flat = p_flatMaterial && attempt == 0 && vek_openGLIndexedFlatMaterial(formVertex, formFragment);
         const bool_t box = p_boxForm != nullptr && vek_openGLIndexedBoxShaders(formVertex, formFragment);
-        if (!flat && !box) {
+        // The second attempt only leaves out a record read the first made.
+        if ((!flat && !box) || (attempt == 1 && !flatTried)) {
             continue;
         }
+        flatTried = flat;
         const GLuint program = materialVariantProgram(p_material, formVertex, formFragment);
         if (program != 0) {
             if (box) {
