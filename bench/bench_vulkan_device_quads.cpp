@@ -192,4 +192,36 @@ BENCHMARK(BM_VulkanPeerCubeFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The peer with steps the device keeps ("added"): 1 a storage buffer
+// binding for the fragment stage in its set layout (as in the device's
+// layout; lavapipe then sets the fragment stage's storage buffers again at
+// every draw and stores a new fragment state), 2 its set bound before every
+// draw (as the device's per-draw sets), 3 both. The peer with both is the
+// floor of the device's cube frames beside the plain peer.
+vek_bench::VulkanPeerCubes& peerCubesWithStorage()
+{
+    static vek_bench::VulkanPeerCubes s_peer;
+    static bool s_started = false;
+    if (!s_started) {
+        s_started = true;
+        s_peer.m_fragmentStorage = true;
+        s_peer.start();
+    }
+    return s_peer;
+}
+
+void BM_VulkanPeerCubeFrameWith(benchmark::State& p_state)
+{
+    const int64_t added = p_state.range(2);
+    vek_bench::VulkanPeerCubes& peer = (added & 1) != 0 ? peerCubesWithStorage() : peerCubes();
+    peer.m_bindEveryDraw = (added & 2) != 0;
+    vek_bench::peerCubeFrames(p_state, peer);
+    peer.m_bindEveryDraw = false;
+}
+BENCHMARK(BM_VulkanPeerCubeFrameWith)
+    ->ArgsProduct({{1000, 10000}, {0, 1}, {1, 2, 3}})
+    ->ArgNames({"cubes", "moving", "added"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

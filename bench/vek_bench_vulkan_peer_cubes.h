@@ -10,8 +10,13 @@
 // and, with "moving", in every frame; the main pass culls the inner faces
 // and lights each fragment by the directional light with a 3 x 3 filtered
 // shadow lookup. A frame: acquire, record the command buffer,
-// submit, present, wait for the queue. Include this header before any
-// header of the Vulkan module: it needs the loader's prototypes.
+// submit, present, wait for the queue. Two switches give the peer a step of
+// the device's own: m_fragmentStorage (set before start) adds a storage
+// buffer binding for the fragment stage to the set layout, bound with the
+// set but read by no shader, as the device's layout has; m_bindEveryDraw
+// binds the set again before every draw, as the device binds its per-draw
+// sets. Include this header before any header of the Vulkan module: it
+// needs the loader's prototypes.
 #ifndef VEK_BENCH_VULKAN_PEER_CUBES_H
 #define VEK_BENCH_VULKAN_PEER_CUBES_H
 
@@ -109,6 +114,9 @@ class VulkanPeerCubes : public VulkanPeerWindow {
 public:
     ~VulkanPeerCubes() { destroy(); }
 
+    bool m_fragmentStorage = false;
+    bool m_bindEveryDraw = false;
+
     bool start()
     {
         const char* display = quadBenchXDisplay();
@@ -167,6 +175,7 @@ private:
         vkDestroyFramebuffer(m_device, m_shadowFramebuffer, nullptr);
         vkDestroyRenderPass(m_device, m_shadowPass, nullptr);
         destroyImage(m_shadowImage);
+        destroyImage(m_placeholderImage);
         destroyBuffer(m_frameBuffer);
         destroyBuffer(m_vertices);
         destroyBuffer(m_indices);
@@ -190,7 +199,9 @@ private:
                             m_vertices) &&
                createBuffer(VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.data(), indices.size() * sizeof(uint32_t),
                             m_indices) &&
-               createBuffer(VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, nullptr, sizeof(VulkanPeerCubesFrame), m_frameBuffer);
+               createBuffer(VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT |
+                                (m_fragmentStorage ? VK_BUFFER_USAGE_STORAGE_BUFFER_BIT : 0),
+                            nullptr, sizeof(VulkanPeerCubesFrame), m_frameBuffer);
     }
 
     // The depth tile, its pass (cleared, left for the fragment reads) and
@@ -267,10 +278,12 @@ private:
         return result == VK_SUCCESS || failed("vkCreateSampler", result);
     }
 
-    // One set: the frame's block and the shadow tile.
+    // One set: the frame's block and the shadow tile (and, with
+    // m_fragmentStorage, the frame's block again as a storage buffer).
     bool createSets()
     {
-        VkDescriptorSetLayoutBinding bindings[2] = {};
+        const uint32_t count = m_fragmentStorage ? 3 : 2;
+        VkDescriptorSetLayoutBinding bindings[3] = {};
         bindings[0].binding = 0;
         bindings[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
         bindings[0].descriptorCount = 1;
@@ -279,20 +292,25 @@ private:
         bindings[1].descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
         bindings[1].descriptorCount = 1;
         bindings[1].stageFlags = VK_SHADER_STAGE_FRAGMENT_BIT;
+        bindings[2].binding = 2;
+        bindings[2].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
+        bindings[2].descriptorCount = 1;
+        bindings[2].stageFlags = VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT;
         VkDescriptorSetLayoutCreateInfo layout = {};
         layout.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
-        layout.bindingCount = 2;
+        layout.bindingCount = count;
         layout.pBindings = bindings;
         VkResult result = vkCreateDescriptorSetLayout(m_device, &layout, nullptr, &m_setLayout);
         if (result != VK_SUCCESS) {
             return failed("vkCreateDescriptorSetLayout", result);
         }
-        const VkDescriptorPoolSize sizes[2] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1},
-                                               {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1}};
+        const VkDescriptorPoolSize sizes[3] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 2},
+                                               {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 2},
+                                               {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 2}};
         VkDescriptorPoolCreateInfo pool = {};
         pool.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        pool.maxSets = 1;
-        pool.poolSizeCount = 2;
+        pool.maxSets = 2;
+        pool.poolSizeCount = count;
         pool.pPoolSizes = sizes;
         result = vkCreateDescriptorPool(m_device, &pool, nullptr, &m_descriptorPool);
         if (result != VK_SUCCESS) {
@@ -304,14 +322,17 @@ private:
         allocate.descriptorSetCount = 1;
         allocate.pSetLayouts = &m_setLayout;
         result = vkAllocateDescriptorSets(m_device, &allocate, &m_set);
+        if (result == VK_SUCCESS) {
+            result = vkAllocateDescriptorSets(m_device, &allocate, &m_shadowSet);
+        }
         if (result != VK_SUCCESS) {
             return failed("vkAllocateDescriptorSets", result);
         }
         const VkDescriptorBufferInfo buffer = {m_frameBuffer.m_buffer, 0, sizeof(VulkanPeerCubesFrame)};
         const VkDescriptorImageInfo image = {m_sampler, m_shadowImage.m_view,
                                              VK_IMAGE_LAYOUT_DEPTH_STENCIL_READ_ONLY_OPTIMAL};
-        VkWriteDescriptorSet writes[2] = {};
-        for (uint32_t i = 0; i < 2; ++i) {
+        VkWriteDescriptorSet writes[3] = {};
+        for (uint32_t i = 0; i < count; ++i) {
             writes[i].sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
             writes[i].dstSet = m_set;
             writes[i].dstBinding = i;
@@ -320,7 +341,21 @@ private:
         }
         writes[0].pBufferInfo = &buffer;
         writes[1].pImageInfo = &image;
-        vkUpdateDescriptorSets(m_device, 2, writes, 0, nullptr);
+        writes[2].pBufferInfo = &buffer;
+        vkUpdateDescriptorSets(m_device, count, writes, 0, nullptr);
+        // The shadow pass's set: a 1 x 1 texture in place of the tile (its
+        // vertex-only pipeline reads none).
+        if (!createImage(VK_FORMAT_R8G8B8A8_UNORM, {1, 1}, VK_SAMPLE_COUNT_1_BIT, VK_IMAGE_USAGE_SAMPLED_BIT,
+                         VK_IMAGE_ASPECT_COLOR_BIT, m_placeholderImage)) {
+            return false;
+        }
+        const VkDescriptorImageInfo placeholder = {m_sampler, m_placeholderImage.m_view,
+                                                   VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL};
+        for (uint32_t i = 0; i < count; ++i) {
+            writes[i].dstSet = m_shadowSet;
+        }
+        writes[1].pImageInfo = &placeholder;
+        vkUpdateDescriptorSets(m_device, count, writes, 0, nullptr);
         VkPushConstantRange push = {VK_SHADER_STAGE_VERTEX_BIT, 0, 64};
         VkPipelineLayoutCreateInfo pipelineLayout = {};
         pipelineLayout.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
@@ -464,19 +499,27 @@ private:
     }
 
     // The ground and the cubes, each draw's model pushed.
-    void recordDraws(uint32_t p_cubes, float p_lift)
+    // With m_bindEveryDraw the shadow pass binds the set without the tile
+    // it draws (lavapipe ends its scene at a bind of a texture it renders
+    // to), as the device's shadow-pass sets.
+    void recordDraws(uint32_t p_cubes, float p_lift, bool p_shadowPass)
     {
+        const VkDescriptorSet* set = p_shadowPass && m_bindEveryDraw ? &m_shadowSet : &m_set;
         const uint32_t side = cubeGridSide(p_cubes);
         const VkDeviceSize offset = 0;
         vkCmdBindVertexBuffers(m_commandBuffer, 0, 1, &m_vertices.m_buffer, &offset);
         vkCmdBindIndexBuffer(m_commandBuffer, m_indices.m_buffer, 0, VK_INDEX_TYPE_UINT32);
-        vkCmdBindDescriptorSets(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, &m_set, 0,
+        vkCmdBindDescriptorSets(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, set, 0,
                                 nullptr);
         const vek::Matrix4x4<float> ground = cubeGroundTransform(side);
         vkCmdPushConstants(m_commandBuffer, m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 0, 64, ground.v);
         vkCmdDrawIndexed(m_commandBuffer, m_indexCount, 1, 0, 0, 0);
         for (uint32_t i = 0; i < p_cubes; ++i) {
             const vek::Matrix4x4<float> transform = cubeTransform(i, side, p_lift);
+            if (m_bindEveryDraw) {
+                vkCmdBindDescriptorSets(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1,
+                                        set, 0, nullptr);
+            }
             vkCmdPushConstants(m_commandBuffer, m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 0, 64, transform.v);
             vkCmdDrawIndexed(m_commandBuffer, m_indexCount, 1, 0, 0, 0);
         }
@@ -503,7 +546,7 @@ private:
             pass.pClearValues = &clear;
             vkCmdBeginRenderPass(m_commandBuffer, &pass, VK_SUBPASS_CONTENTS_INLINE);
             vkCmdBindPipeline(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_shadowPipeline);
-            recordDraws(p_cubes, p_lift);
+            recordDraws(p_cubes, p_lift, true);
             vkCmdEndRenderPass(m_commandBuffer);
         }
         VkClearValue clears[3] = {};
@@ -522,7 +565,7 @@ private:
         vkCmdSetViewport(m_commandBuffer, 0, 1, &viewport);
         const VkRect2D scissor = {{0, 0}, m_extent};
         vkCmdSetScissor(m_commandBuffer, 0, 1, &scissor);
-        recordDraws(p_cubes, p_lift);
+        recordDraws(p_cubes, p_lift, false);
         vkCmdEndRenderPass(m_commandBuffer);
         result = vkEndCommandBuffer(m_commandBuffer);
         return result == VK_SUCCESS || failed("vkEndCommandBuffer", result);
@@ -533,12 +576,14 @@ private:
     VulkanPeerBuffer m_frameBuffer;
     uint32_t m_indexCount = 0;
     VulkanPeerImage m_shadowImage;
+    VulkanPeerImage m_placeholderImage;
     VkRenderPass m_shadowPass = VK_NULL_HANDLE;
     VkFramebuffer m_shadowFramebuffer = VK_NULL_HANDLE;
     VkSampler m_sampler = VK_NULL_HANDLE;
     VkDescriptorSetLayout m_setLayout = VK_NULL_HANDLE;
     VkDescriptorPool m_descriptorPool = VK_NULL_HANDLE;
     VkDescriptorSet m_set = VK_NULL_HANDLE;
+    VkDescriptorSet m_shadowSet = VK_NULL_HANDLE;
     VkPipelineLayout m_pipelineLayout = VK_NULL_HANDLE;
     VkPipeline m_pipeline = VK_NULL_HANDLE;
     VkPipeline m_shadowPipeline = VK_NULL_HANDLE;
