@@ -196,8 +196,8 @@ BENCHMARK(BM_VulkanPeerCubeFrame)
 // binding for the fragment stage in its set layout (as in the device's
 // layout; lavapipe then sets the fragment stage's storage buffers again at
 // every draw and stores a new fragment state), 2 its set bound before every
-// draw (as the device's per-draw sets), 3 both. The peer with both is the
-// floor of the device's cube frames beside the plain peer.
+// draw (as the device's per-draw sets), 3 both. The peer with both shows
+// what those fixed steps cost on lavapipe beside the plain peer.
 vek_bench::VulkanPeerCubes& peerCubesWithStorage()
 {
     static vek_bench::VulkanPeerCubes s_peer;
