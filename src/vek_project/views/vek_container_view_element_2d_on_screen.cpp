@@ -116,8 +116,15 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
         return;
     }
 
-    ITreeNodeListOfObjects* resizeCandidate = findResizeCandidate<T>(self);
-    IElement2D<T>* resizeTarget = m_passElementCasts.cast(resizeCandidate);
+    // The element resized to the content: read by the measuring alone. The
+    // flat path looks it up only when that can run (below, once the flags
+    // that raise the layout are known).
+    ITreeNodeListOfObjects* resizeCandidate = nullptr;
+    IElement2D<T>* resizeTarget = nullptr;
+    if (!m_flatOnScreenPass) {
+        resizeCandidate = findResizeCandidate<T>(self);
+        resizeTarget = m_passElementCasts.cast(resizeCandidate);
+    }
 
     // What changed since the last pass.
     if (!(m_itemTextFont == m_lastItemFont)) {
@@ -154,8 +161,16 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
                                   &m_itemSelectedOutOfFocusBackgroundChanged,
                                   &m_itemSelectedMouseOnTextColorChanged,
                                   &m_itemSelectedMouseOnBackgroundChanged};
+    const bool_t anyStyleFlag =
+        std::any_of(std::begin(styleFlags), std::end(styleFlags), [](const bool_t* p_flag) { return *p_flag; });
+    // Without a restyling no callback runs before the measuring, so the
+    // layout flag is final here.
+    if (m_flatOnScreenPass && (m_layoutDirty || anyStyleFlag)) {
+        resizeCandidate = findResizeCandidate<T>(self);
+        resizeTarget = m_passElementCasts.cast(resizeCandidate);
+    }
     bool_t stylesApplied = 0;
-    if (std::any_of(std::begin(styleFlags), std::end(styleFlags), [](const bool_t* p_flag) { return *p_flag; })) {
+    if (anyStyleFlag) {
         stylesApplied = applyItemStyles(p_container, p_compositor, p_updateReference);
     }
 

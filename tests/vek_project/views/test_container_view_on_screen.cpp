@@ -796,6 +796,22 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         roots->insert(roots->find(p_screen.item("i0")), 1, item);
         item->release();
     };
+    // The first item element on screen, in the map's order.
+    const auto firstItemElement = [](OnScreenView<T>& p_screen) -> IItemElement2D<T>* {
+        IHashMapOfObjects<GUID_t>* map = p_screen.elements();
+        if (map == nullptr) {
+            return nullptr;
+        }
+        for (IHashMapOfObjects<GUID_t>::iterator it = map->begin(); it != map->end(); ++it) {
+            IInstanceElement2D<T>* element = dynamic_cast<IInstanceElement2D<T>*>(it->m_second);
+            IItemElement2D<T>* aspect =
+                element != nullptr ? dynamic_cast<IItemElement2D<T>*>(element->getUnfoldedAspect()) : nullptr;
+            if (aspect != nullptr) {
+                return aspect;
+            }
+        }
+        return nullptr;
+    };
     // The changes after which the in-place form kept its element map.
     std::vector<std::string> mapKept;
     const std::vector<std::pair<const char*, Change>> changes = {
@@ -811,6 +827,26 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         {"scrolled back a row",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
              p_screen.view().setOffsetPosition(Vector2<T>(0, 20));
+         }},
+        {"a row's style written while on screen",
+         [&firstItemElement](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IItemElement2D<T>* aspect = firstItemElement(p_screen);
+             ASSERT_NE(nullptr, aspect);
+             GuiItemStyleSet* style = aspect->getMutableItemStyle();
+             style->cellsVisible = 1;
+             style->cells.pushBack(GuiItemCellData());
+             style->treeDepth = 3;
+             style->treeConnector = 1;
+             style->treeLineLevels.pushBack(2);
+             style->indent = 33.0f;
+         }},
+        {"an item marked changed while on screen",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             IInstanceElement2D<T>* element = p_screen.elementOf("i2");
+             ASSERT_NE(nullptr, element);
+             element->setName(String("renamed"));
+             element->setEnabled(0);
+             p_screen.item("i2")->setChanged(1);
          }},
         {"a row on screen moved above the others",
          [&moveUp](OnScreenView<T>& p_screen, TestListViewWidget<T>&) { moveUp(p_screen, "i4"); }},
@@ -960,6 +996,24 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         {"the tree indented again",
          [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
              p_screen.view().setTreeViewMode(VEK_TREE_VIEW_MODE_INDENTATION);
+         }},
+        {"the view sized to its content",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             ExtRect<T> boundary = p_screen.view().getBoundary();
+             boundary.heightAnchor = VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT;
+             p_screen.view().setBoundary(boundary);
+             p_screen.view().setIrregularItems(!p_screen.view().isIrregularItems());
+         }},
+        {"scrolled with the view sized to its content",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             p_screen.view().setOffsetPosition(Vector2<T>(0, 10));
+         }},
+        {"the view's size fixed again",
+         [](OnScreenView<T>& p_screen, TestListViewWidget<T>&) {
+             ExtRect<T> boundary = p_screen.view().getBoundary();
+             boundary.heightAnchor = 0;
+             p_screen.view().setBoundary(boundary);
+             p_screen.view().setIrregularItems(!p_screen.view().isIrregularItems());
          }},
         {"a query built", [keepAll](OnScreenView<T>&, TestListViewWidget<T>& p_widget) { p_widget.m_filter = keepAll; }},
         {"scrolled in the query",
@@ -1151,7 +1205,8 @@ TYPED_TEST(ContainerViewOnScreenTest, TheFlatPassMakesTheSameCallsAndValuesAsThe
         return std::find(mapKept.begin(), mapKept.end(), std::string(p_change)) != mapKept.end();
     };
     for (const char* change : {"scrolled half a row", "scrolled two rows", "scrolled back a row",
-                               "scrolled past every row on screen", "an item hidden"}) {
+                               "scrolled past every row on screen", "an item hidden",
+                               "a row's style written while on screen", "an item marked changed while on screen"}) {
         EXPECT_TRUE(kept(change)) << change;
     }
     for (const char* change : {"a row on screen moved above the others", "the element map held"}) {
