@@ -184,8 +184,9 @@ public:
     bool_t refreshMaterial(OpenGLMaterial* p_material);
     // The program 3D mesh draws of the material use in a layer of
     // p_environment (a value of vekGLSL3DEnvironmentVariant): its program
-    // made again from its texts in their 3D draw form (vekGLSL3DDrawShader;
-    // on first use, its samplers given their units then), or the material's
+    // made again from its texts in their 3D draw form (vekGLSL3DDrawShader,
+    // its bit tests folded with m_folded3DDrawBits; on first use, its
+    // samplers given their units then), or the material's
     // program when that cannot be made; 0 without a program.
     GLuint meshProgram(OpenGLMaterial* p_material, uint32_t p_environment);
     // The mesh program of p_environment that reads each draw's push blocks
@@ -434,6 +435,10 @@ public:
     // arrays where their program allows (cleared only by tests that compare
     // both ways' pixels).
     bool_t m_indexed3DDraws;
+    // The mesh programs made from then on fold their texts' single-bit tests
+    // of the 3D attribute bits (vek_openGLFolded3DDrawBits; cleared only by
+    // tests that compare both ways' pixels).
+    bool_t m_folded3DDrawBits;
     // The uniform locations of the programs linkProgram made.
     OpenGLProgramLocations m_programLocations;
 };

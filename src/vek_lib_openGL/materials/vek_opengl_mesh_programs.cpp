@@ -11,6 +11,7 @@
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
+#include "vek_lib_openGL/shaders/vek_opengl_3d_draw_bits.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_2d_shaders.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_flat_material.h"
@@ -56,6 +57,14 @@ void meshProgramUnits(OpenGLProgramLocations& p_locations, GLuint p_program, con
     }
 }
 
+// A material's text in its 3D draw form for p_environment, its single-bit
+// tests folded when p_fold.
+String meshProgramText(const String& p_text, uint32_t p_environment, bool_t p_fold)
+{
+    const String text = vekGLSL3DDrawShader(p_text, p_environment);
+    return p_fold ? vek_openGLFolded3DDrawBits(text) : text;
+}
+
 // Whether a material's variant is built now: neither made nor tried before
 // (its bit in p_tried, set here) and the material keeps its shader texts.
 bool buildsVariant(const OpenGLMaterial& p_material, GLuint p_made, uint32_t& p_tried, uint32_t p_bit)
@@ -94,8 +103,8 @@ GLuint OpenGLDevice::meshProgram(OpenGLMaterial* p_material, uint32_t p_environm
         return made != 0 ? made : p_material->m_program;
     }
     const GLuint program =
-        materialVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
-                               vekGLSL3DDrawShader(p_material->m_fragmentSource, slot));
+        materialVariantProgram(p_material, meshProgramText(p_material->m_vertexSource, slot, m_folded3DDrawBits),
+                               meshProgramText(p_material->m_fragmentSource, slot, m_folded3DDrawBits));
     if (program == 0) {
         VEK_LOG_WARN("Unable to build the 3D mesh program of an OpenGL material. Its program draws the meshes");
         return p_material->m_program;
@@ -115,8 +124,8 @@ GLuint OpenGLDevice::indexedMeshProgram(OpenGLMaterial* p_material, uint32_t p_e
     if (!buildsVariant(*p_material, made, p_material->m_indexedMeshProgramsTried, slot)) {
         return made;
     }
-    made = indexedVariantProgram(p_material, vekGLSL3DDrawShader(p_material->m_vertexSource, slot),
-                                 vekGLSL3DDrawShader(p_material->m_fragmentSource, slot), nullptr, 0);
+    made = indexedVariantProgram(p_material, meshProgramText(p_material->m_vertexSource, slot, m_folded3DDrawBits),
+                                 meshProgramText(p_material->m_fragmentSource, slot, m_folded3DDrawBits), nullptr, 0);
     return made;
 }
 

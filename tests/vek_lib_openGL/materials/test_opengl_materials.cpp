@@ -25,6 +25,7 @@
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
+#include "vek_lib_openGL/shaders/vek_opengl_3d_draw_bits.h"
 #include "vek_lib_openGL/resources/vek_test_opengl_resources.h"
 #include "vek_lib_openGL/textures/vek_opengl_image_texture_2d.h"
 
@@ -408,6 +409,25 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
     }
     EXPECT_EQ(std::string::npos, text.find("pushConsts.attributeBits"));
     EXPECT_EQ(std::string::npos, text.find("environment.lightVolumeEnabled"));
+    // Folded, both generated texts test only the bits a 3D draw may or may
+    // not set, and had tests of others before.
+    for (const String* stage : {&opengl->m_vertexSource, &opengl->m_fragmentSource}) {
+        const std::string drawText(vekGLSL3DDrawShader(*stage, foggy).getData());
+        const std::string foldedText(vek_openGLFolded3DDrawBits(String(drawText.c_str())).getData());
+        const std::string test = bits + " & ATTRIBUTE_BIT_";
+        size_t before = 0;
+        for (size_t at = drawText.find(test); at != std::string::npos; at = drawText.find(test, at + 1)) {
+            ++before;
+        }
+        size_t after = 0;
+        for (size_t at = foldedText.find(test); at != std::string::npos; at = foldedText.find(test, at + 1)) {
+            const std::string name = foldedText.substr(at + test.size(), foldedText.find(')', at + test.size()) -
+                                                                            at - test.size());
+            EXPECT_TRUE(name == "APPLY_TRANSFORM" || name == "ENVIRONMENT_PROBE" || name == "SHADOW_PASS") << name;
+            ++after;
+        }
+        EXPECT_LT(after, before);
+    }
     EXPECT_NE(std::string::npos, text.find("environment.fogEndDistance"));
     const std::string clearText(vekGLSL3DDrawShader(opengl->m_fragmentSource, clear).getData());
     EXPECT_EQ(std::string::npos, clearText.find("environment.fogEndDistance"));
