@@ -17,8 +17,9 @@ namespace vek {
 // The pushed attribute bits as a 3D mesh draw sets them: only the transform,
 // environment-probe and shadow-pass bits and the shadow view (bit 16 up) may
 // be set, the 3D bit always is. A device's program or pipeline bound by 3D
-// draws only reads "pushConsts.attributeBits" through this expression, which
-// lets the shader compiler drop the 2D path, box and glyph code.
+// draws only reads "pushConsts.attributeBits" through this expression, so
+// its tests of the 2D path, box and glyph bits are constant. Mesa's GLSL
+// compiler keeps the expression; the OpenGL device folds those tests itself.
 extern const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS;
 
 // A 3D layer's light-volume mode (0 to 2), fog (on when p_fogEnd >
