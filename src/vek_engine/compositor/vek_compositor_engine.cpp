@@ -323,7 +323,7 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
                                viewport.width / displayScaling, viewport.height / displayScaling);
         planned = beginPlannedPass<T>(root);
         if (planned) {
-            updatePlannedChildren<T>(reserved, 0, root, nullptr, order, rootRect);
+            updatePlannedChildren<T>(reserved, 0, root, nullptr, order, rootRect, 0);
             endPlannedPass<T>();
         } else {
             linkSiblings<T>(root);

@@ -283,9 +283,12 @@ private:
     template <typename T>
     void updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element, uint32_t p_node,
                             const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize);
+    // p_orderKept: p_order is the one kept in the plan, its entries and the
+    // element's child list as planned.
     template <typename T>
     void updatePlannedChildren(ICanvasReserved<T>* p_canvasReserved, uint32_t p_node, IElement2D<T>* p_element,
-                               IElement2D<T>* p_parent, const IArrayOfObjects* p_order, const Rect<T>& p_childRect);
+                               IElement2D<T>* p_parent, const IArrayOfObjects* p_order, const Rect<T>& p_childRect,
+                               bool_t p_orderKept);
     void dropLayoutPlans();
     // A container view's items container laid out, the view's items
     // unfolded in it through the two callbacks below, and the elements the

@@ -80,6 +80,11 @@ struct CompositorPlanNode {
     bool_t m_clips;
     bool_t m_relevantForContent;
     bool_t m_effectiveHiddenApplied;
+    // The plan's pass that last found the element's child list and draw
+    // order as planned (0: none), and the draw order it handed out then
+    // (null: none).
+    uint32_t m_orderPass;
+    const IArrayOfObjects* m_order;
 };
 
 // What a planned element's last layout read beside its own state and the

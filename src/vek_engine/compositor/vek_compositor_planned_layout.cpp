@@ -310,11 +310,27 @@ void CompositorEngine::updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, 
     } else {
         ++m_keptAnswers;
     }
-    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
-    if (order == nullptr) {
+    // The child list and the draw order found as planned still are while
+    // the walk signals stay quiet (a rebuilt or handed-out draw order
+    // raises them).
+    CompositorPlanNode<T>& ordered = plan.m_nodes.getData()[p_node];
+    if (plan.isUnchanged() && keepsAnswer<T>(plan, ordered, ordered.m_orderPass)) {
+        ++m_keptAnswers;
+        ordered.m_orderPass = plan.pass();
+        if (ordered.m_order != nullptr) {
+            updatePlannedChildren<T>(p_canvasReserved, p_node, p_element, p_element, ordered.m_order, p_childRect,
+                                     1);
+        }
         return;
     }
-    updatePlannedChildren<T>(p_canvasReserved, p_node, p_element, p_element, order, p_childRect);
+    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+    if (order == nullptr) {
+        CompositorPlanNode<T>& unordered = plan.m_nodes.getData()[p_node];
+        unordered.m_order = nullptr;
+        unordered.m_orderPass = unordered.m_drawCount == 0 && unordered.m_walkSource != nullptr ? plan.pass() : 0;
+        return;
+    }
+    updatePlannedChildren<T>(p_canvasReserved, p_node, p_element, p_element, order, p_childRect, 0);
 }
 
 template <typename T>
@@ -352,23 +368,31 @@ bool_t CompositorEngine::isPlannedHidden(CompositorLayoutPlan<T>& p_plan, uint32
 template <typename T>
 void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserved, uint32_t p_node,
                                              IElement2D<T>* p_element, IElement2D<T>* p_parent,
-                                             const IArrayOfObjects* p_order, const Rect<T>& p_childRect)
+                                             const IArrayOfObjects* p_order, const Rect<T>& p_childRect,
+                                             bool_t p_orderKept)
 {
     CompositorLayoutPlan<T>& plan = layoutPlan<T>();
-    const CompositorPlanNode<T>& node = plan.m_nodes.getData()[p_node];
-    if (!plan.matches(node, p_element->getNodes(), p_order)) {
-        plan.m_stale = 1;
-        linkSiblings<T>(p_element);
-        updateDrawOrder<T>(p_canvasReserved, p_parent, p_order, p_childRect, 0, 0);
-        return;
+    CompositorPlanNode<T>& node = plan.m_nodes.getData()[p_node];
+    if (!p_orderKept) {
+        if (!plan.matches(node, p_element->getNodes(), p_order)) {
+            plan.m_stale = 1;
+            linkSiblings<T>(p_element);
+            updateDrawOrder<T>(p_canvasReserved, p_parent, p_order, p_childRect, 0, 0);
+            return;
+        }
+        node.m_order = p_order;
+        node.m_orderPass = node.m_walkSource != nullptr ? plan.pass() : 0;
     }
     // Each shown child gets the previous shown one in the list as its
-    // previous sibling, before any of them is laid out.
+    // previous sibling, before any of them is laid out; a planned child's
+    // hidden answer is the one its node keeps.
     const CompositorPlanListEntry<T>* listEntries = plan.m_listEntries.getData() + node.m_listBegin;
     IElement2D<T>* previous = nullptr;
     for (uint32_t index = 0; index < node.m_listCount; ++index) {
         IElement2D<T>* child = listEntries[index].m_element;
-        if (child != nullptr && !child->isHidden(0)) {
+        const uint32_t listedNode = listEntries[index].m_node;
+        if (child != nullptr &&
+            !(listedNode != kNotPlanned ? isPlannedHidden<T>(plan, listedNode) : child->isHidden(0))) {
             if (Element2DRunTimeState<T>* state = plan.lentState(listEntries[index].m_node)) {
                 state->m_previousElement = previous;
             } else {
@@ -409,7 +433,8 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     template void CompositorEngine::updatePlannedShown<T>(ICanvasReserved<T>*, IElement2D<T>*, uint32_t,             \
                                                           const Rect<T>&, const RectSize<T>&);                      \
     template void CompositorEngine::updatePlannedChildren<T>(ICanvasReserved<T>*, uint32_t, IElement2D<T>*,          \
-                                                             IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&); \
+                                                             IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&,  \
+                                                             bool_t);                                                 \
     template bool_t CompositorEngine::keepsAnswer<T>(CompositorLayoutPlan<T>&, CompositorPlanNode<T>&, uint32_t);
 VEK_INSTANTIATE_PLANNED_LAYOUT(float)
 VEK_INSTANTIATE_PLANNED_LAYOUT(double)

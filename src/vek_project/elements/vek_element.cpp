@@ -80,7 +80,7 @@ void vek_releaseElementMember(T*& p_member)
 
 }  // namespace
 
-Element::Element() : WTreeNodeListOfObjects(), m_reservedElement(nullptr), m_flagsHandedOut(0)
+Element::Element() : WTreeNodeListOfObjects(), m_reservedElement(nullptr), m_flagsHandedOut(0), m_drawOrderHandedOut(0)
 {
     static_assert(sizeof(ElementPrivatePart) <= sizeof(m_reservedStorage));
     static_assert(alignof(ElementPrivatePart) <= alignof(void*));
@@ -347,12 +347,15 @@ void Element::removeWalkChangeSignal(ObjectChangeSignal* p_signal)
 // From m_enabled to m_vLoop, one byte each.
 size_t Element::getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity)
 {
-    if (!m_flagsHandedOut || p_capacity == 0) {
-        return 0;
-    }
     static_assert(sizeof(bool_t) == 1);
-    p_states[0] = HandedOutWalkState{&m_enabled, static_cast<size_t>(&m_vLoop - &m_enabled) + 1, true};
-    return 1;
+    size_t count = 0;
+    if (m_flagsHandedOut && count < p_capacity) {
+        p_states[count++] = HandedOutWalkState{&m_enabled, static_cast<size_t>(&m_vLoop - &m_enabled) + 1, true};
+    }
+    if (m_drawOrderHandedOut && count < p_capacity) {
+        p_states[count++] = HandedOutWalkState{&m_drawOrder, sizeof(m_drawOrder)};
+    }
+    return count;
 }
 
 bool_t Element::isLayoutChanged()

@@ -123,8 +123,9 @@ public:
     // element (see IWalkChangeSignalSource).
     void addWalkChangeSignal(ObjectChangeSignal* p_signal) override;
     void removeWalkChangeSignal(ObjectChangeSignal* p_signal) override;
-    // The flags, once a variable reference handed them out; 3D elements add
-    // their transform and world matrix.
+    // The flags, once a variable reference handed them out, and the draw
+    // order's layers (by the pointer), once its getters handed them out; 3D
+    // elements add their transform and world matrix.
     size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
     void raiseWalkChangeSignals() { m_walkChangeSignals.raise(); }
     // The variable references hand out the flags the walks read.
@@ -189,8 +190,10 @@ protected:
     IListOfObjects* m_minimizedChain;
     // Copied with the element.
     bool_t m_hiddenApplied;
-    // Run-time state: a variable reference handed out the flags.
+    // Run-time state: a variable reference handed out the flags; the
+    // draw order's getters handed out its layers.
     bool_t m_flagsHandedOut;
+    bool_t m_drawOrderHandedOut;
     // The last shortcut target found, one reference held.
     IElement* m_shortcutCache;
     IResourcesPack* m_embeddedResourcesPack;

@@ -496,7 +496,9 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
         element_draw_order_detail::prefetchEntries(m_unfoldedDrawOrder);
         return m_unfoldedDrawOrder;
     }
+    // Rebuilt: what a walk kept of the order no longer holds.
     Element* self = const_cast<Element*>(this);
+    self->raiseWalkChangeSignals();
     if (self->m_unfoldedDrawOrder != nullptr && self->m_unfoldedDrawOrder->getReferenceCount() == 0) {
         // Held by no one else: emptied and filled again in its storage.
         element_draw_order_detail::emptyOrder(self->m_unfoldedDrawOrder);
@@ -519,15 +521,18 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
     return m_unfoldedDrawOrder;
 }
 
+// Handed out, the layers may change later without a signal.
 ISortedMapOfObjects<int>* Element::getDrawOrder()
 {
     raiseWalkChangeSignals();
+    m_drawOrderHandedOut = 1;
     return m_drawOrder;
 }
 
 ISortedMapOfObjects<int>* Element::getMutableDrawOrder(bool_t p_addRef)
 {
     raiseWalkChangeSignals();
+    m_drawOrderHandedOut = 1;
     if (m_drawOrder == nullptr) {
         m_drawOrder = vek_createObject<ISortedMapOfObjects<int>>();
         VEK_ASSERT(m_drawOrder != NULL);

@@ -5,8 +5,9 @@
 // every element, the same references held on each and the same device
 // calls, frame after frame. Also the planned pass taking its elements'
 // answers from the plan against the planned pass asking them, under
-// changes of what the answers come from (flags, hiding, shortcuts, state
-// handed out and written later), and leaving its elements' layouts as they
+// changes of what the answers come from (flags, hiding, shortcuts, child
+// lists and draw orders, siblings hidden and shown, state handed out and
+// written later, changes made inside the pass), and leaving its elements' layouts as they
 // are under changes of what the layouts read (boundaries, offsets,
 // transforms, layout flags, links, crop records, the engine's scales and
 // viewport, results written from outside). The run-time state the plan
@@ -22,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_w_element_2d.h"
 #include "vek_common/shapes/vek_i_client_area_element_2d.h"
@@ -482,6 +485,7 @@ struct HandedOut {
     void* m_solvedRect = nullptr;
     void* m_boundary = nullptr;
     void* m_crop = nullptr;
+    ISortedMapOfObjects<int>* m_drawOrder = nullptr;
 };
 
 template <typename T>
@@ -793,6 +797,67 @@ std::vector<KeptChange<T>> keptChanges()
              EXPECT_TRUE(p_side.named("c")->remove(moved));
              EXPECT_TRUE(p_side.named("a")->pushBack(moved));
              moved->release();
+         }},
+        {"quiet", quiet},
+        // The child lists, draw orders and siblings' hidden answers the
+        // quiet subtrees are walked with.
+        {"previous sibling moved",
+         on("a1",
+            [](IElement2D<T>* p_element) {
+                ExtRect<T> boundary = p_element->getBoundary();
+                boundary.x += T(3);
+                p_element->setBoundary(boundary);
+            })},
+        {"quiet", quiet},
+        {"re-parented to the front",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             IElement2D<T>* moved = p_side.named("b1");
+             moved->addRef();
+             EXPECT_TRUE(p_side.named("b")->remove(moved));
+             EXPECT_TRUE(p_side.named("a")->pushFront(moved));
+             moved->release();
+         }},
+        {"quiet", quiet},
+        {"previous sibling hidden", on("b1", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        {"quiet", quiet},
+        {"previous sibling shown", on("b1", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
+        {"quiet", quiet},
+        {"moved to another rank", on("a2", [](IElement2D<T>* p_element) { p_element->setDrawOrderFront(2); })},
+        {"quiet", quiet},
+        {"moved back", on("a2", [](IElement2D<T>* p_element) { p_element->setDrawOrderFront(0); })},
+        {"draw order handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) { p_out.m_drawOrder = p_side.named("a")->getMutableDrawOrder(0); }},
+        {"quiet", quiet},
+        // The layer's first child put last, the order told to unfold again.
+        {"draw order written later",
+         [](PlanSide<T>&, HandedOut& p_out) {
+             IHashMapOfObjects<GUID_t>* layer =
+                 dynamic_cast<IHashMapOfObjects<GUID_t>*>(p_out.m_drawOrder->get(0));
+             ASSERT_NE(nullptr, layer);
+             IHashMapOfObjects<GUID_t>::iterator first = layer->begin();
+             const GUID_t guid = first->m_first;
+             IObject* child = first->m_second;
+             // Taken out with the layer's reference, which goes with it.
+             EXPECT_TRUE(layer->popFront());
+             EXPECT_TRUE(layer->pushBack(guid, child, nullptr));
+             child->release();
+             p_out.m_drawOrder->setChanged(1);
+         }},
+        {"quiet", quiet},
+        {"sibling hidden and child added inside the pass",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_inPass = [&p_side]() {
+                 p_side.named("last")->setHidden(1);
+                 p_side.m_fixture.addBox(p_side.named("links"), "added inside", Rect<T>(1, 2, 6, 6), kPrevRight);
+             };
+         }},
+        {"quiet", quiet},
+        {"sibling shown and child removed inside the pass",
+         [](PlanSide<T>& p_side, HandedOut&) {
+             p_side.m_inPass = [&p_side]() {
+                 p_side.named("last")->setHidden(0);
+                 EXPECT_TRUE(p_side.named("links")->remove(p_side.named("added inside")));
+             };
          }},
         {"quiet", quiet},
     };

@@ -106,6 +106,8 @@ TEST(ElementWalkSignalsTest, RaisedByWhatTheWalksRead)
         {"child added", true, false, [child](IElement3D<float>* p_e) { EXPECT_TRUE(p_e->pushBack(child)); }},
         {"child moved in the order", true, false,
          [child](IElement3D<float>* p_e) { p_e->setChildDrawOrderFront(3, child->getGUID(), child); }},
+        {"order unfolded anew", true, false, [](IElement3D<float>* p_e) { p_e->getUnfoldedDrawOrder(); }},
+        {"order unfolded as kept", false, false, [](IElement3D<float>* p_e) { p_e->getUnfoldedDrawOrder(); }},
         {"child removed", true, false, [child](IElement3D<float>* p_e) { EXPECT_TRUE(p_e->remove(child)); }},
         {"children cleared", true, false, [](IElement3D<float>* p_e) { p_e->clearNodes(); }},
         {"value set by path", true, false,
@@ -197,6 +199,12 @@ TEST(ElementWalkSignalsTest, HandedOutStateByAddress)
     const unsigned char before = flags[0];
     element->setEnabled(!element->isEnabled());
     EXPECT_NE(before, flags[0]);
+    // The draw order handed out follows the flags.
+    element->getMutableDrawOrder(0);
+    ASSERT_EQ(4u, source->getHandedOutWalkState(states, 4));
+    EXPECT_TRUE(states[0].m_flags);
+    EXPECT_FALSE(states[1].m_flags);
+    EXPECT_EQ(transformState.m_data, states[2].m_data);
     element->release();
 }
 
