@@ -510,6 +510,51 @@ bool_t CompositorEngine::solvedConstraintRect(ICanvasReserved<T>* p_canvasReserv
 }
 
 template <typename T>
+bool_t CompositorEngine::keptPreviousRect(CompositorLayoutPlan<T>& p_plan, uint32_t p_node,
+                                          const ObjectGUIDReference& p_link, Rect<T>& p_rect, bool_t& p_found)
+{
+    // A link to look up or naming an object is followed as ever.
+    if (p_link.isGUIDSet() || p_link.getObject() != nullptr) {
+        return 0;
+    }
+    const Element2DRunTimeState<T>* state = p_plan.lentState(p_node);
+    if (state == nullptr) {
+        return 0;
+    }
+    IElement2D<T>* previous = state->m_previousElement;
+    if (previous == nullptr) {
+        p_found = 0;
+        return 1;
+    }
+    // The previous sibling the plan linked, laid out already in this
+    // iteration.
+    const uint32_t previousNode = p_plan.m_nodes.getData()[p_node].m_previousNode;
+    if (previousNode == kNotPlanned || p_plan.m_nodes.getData()[previousNode].m_element != previous) {
+        return 0;
+    }
+    if (isPlannedHidden<T>(p_plan, previousNode)) {
+        p_found = 0;
+        return 1;
+    }
+    const Element2DRunTimeState<T>* previousState = p_plan.lentState(previousNode);
+    if (previousState == nullptr || !previousState->m_transformUpdated) {
+        return 0;
+    }
+    // Its rectangle as its layout left it while nothing raised since and
+    // the pass copied no results over it.
+    CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[previousNode];
+    const CompositorPlanLayout<T>& layout = p_plan.m_layouts.getData()[previousNode];
+    if (!p_plan.hasOverwritten() && keepsAnswer<T>(p_plan, node, layout.m_pass)) {
+        ++m_keptAnswers;
+        p_rect = layout.m_solved;
+    } else {
+        p_rect = node.m_reserved2D->getSolvedRect();
+    }
+    p_found = 1;
+    return 1;
+}
+
+template <typename T>
 Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                                         Element2DReserved<T>* p_reserved2D, const GUID_t& p_classGUID,
                                         IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
@@ -576,17 +621,25 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     Rect<T> next(p_parentRect.width, p_parentRect.height, T(0), T(0));
     if (p_parentElement != nullptr) {
         Rect<T> found;
+        // A quiet element's previous sibling answers from the plan.
+        bool_t foundPrevious = 0;
         if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
              isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
-            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableHConstraintPrev(), 1, "hConstraintPrev",
-                                    p_element, p_parentElement, p_parentRect, found)) {
+            ((keepable &&
+              keptPreviousRect<T>(plan, p_keptNode, p_element->getHConstraintPrev(), found, foundPrevious))
+                 ? foundPrevious
+                 : solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableHConstraintPrev(), 1,
+                                           "hConstraintPrev", p_element, p_parentElement, p_parentRect, found))) {
             previous.x = found.x;
             previous.width = found.width;
         }
         if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
              isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
-            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableVConstraintPrev(), 1, "vConstraintPrev",
-                                    p_element, p_parentElement, p_parentRect, found)) {
+            ((keepable &&
+              keptPreviousRect<T>(plan, p_keptNode, p_element->getVConstraintPrev(), found, foundPrevious))
+                 ? foundPrevious
+                 : solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableVConstraintPrev(), 1,
+                                           "vConstraintPrev", p_element, p_parentElement, p_parentRect, found))) {
             previous.y = found.y;
             previous.height = found.height;
         }
@@ -753,6 +806,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
                                     kept->m_crop);
         kept->m_childRect = childRect;
         kept->m_deviceSize = p_deviceSize;
+        kept->m_solved = solved;
         if (plan.hasOverwritten()) {
             plan.forgetOverwritten(dynamic_cast<const void*>(p_element));
         }

@@ -44,8 +44,10 @@ struct CompositorPlanNode {
     ElementReserved* m_reserved;
     Element2DReserved<T>* m_reserved2D;
     GUID_t m_classGUID;
-    // The start of the element's object, asked for ahead of the walk.
+    // The start of the element's object, asked for ahead of the walk, and
+    // its sibling links (null: not a source of the plan's walk signal).
     const char* m_memory;
+    const char* m_links;
     // One past the last node of this node's children and theirs, and the
     // node whose children this one is in (UINT32_MAX for the root).
     uint32_t m_end;
@@ -85,6 +87,9 @@ struct CompositorPlanNode {
     // (null: none).
     uint32_t m_orderPass;
     const IArrayOfObjects* m_order;
+    // The node of the previous sibling the last planned linking gave the
+    // element (UINT32_MAX: none or not planned).
+    uint32_t m_previousNode;
 };
 
 // What a planned element's last layout read beside its own state and the
@@ -115,6 +120,8 @@ struct CompositorPlanLayout {
     Rect<T> m_crop;
     Rect<T> m_childRect;
     RectSize<T> m_deviceSize;
+    // The solved rectangle the layout left.
+    Rect<T> m_solved;
 };
 
 // An entry of a planned child list as a 2D element (null for other

@@ -14,20 +14,65 @@ namespace vek {
 namespace {
 
 // How many nodes ahead of the walk an element's memory is asked for, and
-// how much of it: the object and the private parts allocated after it.
+// how much of it: the object and the private parts allocated after it;
+// of a quiet element's sibling links, the lines they span.
 constexpr uint32_t kPrefetchNodesAhead = 4;
 constexpr size_t kPlannedPrefetchBytes = 4096;
 constexpr size_t kPlannedCacheLineBytes = 64;
+constexpr size_t kPlannedLinkBytes = 4 * sizeof(ObjectGUIDReference);
 
+bool_t isAnchorBetween(uint8_t p_anchor, int32_t p_low, int32_t p_high)
+{
+    return p_anchor >= p_low && p_anchor <= p_high;
+}
+
+// The layout reads the element's sibling links (the same codes serve both
+// axes).
 template <typename T>
-void prefetchPlannedNode(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
+bool_t readsSiblingLinks(const CompositorPlanLayout<T>& p_layout)
+{
+    const uint8_t positions[2] = {p_layout.m_xAnchor, p_layout.m_yAnchor};
+    const uint8_t sizes[2] = {p_layout.m_widthAnchor, p_layout.m_heightAnchor};
+    for (size_t axis = 0; axis < 2; ++axis) {
+        if (isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_PREV_LEFT,
+                            VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+            isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_NEXT_LEFT,
+                            VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
+            isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT) ||
+            isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Asked for ahead of the walk: a node the pass is about to keep quiet
+// (p_keeping: it may) has only its sibling links read, if any; another
+// node its whole object.
+template <typename T>
+void prefetchPlannedNode(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, bool_t p_keeping)
 {
     if (p_node >= p_plan.m_nodes.getSize()) {
         return;
     }
-    const char* start = p_plan.m_nodes.getData()[p_node].m_memory;
+    const CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[p_node];
+    const char* start = node.m_memory;
     if (start == nullptr) {
         return;
+    }
+    if (p_keeping && node.m_links != nullptr && !node.m_handedOut && node.m_checkedCount == p_plan.walkCount() &&
+        p_plan.holds(node.m_flagsPass)) {
+        const CompositorPlanLayout<T>& layout = p_plan.m_layouts.getData()[p_node];
+        if (layout.m_keepable && p_plan.holds(layout.m_pass)) {
+            if (readsSiblingLinks(layout)) {
+                __builtin_prefetch(node.m_element);
+                for (size_t offset = 0; offset < kPlannedLinkBytes; offset += kPlannedCacheLineBytes) {
+                    __builtin_prefetch(node.m_links + offset);
+                }
+                __builtin_prefetch(node.m_links + kPlannedLinkBytes - 1);
+            }
+            return;
+        }
     }
     for (size_t offset = 0; offset < kPlannedPrefetchBytes; offset += kPlannedCacheLineBytes) {
         __builtin_prefetch(start + offset);
@@ -47,6 +92,7 @@ CompositorPlanNode<T> plannedNodeOf(IElement2D<T>* p_element)
     node.m_memory =
         p_element != nullptr ? static_cast<const char*>(dynamic_cast<const void*>(p_element)) : nullptr;
     node.m_leaf = CompositorPlanLeaf::NONE;
+    node.m_previousNode = UINT32_MAX;
     return node;
 }
 
@@ -209,6 +255,8 @@ void CompositorEngine::planChildren(CompositorLayoutPlan<T>& p_plan, uint32_t p_
         if (source != nullptr && entry->getTopLevelInterface() == entry) {
             source->addWalkChangeSignal(p_plan.walkSignal());
             p_plan.m_nodes.getData()[childNode].m_walkSource = source;
+            p_plan.m_nodes.getData()[childNode].m_links =
+                reinterpret_cast<const char*>(&child->getHConstraintPrev());
         }
         if (child != nullptr) {
             // A shortcut's target is shown instead of its own children
@@ -388,17 +436,20 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     // hidden answer is the one its node keeps.
     const CompositorPlanListEntry<T>* listEntries = plan.m_listEntries.getData() + node.m_listBegin;
     IElement2D<T>* previous = nullptr;
+    uint32_t previousNode = kNotPlanned;
     for (uint32_t index = 0; index < node.m_listCount; ++index) {
         IElement2D<T>* child = listEntries[index].m_element;
         const uint32_t listedNode = listEntries[index].m_node;
         if (child != nullptr &&
             !(listedNode != kNotPlanned ? isPlannedHidden<T>(plan, listedNode) : child->isHidden(0))) {
-            if (Element2DRunTimeState<T>* state = plan.lentState(listEntries[index].m_node)) {
+            if (Element2DRunTimeState<T>* state = plan.lentState(listedNode)) {
                 state->m_previousElement = previous;
+                plan.m_nodes.getData()[listedNode].m_previousNode = previousNode;
             } else {
                 listEntries[index].m_reserved2D->setPreviousElement(previous);
             }
             previous = child;
+            previousNode = listedNode;
         }
     }
     const CompositorPlanNode<T>* nodes = plan.m_nodes.getData();
@@ -417,7 +468,7 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
             }
             return;
         }
-        prefetchPlannedNode<T>(plan, childNode + kPrefetchNodesAhead);
+        prefetchPlannedNode<T>(plan, childNode + kPrefetchNodesAhead, m_keepWalkAnswers);
         IElement2D<T>* child = nodes[childNode].m_element;
         if (child != nullptr && !isPlannedHidden<T>(plan, childNode)) {
             updateElementTransform<T>(p_canvasReserved, child, p_parent, p_childRect, 0, 0, childNode);
@@ -435,7 +486,8 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     template void CompositorEngine::updatePlannedChildren<T>(ICanvasReserved<T>*, uint32_t, IElement2D<T>*,          \
                                                              IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&,  \
                                                              bool_t);                                                 \
-    template bool_t CompositorEngine::keepsAnswer<T>(CompositorLayoutPlan<T>&, CompositorPlanNode<T>&, uint32_t);
+    template bool_t CompositorEngine::keepsAnswer<T>(CompositorLayoutPlan<T>&, CompositorPlanNode<T>&, uint32_t);   \
+    template bool_t CompositorEngine::isPlannedHidden<T>(CompositorLayoutPlan<T>&, uint32_t);
 VEK_INSTANTIATE_PLANNED_LAYOUT(float)
 VEK_INSTANTIATE_PLANNED_LAYOUT(double)
 #undef VEK_INSTANTIATE_PLANNED_LAYOUT

@@ -818,9 +818,15 @@ std::vector<KeptChange<T>> keptChanges()
              moved->release();
          }},
         {"quiet", quiet},
-        {"previous sibling hidden", on("b1", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
+        {"previous sibling hidden", on("a1", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
         {"quiet", quiet},
-        {"previous sibling shown", on("b1", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
+        {"previous sibling shown", on("a1", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
+        {"quiet", quiet},
+        {"previous sibling's rectangle set from outside",
+         on("a1",
+            [](IElement2D<T>* p_element) {
+                p_element->getElement2DReserved()->setSolvedRect(Rect<T>(T(30), T(1), T(9), T(2)));
+            })},
         {"quiet", quiet},
         {"moved to another rank", on("a2", [](IElement2D<T>* p_element) { p_element->setDrawOrderFront(2); })},
         {"quiet", quiet},
