@@ -111,7 +111,11 @@
     X(void, setSolvedDisplayScaling, (const T& p_scaling), (p_scaling), )        \
     /* The preceding 2D sibling in layout order; no reference taken. */          \
     X(IElement2D<T>*, getPreviousElement, (), (), )                              \
-    X(void, setPreviousElement, (IElement2D<T>* p_element), (p_element), )
+    X(void, setPreviousElement, (IElement2D<T>* p_element), (p_element), )       \
+    /* Sibling link p_index (0, 1: the horizontal and vertical previous; 2,     \
+       3: next; another index gives 0) for the layout to follow and look up;    \
+       not handed out as the element's mutable getters hand it out. */          \
+    X(ObjectGUIDReference&, getLayoutLink, (uint32_t p_index), (p_index), )
 
 namespace vek {
 

@@ -152,6 +152,12 @@ Rect<T> unionOf(const Rect<T>& p_a, const Rect<T>& p_b)
     return Rect<T>(left, top, right - left, bottom - top);
 }
 
+// A sibling link that names nothing and has nothing to look up.
+bool_t isEmptyLink(const ObjectGUIDReference& p_link)
+{
+    return !p_link.isGUIDSet() && p_link.getObject() == nullptr && p_link.getGUID() == GUID_t{};
+}
+
 // Bit for bit: a NaN met again is the same.
 template <typename V>
 bool_t sameBits(const V& p_a, const V& p_b)
@@ -510,11 +516,11 @@ bool_t CompositorEngine::solvedConstraintRect(ICanvasReserved<T>* p_canvasReserv
 }
 
 template <typename T>
-bool_t CompositorEngine::keptPreviousRect(CompositorLayoutPlan<T>& p_plan, uint32_t p_node,
-                                          const ObjectGUIDReference& p_link, Rect<T>& p_rect, bool_t& p_found)
+bool_t CompositorEngine::keptPreviousRect(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, uint32_t p_axis,
+                                          Rect<T>& p_rect, bool_t& p_found)
 {
     // A link to look up or naming an object is followed as ever.
-    if (p_link.isGUIDSet() || p_link.getObject() != nullptr) {
+    if (p_node >= p_plan.m_layouts.getSize() || !p_plan.m_layouts.getData()[p_node].m_previousLinksEmpty[p_axis]) {
         return 0;
     }
     const Element2DRunTimeState<T>* state = p_plan.lentState(p_node);
@@ -625,34 +631,32 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         bool_t foundPrevious = 0;
         if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
              isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
-            ((keepable &&
-              keptPreviousRect<T>(plan, p_keptNode, p_element->getHConstraintPrev(), found, foundPrevious))
+            ((keepable && keptPreviousRect<T>(plan, p_keptNode, 0, found, foundPrevious))
                  ? foundPrevious
-                 : solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableHConstraintPrev(), 1,
+                 : solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(0), 1,
                                            "hConstraintPrev", p_element, p_parentElement, p_parentRect, found))) {
             previous.x = found.x;
             previous.width = found.width;
         }
         if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
              isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
-            ((keepable &&
-              keptPreviousRect<T>(plan, p_keptNode, p_element->getVConstraintPrev(), found, foundPrevious))
+            ((keepable && keptPreviousRect<T>(plan, p_keptNode, 1, found, foundPrevious))
                  ? foundPrevious
-                 : solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableVConstraintPrev(), 1,
+                 : solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(1), 1,
                                            "vConstraintPrev", p_element, p_parentElement, p_parentRect, found))) {
             previous.y = found.y;
             previous.height = found.height;
         }
         if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
              isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) &&
-            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableHConstraintNext(), 0, "hConstraintNext",
+            solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(2), 0, "hConstraintNext",
                                     p_element, p_parentElement, p_parentRect, found)) {
             next.x = found.x;
             next.width = found.width;
         }
         if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
              isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) &&
-            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableVConstraintNext(), 0, "vConstraintNext",
+            solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(3), 0, "vConstraintNext",
                                     p_element, p_parentElement, p_parentRect, found)) {
             next.y = found.y;
             next.height = found.height;
@@ -807,6 +811,8 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         kept->m_childRect = childRect;
         kept->m_deviceSize = p_deviceSize;
         kept->m_solved = solved;
+        kept->m_previousLinksEmpty[0] = isEmptyLink(reserved2D->getLayoutLink(0));
+        kept->m_previousLinksEmpty[1] = isEmptyLink(reserved2D->getLayoutLink(1));
         if (plan.hasOverwritten()) {
             plan.forgetOverwritten(dynamic_cast<const void*>(p_element));
         }

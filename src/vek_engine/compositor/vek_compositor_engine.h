@@ -233,13 +233,14 @@ private:
                           IElement2D<T>* p_parentElement, const CompositorPlanNode<T>* p_parentNode,
                           const Rect<T>& p_parentRect, T p_scale, RectSize<T>& p_deviceSize,
                           uint32_t p_keptNode, uint32_t p_stateNode);
-    // For a quiet planned node p_node whose link p_link names no object:
-    // whether its previous sibling's answers come from the plan (then
-    // p_found and p_rect as solvedConstraintRect gives them). False when
-    // the sibling is to be asked (not planned, not laid out yet).
+    // For a quiet planned node p_node whose previous link of axis p_axis (0:
+    // horizontal) named nothing at its last layout: whether its previous
+    // sibling's answers come from the plan (then p_found and p_rect as
+    // solvedConstraintRect gives them). False when the sibling is to be
+    // asked (not planned, not laid out yet).
     template <typename T>
-    bool_t keptPreviousRect(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, const ObjectGUIDReference& p_link,
-                            Rect<T>& p_rect, bool_t& p_found);
+    bool_t keptPreviousRect(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, uint32_t p_axis, Rect<T>& p_rect,
+                            bool_t& p_found);
     template <typename T>
     bool_t solvedConstraintRect(ICanvasReserved<T>* p_canvasReserved, ObjectGUIDReference& p_link,
                                 bool_t p_previous, const char* p_linkName, IElement2D<T>* p_element,

@@ -120,8 +120,12 @@ struct CompositorPlanLayout {
     Rect<T> m_crop;
     Rect<T> m_childRect;
     RectSize<T> m_deviceSize;
-    // The solved rectangle the layout left.
+    // The solved rectangle the layout left, and whether the horizontal and
+    // the vertical previous sibling links named nothing then (the layout's
+    // look-ups write them, and the element's setters and mutable getters
+    // raise the walk signals).
     Rect<T> m_solved;
+    bool_t m_previousLinksEmpty[2];
 };
 
 // An entry of a planned child list as a 2D element (null for other

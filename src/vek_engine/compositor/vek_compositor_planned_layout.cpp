@@ -26,19 +26,22 @@ bool_t isAnchorBetween(uint8_t p_anchor, int32_t p_low, int32_t p_high)
     return p_anchor >= p_low && p_anchor <= p_high;
 }
 
-// The layout reads the element's sibling links (the same codes serve both
-// axes).
+// A quiet layout reads the element's sibling links: to the next sibling,
+// or to the previous one when they named something (the same codes serve
+// both axes).
 template <typename T>
 bool_t readsSiblingLinks(const CompositorPlanLayout<T>& p_layout)
 {
     const uint8_t positions[2] = {p_layout.m_xAnchor, p_layout.m_yAnchor};
     const uint8_t sizes[2] = {p_layout.m_widthAnchor, p_layout.m_heightAnchor};
     for (size_t axis = 0; axis < 2; ++axis) {
-        if (isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_PREV_LEFT,
-                            VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+        const bool_t previous = isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_PREV_LEFT,
+                                                VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+                                isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT,
+                                                VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT);
+        if ((previous && !p_layout.m_previousLinksEmpty[axis]) ||
             isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_NEXT_LEFT,
                             VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
-            isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT) ||
             isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) {
             return 1;
         }

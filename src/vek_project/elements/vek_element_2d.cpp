@@ -77,6 +77,13 @@ public:
     VEK_ELEMENT_2D_SOLVED_MEMBER(Matrix3x3<T>, SolvedRenderMatrix, m_solvedRenderMatrix)
 #undef VEK_ELEMENT_2D_SOLVED_MEMBER
 
+    ObjectGUIDReference& getLayoutLink(uint32_t p_index) override
+    {
+        Element2D<T>* object = this->m_object;
+        ObjectGUIDReference* links[4] = {&object->m_hConstraintPrev, &object->m_vConstraintPrev,
+                                         &object->m_hConstraintNext, &object->m_vConstraintNext};
+        return *links[p_index < 4 ? p_index : 0];
+    }
     IElement2D<T>* getPreviousElement() override
     {
         Element2D<T>* object = this->m_object;
@@ -109,6 +116,7 @@ Element2D<T>::Element2D()
       m_offsetRectHandedOut(0),
       m_layoutFlagsHandedOut(0),
       m_solvedHandedOut(0),
+      m_linksHandedOut(0),
       m_lentState(nullptr),
       m_reservedElement2D(nullptr)
 {
@@ -287,6 +295,9 @@ size_t Element2D<T>::getHandedOutWalkState(HandedOutWalkState* p_states, size_t 
     add(m_solvedHandedOut, &m_solvedMatrix,
         static_cast<size_t>(reinterpret_cast<const char*>(&m_solvedRenderMatrix + 1) -
                             reinterpret_cast<const char*>(&m_solvedMatrix)));
+    add(m_linksHandedOut, &m_hConstraintPrev,
+        static_cast<size_t>(reinterpret_cast<const char*>(&m_vConstraintNext + 1) -
+                            reinterpret_cast<const char*>(&m_hConstraintPrev)));
     return count;
 }
 
@@ -342,7 +353,7 @@ void Element2D<T>::releaseSurroundingReferences()
 // Accessors.
 
 // A setter raises the walk signals; a mutable getter hands the member out
-// (p_handOut), the links' getters not.
+// (p_handOut; the layout follows the links through the private part).
 #define VEK_ELEMENT_2D_VALUE_ACCESSORS(p_type, p_name, p_member, p_handOut) \
     template <typename T>                                                    \
     const p_type& Element2D<T>::get##p_name()                                \
@@ -365,10 +376,10 @@ VEK_ELEMENT_2D_VALUE_ACCESSORS(Transform2D<T>, Transform, m_transform, handOut(m
 VEK_ELEMENT_2D_VALUE_ACCESSORS(ExtRect<T>, Boundary, m_boundary, handOut(m_boundaryHandedOut))
 VEK_ELEMENT_2D_VALUE_ACCESSORS(Rect<T>, OffsetRect, m_offsetRect, handOut(m_offsetRectHandedOut))
 // A link set from another takes its GUID only, with the relocation flag set.
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintPrev, m_hConstraintPrev, (void)0)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev, (void)0)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintNext, m_hConstraintNext, (void)0)
-VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintNext, m_vConstraintNext, (void)0)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintPrev, m_hConstraintPrev, handOut(m_linksHandedOut))
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev, handOut(m_linksHandedOut))
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintNext, m_hConstraintNext, handOut(m_linksHandedOut))
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintNext, m_vConstraintNext, handOut(m_linksHandedOut))
 #undef VEK_ELEMENT_2D_VALUE_ACCESSORS
 
 // p_walked: the layout reads the member (its setter raises the walk

@@ -92,9 +92,9 @@ public:
     }
     void handOutSolved() { handOut(m_solvedHandedOut); }
 
-    // The element's, then the transform, boundary, offsets, layout flags and
-    // layout results once a mutable getter or a variable reference handed
-    // them out.
+    // The element's, then the transform, boundary, offsets, layout flags,
+    // layout results and sibling links once a mutable getter or a variable
+    // reference handed them out.
     size_t getHandedOutWalkState(HandedOutWalkState* p_states, size_t p_capacity) override;
 
     // The run-time state (the laid-out and graphics-update flags, display
@@ -157,6 +157,7 @@ protected:
     bool_t m_offsetRectHandedOut;
     bool_t m_layoutFlagsHandedOut;
     bool_t m_solvedHandedOut;
+    bool_t m_linksHandedOut;
     // Where the run-time state lives while lent (null: in the members above).
     Element2DRunTimeState<T>* m_lentState;
 

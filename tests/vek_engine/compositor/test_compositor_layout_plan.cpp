@@ -486,6 +486,7 @@ struct HandedOut {
     void* m_boundary = nullptr;
     void* m_crop = nullptr;
     ISortedMapOfObjects<int>* m_drawOrder = nullptr;
+    ObjectGUIDReference* m_link = nullptr;
 };
 
 template <typename T>
@@ -857,6 +858,18 @@ std::vector<KeptChange<T>> keptChanges()
                  p_side.m_fixture.addBox(p_side.named("links"), "added inside", Rect<T>(1, 2, 6, 6), kPrevRight);
              };
          }},
+        {"quiet", quiet},
+        {"sibling link handed out",
+         [](PlanSide<T>& p_side, HandedOut& p_out) { p_out.m_link = &p_side.named("a2")->getMutableHConstraintPrev(); }},
+        {"quiet", quiet},
+        // The link names a later sibling, laid out ahead.
+        {"sibling link written later",
+         [](PlanSide<T>& p_side, HandedOut& p_out) {
+             p_out.m_link->setObject(p_side.named("a3"), p_side.named("a3")->getGUID());
+             p_out.m_link->setGUIDSet(0);
+         }},
+        {"quiet", quiet},
+        {"sibling link cleared later", [](PlanSide<T>&, HandedOut& p_out) { p_out.m_link->clear(); }},
         {"quiet", quiet},
         {"sibling shown and child removed inside the pass",
          [](PlanSide<T>& p_side, HandedOut&) {
