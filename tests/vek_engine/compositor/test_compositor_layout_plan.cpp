@@ -860,12 +860,12 @@ std::vector<KeptChange<T>> keptChanges()
          }},
         {"quiet", quiet},
         {"sibling link handed out",
-         [](PlanSide<T>& p_side, HandedOut& p_out) { p_out.m_link = &p_side.named("a2")->getMutableHConstraintPrev(); }},
+         [](PlanSide<T>& p_side, HandedOut& p_out) { p_out.m_link = &p_side.named("r22")->getMutableHConstraintPrev(); }},
         {"quiet", quiet},
         // The link names a later sibling, laid out ahead.
         {"sibling link written later",
          [](PlanSide<T>& p_side, HandedOut& p_out) {
-             p_out.m_link->setObject(p_side.named("a3"), p_side.named("a3")->getGUID());
+             p_out.m_link->setObject(p_side.named("c1"), p_side.named("c1")->getGUID());
              p_out.m_link->setGUIDSet(0);
          }},
         {"quiet", quiet},
