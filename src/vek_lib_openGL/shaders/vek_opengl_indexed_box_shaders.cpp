@@ -1,5 +1,7 @@
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_box_shaders.h"
 
+#include "vek_lib_openGL/shaders/vek_opengl_shader_text.h"
+
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -17,29 +19,6 @@ const char* const kBoxOuterRead = "vekGetGPUPathSegment(pushConsts.pathSegmentsC
 const char* const kBoxInnerRead = "vekGetGPUPathSegment(pushConsts.pathSegmentsCount + 1u)";
 const char* const kBoxSegmentMembers =
     "vec4p0p1;vec4p2p3;vec4bounds;uinttype;uintcontourIndex;uintreserved0;uintreserved1;";
-
-size_t boxCount(const std::string& p_text, const std::string& p_what)
-{
-    size_t count = 0;
-    for (size_t at = p_text.find(p_what); at != std::string::npos; at = p_text.find(p_what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-// The text from the start of the line holding p_from to the end of the
-// first "};" after it; empty when absent.
-std::string boxDeclaration(const std::string& p_text, const std::string& p_from)
-{
-    const size_t at = p_text.find(p_from);
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    const size_t lineStart = p_text.rfind('\n', at);
-    const size_t begin = lineStart == std::string::npos ? 0 : lineStart + 1;
-    const size_t end = p_text.find("};", at);
-    return end == std::string::npos ? std::string() : p_text.substr(begin, end + 2 - begin) + "\n";
-}
 
 std::string boxWithoutSpaces(const std::string& p_text)
 {
@@ -131,18 +110,22 @@ bool_t vek_openGLIndexedBoxShaders(String& p_vertex, String& p_fragment)
             return 0;
         }
     }
-    if (boxCount(vertex, kBoxVertexIndices) != 1 || boxCount(vertex, kBoxVertexMainStart) != 1 ||
-        boxCount(fragment, kBoxFragmentIndices) != 1 || boxCount(fragment, kBoxSegmentAccessor) != 1 ||
-        boxCount(fragment, kBoxOuterRead) != 1 || boxCount(fragment, kBoxInnerRead) != 1) {
+    if (vek_openGLShaderTextCount(vertex, kBoxVertexIndices) != 1 ||
+        vek_openGLShaderTextCount(vertex, kBoxVertexMainStart) != 1 ||
+        vek_openGLShaderTextCount(fragment, kBoxFragmentIndices) != 1 ||
+        vek_openGLShaderTextCount(fragment, kBoxSegmentAccessor) != 1 ||
+        vek_openGLShaderTextCount(fragment, kBoxOuterRead) != 1 ||
+        vek_openGLShaderTextCount(fragment, kBoxInnerRead) != 1) {
         return 0;
     }
-    const std::string segmentStruct = boxDeclaration(fragment, "struct VEKGPUPathSegment\n");
+    const std::string segmentStruct = vek_openGLShaderDeclaration(fragment, "struct VEKGPUPathSegment\n");
     const size_t open = segmentStruct.find('{');
     if (open == std::string::npos ||
         boxWithoutSpaces(segmentStruct.substr(open + 1, segmentStruct.rfind('}') - open - 1)) !=
             kBoxSegmentMembers ||
-        boxCount(fragment, "struct VEKGPUPathSegment\n") != 1 ||
-        boxCount(boxDeclaration(fragment, "struct VEKFragmentPushRecord\n"), " pathSegmentsCount;") != 1) {
+        vek_openGLShaderTextCount(fragment, "struct VEKGPUPathSegment\n") != 1 ||
+        vek_openGLShaderTextCount(vek_openGLShaderDeclaration(fragment, "struct VEKFragmentPushRecord\n"),
+                                  " pathSegmentsCount;") != 1) {
         return 0;
     }
 

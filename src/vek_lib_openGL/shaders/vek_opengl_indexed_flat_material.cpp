@@ -1,5 +1,7 @@
 #include "vek_lib_openGL/shaders/vek_opengl_indexed_flat_material.h"
 
+#include "vek_lib_openGL/shaders/vek_opengl_shader_text.h"
+
 #include <cctype>
 #include <string>
 
@@ -11,29 +13,6 @@ const char* const kFlatMaterialDefine = "#define material VEKMaterialRecords[vek
 const char* const kFlatFragmentIndices = "layout(location = 14) flat in uvec4 vekDraw2DIndicesIn;\n";
 const char* const kFlatVertexIndices = "layout(location = 14) flat out uvec4 vekDraw2DIndicesIn;\n";
 const char* const kFlatVertexMainStart = "    vekDraw2DIndicesIn = vekDraw2DIndices;";
-
-size_t flatCount(const std::string& p_text, const std::string& p_what)
-{
-    size_t count = 0;
-    for (size_t at = p_text.find(p_what); at != std::string::npos; at = p_text.find(p_what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-// The text from the start of the line holding p_from to the end of the
-// first "};" after it; empty when absent.
-std::string flatDeclaration(const std::string& p_text, const std::string& p_from)
-{
-    const size_t at = p_text.find(p_from);
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    const size_t lineStart = p_text.rfind('\n', at);
-    const size_t begin = lineStart == std::string::npos ? 0 : lineStart + 1;
-    const size_t end = p_text.find("};", at);
-    return end == std::string::npos ? std::string() : p_text.substr(begin, end + 2 - begin) + "\n";
-}
 
 // The locations one member's type takes as a varying; 0 for a type that
 // cannot be one.
@@ -131,16 +110,18 @@ bool_t vek_openGLIndexedFlatMaterial(String& p_vertex, String& p_fragment)
 {
     std::string vertex(p_vertex.getData(), p_vertex.getLength());
     std::string fragment(p_fragment.getData(), p_fragment.getLength());
-    if (flatCount(fragment, kFlatMaterialDefine) != 1 || flatCount(fragment, kFlatFragmentIndices) != 1 ||
-        flatCount(vertex, kFlatVertexIndices) != 1 || flatCount(vertex, kFlatVertexMainStart) != 1 ||
-        flatCount(fragment, "struct VEKMaterialRecord\n") != 1 ||
+    if (vek_openGLShaderTextCount(fragment, kFlatMaterialDefine) != 1 ||
+        vek_openGLShaderTextCount(fragment, kFlatFragmentIndices) != 1 ||
+        vek_openGLShaderTextCount(vertex, kFlatVertexIndices) != 1 ||
+        vek_openGLShaderTextCount(vertex, kFlatVertexMainStart) != 1 ||
+        vek_openGLShaderTextCount(fragment, "struct VEKMaterialRecord\n") != 1 ||
         vertex.find("VEKMaterialRecord") != std::string::npos ||
         vertex.find("vekDraw2DMaterial") != std::string::npos ||
         fragment.find("vekDraw2DMaterial") != std::string::npos) {
         return 0;
     }
-    const std::string record = flatDeclaration(fragment, "struct VEKMaterialRecord\n");
-    const std::string array = flatDeclaration(fragment, "readonly buffer VEKMaterialRecordArray");
+    const std::string record = vek_openGLShaderDeclaration(fragment, "struct VEKMaterialRecord\n");
+    const std::string array = vek_openGLShaderDeclaration(fragment, "readonly buffer VEKMaterialRecordArray");
     const size_t open = record.find('{');
     const size_t close = record.rfind('}');
     if (array.empty() || open == std::string::npos || close == std::string::npos || close < open) {

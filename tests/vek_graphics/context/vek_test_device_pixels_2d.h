@@ -52,6 +52,7 @@
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_graphics/context/vek_test_pixel_pictures.h"
+#include "vek_graphics/materials/vek_test_uniform_color_material.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_test_owned.h"
@@ -359,18 +360,7 @@ protected:
     vek::IMaterial* newColorMaterial()
     {
         vek::IMaterial* material = keep(vek_createObject<vek::IMaterial>());
-        vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
-        vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
-        input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-        input.inputIndex = 0;
-        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
-        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-        baseColor->setEnabled(1);
-        node->release();
-        vek::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
-        descriptor->setName(vek::String("material"));
-        descriptor->setTypeName(vek::String("materialUBO"));
+        vek::IUniformBufferDescriptor* descriptor = vek_test::feedBaseColorFromUniform(material, 0);
         vek::VariableDescriptor* member =
             new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
         member->setName(vek::String("color"));

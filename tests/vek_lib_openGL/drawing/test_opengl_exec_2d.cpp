@@ -27,6 +27,7 @@
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_graphics/materials/vek_test_uniform_color_material.h"
 #include "vek_lib_openGL/buffers/vek_opengl_path_buffer.h"
 #include "vek_lib_openGL/resources/vek_test_opengl_resources.h"
 
@@ -216,16 +217,7 @@ protected:
     IDrawingAttribute* colorAttribute(const ColorRGBA<float>& p_color)
     {
         IMaterial* material = keep(vek_createObject<IMaterial>());
-        IColorRGBAMaterialNode* node = vek_createObject<IColorRGBAMaterialNode>();
-        node->getMutableValue().inputType = VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-        node->getMutableValue().inputIndex = 0;
-        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        material->getMutableBaseColorStage(0)->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-        material->getMutableBaseColorStage(0)->setEnabled(1);
-        node->release();
-        IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
-        descriptor->setName(String("material"));
-        descriptor->setTypeName(String("materialUBO"));
+        IUniformBufferDescriptor* descriptor = vek_test::feedBaseColorFromUniform(material, 0);
         VariableDescriptor* member = new VariableDescriptor(VEK_VARIABLE_COLOR_RGBA_FLOAT, VEK_VARIABLE_CATEGORY_COLOR, 0);
         member->setName(String("color"));
         descriptor->appendDescriptor(member);

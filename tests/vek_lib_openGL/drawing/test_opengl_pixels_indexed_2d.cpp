@@ -21,6 +21,7 @@
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual_update.h"
 #include "vek_common/rendering/vek_i_device_path_buffer.h"
+#include "vek_graphics/materials/vek_test_uniform_color_material.h"
 #include "vek_lib_openGL/drawing/vek_test_opengl_pixels_kit.h"
 #include "vek_lib_openGL/drawing/vek_test_opengl_switched_frames.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
@@ -377,16 +378,8 @@ TEST_P(OpenGLPixelsIndexed2DTest, MaterialRecordsOfSeveralValuesShowTheSamePixel
     for (const auto& m : materials) {
         SCOPED_TRACE(m.m_name);
         IMaterial* material = keep(vek_createObject<IMaterial>());
-        IColorRGBAMaterialNode* node = vek_createObject<IColorRGBAMaterialNode>();
-        node->getMutableValue().inputType = VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-        node->getMutableValue().inputIndex = uint32_t(m.m_members.size() - 1);
-        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        material->getMutableBaseColorStage(0)->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-        material->getMutableBaseColorStage(0)->setEnabled(1);
-        node->release();
-        IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
-        descriptor->setName(String("material"));
-        descriptor->setTypeName(String("materialUBO"));
+        IUniformBufferDescriptor* descriptor =
+            vek_test::feedBaseColorFromUniform(material, uint32_t(m.m_members.size() - 1));
         for (size_t i = 0; i < m.m_members.size(); ++i) {
             VariableDescriptor* member = new VariableDescriptor(m.m_members[i].m_type, m.m_members[i].m_category, 0);
             member->setName(String::format("%s%u", m.m_members[i].m_name, uint32_t(i)));

@@ -22,6 +22,7 @@
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_graphics/buffers/vek_std140_uniform_layout.h"
+#include "vek_graphics/materials/vek_test_uniform_color_material.h"
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
@@ -153,16 +154,7 @@ protected:
 TEST_F(OpenGLMaterials, GeneratedBlocksHaveTheOffsetsTheDevicePacks)
 {
     IMaterial* material = keep(vek_createObject<IMaterial>());
-    IColorRGBAMaterialNode* node = vek_createObject<IColorRGBAMaterialNode>();
-    node->getMutableValue().inputType = VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-    node->getMutableValue().inputIndex = 0;
-    material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-    material->getMutableBaseColorStage(0)->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-    material->getMutableBaseColorStage(0)->setEnabled(1);
-    node->release();
-    IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
-    descriptor->setName(String("material"));
-    descriptor->setTypeName(String("materialUBO"));
+    IUniformBufferDescriptor* descriptor = vek_test::feedBaseColorFromUniform(material, 0);
     const std::vector<VariableTypeEnum> types = {
         VEK_VARIABLE_COLOR_RGBA_FLOAT, VEK_VARIABLE_FLOAT,          VEK_VARIABLE_VECTOR3_FLOAT,
         VEK_VARIABLE_FLOAT,            VEK_VARIABLE_VECTOR2_FLOAT,  VEK_VARIABLE_MATRIX3x3_FLOAT,

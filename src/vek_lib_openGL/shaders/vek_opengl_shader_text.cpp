@@ -1,0 +1,26 @@
+#include "vek_lib_openGL/shaders/vek_opengl_shader_text.h"
+
+namespace vek {
+
+size_t vek_openGLShaderTextCount(const std::string& p_text, const std::string& p_what)
+{
+    size_t count = 0;
+    for (size_t at = p_text.find(p_what); at != std::string::npos; at = p_text.find(p_what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string vek_openGLShaderDeclaration(const std::string& p_text, const std::string& p_from)
+{
+    const size_t at = p_text.find(p_from);
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    const size_t lineStart = p_text.rfind('\n', at);
+    const size_t begin = lineStart == std::string::npos ? 0 : lineStart + 1;
+    const size_t end = p_text.find("};", at);
+    return end == std::string::npos ? std::string() : p_text.substr(begin, end + 2 - begin) + "\n";
+}
+
+}  // namespace vek
