@@ -92,6 +92,37 @@ TEST(OpenGLIndexed2DShaders, TextsNotInTheKnownFormAreRefused)
 
 }  // namespace test_opengl_indexed_2d_shaders
 
+namespace test_opengl_indexed_rewrites {
+
+using namespace vek;
+
+// The indexed texts of p_vertex and p_fragment (material block p_block)
+// rewritten by p_rewrite; a rewrite that refuses must leave them unchanged.
+bool rewrittenForm(bool_t (*p_rewrite)(String&, String&), const std::string& p_vertex,
+                   const std::string& p_fragment, const char* p_block, std::string& p_vertexOut,
+                   std::string& p_fragmentOut)
+{
+    String vertex;
+    String fragment;
+    if (!vek_openGLIndexed2DShader(String(p_vertex.c_str()), 0, String(p_block), vertex) ||
+        !vek_openGLIndexed2DShader(String(p_fragment.c_str()), 1, String(p_block), fragment)) {
+        ADD_FAILURE() << "no indexed form";
+        return false;
+    }
+    const std::string vertexBefore = vertex.getData();
+    const std::string fragmentBefore = fragment.getData();
+    const bool done = p_rewrite(vertex, fragment);
+    p_vertexOut = vertex.getData();
+    p_fragmentOut = fragment.getData();
+    if (!done) {
+        EXPECT_EQ(vertexBefore, p_vertexOut);
+        EXPECT_EQ(fragmentBefore, p_fragmentOut);
+    }
+    return done;
+}
+
+}  // namespace test_opengl_indexed_rewrites
+
 namespace test_opengl_indexed_box_shaders {
 
 using namespace vek;
@@ -119,23 +150,8 @@ const std::string kBoxVertex = "layout (location = 2) out vec3 outNormal;\n"
 bool boxForm(const std::string& p_vertex, const std::string& p_fragment, std::string& p_vertexOut,
              std::string& p_fragmentOut)
 {
-    String vertex;
-    String fragment;
-    if (!vek_openGLIndexed2DShader(String(p_vertex.c_str()), 0, String(), vertex) ||
-        !vek_openGLIndexed2DShader(String(p_fragment.c_str()), 1, String(), fragment)) {
-        ADD_FAILURE() << "no indexed form";
-        return false;
-    }
-    const std::string vertexBefore = vertex.getData();
-    const std::string fragmentBefore = fragment.getData();
-    const bool done = vek_openGLIndexedBoxShaders(vertex, fragment);
-    p_vertexOut = vertex.getData();
-    p_fragmentOut = fragment.getData();
-    if (!done) {
-        EXPECT_EQ(vertexBefore, p_vertexOut);
-        EXPECT_EQ(fragmentBefore, p_fragmentOut);
-    }
-    return done;
+    return test_opengl_indexed_rewrites::rewrittenForm(vek_openGLIndexedBoxShaders, p_vertex, p_fragment, "",
+                                                       p_vertexOut, p_fragmentOut);
 }
 
 TEST(OpenGLIndexedBoxShaders, TheVerticesPassTheBoxRecordsToTheFragments)
@@ -230,24 +246,8 @@ bool flatForm(const std::string& p_members, std::string& p_vertexOut, std::strin
     const std::string fragmentText = "#version 450\n" + p_fragmentExtra +
                                      "layout(std140, binding = 2) uniform materialUBO\n{\n" + p_members +
                                      "} material;\nvoid main() { outColor = material.color; }\n";
-    String vertex;
-    String fragment;
-    if (!vek_openGLIndexed2DShader(String(("#version 450\n" + kFlatVertex).c_str()), 0, String("materialUBO"),
-                                   vertex) ||
-        !vek_openGLIndexed2DShader(String(fragmentText.c_str()), 1, String("materialUBO"), fragment)) {
-        ADD_FAILURE() << "no indexed form";
-        return false;
-    }
-    const std::string vertexBefore = vertex.getData();
-    const std::string fragmentBefore = fragment.getData();
-    const bool done = vek_openGLIndexedFlatMaterial(vertex, fragment);
-    p_vertexOut = vertex.getData();
-    p_fragmentOut = fragment.getData();
-    if (!done) {
-        EXPECT_EQ(vertexBefore, p_vertexOut);
-        EXPECT_EQ(fragmentBefore, p_fragmentOut);
-    }
-    return done;
+    return test_opengl_indexed_rewrites::rewrittenForm(vek_openGLIndexedFlatMaterial, "#version 450\n" + kFlatVertex,
+                                                       fragmentText, "materialUBO", p_vertexOut, p_fragmentOut);
 }
 
 TEST(OpenGLIndexedFlatMaterial, TheVerticesReadTheMaterialRecordForTheFragments)
