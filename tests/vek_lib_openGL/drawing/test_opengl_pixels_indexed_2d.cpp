@@ -41,6 +41,15 @@ Matrix3x3<float> indexedPlace(float p_x, float p_y, float p_scale = 1.0f)
     return m;
 }
 
+// p_attribute's uniform "color" set to p_color.
+void recolor(IDrawingAttribute* p_attribute, const ColorRGBA<float>& p_color)
+{
+    VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
+    color->setName("color");
+    color->setValueColorRGBAFloat(p_color);
+    p_attribute->insertMaterialUniform(0, color);
+}
+
 // One GUI item of the grid: its style set, state, size and place.
 struct IndexedGuiItem {
     GuiItemStyleSet m_set;
@@ -178,12 +187,6 @@ TEST_P(OpenGLPixelsIndexed2DTest, RectanglesPathsAndClipsShowTheSamePixelsBothWa
     ASSERT_NE(nullptr, circlePath) << pixelsLogText();
     ASSERT_NE(nullptr, boxPath) << pixelsLogText();
 
-    const auto recolor = [](IDrawingAttribute* p_attribute, const ColorRGBA<float>& p_color) {
-        VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
-        color->setName("color");
-        color->setValueColorRGBAFloat(p_color);
-        p_attribute->insertMaterialUniform(0, color);
-    };
     // Frame 1 changes two colours, moves draws, hides one, swaps two draws'
     // order, drops a clip and moves a draw from inside one clip into another.
     const auto scene = [&](int p_frame) {
@@ -277,12 +280,6 @@ TEST_P(OpenGLPixelsIndexed2DTest, BoxRegionsShowTheSamePixelsBothWays)
     IDrawingAttribute* colors[3] = {colorAttribute(ColorRGBA<float>(1, 0.5f, 0, 1)),
                                     colorAttribute(ColorRGBA<float>(0.2f, 0.9f, 0.4f, 0.7f)),
                                     colorAttribute(ColorRGBA<float>(0.6f, 0.3f, 1, 0.9f))};
-    const auto recolor = [](IDrawingAttribute* p_attribute, const ColorRGBA<float>& p_color) {
-        VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
-        color->setName("color");
-        color->setValueColorRGBAFloat(p_color);
-        p_attribute->insertMaterialUniform(0, color);
-    };
     const auto scene = [&](int p_frame) {
         return [&, p_frame](IGraphicsContext& p_context) {
             if (p_frame == 1) {
