@@ -164,6 +164,9 @@ void materialDrawBoxAttributes(OpenGLMaterialDrawStreams& p_streams, bool_t p_en
     }
     const GLuint firsts[2] = {VEK_OPENGL_INDEXED_OUTER_BOX_LOCATION, VEK_OPENGL_INDEXED_INNER_BOX_LOCATION};
     const GLsizei stride = sizeof(GPUPathSegmentShaderData);
+    if (p_enabled) {
+        glBindBuffer(GL_ARRAY_BUFFER, p_streams.m_stream.name());
+    }
     for (size_t box = 0; box < 2; ++box) {
         for (GLuint i = 0; i < 4; ++i) {
             const GLuint location = firsts[box] + i;
@@ -172,7 +175,6 @@ void materialDrawBoxAttributes(OpenGLMaterialDrawStreams& p_streams, bool_t p_en
                 continue;
             }
             const void* offset = reinterpret_cast<const void*>(box * sizeof(GPUPathSegmentShaderData) + i * 16);
-            glBindBuffer(GL_ARRAY_BUFFER, p_streams.m_stream.name());
             if (i < 3) {
                 glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, offset);
             } else {
