@@ -453,7 +453,8 @@ private:
         m_compositor.sendEvent("wl_keyboard", vek_test::kKeyboardKeymap, p_format, p_fd, p_size);
     }
 
-    // In a pass of its own. Focus on a surface of no window changes nothing;
+    // In a pass of its own. Focus on a surface of no window changes nothing
+    // (a key repeat in the pass may still reach a callback that reacts);
     // a leave of the window's surface ends the focus, the keys and the session.
     void keyboardFocus(uint32_t p_event, uint8_t p_surface, const std::vector<uint8_t>& p_held = {})
     {
@@ -462,6 +463,7 @@ private:
         std::memcpy(keys, m_display->m_keyStates, sizeof(keys));
         vek::WaylandWindow* const focus = m_display->m_keyboardFocusWindow;
         const uint32_t serial = m_window->m_textInputState.m_serial;
+        const uint32_t reactions = m_reactions;
         if (p_event == vek_test::kKeyboardEnter) {
             wl_array held;
             wl_array_init(&held);
@@ -475,7 +477,8 @@ private:
         }
         pump();
         if (p_surface != 0) {
-            check(m_display->m_keyboardFocusWindow == focus && m_window->m_textInputState.m_serial == serial);
+            check(m_display->m_keyboardFocusWindow == focus);
+            check(m_window->m_textInputState.m_serial == serial || m_reactions != reactions);
             check(std::memcmp(keys, m_display->m_keyStates, sizeof(keys)) == 0);
         } else if (p_event == vek_test::kKeyboardEnter) {
             // The keys held at the enter are not learned.
@@ -658,6 +661,7 @@ private:
     {
         const Reaction reaction = m_reaction;
         m_reaction = kNoReaction;
+        m_reactions += reaction != kNoReaction;
         if (reaction == kEndSession) {
             m_window->resetTextInput();
         } else if (reaction == kBeginSession) {
@@ -739,6 +743,7 @@ private:
     vek::WaylandWindow* m_window = nullptr;
     wl_surface* m_otherSurface = nullptr;
     Reaction m_reaction = kNoReaction;
+    uint32_t m_reactions = 0;  // armed reactions carried out
     int m_realKeymaps = 0;
     std::set<std::string> m_preedits;  // non-empty texts sent
     std::set<std::string> m_commits;
