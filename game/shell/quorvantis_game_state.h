@@ -199,6 +199,10 @@ struct GameState {
     // The play keys (bits in kPlayKeys' order) held since the end screen
     // appeared: their repeats do not leave it.
     uint32_t m_endScreenHeldKeys = 0;
+    // Of those, the keys up at the last state work with no press since: up
+    // again at the next, they are let go (a repeat queued before the release
+    // is handled one frame after it).
+    uint32_t m_endScreenUpKeys = 0;
     LevelStartState m_levelStartRecord;
     Pickups m_pickups;
     ExploredCells m_exploredCells = {};

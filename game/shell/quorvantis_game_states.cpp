@@ -101,11 +101,20 @@ void runStateWork(GameState& p_state, int64_t p_now)
     const int32_t pending = p_state.m_pendingLevel;
     p_state.m_pendingLevel = 0;
     if (p_state.m_gameState == GAME_STATE_CAMPAIGN_COMPLETE) {
-        // A play key let go since the end screen appeared counts again.
+        // A play key let go since the end screen appeared counts again once
+        // it is up at two state works with no press between them.
         for (uint32_t i = 0; i < kPlayKeyCount && p_state.m_endScreenHeldKeys != 0; ++i) {
-            if ((p_state.m_endScreenHeldKeys >> i & 1u) != 0 &&
-                (p_state.m_display == nullptr || p_state.m_display->isKeyDown(vek::SystemKeyEnum(kPlayKeys[i])) == 0)) {
-                p_state.m_endScreenHeldKeys &= ~(1u << i);
+            const uint32_t bit = 1u << i;
+            if ((p_state.m_endScreenHeldKeys & bit) == 0) {
+                continue;
+            }
+            if (p_state.m_display != nullptr && p_state.m_display->isKeyDown(vek::SystemKeyEnum(kPlayKeys[i])) != 0) {
+                p_state.m_endScreenUpKeys &= ~bit;
+            } else if ((p_state.m_endScreenUpKeys & bit) != 0) {
+                p_state.m_endScreenHeldKeys &= ~bit;
+                p_state.m_endScreenUpKeys &= ~bit;
+            } else {
+                p_state.m_endScreenUpKeys |= bit;
             }
         }
         if (p_state.m_clickedThisFrame != 0 || p_state.m_anyKeyThisFrame != 0 ||

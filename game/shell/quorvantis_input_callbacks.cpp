@@ -60,10 +60,13 @@ void onKeyDown(GameState& p_state, uint32_t p_key)
 {
     if (p_state.m_gameState == GAME_STATE_CAMPAIGN_COMPLETE) {
         // A key held from play into the end screen repeats: only a new
-        // press leaves it.
+        // press leaves it. A repeat also keeps it held for one more frame.
         bool held = false;
         for (uint32_t i = 0; i < kPlayKeyCount; ++i) {
-            held = held || (kPlayKeys[i] == p_key && (p_state.m_endScreenHeldKeys >> i & 1u) != 0);
+            if (kPlayKeys[i] == p_key && (p_state.m_endScreenHeldKeys >> i & 1u) != 0) {
+                held = true;
+                p_state.m_endScreenUpKeys &= ~(1u << i);
+            }
         }
         if (!held) {
             p_state.m_input.m_anyKeyPressed = true;

@@ -365,6 +365,7 @@ void showCampaignComplete(GameState& p_state, int64_t p_now)
     }
     p_state.m_endScreenStart = p_now;
     p_state.m_endScreenHeldKeys = 0;
+    p_state.m_endScreenUpKeys = 0;
     for (uint32_t i = 0; i < kPlayKeyCount; ++i) {
         p_state.m_endScreenHeldKeys |= keyDown(p_state, kPlayKeys[i]) ? 1u << i : 0u;
     }

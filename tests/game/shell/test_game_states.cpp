@@ -158,11 +158,21 @@ TEST_F(GameStatesFileTest, TheEndScreenLeavesOnAClickAKeyOrAfterAHundredSeconds)
             EXPECT_EQ(0, state.m_minimapVisible);
             EXPECT_EQ(quorvantis::ExploredCells{}, state.m_exploredCells);
         } else {
-            // Keys held into the end screen count again once let go (no
-            // display: none is held).
+            // Keys held into the end screen count again once up at two
+            // state works (no display: none is held); a repeat press
+            // handled between them keeps its key held one frame more.
             state.m_endScreenHeldKeys = 5;
             quorvantis::runStateWork(state, c.m_now);
+            EXPECT_EQ(5u, state.m_endScreenHeldKeys);
+            quorvantis::onKeyDown(state, 38);  // Up, bit 0
+            quorvantis::runStateWork(state, c.m_now);
+            EXPECT_EQ(1u, state.m_endScreenHeldKeys);
+            EXPECT_FALSE(state.m_input.m_anyKeyPressed);
+            quorvantis::runStateWork(state, c.m_now);
             EXPECT_EQ(0u, state.m_endScreenHeldKeys);
+            EXPECT_EQ(0u, state.m_endScreenUpKeys);
+            quorvantis::onKeyDown(state, 38);
+            EXPECT_TRUE(state.m_input.m_anyKeyPressed);
             EXPECT_EQ(quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, state.m_gameState);
             EXPECT_EQ(12u, state.m_pickups.m_health);
         }
