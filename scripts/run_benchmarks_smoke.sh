@@ -3,9 +3,12 @@
 # one iteration of each benchmark, no warm-up and no repetitions: a short
 # check that each benchmark still runs, not a measurement. A program that
 # fails, runs no benchmark or reports a benchmark's error fails the stage, as
-# does a build without benchmark programs. The X benchmarks use
-# VEK_TEST_X_DISPLAY (scripts/test.sh starts it); VEK_JOBS programs run at a
-# time (default: nproc), the next one starting as soon as one ends; a program
+# does a build without benchmark programs. Each program gets an X server of
+# its own where Xvfb is installed, since programs side by side on one server
+# would cover each other's windows and read the wrong pixels back (else
+# VEK_BENCH_X_DISPLAY, or VEK_TEST_X_DISPLAY as scripts/test.sh starts it);
+# VEK_JOBS programs run at a time (default: nproc), the next one starting as
+# soon as one ends; a program
 # still running after VEK_BENCH_SMOKE_SECONDS (default 600) fails. Each
 # program's results are kept in <build>/bench/smoke/<program>.json.
 set -eu
@@ -24,9 +27,16 @@ LIMIT=${VEK_BENCH_SMOKE_SECONDS:-600}
 OUT="$BUILD/bench/smoke"
 mkdir -p "$OUT"
 
-if [ -n "${VEK_TEST_X_DISPLAY:-}" ]; then
-    VEK_BENCH_X_DISPLAY=${VEK_BENCH_X_DISPLAY:-$VEK_TEST_X_DISPLAY}
-    export VEK_BENCH_X_DISPLAY
+if [ -z "$ONE" ]; then
+    VEK_SMOKE_OWN_X=""
+    if [ -z "${VEK_BENCH_X_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
+        VEK_SMOKE_OWN_X=1
+    fi
+    export VEK_SMOKE_OWN_X
+    if [ -n "${VEK_TEST_X_DISPLAY:-}" ]; then
+        VEK_BENCH_X_DISPLAY=${VEK_BENCH_X_DISPLAY:-$VEK_TEST_X_DISPLAY}
+        export VEK_BENCH_X_DISPLAY
+    fi
 fi
 
 programs=0
@@ -70,6 +80,17 @@ smoke_one() {
 }
 
 if [ -n "$ONE" ]; then
+    if [ -n "${VEK_SMOKE_OWN_X:-}" ]; then
+        . "$PWD/scripts/test_x_servers.sh"
+        XVFB_DIR=$(mktemp -d)
+        trap stop_test_x_servers EXIT
+        start_xvfb 96 VEK_BENCH_X_DISPLAY
+        if [ -z "$VEK_BENCH_X_DISPLAY" ]; then
+            echo "== $ONE: FAILED: its X server did not start"
+            exit 1
+        fi
+        export VEK_BENCH_X_DISPLAY
+    fi
     # The report is printed at once, so that the reports of programs running
     # side by side do not mix.
     report="$OUT/$ONE.report"
