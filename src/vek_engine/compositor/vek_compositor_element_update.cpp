@@ -360,7 +360,7 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
         planned && plannedParent ? layoutPlan<T>().m_nodes.getData() + p_planNode : nullptr;
     // So are its own flags read then (asked again after code outside the
     // layout ran).
-    const auto flagsKept = [&]() {
+    const auto flagsKept = [&]() __attribute__((always_inline)) {
         return keptNode != nullptr && keepsAnswer<T>(layoutPlan<T>(), *keptNode, keptNode->m_flagsPass);
     };
     const bool_t inherited = flagsKept();
@@ -603,12 +603,14 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     uint8_t yAnchor = 0;
     uint8_t widthAnchor = 0;
     uint8_t heightAnchor = 0;
+    uint8_t siblings = 0;
     if (keepable) {
         // Fitted to no image: the fitting reads nothing more.
         xAnchor = kept->m_xAnchor;
         yAnchor = kept->m_yAnchor;
         widthAnchor = kept->m_widthAnchor;
         heightAnchor = kept->m_heightAnchor;
+        siblings = kept->m_siblings;
     } else {
         if (m_graphicsContext != nullptr && (p_element->getFitToResourceWidth() == VEK_FIT_TO_RESOURCE_IMAGE ||
                                              p_element->getFitToResourceHeight() == VEK_FIT_TO_RESOURCE_IMAGE)) {
@@ -620,6 +622,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         yAnchor = boundary->yAnchor;
         widthAnchor = boundary->widthAnchor;
         heightAnchor = boundary->heightAnchor;
+        siblings = vek_constraintSiblingsOf(xAnchor, yAnchor, widthAnchor, heightAnchor);
     }
 
     // The rectangles of the constraint siblings.
@@ -629,8 +632,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         Rect<T> found;
         // A quiet element's previous sibling answers from the plan.
         bool_t foundPrevious = 0;
-        if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
-             isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
+        if ((siblings & kSiblingPreviousX) != 0 &&
             ((keepable && keptPreviousRect<T>(plan, p_keptNode, 0, found, foundPrevious))
                  ? foundPrevious
                  : solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(0), 1,
@@ -638,8 +640,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
             previous.x = found.x;
             previous.width = found.width;
         }
-        if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
-             isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
+        if ((siblings & kSiblingPreviousY) != 0 &&
             ((keepable && keptPreviousRect<T>(plan, p_keptNode, 1, found, foundPrevious))
                  ? foundPrevious
                  : solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(1), 1,
@@ -647,15 +648,13 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
             previous.y = found.y;
             previous.height = found.height;
         }
-        if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
-             isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) &&
+        if ((siblings & kSiblingNextX) != 0 &&
             solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(2), 0, "hConstraintNext",
                                     p_element, p_parentElement, p_parentRect, found)) {
             next.x = found.x;
             next.width = found.width;
         }
-        if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
-             isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) &&
+        if ((siblings & kSiblingNextY) != 0 &&
             solvedConstraintRect<T>(p_canvasReserved, reserved2D->getLayoutLink(3), 0, "vConstraintNext",
                                     p_element, p_parentElement, p_parentRect, found)) {
             next.y = found.y;
@@ -813,6 +812,8 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         kept->m_solved = solved;
         kept->m_previousLinksEmpty[0] = isEmptyLink(reserved2D->getLayoutLink(0));
         kept->m_previousLinksEmpty[1] = isEmptyLink(reserved2D->getLayoutLink(1));
+        kept->m_siblings = vek_constraintSiblingsOf(xAnchor, yAnchor, widthAnchor, heightAnchor);
+        kept->m_readsLinks = vek_readsSiblingLinks(kept->m_siblings, kept->m_previousLinksEmpty);
         if (plan.hasOverwritten()) {
             plan.forgetOverwritten(dynamic_cast<const void*>(p_element));
         }

@@ -283,11 +283,30 @@ private:
     // Whether node p_node's element is hidden: the answer kept in the plan
     // while it holds, else the element's (kept for later).
     template <typename T>
-    bool_t isPlannedHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node);
+    bool_t isPlannedHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
+    {
+        CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[p_node];
+        if (m_keepWalkAnswers && p_plan.keepsChecked(node, node.m_hiddenPass)) {
+            ++m_keptAnswers;
+            node.m_hiddenPass = p_plan.pass();
+            return node.m_hidden;
+        }
+        return askHidden<T>(p_plan, p_node);
+    }
+    template <typename T>
+    bool_t askHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node);
     // Node p_node's answer asked in pass p_askedPass may be taken: it holds
     // and the element has handed out none of its walked state.
+    // Mostly found in the plan alone; else the element is asked what it
+    // handed out (askAnswer).
     template <typename T>
-    bool_t keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node, uint32_t p_askedPass);
+    [[gnu::always_inline]] bool_t keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node, uint32_t p_askedPass)
+    {
+        return m_keepWalkAnswers &&
+               (p_plan.keepsChecked(p_node, p_askedPass) || askAnswer<T>(p_plan, p_node, p_askedPass));
+    }
+    template <typename T>
+    bool_t askAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node, uint32_t p_askedPass);
     template <typename T>
     void updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element, uint32_t p_node,
                             const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize);

@@ -126,7 +126,49 @@ struct CompositorPlanLayout {
     // raise the walk signals).
     Rect<T> m_solved;
     bool_t m_previousLinksEmpty[2];
+    // The constraint siblings the anchors read (kSiblingPreviousX and
+    // the others below), and whether a quiet layout reads the sibling
+    // links: to the next sibling, or to the previous one when they named
+    // something.
+    uint8_t m_siblings;
+    bool_t m_readsLinks;
 };
+
+// The constraint siblings a layout's anchors read, by axis.
+constexpr uint8_t kSiblingPreviousX = 1;
+constexpr uint8_t kSiblingPreviousY = 2;
+constexpr uint8_t kSiblingNextX = 4;
+constexpr uint8_t kSiblingNextY = 8;
+
+// The constraint siblings of the anchors (the same codes serve both axes).
+inline uint8_t vek_constraintSiblingsOf(uint8_t p_xAnchor, uint8_t p_yAnchor, uint8_t p_widthAnchor,
+                                        uint8_t p_heightAnchor)
+{
+    const auto between = [](uint8_t p_anchor, int32_t p_low, int32_t p_high) {
+        return p_anchor >= p_low && p_anchor <= p_high;
+    };
+    const auto previous = [&](uint8_t p_position, uint8_t p_size) {
+        return between(p_position, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+               between(p_size, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT);
+    };
+    const auto next = [&](uint8_t p_position, uint8_t p_size) {
+        return between(p_position, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
+               between(p_size, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT);
+    };
+    return static_cast<uint8_t>((previous(p_xAnchor, p_widthAnchor) ? kSiblingPreviousX : 0) |
+                                (previous(p_yAnchor, p_heightAnchor) ? kSiblingPreviousY : 0) |
+                                (next(p_xAnchor, p_widthAnchor) ? kSiblingNextX : 0) |
+                                (next(p_yAnchor, p_heightAnchor) ? kSiblingNextY : 0));
+}
+
+// Whether a quiet layout with constraint siblings p_siblings reads the
+// sibling links, given whether its previous links named nothing.
+inline bool_t vek_readsSiblingLinks(uint8_t p_siblings, const bool_t p_previousLinksEmpty[2])
+{
+    return (p_siblings & (kSiblingNextX | kSiblingNextY)) != 0 ||
+           ((p_siblings & kSiblingPreviousX) != 0 && !p_previousLinksEmpty[0]) ||
+           ((p_siblings & kSiblingPreviousY) != 0 && !p_previousLinksEmpty[1]);
+}
 
 // An entry of a planned child list as a 2D element (null for other
 // entries) with its 2D private part.
@@ -322,6 +364,19 @@ public:
     {
         return p_askedPass != 0 && (p_askedPass == m_pass || (m_keptUsable && p_askedPass == m_quietPass)) &&
                isWalkQuiet();
+    }
+
+    // What an answer of p_node asked in pass p_askedPass is found to be
+    // without asking the element: it holds, and the node's handed-out
+    // state was read at the walk signal's count now and had nothing out.
+    [[gnu::always_inline]] bool_t keepsChecked(const CompositorPlanNode<T>& p_node, uint32_t p_askedPass) const
+    {
+        if (p_node.m_walkSource == nullptr || p_askedPass == 0) {
+            return 0;
+        }
+        const uint64_t count = m_walkSignal->m_changeCount;
+        return count == m_walkSeen && p_node.m_checkedCount == count && !p_node.m_handedOut &&
+               (p_askedPass == m_pass || (m_keptUsable && p_askedPass == m_quietPass));
     }
 
     // Node p_node's run-time state when its element keeps it here (lent at

@@ -21,34 +21,6 @@ constexpr size_t kPlannedPrefetchBytes = 4096;
 constexpr size_t kPlannedCacheLineBytes = 64;
 constexpr size_t kPlannedLinkBytes = 4 * sizeof(ObjectGUIDReference);
 
-bool_t isAnchorBetween(uint8_t p_anchor, int32_t p_low, int32_t p_high)
-{
-    return p_anchor >= p_low && p_anchor <= p_high;
-}
-
-// A quiet layout reads the element's sibling links: to the next sibling,
-// or to the previous one when they named something (the same codes serve
-// both axes).
-template <typename T>
-bool_t readsSiblingLinks(const CompositorPlanLayout<T>& p_layout)
-{
-    const uint8_t positions[2] = {p_layout.m_xAnchor, p_layout.m_yAnchor};
-    const uint8_t sizes[2] = {p_layout.m_widthAnchor, p_layout.m_heightAnchor};
-    for (size_t axis = 0; axis < 2; ++axis) {
-        const bool_t previous = isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_PREV_LEFT,
-                                                VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
-                                isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT,
-                                                VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT);
-        if ((previous && !p_layout.m_previousLinksEmpty[axis]) ||
-            isAnchorBetween(positions[axis], VEK_POSITION_X_ANCHOR_NEXT_LEFT,
-                            VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
-            isAnchorBetween(sizes[axis], VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
 // Asked for ahead of the walk: a node the pass is about to keep quiet
 // (p_keeping: it may) has only its sibling links read, if any; another
 // node its whole object.
@@ -67,7 +39,7 @@ void prefetchPlannedNode(CompositorLayoutPlan<T>& p_plan, uint32_t p_node, bool_
         p_plan.holds(node.m_flagsPass)) {
         const CompositorPlanLayout<T>& layout = p_plan.m_layouts.getData()[p_node];
         if (layout.m_keepable && p_plan.holds(layout.m_pass)) {
-            if (readsSiblingLinks(layout)) {
+            if (layout.m_readsLinks) {
                 __builtin_prefetch(node.m_element);
                 for (size_t offset = 0; offset < kPlannedLinkBytes; offset += kPlannedCacheLineBytes) {
                     __builtin_prefetch(node.m_links + offset);
@@ -385,8 +357,8 @@ void CompositorEngine::updatePlannedShown(ICanvasReserved<T>* p_canvasReserved, 
 }
 
 template <typename T>
-bool_t CompositorEngine::keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node,
-                                     uint32_t p_askedPass)
+bool_t CompositorEngine::askAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node,
+                                   uint32_t p_askedPass)
 {
     if (!m_keepWalkAnswers || p_node.m_walkSource == nullptr || !p_plan.holds(p_askedPass)) {
         return 0;
@@ -403,7 +375,7 @@ bool_t CompositorEngine::keepsAnswer(CompositorLayoutPlan<T>& p_plan, Compositor
 }
 
 template <typename T>
-bool_t CompositorEngine::isPlannedHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
+bool_t CompositorEngine::askHidden(CompositorLayoutPlan<T>& p_plan, uint32_t p_node)
 {
     CompositorPlanNode<T>& node = p_plan.m_nodes.getData()[p_node];
     if (keepsAnswer<T>(p_plan, node, node.m_hiddenPass)) {
@@ -489,8 +461,8 @@ void CompositorEngine::updatePlannedChildren(ICanvasReserved<T>* p_canvasReserve
     template void CompositorEngine::updatePlannedChildren<T>(ICanvasReserved<T>*, uint32_t, IElement2D<T>*,          \
                                                              IElement2D<T>*, const IArrayOfObjects*, const Rect<T>&,  \
                                                              bool_t);                                                 \
-    template bool_t CompositorEngine::keepsAnswer<T>(CompositorLayoutPlan<T>&, CompositorPlanNode<T>&, uint32_t);   \
-    template bool_t CompositorEngine::isPlannedHidden<T>(CompositorLayoutPlan<T>&, uint32_t);
+    template bool_t CompositorEngine::askAnswer<T>(CompositorLayoutPlan<T>&, CompositorPlanNode<T>&, uint32_t);     \
+    template bool_t CompositorEngine::askHidden<T>(CompositorLayoutPlan<T>&, uint32_t);
 VEK_INSTANTIATE_PLANNED_LAYOUT(float)
 VEK_INSTANTIATE_PLANNED_LAYOUT(double)
 #undef VEK_INSTANTIATE_PLANNED_LAYOUT

@@ -531,6 +531,13 @@ std::vector<KeptChange<T>> keptChanges()
         {"resized", on("a3", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().width += T(4); })},
         {"anchors changed",
          on("a1", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().xAnchor = kRight; })},
+        // The siblings a kept layout reads follow its anchors.
+        {"anchored to the next sibling",
+         on("a2", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().xAnchor = kNextLeft; })},
+        {"quiet", quiet},
+        {"anchored to the previous sibling again",
+         on("a2", [](IElement2D<T>* p_element) { p_element->getMutableBoundary().xAnchor = kPrevRight; })},
+        {"quiet", quiet},
         {"hidden", on("a", [](IElement2D<T>* p_element) { p_element->setHidden(1); })},
         {"quiet", quiet},
         {"shown again", on("a", [](IElement2D<T>* p_element) { p_element->setHidden(0); })},
