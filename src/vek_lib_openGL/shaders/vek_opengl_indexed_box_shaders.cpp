@@ -110,12 +110,12 @@ bool_t vek_openGLIndexedBoxShaders(String& p_vertex, String& p_fragment)
             return 0;
         }
     }
-    if (vek_openGLShaderTextCount(vertex, kBoxVertexIndices) != 1 ||
-        vek_openGLShaderTextCount(vertex, kBoxVertexMainStart) != 1 ||
-        vek_openGLShaderTextCount(fragment, kBoxFragmentIndices) != 1 ||
-        vek_openGLShaderTextCount(fragment, kBoxSegmentAccessor) != 1 ||
-        vek_openGLShaderTextCount(fragment, kBoxOuterRead) != 1 ||
-        vek_openGLShaderTextCount(fragment, kBoxInnerRead) != 1) {
+    if (vek_shaderTextCount(vertex, kBoxVertexIndices) != 1 ||
+        vek_shaderTextCount(vertex, kBoxVertexMainStart) != 1 ||
+        vek_shaderTextCount(fragment, kBoxFragmentIndices) != 1 ||
+        vek_shaderTextCount(fragment, kBoxSegmentAccessor) != 1 ||
+        vek_shaderTextCount(fragment, kBoxOuterRead) != 1 ||
+        vek_shaderTextCount(fragment, kBoxInnerRead) != 1) {
         return 0;
     }
     const std::string segmentStruct = vek_openGLShaderDeclaration(fragment, "struct VEKGPUPathSegment\n");
@@ -123,8 +123,8 @@ bool_t vek_openGLIndexedBoxShaders(String& p_vertex, String& p_fragment)
     if (open == std::string::npos ||
         boxWithoutSpaces(segmentStruct.substr(open + 1, segmentStruct.rfind('}') - open - 1)) !=
             kBoxSegmentMembers ||
-        vek_openGLShaderTextCount(fragment, "struct VEKGPUPathSegment\n") != 1 ||
-        vek_openGLShaderTextCount(vek_openGLShaderDeclaration(fragment, "struct VEKFragmentPushRecord\n"),
+        vek_shaderTextCount(fragment, "struct VEKGPUPathSegment\n") != 1 ||
+        vek_shaderTextCount(vek_openGLShaderDeclaration(fragment, "struct VEKFragmentPushRecord\n"),
                                   " pathSegmentsCount;") != 1) {
         return 0;
     }

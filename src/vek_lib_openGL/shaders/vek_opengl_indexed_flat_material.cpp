@@ -110,11 +110,11 @@ bool_t vek_openGLIndexedFlatMaterial(String& p_vertex, String& p_fragment)
 {
     std::string vertex(p_vertex.getData(), p_vertex.getLength());
     std::string fragment(p_fragment.getData(), p_fragment.getLength());
-    if (vek_openGLShaderTextCount(fragment, kFlatMaterialDefine) != 1 ||
-        vek_openGLShaderTextCount(fragment, kFlatFragmentIndices) != 1 ||
-        vek_openGLShaderTextCount(vertex, kFlatVertexIndices) != 1 ||
-        vek_openGLShaderTextCount(vertex, kFlatVertexMainStart) != 1 ||
-        vek_openGLShaderTextCount(fragment, "struct VEKMaterialRecord\n") != 1 ||
+    if (vek_shaderTextCount(fragment, kFlatMaterialDefine) != 1 ||
+        vek_shaderTextCount(fragment, kFlatFragmentIndices) != 1 ||
+        vek_shaderTextCount(vertex, kFlatVertexIndices) != 1 ||
+        vek_shaderTextCount(vertex, kFlatVertexMainStart) != 1 ||
+        vek_shaderTextCount(fragment, "struct VEKMaterialRecord\n") != 1 ||
         vertex.find("VEKMaterialRecord") != std::string::npos ||
         vertex.find("vekDraw2DMaterial") != std::string::npos ||
         fragment.find("vekDraw2DMaterial") != std::string::npos) {

@@ -2,15 +2,6 @@
 
 namespace vek {
 
-size_t vek_openGLShaderTextCount(const std::string& p_text, const std::string& p_what)
-{
-    size_t count = 0;
-    for (size_t at = p_text.find(p_what); at != std::string::npos; at = p_text.find(p_what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 std::string vek_openGLShaderDeclaration(const std::string& p_text, const std::string& p_from)
 {
     const size_t at = p_text.find(p_from);
