@@ -81,6 +81,7 @@ void OpenGLDevice::init_This()
     m_indexed2DDraws = 1;
     m_indexed3DDraws = 1;
     m_folded3DDrawBits = 1;
+    m_flushed3DPasses = 1;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

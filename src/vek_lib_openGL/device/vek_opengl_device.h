@@ -439,6 +439,10 @@ public:
     // of the 3D attribute bits (vek_openGLFolded3DDrawBits; cleared only by
     // tests that compare both ways' pixels).
     bool_t m_folded3DDrawBits;
+    // A 3D command buffer's execution ends with a flush, so that llvmpipe's
+    // threads draw it while the rest of the frame is recorded (cleared only
+    // by tests that compare both ways' pixels).
+    bool_t m_flushed3DPasses;
     // The uniform locations of the programs linkProgram made.
     OpenGLProgramLocations m_programLocations;
 };

@@ -3,7 +3,7 @@
 // the views or the casters changed since the last shadow pass), then the
 // main pass, into the frame or into the linear scene target followed by the
 // presentation pass. The device's viewport and scissor are restored at the
-// end; depth testing stays on.
+// end; depth testing stays on; the pass is flushed.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
@@ -174,6 +174,12 @@ void OpenGLDevice::execCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer)
     setViewport(savedViewport);
     setScissor(savedScissor);
     vekOpenGLDeleteBuffer(environmentBuffer);
+    if (m_flushed3DPasses) {
+        // The pass goes to the driver now: a software one draws it on its
+        // own threads while the caller goes on with the frame, instead of
+        // all of the frame at the swap.
+        glFlush();
+    }
 }
 
 }  // namespace vek

@@ -4,7 +4,8 @@
 // without: a lit plane under a grid of shadow casters of several materials
 // (lit, unlit, blended, skinned), and the same scene changed between frames
 // (casters moved, hidden, removed, reordered, a colour and a material
-// changed); each frame's shadow atlas drawn by both ways.
+// changed); each frame's shadow atlas drawn by both ways. Frames of two 3D
+// layers draw the same with each pass flushed as without.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,16 @@ namespace {
 
 using namespace vek;
 using vek_test::PixelPicture;
+
+// The flushes the device asked of GL while counted, each passed on.
+int g_flushes = 0;
+PFNGLFLUSHPROC g_realFlush = nullptr;
+
+void countFlush()
+{
+    ++g_flushes;
+    g_realFlush();
+}
 
 class OpenGLPixelsIndexed3DTest : public vek_test::DevicePixels3DTest {
 protected:
@@ -49,6 +60,40 @@ protected:
         device()->*p_switch = 1;
         EXPECT_EQ(1, atlases);
         layer->release();
+        return shownPicture();
+    }
+
+    // The frame of two layers, p_under then p_over, drawn with each pass
+    // flushed or not; both layers' shadow atlases drawn by it.
+    PixelPicture drawnLayers(bool p_flushed, const std::function<void(IGraphicsContext&)>& p_under,
+                             const std::function<void(IGraphicsContext&)>& p_over)
+    {
+        EXPECT_TRUE(renderLayer3D(m_clear, environment(), [](IGraphicsContext&) {}));
+        IDraw3DRenderingLayer* under = record3D(environment(), p_under);
+        IDraw3DRenderingLayer* over = record3D(environment(), p_over);
+        if (under == nullptr || over == nullptr) {
+            for (IDraw3DRenderingLayer* layer : {under, over}) {
+                if (layer != nullptr) {
+                    layer->release();
+                }
+            }
+            return PixelPicture();
+        }
+        device()->m_flushed3DPasses = p_flushed ? 1 : 0;
+        g_flushes = 0;
+        int atlases = 0;
+        {
+            // Each pass flushed once, or none.
+            vek_test::GLEntrySwap<PFNGLFLUSHPROC> swap(vek::glFlush, &countFlush);
+            g_realFlush = swap.real();
+            atlases = kit().m_drawsShadowAtlas(m_device, over,
+                                               [&] { EXPECT_TRUE(renderFrame3D(m_clear, {under, over})); });
+        }
+        device()->m_flushed3DPasses = 1;
+        EXPECT_EQ(1, atlases);
+        EXPECT_EQ(p_flushed ? 2 : 0, g_flushes);
+        under->release();
+        over->release();
         return shownPicture();
     }
 
@@ -200,6 +245,55 @@ TEST_P(OpenGLPixelsIndexed3DTest, FoldedBitTestsShowTheSamePixelsIndexedAndBound
             device()->m_indexed3DDraws = 1;
             expectSamePixelsOverThePlane(first, second);
         }
+    }
+}
+
+TEST_P(OpenGLPixelsIndexed3DTest, FlushedPassesShowTheSamePixelsAsUnflushed)
+{
+    ASSERT_NE(nullptr, device());
+    const vek_test::TestMesh plane = horizontalSquare(-2.0f, 2.0f, 0.0f, true);
+    const vek_test::TestMesh caster = horizontalSquare(-0.3f, 0.3f, 1.0f, true);
+    IDrawingAttribute* ground = material3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+    IDrawingAttribute* red = material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+    IDrawingAttribute* flat = material3D(ColorRGBA<float>(0.3f, 0.4f, 0.9f, 1.0f), VEK_ALPHA_MODE_OPAQUE);
+    IDrawingAttribute* glass = material3D(ColorRGBA<float>(0.9f, 0.9f, 0.2f, 0.5f), VEK_ALPHA_MODE_BLEND, true);
+    IDrawingAttribute* const materials[3] = {red, flat, glass};
+    const Box<float> bounds(-0.3f, 1.0f, -0.3f, 0.6f, 0.0f, 0.6f);
+    const Box<float> planeBounds(-2.0f, 0.0f, -2.0f, 4.0f, 0.0f, 4.0f);
+    const auto place = [](int p_i, float p_lift) {
+        Matrix4x4<float> at;
+        at.setTranslation(Vector3<float>(float(p_i % 3) * 1.2f - 1.2f, p_lift, float(p_i / 3) * 1.2f - 1.2f));
+        return at;
+    };
+    // The lower layer: the plane, and in frame 1 caster 3 taken over from
+    // the upper layer. The upper layer: the casters; frame 1 moves caster
+    // 2, hides caster 4, removes caster 7 and draws the rest in reverse.
+    const auto under = [&](int p_frame) {
+        return [&, p_frame](IGraphicsContext&) {
+            draw(plane, ground, nullptr, &planeBounds);
+            if (p_frame == 1) {
+                const Matrix4x4<float> at = place(3, 0.0f);
+                draw(caster, materials[0], &at, &bounds);
+            }
+        };
+    };
+    const auto over = [&](int p_frame) {
+        return [&, p_frame](IGraphicsContext&) {
+            for (int n = 0; n < 9; ++n) {
+                const int i = p_frame == 0 ? n : 8 - n;
+                if (p_frame == 1 && (i == 3 || i == 4 || i == 7)) {
+                    continue;
+                }
+                const Matrix4x4<float> at = place(i, p_frame == 1 && i == 2 ? 0.4f : 0.0f);
+                draw(caster, materials[i % 3], &at, &bounds);
+            }
+        };
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const PixelPicture unflushed = drawnLayers(false, under(frame), over(frame));
+        const PixelPicture flushed = drawnLayers(true, under(frame), over(frame));
+        expectSamePixelsOverThePlane(unflushed, flushed);
     }
 }
 
