@@ -814,6 +814,11 @@ public:
     // of the draw before it took them from it; the way to compare the calls
     // and pixels.
     bool_t m_testLookUpEveryDraw = 0;
+    // Test only, 0 in every device the framework makes: with 1 the materials
+    // made from then on read a box fill's box records in the fragment stage
+    // as generated, the way to compare their pixels with the records passed
+    // from the vertex stage (vek_vulkanBoxRecordsFromVertexStage).
+    bool_t m_testBoxRecordsInFragment = 0;
     // The drawable the surface objects were last built for: m_vkSwapchain,
     // when set, is of its surface, which may no longer be m_currDrawable's.
     // Not a counted reference: the drawable clears it when it ends.

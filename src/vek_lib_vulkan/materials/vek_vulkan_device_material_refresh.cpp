@@ -4,12 +4,14 @@
 #include "vek_common/language/vek_i_shader_program_compiler.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_box_record_inputs.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_vertex_input.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_pipeline_states.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +74,17 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
     String vertexText;
     String fragmentText;
     m_glslGenerator->convertDeviceMaterialToShaders(p_material, vertexText, fragmentText);
+    // The stage interface must hold the box records' locations.
+    const VkPhysicalDeviceLimits& limits = m_vkPhysicalDeviceProperties.limits;
+    if (!m_testBoxRecordsInFragment && limits.maxVertexOutputComponents >= 128 &&
+        limits.maxFragmentInputComponents >= 128) {
+        std::string vertex(vertexText.getData(), vertexText.getLength());
+        std::string fragment(fragmentText.getData(), fragmentText.getLength());
+        if (vek_vulkanBoxRecordsFromVertexStage(vertex, fragment)) {
+            vertexText = String(vertex.c_str(), vertex.size());
+            fragmentText = String(fragment.c_str(), fragment.size());
+        }
+    }
     // Compiled with the constants of the 2D draw pipelines, which these
     // pipelines leave unset.
     vertexText = vek_vulkanSpecializableShader(vertexText);
