@@ -106,8 +106,9 @@ private:
         GUID_t m_guid;
     };
     // The entries of up to this many layers stay with the stamp, in its
-    // last places.
-    static constexpr size_t kInlineEntries = 4;
+    // last places; more go to m_entries. Two, so that the signal's count,
+    // the copies and the fields after them make one run of 96 bytes.
+    static constexpr size_t kInlineEntries = 2;
 
     Entry* entriesFor(size_t p_count)
     {
@@ -135,12 +136,12 @@ private:
     const IElementAspect* m_aspect = nullptr;
     IListOfObjects* m_nodes = nullptr;
     Array<Entry> m_entries;
-    // What the direct check reads, together and last: the element's
-    // interface pointer follows.
-    Entry m_inline[kInlineEntries] = {};
+    // What the direct check reads, together and last, from the signal's
+    // count on: the element's interface pointer follows.
     // Registered with m_nodes; set to 0 on each recording, which a raise
-    // never gives back.
+    // never gives back. Its count is its last field.
     ObjectChangeSignal m_signal;
+    Entry m_inline[kInlineEntries] = {};
     uint64_t m_epoch = 0;
     const ObjectGUIDReference* m_layersData = nullptr;
     size_t m_count = 0;

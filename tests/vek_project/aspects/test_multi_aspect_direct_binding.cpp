@@ -163,6 +163,21 @@ TYPED_TEST(MultiAspectDirectBindingTest, TheStampAnswersAsTheGeneralCheck)
          }},
         {"grandchild entry", [](S& p_s) { p_s.m_normal->addElementLayer(p_s.m_deep->getGUID()); }},
         {"grandchild entry gone", [](S& p_s) { EXPECT_EQ(1, p_s.m_normal->removeElementLayer(2)); }},
+        {"a third entry", [](S& p_s) { p_s.m_normal->addElementLayer(p_s.m_lampGUID); }},
+        {"the third entry's object replaced through the answer, its GUID kept",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[2].setObject(p_s.m_bulb, p_s.m_lampGUID); }},
+        {"the third entry renamed through the answer",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[2].setGUID(p_s.m_deepGUID); }},
+        {"the third entry gone", [](S& p_s) { EXPECT_EQ(1, p_s.m_normal->removeElementLayer(2)); }},
+        {"one entry's GUID rewritten in place, its object kept",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[1].m_guid = p_s.m_lampGUID; }},
+        {"named back in place",
+         [](S& p_s) { p_s.m_element->getSelectedElementLayers()->m_data[1].m_guid = p_s.m_bulbGUID; }},
+        {"answer swapped with a copy of its entries, its buffer freed",
+         [](S& p_s) {
+             Array<ObjectGUIDReference> copy(*p_s.m_element->getSelectedElementLayers());
+             p_s.m_element->getSelectedElementLayers()->swap(copy);
+         }},
         {"entry removed", [](S& p_s) { EXPECT_EQ(1, p_s.m_normal->removeElementLayer(1)); }},
         {"entry added", [](S& p_s) { p_s.m_normal->addElementLayer(p_s.m_bulb->getGUID()); }},
         {"a twin of the lamp first in the list itself",
