@@ -24,17 +24,18 @@ inline bool_t vek_isOnEngineWalkPath(Array<const void*>& p_path, const void* p_e
 // (then isEntered is false and the path is unchanged).
 class EngineWalkStep {
 public:
-    EngineWalkStep(Array<const void*>& p_path, const void* p_element)
+    [[gnu::always_inline]] EngineWalkStep(Array<const void*>& p_path, const void* p_element)
         : m_path(p_path), m_entered(!vek_isOnEngineWalkPath(p_path, p_element))
     {
         if (m_entered) {
             p_path.pushBack(p_element);
         }
     }
-    ~EngineWalkStep()
+    [[gnu::always_inline]] ~EngineWalkStep()
     {
+        // The buffer is kept for the next step (the path grows only).
         if (m_entered) {
-            m_path.popBack();
+            m_path.setSizeWithinCapacity(m_path.getSize() - 1);
         }
     }
     EngineWalkStep(const EngineWalkStep&) = delete;

@@ -174,10 +174,18 @@ struct GridStageBody3D {
     uint32_t group = 0;
     T from[3] = {0, 0, 0};
     T to[3] = {0, 0, 0};
+    // The stage's grid and blocks, and their buffers as the walk reads them,
+    // taken again after every callback: it may resize or replace them.
+    const Array<uint32_t>* grid = nullptr;
+    const Array<GridStageBlock<T>>* blockArray = nullptr;
+    const uint32_t* cells = nullptr;
+    size_t cellCount = 0;
+    const GridStageBlock<T>* blocks = nullptr;
+    size_t blockCount = 0;
 };
 
 // The cells under a body: rows p_r0 to p_r1 and columns p_c0 to p_c1 of a
-// grid stage's checked grid and blocks.
+// grid stage with hBlocks columns.
 template <typename T>
 struct GridStageCellRange3D {
     uint32_t r0;
@@ -187,9 +195,6 @@ struct GridStageCellRange3D {
     uint32_t hBlocks;
     T width;
     T depth;
-    const uint32_t* cells;
-    const GridStageBlock<T>* blocks;
-    size_t blockCount;
 };
 
 }  // namespace vek

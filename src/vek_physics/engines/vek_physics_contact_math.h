@@ -93,9 +93,15 @@ bool vek_physicsContactTangent(const Vector3<T>& p_relative, const Vector3<T>& p
 // detector could bridge: such shapes cannot touch, and the detector need
 // not be asked. A gap that is not a number is never wide.
 template <typename T>
+T vek_physicsApartMargin(T p_scale)
+{
+    return static_cast<T>(1e-4) * (1 + std::fabs(p_scale));
+}
+
+template <typename T>
 bool vek_physicsSurelyApart(T p_gap, T p_scale)
 {
-    return p_gap > static_cast<T>(1e-4) * (1 + std::fabs(p_scale));
+    return p_gap > vek_physicsApartMargin(p_scale);
 }
 
 // Half the axis length of a capsule (0 for a sphere) and its radius: no

@@ -57,6 +57,7 @@ PhysicsEngine3D::PhysicsEngine3D()
       m_keepQuadAnswersBetweenCalls(1),
       m_scanPairsByLanes(1),
       m_walkGridStageByRanges(1),
+      m_testGridStageBoxesByLanes(1),
       m_moveSoleRecords(1),
       m_reservedPhysicsEngine3D(nullptr)
 {

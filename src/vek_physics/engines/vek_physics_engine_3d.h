@@ -164,6 +164,10 @@ public:
     // the call again when it is the same object of the same class (off:
     // every surface goes through the face and wall calls).
     bool_t m_walkGridStageByRanges;
+    // Whether that walk's box tests take the three axes at once from the
+    // extent and spans kept for the walk and the cell (off: axis by axis
+    // from the surface's corners).
+    bool_t m_testGridStageBoxesByLanes;
     // Whether the collision pass marks the records that are alone with
     // their owner and moves such a record without a look at the others
     // (off: every move looks at every record's owner).

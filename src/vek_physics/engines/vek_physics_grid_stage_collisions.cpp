@@ -13,7 +13,71 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vek {
+
+// The body's extent, grown by its radius, against a surface's box given by
+// its lowest and highest value along x, y and z: whether both are surely
+// apart along some axis, as vek_physicsSurelyApart tells of both gaps of
+// every axis (the axes of a float extent at once). load() takes the body's
+// extent again after it moved.
+template <typename T>
+class GridStageWalkExtent {
+public:
+    explicit GridStageWalkExtent(T p_radius) : m_margin(vek_physicsApartMargin(p_radius)) {}
+
+    void load(const T (&p_from)[3], const T (&p_to)[3])
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_from[axis] = p_from[axis];
+            m_to[axis] = p_to[axis];
+        }
+    }
+
+    [[gnu::always_inline]] bool apart(T p_lowX, T p_lowY, T p_lowZ, T p_highX, T p_highY, T p_highZ) const
+    {
+        return m_from[0] - p_highX > m_margin || p_lowX - m_to[0] > m_margin || m_from[1] - p_highY > m_margin ||
+               p_lowY - m_to[1] > m_margin || m_from[2] - p_highZ > m_margin || p_lowZ - m_to[2] > m_margin;
+    }
+
+private:
+    T m_margin;
+    T m_from[3] = {0, 0, 0};
+    T m_to[3] = {0, 0, 0};
+};
+
+#if defined(__SSE2__)
+// The same comparisons in the lanes x, y and z; the fourth is not read.
+template <>
+class GridStageWalkExtent<float> {
+public:
+    explicit GridStageWalkExtent(float p_radius) : m_margin(_mm_set1_ps(vek_physicsApartMargin(p_radius))) {}
+
+    void load(const float (&p_from)[3], const float (&p_to)[3])
+    {
+        m_from = _mm_setr_ps(p_from[0], p_from[1], p_from[2], 0.0f);
+        m_to = _mm_setr_ps(p_to[0], p_to[1], p_to[2], 0.0f);
+    }
+
+    [[gnu::always_inline]] bool apart(float p_lowX, float p_lowY, float p_lowZ, float p_highX, float p_highY,
+                                      float p_highZ) const
+    {
+        const __m128 low = _mm_setr_ps(p_lowX, p_lowY, p_lowZ, 0.0f);
+        const __m128 high = _mm_setr_ps(p_highX, p_highY, p_highZ, 0.0f);
+        const __m128 wide = _mm_or_ps(_mm_cmpgt_ps(_mm_sub_ps(m_from, high), m_margin),
+                                      _mm_cmpgt_ps(_mm_sub_ps(low, m_to), m_margin));
+        return (_mm_movemask_ps(wide) & 7) != 0;
+    }
+
+private:
+    __m128 m_margin;
+    __m128 m_from = _mm_setzero_ps();
+    __m128 m_to = _mm_setzero_ps();
+};
+#endif
 
 namespace {
 
@@ -482,6 +546,34 @@ bool_t detectQuadContact(ICollisionDetector<T>& p_detector, const PhysicsWorking
     return hit;
 }
 
+// The buffers of the stage's grid and blocks as they are now, taken into
+// the body.
+template <typename T>
+[[gnu::always_inline]] inline void takeGridStageArrays(GridStageBody3D<T>& p_body)
+{
+    p_body.cells = p_body.grid->m_data;
+    p_body.cellCount = p_body.grid->getSize();
+    p_body.blocks = p_body.blockArray->m_data;
+    p_body.blockCount = p_body.blockArray->getSize();
+}
+
+// A block with no surfaces.
+template <typename T>
+const GridStageBlock<T>& emptyGridStageBlock()
+{
+    static const GridStageBlock<T> s_block;
+    return s_block;
+}
+
+// The block of a cell's entry p_entry (not 0) in the body's blocks, read
+// again after a callback; one with no surfaces once the entry lies beyond
+// them, which ends the cell.
+template <typename T>
+[[gnu::always_inline]] inline const GridStageBlock<T>* entryBlock(const GridStageBody3D<T>& p_body, uint32_t p_entry)
+{
+    return p_entry <= p_body.blockCount ? p_body.blocks + (p_entry - 1) : &emptyGridStageBlock<T>();
+}
+
 }  // namespace
 
 template <typename T>
@@ -520,53 +612,63 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
 
     GridStageBody3D<T> body = {p_owner, p_element, p_stage, &p_capsule, p_detector, p_transform, p_collision,
                                p_rigidBody};
-    const uint32_t* cells = grid.m_data;
-    const GridStageBlock<T>* blockData = blocks.m_data;
-    const size_t blockCount = blocks.getSize();
+    // A callback may resize or replace the grid and the blocks: the walk
+    // reads them through the body, which takes them again after each, and
+    // the rest of the walk reads the new ones. The arrays themselves stay
+    // the stage's.
+    body.grid = &grid;
+    body.blockArray = &blocks;
+    takeGridStageArrays(body);
     if (m_walkGridStageByRanges) {
-        const GridStageCellRange3D<T> range = {r0, r1, c0, c1, hBlocks, width, depth, cells, blockData, blockCount};
+        const GridStageCellRange3D<T> range = {r0, r1, c0, c1, hBlocks, width, depth};
         return walkGridStageCellsByRanges(range, body);
     }
     bool_t hit = 0;
     for (uint32_t row = r0; row <= r1; ++row) {
         for (uint32_t column = c0; column <= c1; ++column) {
-            // Below hBlocks x vBlocks, hence below the grid's size.
+            // Below hBlocks x vBlocks, hence below the grid's size until a
+            // callback changes the grid.
             const uint64_t cellIndex = static_cast<uint64_t>(row) * hBlocks + column;
             const uint32_t cell = static_cast<uint32_t>(cellIndex);
-            const uint32_t entry = cells[cellIndex];
-            if (entry == 0 || entry > blockCount) {
+            if (cellIndex >= body.cellCount) {
                 continue;
             }
-            const GridStageBlock<T>& block = blockData[entry - 1];
+            const uint32_t entry = body.cells[cellIndex];
+            if (entry == 0 || entry > body.blockCount) {
+                continue;
+            }
+            const GridStageBlock<T>* block = body.blocks + (entry - 1);
             const T x0 = static_cast<T>(column) * width;
             const T x1 = width + static_cast<T>(column) * width;
             const T z0 = -static_cast<T>(row + 1) * depth;
             const T z1 = -static_cast<T>(row) * depth;
-            if (block.floor) {
-                ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, block.floorCollisionId);
-                IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, block.floorRigidBodyId);
+            if (block->floor) {
+                ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, block->floorCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, block->floorRigidBodyId);
                 if (!excludedSurface(p_rigidBody, rigidBody) &&
-                    collideGridStageFace(block.floorHeight, x0, z0, x1, z1, block.floorSpeed, 1, cell, collision,
+                    collideGridStageFace(block->floorHeight, x0, z0, x1, z1, block->floorSpeed, 1, cell, collision,
                                          rigidBody, body)) {
                     hit = 1;
                 }
+                block = entryBlock(body, entry);
             }
-            if (block.ceil) {
-                ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, block.ceilCollisionId);
-                IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, block.ceilRigidBodyId);
+            if (block->ceil) {
+                ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, block->ceilCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, block->ceilRigidBodyId);
                 if (!excludedSurface(p_rigidBody, rigidBody) &&
-                    collideGridStageFace(block.ceilHeight, x0, z0, x1, z1, block.ceilSpeed, 0, cell, collision,
+                    collideGridStageFace(block->ceilHeight, x0, z0, x1, z1, block->ceilSpeed, 0, cell, collision,
                                          rigidBody, body)) {
                     hit = 1;
                 }
+                block = entryBlock(body, entry);
             }
             for (uint32_t edgeIndex = 0; edgeIndex < 4; ++edgeIndex) {
-                const GridStageEdge<T>& edge = block.edges[edgeIndex];
+                const GridStageEdge<T>& edge = block->edges[edgeIndex];
                 if (!edge.enabled) {
                     continue;
                 }
                 // The parts in the order middle, low, high, each with its span.
-                const std::array<EdgePart<T>, 3> parts = edgeParts(block, edge);
+                const std::array<EdgePart<T>, 3> parts = edgeParts(*block, edge);
                 for (const auto& part : parts) {
                     if (!part.m_present) {
                         continue;
@@ -578,6 +680,7 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
                                              collision, rigidBody, body, hit);
                     }
                 }
+                block = entryBlock(body, entry);
             }
         }
     }
@@ -684,8 +787,10 @@ bool_t PhysicsEngine3D::touchGridStageQuad(const Vector3<T> (&p_corners)[4], T p
     if (!callGridStageCollisionCallback<T>(p_body.owner, p_body.element, p_body.collision, p_body.rigidBody,
                                            p_body.stage, p_surfaceCollision, p_surfaceRigidBody, p_cell, p_surface,
                                            p_part, normal, depth)) {
+        takeGridStageArrays(p_body);
         return 0;
     }
+    takeGridStageArrays(p_body);
     if (p_body.rigidBody == nullptr || p_surfaceRigidBody == nullptr) {
         return 0;
     }
@@ -706,21 +811,34 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
 {
     capsuleExtent(*p_body.capsule, p_body.from, p_body.to);
     const T radius = p_body.capsule->radius;
+    const bool byLanes = m_testGridStageBoxesByLanes != 0;
+    GridStageWalkExtent<T> extent(radius);
+    extent.load(p_body.from, p_body.to);
     bool_t hit = 0;
     for (uint32_t row = p_cells.r0; row <= p_cells.r1; ++row) {
         for (uint32_t column = p_cells.c0; column <= p_cells.c1; ++column) {
-            // Below hBlocks x vBlocks, hence below the grid's size.
+            // Below hBlocks x vBlocks, hence below the grid's size until a
+            // callback changes the grid.
             const uint64_t cellIndex = static_cast<uint64_t>(row) * p_cells.hBlocks + column;
             const uint32_t cell = static_cast<uint32_t>(cellIndex);
-            const uint32_t entry = p_cells.cells[cellIndex];
-            if (entry == 0 || entry > p_cells.blockCount) {
+            if (cellIndex >= p_body.cellCount) {
                 continue;
             }
-            const GridStageBlock<T>& block = p_cells.blocks[entry - 1];
+            const uint32_t entry = p_body.cells[cellIndex];
+            if (entry == 0 || entry > p_body.blockCount) {
+                continue;
+            }
+            const GridStageBlock<T>* block = p_body.blocks + (entry - 1);
             const T x0 = static_cast<T>(column) * p_cells.width;
             const T x1 = p_cells.width + static_cast<T>(column) * p_cells.width;
             const T z0 = -static_cast<T>(row + 1) * p_cells.depth;
             const T z1 = -static_cast<T>(row) * p_cells.depth;
+            // The spans of the cell's faces along x and z (the lower and
+            // higher of each pair, as the box tests take them).
+            const T lowX = std::min(x0, x1);
+            const T highX = std::max(x0, x1);
+            const T lowZ = std::min(z0, z1);
+            const T highZ = std::max(z0, z1);
             Vector3<T> corners[4];
             // A surface surely apart: the box test reads nothing of the stage,
             // and of its lookups only those the body's last answers do not
@@ -738,37 +856,61 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
             };
             const auto touchFace = [&](T p_height, T p_speed, bool_t p_floor, uint32_t p_collisionId,
                                        uint32_t p_rigidBodyId) __attribute__((always_inline)) {
-                if (faceSurelyApart(p_body.from, p_body.to, radius, p_height, x0, z0, x1, z1)) {
+                if (byLanes ? extent.apart(lowX, p_height, lowZ, highX, p_height, highZ)
+                            : faceSurelyApart(p_body.from, p_body.to, radius, p_height, x0, z0, x1, z1)) {
                     lookUpOnly(p_collisionId, p_rigidBodyId);
                     return;
                 }
                 gridStageFaceCorners(p_height, x0, z0, x1, z1, p_floor, corners);
                 ICollision3DAttribute<T>* collision = keptGridStageCollision(*this, p_body, p_collisionId);
                 IRigidBody3DAttribute<T>* rigidBody = keptGridStageRigidBody(*this, p_body, p_rigidBodyId);
-                if (!keptExcludedSurface(p_body, rigidBody) &&
-                    touchGridStageQuad(corners, p_speed, p_floor ? kSurfaceFloor : kSurfaceCeiling, kPartFace, cell,
+                if (keptExcludedSurface(p_body, rigidBody)) {
+                    return;
+                }
+                if (touchGridStageQuad(corners, p_speed, p_floor ? kSurfaceFloor : kSurfaceCeiling, kPartFace, cell,
                                        collision, rigidBody, p_body)) {
                     hit = 1;
                 }
+                extent.load(p_body.from, p_body.to);
+                block = entryBlock(p_body, entry);
             };
-            if (block.floor) {
-                touchFace(block.floorHeight, block.floorSpeed, 1, block.floorCollisionId, block.floorRigidBodyId);
+            if (block->floor) {
+                touchFace(block->floorHeight, block->floorSpeed, 1, block->floorCollisionId, block->floorRigidBodyId);
             }
-            if (block.ceil) {
-                touchFace(block.ceilHeight, block.ceilSpeed, 0, block.ceilCollisionId, block.ceilRigidBodyId);
+            if (block->ceil) {
+                touchFace(block->ceilHeight, block->ceilSpeed, 0, block->ceilCollisionId, block->ceilRigidBodyId);
             }
             for (uint32_t edgeIndex = 0; edgeIndex < 4; ++edgeIndex) {
-                const GridStageEdge<T>& edge = block.edges[edgeIndex];
+                const GridStageEdge<T>& edge = block->edges[edgeIndex];
                 if (!edge.enabled) {
                     continue;
                 }
+                // The wall's box: its plane along x or z, the cell's span
+                // along the other, its heights along y.
+                const auto edgeApart = [&](T p_bottom, T p_top) __attribute__((always_inline)) {
+                    if (!byLanes) {
+                        return edgeSurelyApart(p_body.from, p_body.to, radius, edgeIndex, x0, z0, x1, z1, p_bottom,
+                                               p_top);
+                    }
+                    const T lowY = std::min(p_bottom, p_top);
+                    const T highY = std::max(p_bottom, p_top);
+                    switch (edgeIndex) {
+                    case 0:
+                        return extent.apart(x1, lowY, lowZ, x1, highY, highZ);
+                    case 1:
+                        return extent.apart(lowX, lowY, z0, highX, highY, z0);
+                    case 2:
+                        return extent.apart(x0, lowY, lowZ, x0, highY, highZ);
+                    default:
+                        return extent.apart(lowX, lowY, z1, highX, highY, z1);
+                    }
+                };
                 const auto touchPart = [&](uint32_t p_part, T p_from, T p_to, uint32_t p_collisionId,
                                            uint32_t p_rigidBodyId) __attribute__((always_inline)) {
                     // No wall between equal heights.
                     const T bottom = std::min(p_from, p_to);
                     const T top = std::max(p_from, p_to);
-                    if (p_from == p_to || edgeSurelyApart(p_body.from, p_body.to, radius, edgeIndex, x0, z0, x1, z1,
-                                                          bottom, top) ||
+                    if (p_from == p_to || edgeApart(bottom, top) ||
                         !gridStageEdgeCorners(edgeIndex, x0, z0, x1, z1, bottom, top, corners)) {
                         lookUpOnly(p_collisionId, p_rigidBodyId);
                         return;
@@ -782,18 +924,20 @@ bool_t PhysicsEngine3D::walkGridStageCellsByRanges(const GridStageCellRange3D<T>
                                            rigidBody, p_body)) {
                         hit = 1;
                     }
+                    extent.load(p_body.from, p_body.to);
+                    block = entryBlock(p_body, entry);
                 };
                 if (!edge.low && !edge.high) {
                     // One part: nothing of it is read after its callback.
                     if (edge.middle) {
-                        touchPart(kPartMiddle, block.floorHeight, block.ceilHeight, edge.middleCollisionId,
+                        touchPart(kPartMiddle, block->floorHeight, block->ceilHeight, edge.middleCollisionId,
                                   edge.middleRigidBodyId);
                     }
                     continue;
                 }
                 // The parts in the order middle, low, high, each with its span,
                 // read before any of their callbacks runs.
-                const std::array<EdgePart<T>, 3> parts = edgeParts(block, edge);
+                const std::array<EdgePart<T>, 3> parts = edgeParts(*block, edge);
                 for (const auto& part : parts) {
                     if (part.m_present) {
                         touchPart(part.m_part, part.m_from, part.m_to, part.m_collisionId, part.m_rigidBodyId);

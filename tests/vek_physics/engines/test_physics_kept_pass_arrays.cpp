@@ -7,13 +7,15 @@
 // a collision attribute dropped) runs from the same state on an engine
 // whose arrays hold the earlier steps' records (twice) and on a new engine
 // that asks the detector for every quad and tests the pairs one at a time,
-// or with the walk and the moves switched off. Every callback's arguments
-// and every position and speed after it agree bit for bit.
+// or with the walk and the moves switched off, or the walk's box tests
+// taken axis by axis. Every callback's arguments and every position and
+// speed after it agree bit for bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -143,6 +145,53 @@ void setBodyState(std::vector<CollisionBody<T>>& p_bodies, const std::vector<Vec
             p_bodies[index].m_body->setLinearSpeed(p_speeds[index]);
         }
     }
+}
+
+// A 4 x 3 stage of three blocks on surface body 0: walls with low, middle
+// and high parts, a raised moving floor, floors and ceilings.
+template <typename T>
+IGridSceneStage3D<T>* addWalledStage(CollisionScene<T>& p_scene)
+{
+    IGridSceneStage3D<T>* stage = p_scene.addGridStage(4, 3);
+    Array<uint32_t> grid;
+    for (uint32_t entry : {1u, 2u, 1u, 3u, 2u, 1u, 3u, 1u, 1u, 3u, 2u, 1u}) {
+        grid.pushBack(entry);
+    }
+    stage->setGrid(grid);
+    Array<GridStageBlock<T>>& blocks = stage->getMutableBlocks();
+    blocks.resize(3);
+    for (uint32_t index = 0; index < 3; ++index) {
+        GridStageBlock<T>& block = blocks.getData()[index];
+        block = GridStageBlock<T>();
+        block.floor = 1;
+        block.floorRigidBodyId = 0;
+        block.ceil = 1;
+        block.ceilHeight = T(1.6);
+        block.ceilRigidBodyId = 0;
+    }
+    GridStageBlock<T>& walled = blocks.getData()[0];
+    for (uint32_t edge = 0; edge < 4; ++edge) {
+        walled.edges[edge].enabled = 1;
+        walled.edges[edge].middle = edge != 3;
+        walled.edges[edge].middleRigidBodyId = 0;
+        walled.edges[edge].lowRigidBodyId = 0;
+        walled.edges[edge].highRigidBodyId = 0;
+    }
+    walled.edges[1].low = 1;
+    walled.edges[1].lowHeight = T(0.3);
+    walled.edges[3].high = 1;
+    walled.edges[3].highHeight = T(0.4);
+    walled.edges[2].low = 1;
+    walled.edges[2].lowHeight = T(-0.2);
+    GridStageBlock<T>& raised = blocks.getData()[1];
+    raised.floorHeight = T(0.15);
+    raised.floorSpeed = T(0.25);
+    raised.edges[0].enabled = 1;
+    raised.edges[0].middle = 1;
+    raised.edges[0].middleRigidBodyId = 0;
+    blocks.getData()[2].ceil = 0;
+    p_scene.addSurfaceBody(stage, 0);
+    return stage;
 }
 
 template <typename T>
@@ -664,6 +713,313 @@ TYPED_TEST(PhysicsKeptPassArraysTest, RangedGridWalkAndSoleMovesGiveTheCallsAndV
     replacement->release();
     surfaceCollision->release();
     wrongClass->release();
+}
+
+// The ranged walk's box tests, three axes at once from the kept extent and
+// cell spans, against the same tests axis by axis and against the full
+// path, over a stage whose walls have parts, a raised moving floor and
+// heights that are not numbers, with bodies moved, teleported, removed and
+// a callback that edits the stage in the middle of a walk. Every callback's
+// arguments, every position and speed after it and the log agree bit for
+// bit.
+TYPED_TEST(PhysicsKeptPassArraysTest, GridBoxTestsByLanesGiveTheCallsAndValuesOfAxisByAxis)
+{
+    typedef TypeParam T;
+    CollisionScene<T> scene;
+    IGridSceneStage3D<T>* stage = addWalledStage(scene);
+    Array<GridStageBlock<T>>& blocks = stage->getMutableBlocks();
+
+    std::vector<CollisionBody<T>> bodies;
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(0.78), T(0.45), T(-0.5)), T(0.3), T(0.4)));
+    bodies.push_back(scene.addSphere(Vector3<T>(0, 0, T(0.2)), T(0.25), false, bodies[0].m_element));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(1.5), T(0.28), T(-1.78)), T(0.3)));
+    bodies.push_back(scene.addCapsule(Vector3<T>(T(0.2), T(0.5), T(-2.5)), T(0.3), T(0.5)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(3.5), T(1.7), T(-1.2)), T(0.3)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(2.5), T(0.42), T(-2.5)), T(0.3)));
+    const Vector3<T> start = bodies[0].position();
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        if (bodies[index].m_body != nullptr) {
+            bodies[index].m_body->setLinearSpeed(Vector3<T>(T(index % 2 == 0 ? 2 : -1), T(-0.5), T(0.5)));
+        }
+    }
+    CallLog<T>::install(scene.m_physics);
+    // Set by a step: the edit the first grid-stage callback of the walk of
+    // body 2 makes.
+    std::function<void()> edit;
+    bool first = true;
+    CallLog<T>::stageHook() = [&] {
+        if (edit && first && CallLog<T>::calls().back()[4] == reinterpret_cast<uintptr_t>(bodies[2].m_element)) {
+            first = false;
+            edit();
+        }
+    };
+    IListOfObjects* children = scene.space()->getNodes();
+    struct Step {
+        std::function<void()> change;
+        std::function<void()> edit;
+    };
+    const std::vector<Step> steps = {
+        {[] {}, nullptr},
+        {[&] { bodies[0].position() += Vector3<T>(T(0.02), T(-0.01), 0); }, nullptr},
+        {[&] { bodies[0].position() = Vector3<T>(T(2.5), T(0.42), T(-1.5)); }, nullptr},
+        {[&] { bodies[0].position() = start; }, nullptr},
+        {[&] { blocks.getData()[0].floorHeight = T(0.05); }, nullptr},
+        {[&] { blocks.getData()[0].edges[0].enabled = 0; }, nullptr},
+        {[&] { blocks.getData()[0].edges[0].enabled = 1; }, nullptr},
+        // A wall of the cell being walked turned off, a floor raised and a
+        // ceiling lowered by the callback.
+        {[] {},
+         [&] {
+             blocks.getData()[1].edges[0].enabled = 0;
+             blocks.getData()[0].floorHeight = T(0.12);
+             blocks.getData()[2].ceil = 1;
+             blocks.getData()[2].ceilHeight = T(0.6);
+         }},
+        {[&] {
+             IListOfObjects::iterator it = children->find(bodies[3].m_element);
+             ASSERT_TRUE(it != children->end());
+             children->remove(it);
+             bodies.erase(bodies.begin() + 3);
+         },
+         nullptr},
+        // Heights that are not numbers or infinite, a floor at -0.
+        {[&] {
+             blocks.getData()[0].edges[1].lowHeight = std::numeric_limits<T>::quiet_NaN();
+             blocks.getData()[1].floorHeight = T(-0.0);
+             blocks.getData()[0].edges[3].highHeight = std::numeric_limits<T>::infinity();
+         },
+         nullptr},
+        // Cells of negative width and depth: their far sides lie below
+        // their near ones.
+        {[&] {
+             stage->setBlockWidth(T(-1));
+             stage->setBlockDepth(T(-1));
+         },
+         nullptr},
+    };
+    PhysicsEngine3D* engine = scene.engine();
+    std::vector<GridStageBlock<T>> kept;
+    std::vector<uint64_t> touched;
+    for (size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(step);
+        steps[step].change();
+        ASSERT_TRUE(scene.update());
+        std::vector<Vector3<T>> positions;
+        std::vector<Vector3<T>> speeds;
+        getBodyState(bodies, positions, speeds);
+        kept.assign(blocks.getData(), blocks.getData() + blocks.getSize());
+        // Lanes, axis by axis, the full path.
+        std::vector<Call> calls[3];
+        std::vector<uint64_t> states[3];
+        std::vector<std::string> logs[3];
+        for (int way = 0; way < 3; ++way) {
+            setBodyState(bodies, positions, speeds);
+            for (size_t index = 0; index < kept.size(); ++index) {
+                blocks.getData()[index] = kept[index];
+            }
+            edit = steps[step].edit;
+            first = true;
+            CallLog<T>::calls().clear();
+            engine->m_testGridStageBoxesByLanes = way == 0;
+            engine->m_walkGridStageByRanges = way != 2;
+            {
+                LogCapture capture;
+                ASSERT_NE(-1, scene.collideCurrent());
+                for (const LoggedLine& line : loggedLines()) {
+                    logs[way].push_back(line.m_function + ": " + line.m_message);
+                }
+            }
+            calls[way] = CallLog<T>::calls();
+            states[way] = bodyState(bodies);
+        }
+        for (int way = 1; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            EXPECT_EQ(calls[0], calls[way]);
+            EXPECT_EQ(states[0], states[way]);
+            EXPECT_EQ(logs[0], logs[way]);
+        }
+        if (steps[step].edit) {
+            EXPECT_FALSE(first);
+        }
+        for (const Call& call : calls[0]) {
+            if (call[0] == 1 && std::find(touched.begin(), touched.end(), call[2] * 4 + call[3]) == touched.end()) {
+                touched.push_back(call[2] * 4 + call[3]);
+            }
+        }
+    }
+    // Floors, a ceiling, walls on all four edges and low, middle and high
+    // parts were met over the steps (surface * 4 + part).
+    std::sort(touched.begin(), touched.end());
+    EXPECT_EQ((std::vector<uint64_t>{0, 4, 10, 13, 14, 18, 23}), touched);
+    CallLog<T>::stageHook() = nullptr;
+    engine->m_testGridStageBoxesByLanes = 1;
+    engine->m_walkGridStageByRanges = 1;
+}
+
+// The first grid-stage callback of a body's walk resizes, clears or
+// replaces the stage's grid or blocks, which moves them to new buffers. The
+// rest of the pass reads the new ones: cells beyond the new grid and
+// entries beyond the new blocks are skipped (the cell being walked keeps
+// the entry it read, and its block is read anew or ends it), and arrays
+// moved with the same values give the calls and values of a pass without
+// the edit. Each way of the walk (the box
+// tests by lanes, axis by axis, the full path) gives the same calls and
+// values.
+TYPED_TEST(PhysicsKeptPassArraysTest, GridArraysMovedByACallbackAreReadAnewForTheRestOfThePass)
+{
+    typedef TypeParam T;
+    CollisionScene<T> scene;
+    IGridSceneStage3D<T>* stage = addWalledStage(scene);
+    Array<uint32_t>& grid = stage->getMutableGrid();
+    Array<GridStageBlock<T>>& blocks = stage->getMutableBlocks();
+    const Array<uint32_t> keptGrid = grid;
+    const Array<GridStageBlock<T>> keptBlocks = blocks;
+
+    // The first body lies over four cells of blocks 1 and 2 and the walls
+    // between them; the others are walked after it.
+    std::vector<CollisionBody<T>> bodies;
+    bodies.push_back(scene.addSphere(Vector3<T>(1, T(0.3), -1), T(0.45)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(2.5), T(0.2), T(-2.5)), T(0.3)));
+    bodies.push_back(scene.addSphere(Vector3<T>(T(1.5), T(0.2), T(-2.5)), T(0.3)));
+    for (CollisionBody<T>& body : bodies) {
+        body.m_body->setLinearSpeed(Vector3<T>(T(0.5), -1, T(0.25)));
+    }
+    ASSERT_TRUE(scene.update());
+    std::vector<Vector3<T>> positions;
+    std::vector<Vector3<T>> speeds;
+    getBodyState(bodies, positions, speeds);
+
+    // What the calls after the edit show, beside those of a pass without it.
+    enum Expect { kSameAsUnedited, kNoMoreCalls, kOnlyEntryOne, kOnlyCellsBelowTwo, kOnlyTheEditedCell };
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        Expect expect;
+    };
+    const std::vector<Case> cases = {
+        {"blocks grown past their room",
+         [&] {
+             for (int count = 0; count < 64; ++count) {
+                 blocks.pushBack(GridStageBlock<T>());
+             }
+         },
+         kSameAsUnedited},
+        {"blocks shrunk to one", [&] { ASSERT_TRUE(blocks.resize(1)); }, kOnlyEntryOne},
+        {"blocks cleared", [&] { blocks.clear(); }, kNoMoreCalls},
+        {"grid grown past its room",
+         [&] {
+             for (int count = 0; count < 64; ++count) {
+                 grid.pushBack(0);
+             }
+         },
+         kSameAsUnedited},
+        {"grid shrunk to two cells", [&] { ASSERT_TRUE(grid.resize(2)); }, kOnlyCellsBelowTwo},
+        {"grid cleared", [&] { grid.clear(); }, kOnlyTheEditedCell},
+        {"both assigned copies",
+         [&] {
+             grid = Array<uint32_t>(keptGrid);
+             blocks = Array<GridStageBlock<T>>(keptBlocks);
+         },
+         kSameAsUnedited},
+        {"both set from copies",
+         [&] {
+             stage->setGrid(Array<uint32_t>(keptGrid));
+             stage->setBlocks(Array<GridStageBlock<T>>(keptBlocks));
+         },
+         kSameAsUnedited},
+    };
+
+    CallLog<T>::install(scene.m_physics);
+    std::function<void()> edit;
+    size_t editedAt = 0;
+    CallLog<T>::stageHook() = [&] {
+        if (edit && CallLog<T>::calls().back()[4] == reinterpret_cast<uintptr_t>(bodies[0].m_element)) {
+            editedAt = CallLog<T>::calls().size();
+            std::function<void()> once;
+            once.swap(edit);
+            once();
+        }
+    };
+    PhysicsEngine3D* engine = scene.engine();
+    // One pass the given way from the same state, with the edit or without.
+    const auto pass = [&](int p_way, const std::function<void()>& p_edit, std::vector<Call>& p_calls,
+                          std::vector<uint64_t>& p_state) {
+        stage->setGrid(keptGrid);
+        stage->setBlocks(keptBlocks);
+        setBodyState(bodies, positions, speeds);
+        edit = p_edit;
+        editedAt = 0;
+        CallLog<T>::calls().clear();
+        engine->m_testGridStageBoxesByLanes = p_way == 0;
+        engine->m_walkGridStageByRanges = p_way != 2;
+        ASSERT_NE(-1, scene.collideCurrent());
+        p_calls = CallLog<T>::calls();
+        p_state = bodyState(bodies);
+    };
+    std::vector<Call> unedited[3];
+    std::vector<uint64_t> uneditedStates[3];
+    for (int way = 0; way < 3; ++way) {
+        pass(way, nullptr, unedited[way], uneditedStates[way]);
+    }
+    // The first body meets several surfaces after its first, and the others
+    // some.
+    const auto callsOf = [&](const std::vector<Call>& p_calls, size_t p_body) {
+        return std::count_if(p_calls.begin(), p_calls.end(), [&](const Call& p_call) {
+            return p_call[0] == 1 && p_call[4] == reinterpret_cast<uintptr_t>(bodies[p_body].m_element);
+        });
+    };
+    for (size_t body = 0; body < bodies.size(); ++body) {
+        EXPECT_LT(body == 0 ? 3 : 0, callsOf(unedited[0], body)) << body;
+    }
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<Call> calls[3];
+        std::vector<uint64_t> states[3];
+        size_t editsAt[3] = {0, 0, 0};
+        for (int way = 0; way < 3; ++way) {
+            pass(way, test.edit, calls[way], states[way]);
+            editsAt[way] = editedAt;
+        }
+        for (int way = 1; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            EXPECT_EQ(calls[0], calls[way]);
+            EXPECT_EQ(states[0], states[way]);
+            EXPECT_EQ(editsAt[0], editsAt[way]);
+        }
+        ASSERT_NE(0u, editsAt[0]);
+        const std::vector<Call> after(calls[0].begin() + editsAt[0], calls[0].end());
+        std::vector<Call> stageCalls;
+        std::copy_if(after.begin(), after.end(), std::back_inserter(stageCalls),
+                     [](const Call& p_call) { return p_call[0] == 1; });
+        switch (test.expect) {
+        case kSameAsUnedited:
+            EXPECT_EQ(unedited[0], calls[0]);
+            EXPECT_EQ(uneditedStates[0], states[0]);
+            break;
+        case kNoMoreCalls:
+            EXPECT_TRUE(stageCalls.empty());
+            break;
+        case kOnlyEntryOne:
+            EXPECT_FALSE(stageCalls.empty());
+            for (const Call& call : stageCalls) {
+                EXPECT_EQ(1u, keptGrid.m_data[call[1]]) << call[1];
+            }
+            break;
+        case kOnlyCellsBelowTwo:
+        case kOnlyTheEditedCell:
+            for (const Call& call : stageCalls) {
+                if (call[1] != calls[0][editsAt[0] - 1][1]) {
+                    EXPECT_EQ(kOnlyCellsBelowTwo, test.expect);
+                    EXPECT_GT(2u, call[1]);
+                }
+            }
+            break;
+        }
+    }
+    CallLog<T>::stageHook() = nullptr;
+    engine->m_testGridStageBoxesByLanes = 1;
+    engine->m_walkGridStageByRanges = 1;
 }
 
 }  // namespace test_physics_kept_pass_arrays
