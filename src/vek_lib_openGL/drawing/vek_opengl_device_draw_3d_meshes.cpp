@@ -54,13 +54,14 @@ const OpenGLStorageBuffer* meshesStorage(IDeviceStorageBuffer* p_buffer)
     return p_buffer != nullptr ? vek_classObjectOf<OpenGLStorageBuffer>(p_buffer) : nullptr;
 }
 
-// The buffer's GL name when it is an OpenGL uniform buffer, else 0.
+// The buffer's GL name, made up to date, when it is an OpenGL uniform
+// buffer, else 0.
 GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
 {
     if (p_buffer == nullptr || !p_buffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
         return 0;
     }
-    return vek_classObjectOf<OpenGLUniformBuffer>(p_buffer)->m_glBuffer;
+    return const_cast<OpenGLUniformBuffer*>(vek_classObjectOf<OpenGLUniformBuffer>(p_buffer))->glName();
 }
 
 // The per-draw blocks of one pass, written one after the other into one
@@ -226,8 +227,7 @@ size_t meshesMaterialStride(const IMaterial* p_source, IDeviceUniformBuffer* p_v
     }
     const OpenGLUniformBuffer* buffer = vek_classObjectOf<OpenGLUniformBuffer>(p_values);
     const size_t stride = vek_openGLAlignedOffset(buffer->m_size, 16);
-    return buffer->m_glBuffer != 0 && buffer->hostData() != nullptr && stride != 0 &&
-                   stride <= VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT
+    return buffer->hostData() != nullptr && stride != 0 && stride <= VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT
                ? stride
                : SIZE_MAX;
 }
@@ -459,8 +459,9 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         const uint32_t* samplerBits = texturesBits;
         fragmentBlock.m_textureLinearMask = samplerBits[0];
         fragmentBlock.m_textureWrapModes = samplerBits[1];
-        const GLuint materialValues = meshesUniformBufferName(materialBuffer);
-        if (materialValues != 0 && indexedProgram == 0) {
+        // An indexed draw reads the values from its record.
+        const GLuint materialValues = indexedProgram == 0 ? meshesUniformBufferName(materialBuffer) : 0;
+        if (materialValues != 0) {
             glBindBufferBase(GL_UNIFORM_BUFFER, 2, materialValues);
         }
         IDeviceUniformBuffer* ownBuffer = draw->getUniformBuffer(0);

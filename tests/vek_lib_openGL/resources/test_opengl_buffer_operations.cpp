@@ -250,18 +250,49 @@ TEST_F(OpenGLBufferOperations, UniformValuesLandAtTheirStd140Offsets)
     const float vector[4] = {2, 3, 4, 5};
     std::memcpy(expected.data(), &first, 4);
     std::memcpy(expected.data() + 16, vector, 16);
-    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->m_glBuffer, 32));
+    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->glName(), 32));
 
     // A new size specifies the store again.
     block.m_descriptor->appendDescriptor(new VariableDescriptor(VEK_VARIABLE_MATRIX4x4_FLOAT,
                                                                 VEK_VARIABLE_CATEGORY_UNKNOWN, 0));
     ASSERT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
     EXPECT_EQ(96u, buffer->m_size);
+    expected.resize(96, 0);
+    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->glName(), 96));
     // Deleted, the next update makes a new buffer.
     EXPECT_EQ(1, m_device->deleteDeviceUniformBuffer(created));
     EXPECT_EQ(0u, buffer->m_glBuffer);
+    EXPECT_EQ(0u, buffer->glName());
     EXPECT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
-    EXPECT_NE(0u, buffer->m_glBuffer);
+    EXPECT_NE(0u, buffer->glName());
+    created->release();
+}
+
+TEST_F(OpenGLBufferOperations, UniformGLBufferMadeAndUpdatedWhenNamed)
+{
+    UniformBlock block({VEK_VARIABLE_FLOAT}, {VEK_VARIABLE_FLOAT});
+    const auto bytesOf = [](float p_value) {
+        std::vector<uint8_t> bytes(16, 0);
+        std::memcpy(bytes.data(), &p_value, 4);
+        return bytes;
+    };
+    block.m_values->getUniform(0)->setValueFloat(1.0f);
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_values, block.m_descriptor);
+    ASSERT_NE(nullptr, created) << logText();
+    OpenGLUniformBuffer* buffer = dynamic_cast<OpenGLUniformBuffer*>(created);
+    // The block is kept; no GL buffer until a draw names it.
+    EXPECT_EQ(0u, buffer->m_glBuffer);
+    ASSERT_NE(nullptr, buffer->hostData());
+    EXPECT_EQ(bytesOf(1.0f), std::vector<uint8_t>(buffer->hostData(), buffer->hostData() + 16));
+    const GLuint name = buffer->glName();
+    ASSERT_NE(0u, name);
+    EXPECT_EQ(bytesOf(1.0f), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+    // An update reaches the same GL buffer when it is named next.
+    block.m_values->getUniform(0)->setValueFloat(2.0f);
+    ASSERT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
+    EXPECT_EQ(bytesOf(1.0f), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+    EXPECT_EQ(name, buffer->glName());
+    EXPECT_EQ(bytesOf(2.0f), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
     created->release();
 }
 
@@ -276,7 +307,7 @@ TEST_F(OpenGLBufferOperations, UniformBlocksWithoutDescriptorsOrWithTooManyValue
         ASSERT_NE(nullptr, created);
         OpenGLUniformBuffer* buffer = dynamic_cast<OpenGLUniformBuffer*>(created);
         ASSERT_EQ(32u, buffer->m_size);
-        const std::vector<uint8_t> bytes = vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->m_glBuffer, 32);
+        const std::vector<uint8_t> bytes = vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->glName(), 32);
         float values[4] = {};
         std::memcpy(values, bytes.data() + 16, 12);
         EXPECT_EQ(7.0f, values[0]);
