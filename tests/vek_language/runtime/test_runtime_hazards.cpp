@@ -477,6 +477,8 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
         bool_t m_refill;
         // Without its position; empty when main returns 1.
         std::string m_refusal;
+        // The data the process may still map, in MiB.
+        uint64_t m_dataLimit = 256;
     };
     const std::string kArray = "Unable to allocate script array within the runtime limit";
     const std::string letters(900000, 'a');
@@ -492,11 +494,13 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
          kArray},
         {"a recursion refilled by output, 900,000 elements a level", recursionWithLocal(900000), 1, kArray},
         {"a recursion refilled by output, 100,000 elements a level", recursionWithLocal(100000), 1, kArray},
-        // A million blocks would take about 560 MB.
+        // A million blocks would take about 560 MB. The refusal leaves the
+        // same margin under any limit, and every block is a pass of the
+        // loop: a smaller limit spares most of them.
         {"small heap blocks refilled by output",
          "#include <stdlib.h>\nint main(void)\n{\n    long n = 0;\n    while (malloc(1) != 0)\n"
-         "        if (++n % 10000 == 0)\n            printf(\".\");\n    return n > 100000;\n}\n",
-         1, ""},
+         "        if (++n % 10000 == 0)\n            printf(\".\");\n    return n > 15000;\n}\n",
+         1, "", 64},
         // The struct takes about 80 MB, each copy of it about 58 MB.
         {"copies of a struct passed by value",
          "struct S { int m[240000]; };\n"
@@ -513,7 +517,7 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
                 settings.m_output = &countOutput;
                 OutputCount count;
                 settings.m_outputData = &count;
-                bool held = limitDataGrowth(uint64_t(256) << 20);
+                bool held = limitDataGrowth(row.m_dataLimit << 20);
                 const HazardRun run = runHazard(row.m_source, settings);
                 const bool refused = row.m_refusal.empty()
                                          ? run.m_succeeded && run.m_value == 1
