@@ -537,10 +537,12 @@ TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
     const vek_test::ToolResult file = generate(directory.file("plain"));
     EXPECT_EQ(file.m_status, 1);
     EXPECT_NE(file.m_output.find("is not a folder"), std::string::npos) << file.m_output;
-    vek_test::writeFile(directory.file("gfx"), {1});
+    // The first file written is a sound: a file named "sfx" blocks it
+    // before anything is made.
+    vek_test::writeFile(directory.file("sfx"), {1});
     const vek_test::ToolResult blocked = generate(directory.path());
     EXPECT_EQ(blocked.m_status, 1);
-    EXPECT_NE(blocked.m_output.find(directory.file("gfx") + " is not a folder"), std::string::npos) << blocked.m_output;
+    EXPECT_NE(blocked.m_output.find(directory.file("sfx") + " is not a folder"), std::string::npos) << blocked.m_output;
 }
 
 // A relative directory is taken against the working directory (the
