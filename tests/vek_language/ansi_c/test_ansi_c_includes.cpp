@@ -284,14 +284,18 @@ TEST_F(AnsiCIncludeTest, QuotedIncludesNestAtMost64Deep)
 }
 
 // Twenty sources each including the next twice would expand to about a
-// million copies: the growth bound stops the expansion early.
+// million copies: the growth bound stops the expansion early. Each source
+// carries a 1 KiB comment, so that the bound is met after about 16,000
+// copies.
 TEST_F(AnsiCIncludeTest, ExpansionGrowthIsBounded)
 {
     IncludeSources sources;
+    const std::string comment = "/*" + std::string(1024, 'p') + "*/\n";
     for (int index = 0; index < 20; ++index) {
         const std::string next = "\"f" + std::to_string(index + 1) + "\"";
-        sources["f" + std::to_string(index)] =
-            "#include " + next + "\n#include " + next + "\nint padding_of_this_source_" + std::to_string(index) + ";\n";
+        sources["f" + std::to_string(index)] = "#include " + next + "\n#include " + next +
+                                               "\nint padding_of_this_source_" + std::to_string(index) + ";\n" +
+                                               comment;
     }
     sources["f20"] = "int the_last_source_of_the_chain_holds_this_line;\n";
     const auto start = std::chrono::steady_clock::now();
