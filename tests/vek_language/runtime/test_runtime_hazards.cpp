@@ -479,6 +479,8 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
         std::string m_refusal;
         // The data the process may still map, in MiB.
         uint64_t m_dataLimit = 256;
+        // The step budget (0: the executor's own).
+        uint64_t m_steps = 0;
     };
     const std::string kArray = "Unable to allocate script array within the runtime limit";
     const std::string letters(900000, 'a');
@@ -496,11 +498,12 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
         {"a recursion refilled by output, 100,000 elements a level", recursionWithLocal(100000), 1, kArray},
         // A million blocks would take about 560 MB. The refusal leaves the
         // same margin under any limit, and every block is a pass of the
-        // loop: a smaller limit spares most of them.
+        // loop: a smaller limit spares most of them, and a smaller budget
+        // still needs the refills.
         {"small heap blocks refilled by output",
          "#include <stdlib.h>\nint main(void)\n{\n    long n = 0;\n    while (malloc(1) != 0)\n"
          "        if (++n % 10000 == 0)\n            printf(\".\");\n    return n > 15000;\n}\n",
-         1, "", 64},
+         1, "", 64, 300000},
         // The struct takes about 80 MB, each copy of it about 58 MB.
         {"copies of a struct passed by value",
          "struct S { int m[240000]; };\n"
@@ -513,6 +516,7 @@ TEST_F(RuntimeHazardsTest, ObjectsTheProcessCannotHoldAreRefused)
         EXPECT_EXIT(
             {
                 RunSettings settings;
+                settings.m_steps = row.m_steps;
                 settings.m_refill = row.m_refill;
                 settings.m_output = &countOutput;
                 OutputCount count;
