@@ -68,21 +68,30 @@ TEST_F(DemoLiquidsTest, EachLiquidMaterialYieldsADeviceMaterial)
     vek::ApplicationData* data = m_x11->get();
     data->m_physicsInitialize = &vek::physicsInitialize;
     ASSERT_EQ(data->physicsInitialize(), 1);
+    // Levels 2, 3 and 4 hold the three liquids.
+    const auto levelFile = [](uint32_t p_level) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "gfx/QRVS%04u.GLD", p_level + 5);
+        return std::string(name);
+    };
+    // Those levels with the textures and shaders of every level.
     vek_test::TemporaryDirectory tree("vek_demo_liquids");
     std::vector<DemoFile> files;
     addLevelFiles(files);
     Lettering lettering;
     for (const DemoFile& file : files) {
+        const bool level = file.m_path.size() > 4 && file.m_path.compare(file.m_path.size() - 4, 4, ".GLD") == 0;
+        if (level && file.m_path != levelFile(2) && file.m_path != levelFile(3) && file.m_path != levelFile(4)) {
+            continue;
+        }
         const std::string path = tree.directory() + file.m_path;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(file.m_write(path, lettering)) << file.m_path;
     }
-    // Levels 2, 3 and 4 hold the three liquids.
     std::set<std::string> liquids;
     for (uint32_t n = 2; n <= 4; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        char name[32];
-        std::snprintf(name, sizeof(name), "gfx/QRVS%04u.GLD", n + 5);
+        const std::string name = levelFile(n);
         vek_test::Owned<vek::IArrayOfObjects> textures(vek_createObject<vek::IArrayOfObjects>());
         vek_test::Owned<vek::IArrayOfObjects> materials(vek_createObject<vek::IArrayOfObjects>());
         GLDLevel level;
