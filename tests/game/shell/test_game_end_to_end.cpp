@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <regex>
+#include <utility>
 
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/shell/vek_test_game_short_level.h"
@@ -526,14 +527,20 @@ TEST_F(GameEndToEndTest, TitleRegionsCaptionIconMusicThenAudioSettingsAndCtrlC)
         << m_client->windowName(run.m_window);
     EXPECT_TRUE(m_client->hasIcon(run.m_window));
 
-    // Settings (entry 3), Audio (entry 1), Left on the master volume.
+    // Settings (entry 3), Audio (entry 1), Left and then Right on the master
+    // volume. Two presses of one key need a frame between them that sees it
+    // up (a press seen held counts only after a frame saw the key up), which
+    // a game drawing a new screen for the first time under the sanitizers
+    // may not draw in time; two keys do not depend on it.
     m_client->focus(run.m_window);
     chooseTitleEntry(*m_client, 3);
     chooseTitleEntry(*m_client, 1);
     const std::string folder = m_installation.userData();
     FolderWatch watch(folder);
-    for (uint32_t master : {95u, 90u}) {
-        m_client->pressKey(XK_Left);
+    const std::pair<KeySym, uint32_t> changes[] = {{XK_Left, 95u}, {XK_Right, 100u}};
+    for (const std::pair<KeySym, uint32_t>& change : changes) {
+        const uint32_t master = change.second;
+        m_client->pressKey(change.first);
         std::string saved;
         EXPECT_TRUE(waitUntil(10.0, [&] {
             const std::vector<uint8_t> bytes = readFile(folder + "settings.xml");
