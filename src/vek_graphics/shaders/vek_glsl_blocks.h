@@ -19,8 +19,11 @@ namespace vek {
 // be set, the 3D bit always is. A device's program or pipeline bound by 3D
 // draws only reads "pushConsts.attributeBits" through this expression, so
 // its tests of the 2D path, box and glyph bits are constant. Mesa's GLSL
-// compiler keeps the expression; the OpenGL device folds those tests itself.
+// compiler keeps the expression; the devices fold those tests themselves.
+// It is "((pushConsts.attributeBits & KEPT) | SET)" of the two values below.
 extern const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS;
+constexpr uint32_t VEK_GLSL_3D_DRAW_KEPT_BITS = 0xFFFF1C01u;
+constexpr uint32_t VEK_GLSL_3D_DRAW_SET_BITS = 0x00000400u;
 
 // A 3D layer's light-volume mode (0 to 2), fog (on when p_fogEnd >
 // p_fogStart, the shaders' own test; NaN is off) and scene lights as one

@@ -1,11 +1,12 @@
 #include "vek_lib_openGL/shaders/vek_opengl_3d_draw_bits.h"
 
+#include "vek_graphics/shaders/vek_glsl_bit_tests.h"
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace vek {
@@ -13,28 +14,6 @@ namespace vek {
 namespace {
 
 const char* const kBitPrefix = "ATTRIBUTE_BIT_";
-
-// The mask and the always-set bits of the 3D expression; false when it is
-// not of the form "((pushConsts.attributeBits & 0x...u) | 0x...u)".
-bool drawBitsExpression(uint32_t& p_mask, uint32_t& p_set)
-{
-    unsigned int mask = 0;
-    unsigned int set = 0;
-    char end[4] = {};
-    if (std::sscanf(VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS, "((pushConsts.attributeBits & 0x%xu) | 0x%xu%3s", &mask, &set,
-                    end) != 3 ||
-        std::string(end) != ")") {
-        return false;
-    }
-    char check[96];
-    std::snprintf(check, sizeof(check), "((pushConsts.attributeBits & 0x%08Xu) | 0x%08Xu)", mask, set);
-    if (std::string(check) != VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS) {
-        return false;
-    }
-    p_mask = mask;
-    p_set = set;
-    return true;
-}
 
 // The value of "#define p_name 0x...u" in p_text; false when the text does
 // not define it so.
@@ -69,48 +48,29 @@ bool definedBit(const std::string& p_text, const std::string& p_name, uint32_t& 
 
 String vek_openGLFolded3DDrawBits(const String& p_text)
 {
-    uint32_t mask = 0;
-    uint32_t set = 0;
-    if (!drawBitsExpression(mask, set)) {
-        return p_text;
-    }
+    const uint32_t kept = VEK_GLSL_3D_DRAW_KEPT_BITS;
+    const uint32_t set = VEK_GLSL_3D_DRAW_SET_BITS;
     const std::string text(p_text.getData(), p_text.getLength());
-    const std::string head = std::string("(") + VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS + " & " + kBitPrefix;
-    std::string result;
-    result.reserve(text.size());
-    size_t copied = 0;
-    for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, copied)) {
-        const size_t nameBegin = at + head.size() - std::string(kBitPrefix).size();
-        size_t nameEnd = at + head.size();
-        while (nameEnd < text.size() &&
-               (std::isalnum(static_cast<unsigned char>(text[nameEnd])) != 0 || text[nameEnd] == '_')) {
-            ++nameEnd;
-        }
-        uint32_t bit = 0;
-        const bool closed = nameEnd < text.size() && text[nameEnd] == ')';
-        const std::string name = text.substr(nameBegin, nameEnd - nameBegin);
-        result.append(text, copied, at - copied);
-        copied = at;
-        if (closed && definedBit(text, name, bit) && bit != 0) {
-            if ((bit & (mask | set)) == 0) {
-                result.append("0u");
-                copied = nameEnd + 1;
-                continue;
+    const std::string folded = vekGLSLFoldedBitTests(
+        text, VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS, [&](const std::string& p_name, std::string& p_replacement) {
+            uint32_t bit = 0;
+            if (p_name.compare(0, std::strlen(kBitPrefix), kBitPrefix) != 0 || !definedBit(text, p_name, bit) ||
+                bit == 0) {
+                return false;
+            }
+            if ((bit & (kept | set)) == 0) {
+                p_replacement = "0u";
+                return true;
             }
             if ((bit & set) == bit) {
                 char value[16];
                 std::snprintf(value, sizeof(value), "0x%08Xu", bit);
-                result.append(value);
-                copied = nameEnd + 1;
-                continue;
+                p_replacement = value;
+                return true;
             }
-        }
-        // Left as it is; the search goes on past its head.
-        result.append(text, at, head.size());
-        copied = at + head.size();
-    }
-    result.append(text, copied, std::string::npos);
-    return String(result.c_str(), result.size());
+            return false;
+        });
+    return String(folded.c_str(), folded.size());
 }
 
 }  // namespace vek

@@ -797,6 +797,11 @@ public:
     // for all its draws and the shadow ones run the material's whole
     // fragment stage, the way to compare their pixels with the fixed ones.
     bool_t m_testUnfixedPassBits = 0;
+    // Test only, 0 in every device the framework makes: with 1 the materials
+    // refreshed from then on compile their shaders with the tests of single
+    // pushed bits as generated, which lavapipe does not fold in 3D
+    // pipelines; the way to compare their pixels with the folded ones.
+    bool_t m_testUnfoldedBitTests = 0;
     // Test only, 0 in every device the framework makes: with 1 the layers
     // ended from then on leave their scene lights to the environment block
     // in their main-pass pipelines, the way to compare their pixels with

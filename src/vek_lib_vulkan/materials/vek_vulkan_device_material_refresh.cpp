@@ -87,8 +87,8 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
     }
     // Compiled with the constants of the 2D draw pipelines, which these
     // pipelines leave unset.
-    vertexText = vek_vulkanSpecializableShader(vertexText);
-    fragmentText = vek_vulkanSpecializableShader(fragmentText);
+    vertexText = vek_vulkanSpecializableShader(vertexText, !m_testUnfoldedBitTests);
+    fragmentText = vek_vulkanSpecializableShader(fragmentText, !m_testUnfoldedBitTests);
     std::vector<uint32_t> vertexCode;
     std::vector<uint32_t> fragmentCode;
     VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, vertexText);

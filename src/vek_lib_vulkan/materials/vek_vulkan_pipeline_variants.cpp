@@ -2,12 +2,14 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/materials/vek_i_material.h"
+#include "vek_graphics/shaders/vek_glsl_bit_tests.h"
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_vertex_input.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_pipeline_states.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -39,6 +41,23 @@ const char* const g_variantDeclarations =
     "{\n"
     "    return (vekFixedShadowViews == 0u || (vekFixedShadowViews & (2u << uint(p_views))) != 0u) && count > p_views;\n"
     "}\n";
+
+// A single-bit test of the bits: "(bits & bit)" with the 3D draw's mask and
+// set bits and the constants spread over the test, so that lavapipe, which
+// folds "(bits & 0u)" but not "((bits & mask) | set) & bit", folds a 3D
+// pipeline's tests of the 2D path, box and glyph bits and of the bits a pass
+// fixes to constants and compiles out the code behind them.
+std::string variantBitTest()
+{
+    char text[512];
+    std::snprintf(text, sizeof(text),
+                  "#define vekFixedBitTest(bit) (vekFixed2DDraw ? (vekFixedAttributeBits & (bit)) : vekFixed3DDraw ? "
+                  "((pushConsts.attributeBits & (0x%08Xu & ~vekFixed3DClearedBits & (bit))) | "
+                  "(((0x%08Xu & ~vekFixed3DClearedBits) | vekFixed3DSetBits) & (bit))) : "
+                  "(pushConsts.attributeBits & (bit)))\n",
+                  vek::VEK_GLSL_3D_DRAW_KEPT_BITS, vek::VEK_GLSL_3D_DRAW_SET_BITS);
+    return text;
+}
 
 // The values the constants stand for and what takes their place.
 const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttributeBits : vekFixed3DDraw ? ((") +
@@ -165,17 +184,25 @@ const VkSpecializationInfo& vek_vulkanShadowDrawSpecialization()
     return s_info;
 }
 
-String vek_vulkanSpecializableShader(const String& p_text)
+String vek_vulkanSpecializableShader(const String& p_text, bool_t p_foldBitTests)
 {
     std::string text(p_text.getData(), p_text.getLength());
     const size_t lineEnd = text.find('\n');
     if (text.compare(0, 8, "#version") != 0 || lineEnd == std::string::npos) {
         return p_text;
     }
+    if (p_foldBitTests) {
+        text = vekGLSLFoldedBitTests(text, "pushConsts.attributeBits",
+                                     [](const std::string& p_name, std::string& p_replacement) {
+                                         p_replacement = "vekFixedBitTest(" + p_name + ")";
+                                         return true;
+                                     });
+    }
     for (const auto& replacement : g_variantReplacements) {
         vekGLSLReplaceAll(text, replacement[0], replacement[1]);
     }
-    text.insert(lineEnd + 1, g_variantDeclarations);
+    static const std::string s_declarations = g_variantDeclarations + variantBitTest();
+    text.insert(lineEnd + 1, s_declarations);
     return String(text.c_str(), text.size());
 }
 

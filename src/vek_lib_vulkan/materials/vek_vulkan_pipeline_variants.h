@@ -14,7 +14,9 @@
 // made without the depth test, which gives the same pixels.
 // The pipelines only 3D meshes bind (alpha mode, linear target, shadow) set
 // the 3D draw constant: the bits a 3D draw never pushes are known to be clear
-// and the 3D bit set, so the 2D path, glyph and box code is compiled out.
+// and the 3D bit set, so the 2D path, glyph and box code is compiled out
+// (the shaders' tests of single bits are written in a form lavapipe folds;
+// "((bits & mask) | set) & bit" it keeps, and runs that code).
 // The main pass binds variants that also fix the layer's light-volume mode
 // and whether it has fog (two more constants), which every 3D command
 // buffer holds for all its draws, the bits a pass pushes the same for all
@@ -44,8 +46,9 @@ struct VulkanPipelineStates;
 // after its first line and standing in, when set, for the pushed attribute
 // bits (in a 3D draw, some cleared and some set), the environment's fog
 // distances and light-volume mode and, in a depth-only pass, the colour
-// written.
-String vek_vulkanSpecializableShader(const String& p_text);
+// written. With p_foldBitTests its single-bit tests of the pushed bits are
+// written so that the constants fold them (what they give is the same).
+String vek_vulkanSpecializableShader(const String& p_text, bool_t p_foldBitTests = 1);
 
 // The specialisation of the pipelines only 3D mesh draws bind: the pushed
 // bits are those of a 3D draw (transform, environment probe, shadow pass and

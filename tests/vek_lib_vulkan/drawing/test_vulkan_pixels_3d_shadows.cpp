@@ -2,9 +2,12 @@
 // pipelines' depth-only fragment stage beside the material's whole one, and
 // the main-pass pipelines that fix the layer's scene lights beside the ones
 // that read them from the environment block, and passes that leave out what
-// their command buffer holds beside ones that record it for every draw.
-// The shorter run draws the frames the first way only (the one the device
-// takes), with every check of its own; the whole sets compare both.
+// their command buffer holds beside ones that record it for every draw,
+// and shaders whose tests of single pushed bits are folded beside ones
+// compiled as generated.
+// Except for the bit tests' frames, the shorter run draws the frames the
+// first way only (the one the device takes), with every check of its own;
+// the whole sets compare both.
 #include <iterator>
 
 #include "vek_graphics/context/vek_test_pixels_3d_shadows.h"
@@ -388,6 +391,89 @@ TEST_P(VulkanShadowPassWaysTest, DrawsTakingTheLookUpsOfTheDrawBeforeGiveTheSame
             EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
         }
     }
+}
+
+// The same frames with the materials' shaders compiled both ways (fresh
+// materials for each): with their tests of single pushed bits written for
+// the constants to fold, and as generated. Every pixel is the same, drawn
+// by lit, unlit, cutout, blended and skinned casters over a lit plane, with
+// their shadows, with and without an environment probe, and into a linear
+// target.
+TEST_P(VulkanShadowPassWaysTest, PipelinesWithFoldedBitTestsGiveTheSamePixels)
+{
+    VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
+    ASSERT_NE(nullptr, device);
+    std::vector<float> bones(64, 0.0f);
+    IDeviceStorageBuffer* boneBuffer =
+        keep(m_context->createDeviceStorageBuffer(bones.size() * sizeof(float), bones.data()));
+    ASSERT_NE(nullptr, boneBuffer) << pixelsLogText();
+    std::vector<uint8_t> probeTexels(4 * 8 * 4, 255);
+    for (size_t i = 0; i < probeTexels.size(); i += 4) {
+        probeTexels[i] = uint8_t(i * 5);
+        probeTexels[i + 1] = uint8_t(255 - i * 3);
+    }
+    IDeviceImageTexture2D* probe = keep(m_context->createDeviceImageTexture2DFromImage(
+        4, 8, VEK_PIXEL_FORMAT_RGBA_32, texture(4, 8, probeTexels)->getImage()));
+    ASSERT_NE(nullptr, probe) << pixelsLogText();
+    struct Frame {
+        const char* m_name;
+        bool m_probe;
+        bool m_linear;
+    };
+    const Frame frames[] = {
+        {"lit layer", false, false},
+        {"with an environment probe", true, false},
+        {"into a linear target", false, true},
+    };
+    std::vector<PixelPicture> shown[2];
+    for (int unfolded = 0; unfolded < 2; ++unfolded) {
+        SCOPED_TRACE(unfolded ? "bit tests as generated" : "bit tests folded");
+        device->m_testUnfoldedBitTests = bool_t(unfolded);
+        IDrawingAttribute* plane = material3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true);
+        // The last one skinned.
+        IDrawingAttribute* const casters[] = {
+            material3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), VEK_ALPHA_MODE_OPAQUE, true),
+            material3D(ColorRGBA<float>(0.3f, 0.4f, 0.9f, 1.0f), VEK_ALPHA_MODE_OPAQUE),
+            material3D(ColorRGBA<float>(0.2f, 0.8f, 0.3f, 0.8f), VEK_ALPHA_MODE_CUTOUT, true),
+            material3D(ColorRGBA<float>(0.9f, 0.9f, 0.2f, 0.5f), VEK_ALPHA_MODE_BLEND, true),
+            material3D(ColorRGBA<float>(0.6f, 0.3f, 0.8f, 1.0f), VEK_ALPHA_MODE_DEFAULT, true),
+        };
+        const size_t count = std::size(casters);
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.m_name);
+            Draw3DEnvironment environment = shadowEnvironment();
+            environment.m_linearTargetRendering = f.m_linear ? 1 : 0;
+            if (f.m_probe) {
+                environment.m_environmentProbe = probe;
+                environment.m_environmentProbeIntensity = 0.7f;
+            }
+            ASSERT_TRUE(renderLayer3D(m_clear, environment, [&](IGraphicsContext&) {
+                draw(m_plane, plane, nullptr, &m_planeBounds);
+                for (size_t i = 0; i < count; ++i) {
+                    Matrix4x4<float> place;
+                    place.setTranslation(Vector3<float>(float(i % 3) * 1.2f - 1.2f, float(i) * 0.1f,
+                                                        float(i / 3) * 1.4f - 0.7f));
+                    const bool skinned = i + 1 == count;
+                    draw(m_caster, casters[i], &place, skinned ? nullptr : &m_casterBounds,
+                         skinned ? boneBuffer : nullptr);
+                }
+            }));
+            shown[unfolded].push_back(shownPicture());
+        }
+    }
+    device->m_testUnfoldedBitTests = 0;
+    ASSERT_EQ(std::size(frames), shown[0].size());
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    for (size_t i = 0; i < shown[0].size(); ++i) {
+        SCOPED_TRACE(frames[i].m_name);
+        ASSERT_FALSE(shown[0][i].empty());
+        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        if (i != 0) {
+            EXPECT_FALSE(shown[0][i].bytes() == shown[0][0].bytes());
+        }
+    }
+    // The plane is lit beside the shadows.
+    EXPECT_TRUE(planeShows(shown[0][0], 1.8f, 1.8f, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixels3DShadowsTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
