@@ -89,10 +89,14 @@ TEST(OpenALEventThreadStress, EffectsCreatedAndDeletedOnTwoThreadsLeaveNothing)
         EXPECT_GE(counters.m_eventCalls.load(), counters.m_deletedByEvents.load());
 
         // Nothing left in the context's maps, the device's maps or OpenAL.
+        // (A slot volume set while the event thread deletes one of its
+        // playbacks may warn of that playback too.)
         for (uint32_t playback : {firstPlayback, lastPlayback}) {
             EXPECT_EQ(0, context->deleteSoundPlayback(playback));
-            EXPECT_EQ(1u, setup.count("Unable to find sound playback id:" + std::to_string(playback) + "\n"))
-                << playback;
+            const std::string refusal =
+                "AudioContext::deleteSoundPlayback(uint32_t) - Unable to find sound playback id:" +
+                std::to_string(playback) + "\n";
+            EXPECT_EQ(1u, setup.count(refusal)) << playback;
         }
         for (uint32_t slot : slots) {
             EXPECT_EQ(1, context->deleteAudioRenderingSlot(slot));
