@@ -812,7 +812,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
         kept->m_solved = solved;
         kept->m_previousLinksEmpty[0] = isEmptyLink(reserved2D->getLayoutLink(0));
         kept->m_previousLinksEmpty[1] = isEmptyLink(reserved2D->getLayoutLink(1));
-        kept->m_siblings = vek_constraintSiblingsOf(xAnchor, yAnchor, widthAnchor, heightAnchor);
+        kept->m_siblings = siblings;
         kept->m_readsLinks = vek_readsSiblingLinks(kept->m_siblings, kept->m_previousLinksEmpty);
         if (plan.hasOverwritten()) {
             plan.forgetOverwritten(dynamic_cast<const void*>(p_element));

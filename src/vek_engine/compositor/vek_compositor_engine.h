@@ -300,7 +300,8 @@ private:
     // Mostly found in the plan alone; else the element is asked what it
     // handed out (askAnswer).
     template <typename T>
-    [[gnu::always_inline]] bool_t keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node, uint32_t p_askedPass)
+    [[gnu::always_inline]] bool_t keepsAnswer(CompositorLayoutPlan<T>& p_plan, CompositorPlanNode<T>& p_node,
+                                              uint32_t p_askedPass)
     {
         return m_keepWalkAnswers &&
                (p_plan.keepsChecked(p_node, p_askedPass) || askAnswer<T>(p_plan, p_node, p_askedPass));

@@ -148,11 +148,13 @@ inline uint8_t vek_constraintSiblingsOf(uint8_t p_xAnchor, uint8_t p_yAnchor, ui
         return p_anchor >= p_low && p_anchor <= p_high;
     };
     const auto previous = [&](uint8_t p_position, uint8_t p_size) {
-        return between(p_position, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+        return between(p_position, VEK_POSITION_X_ANCHOR_PREV_LEFT,
+                       VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
                between(p_size, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT);
     };
     const auto next = [&](uint8_t p_position, uint8_t p_size) {
-        return between(p_position, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
+        return between(p_position, VEK_POSITION_X_ANCHOR_NEXT_LEFT,
+                       VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
                between(p_size, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT);
     };
     return static_cast<uint8_t>((previous(p_xAnchor, p_widthAnchor) ? kSiblingPreviousX : 0) |

@@ -125,7 +125,7 @@ bool_t vek_openGLIndexedBoxShaders(String& p_vertex, String& p_fragment)
             kBoxSegmentMembers ||
         vek_shaderTextCount(fragment, "struct VEKGPUPathSegment\n") != 1 ||
         vek_shaderTextCount(vek_openGLShaderDeclaration(fragment, "struct VEKFragmentPushRecord\n"),
-                                  " pathSegmentsCount;") != 1) {
+                            " pathSegmentsCount;") != 1) {
         return 0;
     }
 

@@ -784,14 +784,12 @@ bool_t PhysicsEngine3D::touchGridStageQuad(const Vector3<T> (&p_corners)[4], T p
     p_body.foundCollision = nullptr;
     p_body.foundRigidBody = nullptr;
     p_body.groupRead = 0;
-    if (!callGridStageCollisionCallback<T>(p_body.owner, p_body.element, p_body.collision, p_body.rigidBody,
-                                           p_body.stage, p_surfaceCollision, p_surfaceRigidBody, p_cell, p_surface,
-                                           p_part, normal, depth)) {
-        takeGridStageArrays(p_body);
-        return 0;
-    }
+    const bool_t accepted =
+        callGridStageCollisionCallback<T>(p_body.owner, p_body.element, p_body.collision, p_body.rigidBody,
+                                          p_body.stage, p_surfaceCollision, p_surfaceRigidBody, p_cell, p_surface,
+                                          p_part, normal, depth);
     takeGridStageArrays(p_body);
-    if (p_body.rigidBody == nullptr || p_surfaceRigidBody == nullptr) {
+    if (!accepted || p_body.rigidBody == nullptr || p_surfaceRigidBody == nullptr) {
         return 0;
     }
     const Vector3<T> before = p_body.transform->position;
