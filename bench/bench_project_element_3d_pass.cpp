@@ -1,19 +1,21 @@
 // One engine-like pass over 100,000 Element3D<float> (8 to 16 children per
 // inner node, draw-order ranks -1 to 5) against the same pass over a
 // std::vector of plain records in pre-order with parent indices. Both compose
-// each local matrix from its Transform3D with one shared helper, store
+// each local matrix from its Transform3D with the engine's helper, store
 // world = parent x local (the element through its private part) and the
-// effective visibility. The element side casts the order's entries through
-// a kept table, as the geometry engine's walk does. The reading peer makes
-// the peer's pass over the values its elements give it now (each node's
-// transform and flags asked for through the element's interface, world
-// matrix and effective visibility written back to it): the element side
-// without its walk of the draw orders. Also: the pass and the
-// bare walk with dynamic_cast instead, the bare walks, one order rebuild, the
-// bytes per element and the bytes allocated by the passes.
+// effective visibility. The element side is the engine's kept element pass
+// (its arrays kept in step by the elements' walk signals; the fixture's
+// transforms were handed out, so the pass reads each element's own), and the
+// same pass walking the tree every time. The bench's own walk casts the
+// order's entries through a kept table, as the geometry engine's walk does.
+// The reading peer makes the peer's pass over the values its elements give
+// it now (each node's transform and flags asked for through the element's
+// interface, world matrix and effective visibility written back to it): the
+// element side without its walk of the draw orders. Also: the bench's walk
+// and the bare walk with dynamic_cast instead, the bare walks, one order
+// rebuild, the bytes per element and the bytes allocated by the passes.
 #include <malloc.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/object/vek_object_casts.h"
+#include "vek_engine/geometry3d/vek_kept_element_pass_3d.h"
+#include "vek_engine/geometry3d/vek_local_matrix_3d.h"
 #include "vek_project/elements/vek_element_3d.h"
 
 namespace {
@@ -32,34 +36,6 @@ namespace {
 using namespace vek;
 
 constexpr int kPassElements = 100000;
-
-// The local matrix of a transform: base x translation x rotation (degrees,
-// about x, then y, then z) x scale. Shared by both sides.
-Matrix4x4<float> composeLocalMatrix(const Transform3D<float>& p_transform)
-{
-    const float toRadians = 3.14159265f / 180.0f;
-    const float cx = std::cos(p_transform.rotation.x * toRadians);
-    const float sx = std::sin(p_transform.rotation.x * toRadians);
-    const float cy = std::cos(p_transform.rotation.y * toRadians);
-    const float sy = std::sin(p_transform.rotation.y * toRadians);
-    const float cz = std::cos(p_transform.rotation.z * toRadians);
-    const float sz = std::sin(p_transform.rotation.z * toRadians);
-    Matrix4x4<float> local;
-    // Column-major: columns 0 to 2 are the scaled axes, column 3 the position.
-    local.v[0] = (cy * cz) * p_transform.scale.x;
-    local.v[1] = (sx * sy * cz + cx * sz) * p_transform.scale.x;
-    local.v[2] = (-cx * sy * cz + sx * sz) * p_transform.scale.x;
-    local.v[4] = (-cy * sz) * p_transform.scale.y;
-    local.v[5] = (-sx * sy * sz + cx * cz) * p_transform.scale.y;
-    local.v[6] = (cx * sy * sz + sx * cz) * p_transform.scale.y;
-    local.v[8] = sy * p_transform.scale.z;
-    local.v[9] = -sx * cy * p_transform.scale.z;
-    local.v[10] = cx * cy * p_transform.scale.z;
-    local.v[12] = p_transform.position.x;
-    local.v[13] = p_transform.position.y;
-    local.v[14] = p_transform.position.z;
-    return p_transform.baseMatrix * local;
-}
 
 // The peer's record of one element.
 struct PeerNode {
@@ -164,7 +140,7 @@ private:
 template <IElement3D<float>* (*p_childAt)(const IArrayOfObjects*, uint64_t)>
 void passOverElement(IElement3D<float>* p_element, const Matrix4x4<float>& p_parentWorld, bool p_parentVisible)
 {
-    const Matrix4x4<float> local = composeLocalMatrix(p_element->getTransform());
+    const Matrix4x4<float> local = vek_localMatrixOf3D(p_element->getTransform());
     Element3DReserved<float>* reserved = p_element->getElement3DReserved();
     reserved->setWorldMatrix(p_element->isParentTransform() ? p_parentWorld * local : local);
     const bool visible = p_parentVisible && p_element->isVisible(0) != 0;
@@ -183,7 +159,7 @@ void passOverElement(IElement3D<float>* p_element, const Matrix4x4<float>& p_par
 void passOverPeer(std::vector<PeerNode>& p_nodes)
 {
     for (PeerNode& node : p_nodes) {
-        const Matrix4x4<float> local = composeLocalMatrix(node.m_transform);
+        const Matrix4x4<float> local = vek_localMatrixOf3D(node.m_transform);
         const PeerNode* parent = node.m_parent >= 0 ? &p_nodes[static_cast<size_t>(node.m_parent)] : nullptr;
         node.m_world = parent != nullptr && node.m_parentTransform ? parent->m_world * local : local;
         node.m_effectivelyVisible = (parent == nullptr || parent->m_effectivelyVisible) && node.m_visible;
@@ -205,7 +181,7 @@ void passOverReadPeer(std::vector<PeerNode>& p_nodes, const std::vector<IElement
         }
         PeerNode& node = p_nodes[index];
         IElement3D<float>* element = p_elements[index];
-        const Matrix4x4<float> local = composeLocalMatrix(element->getTransform());
+        const Matrix4x4<float> local = vek_localMatrixOf3D(element->getTransform());
         const PeerNode* parent = node.m_parent >= 0 ? &p_nodes[static_cast<size_t>(node.m_parent)] : nullptr;
         node.m_world = parent != nullptr && element->isParentTransform() ? parent->m_world * local : local;
         node.m_effectivelyVisible = (parent == nullptr || parent->m_effectivelyVisible) && element->isVisible(0) != 0;
@@ -242,11 +218,44 @@ void runElementPass(benchmark::State& p_state)
     p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
 }
 
+// The kept pass (p_keep) or its walk of the tree every time.
+void runKeptElementPass(benchmark::State& p_state, bool_t p_keep)
+{
+    PassFixture& fixture = PassFixture::get();
+    const Matrix4x4<float> identity;
+    KeptElementPass3D<float> pass;
+    pass.m_keep = p_keep;
+    // Recorded, then run once as the loop runs it.
+    pass.run(fixture.m_root, identity, 1);
+    pass.run(fixture.m_root, identity, 1);
+    const size_t before = mallinfo2().uordblks;
+    for (auto _ : p_state) {
+        pass.run(fixture.m_root, identity, 1);
+        benchmark::ClobberMemory();
+    }
+    p_state.counters["bytesAllocatedByPasses"] = static_cast<double>(mallinfo2().uordblks - before);
+    p_state.counters["ranKept"] = pass.m_ranKept;
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+
 void BM_Element3DPass(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, 1);
+}
+BENCHMARK(BM_Element3DPass)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassWalked(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, 0);
+}
+BENCHMARK(BM_Element3DPassWalked)->Unit(benchmark::kMillisecond);
+
+// The bench's own walk, the child casts through the kept table.
+void BM_Element3DPassBenchWalk(benchmark::State& p_state)
 {
     runElementPass<childAt>(p_state);
 }
-BENCHMARK(BM_Element3DPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Element3DPassBenchWalk)->Unit(benchmark::kMillisecond);
 
 void BM_Element3DPassDynamicCast(benchmark::State& p_state)
 {

@@ -20,6 +20,7 @@
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
+#include "vek_engine/geometry3d/vek_test_matrix_bits.h"
 
 namespace test_kept_walks {
 
@@ -27,19 +28,6 @@ using namespace vek;
 using namespace vek_test;
 
 namespace {
-
-std::string bitsOf(const Matrix4x4<float>& p_matrix)
-{
-    std::string text;
-    for (uint32_t index = 0; index < Matrix4x4<float>::kElementCount; ++index) {
-        char value[16];
-        uint32_t bits = 0;
-        std::memcpy(&bits, &p_matrix.v[index], sizeof bits);
-        std::snprintf(value, sizeof value, " %08x", bits);
-        text += value;
-    }
-    return text;
-}
 
 const char* nameOf(const IElement* p_element)
 {

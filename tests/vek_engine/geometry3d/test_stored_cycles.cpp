@@ -20,6 +20,7 @@
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/shapes/vek_i_mesh_element_3d.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
 #include "vek_test_fuzz_seeds.h"

@@ -1,0 +1,89 @@
+// A pass over a tree of 3D elements: each element's world matrix (the
+// parent's world matrix times its local matrix when it takes its parent's
+// transform, else the local matrix) and its effective visibility, the
+// children walked in their unfolded draw order (null entries passed over).
+//
+// Kept, what the pass reads of each element lies in flat arrays in the
+// walk's order, recorded by a walk and kept in step by the elements' walk
+// signals: while no element signalled, a pass runs over the arrays and gives
+// an element only the values that differ from those it holds (a setter given
+// the value held changes nothing). Transforms and world matrices the
+// elements handed out are read and written on every pass. A tree with an
+// element that raises no walk signals (a wrapped one), or whose draw order
+// was handed out, is walked each time.
+#ifndef VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
+#define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/geometry/vek_transform3d.h"
+#include "vek_common/math/vek_matrix4x4.h"
+#include "vek_engine/geometry3d/vek_element_casts_3d.h"
+#include "vek_engine/geometry3d/vek_kept_walk_watch.h"
+
+#include <cstdint>
+
+namespace vek {
+
+template <typename T>
+class KeptElementPass3D {
+public:
+    KeptElementPass3D();
+    KeptElementPass3D(const KeptElementPass3D&) = delete;
+    KeptElementPass3D& operator=(const KeptElementPass3D&) = delete;
+
+    // p_root's world matrix from p_parentWorld, its visibility under
+    // p_parentVisible, and the same for everything below it.
+    void run(IElement3D<T>* p_root, const Matrix4x4<T>& p_parentWorld, bool_t p_parentVisible);
+
+    // False: every pass walks the tree (tests compare both).
+    bool_t m_keep;
+    // Whether the last run went over the arrays.
+    bool_t m_ranKept;
+
+private:
+    struct Entry {
+        // The element's own transform when handed out, else the copy.
+        const Transform3D<T>* m_transform;
+        Element3DReserved<T>* m_reserved3D;
+        ElementReserved* m_reserved;
+        // In the arrays; -1 for the root.
+        int32_t m_parent;
+        uint8_t m_parentTransform;
+        uint8_t m_visible;
+        uint8_t m_worldHandedOut;
+    };
+
+    void walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible, int32_t p_parent);
+    // The handed-out pieces of a watched element noted in its entry; false
+    // for a piece the arrays cannot follow.
+    bool noteHandedOut(IElement3D<T>* p_element, Entry& p_entry);
+    void runArrays(const Matrix4x4<T>& p_parentWorld, bool p_parentVisible);
+    void drop();
+
+    KeptWalkWatch m_watch;
+    ObjectCasts<IWalkChangeSignalSource> m_sourceCasts;
+    ElementCasts3D<T> m_elementCasts;
+    IElement3D<T>* m_root;
+    // The walk under way records the arrays.
+    bool m_recording;
+    bool m_refused;
+    bool m_kept;
+    // Passes left to walk without recording after a refusal.
+    uint32_t m_plainPasses;
+    Array<Entry> m_entries;
+    // The world matrices and effective visibilities the elements hold.
+    Array<Matrix4x4<T>> m_worlds;
+    Array<uint8_t> m_visibles;
+    // The transforms not handed out, and the entry of each while recording.
+    Array<Transform3D<T>> m_transforms;
+    Array<uint32_t> m_copiedEntries;
+};
+
+extern template class KeptElementPass3D<float>;
+extern template class KeptElementPass3D<double>;
+
+}  // namespace vek
+
+#endif
