@@ -66,10 +66,12 @@ IElement3D<float>* dynamicChildAt(const IArrayOfObjects* p_order, uint64_t p_ind
 }
 
 // The tree, its peer in the pre-order of the draw order, and the bytes the
-// tree took.
+// tree took. The elements' transforms are written through their mutable
+// getter (handed out: a kept pass reads them from the elements every time)
+// or set.
 class PassFixture {
 public:
-    PassFixture()
+    explicit PassFixture(bool p_handOutTransforms) : m_handOutTransforms(p_handOutTransforms)
     {
         vek_bench::setUpCore();
         const size_t before = mallinfo2().uordblks;
@@ -95,7 +97,12 @@ public:
 
     static PassFixture& get()
     {
-        static PassFixture s_fixture;
+        static PassFixture s_fixture(true);
+        return s_fixture;
+    }
+    static PassFixture& getWithSetTransforms()
+    {
+        static PassFixture s_fixture(false);
         return s_fixture;
     }
 
@@ -103,15 +110,21 @@ public:
     std::vector<PeerNode> m_peer;
     // The element of each peer node.
     std::vector<IElement3D<float>*> m_peerElements;
+    bool m_handOutTransforms;
     double m_bytesPerElement;
 
 private:
-    static IElement3D<float>* newElement(uint32_t& p_random)
+    IElement3D<float>* newElement(uint32_t& p_random)
     {
         Element3D<float>* element = new Element3D<float>();
-        Transform3D<float>& transform = element->getMutableTransform();
+        Transform3D<float> transform;
         transform.position = Vector3<float>(static_cast<float>(nextPassRandom(p_random) % 100), 1.0f, 2.0f);
         transform.rotation = Vector3<float>(0.0f, static_cast<float>(nextPassRandom(p_random) % 360), 0.0f);
+        if (m_handOutTransforms) {
+            element->getMutableTransform() = transform;
+        } else {
+            element->setTransform(transform);
+        }
         element->setParentTransform(nextPassRandom(p_random) % 8 != 0);
         element->setVisible(nextPassRandom(p_random) % 16 != 0);
         element->setDrawOrderRank(static_cast<int32_t>(nextPassRandom(p_random) % 7) - 1);
@@ -218,19 +231,34 @@ void runElementPass(benchmark::State& p_state)
     p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
 }
 
+// What changes before each pass: nothing, the last element of the walk
+// moves, or the root's first child goes to the front of another rank.
+enum class PassChange { kNone, kOneMoved, kOneReordered };
+
 // The kept pass (p_keep) or its walk of the tree every time.
-void runKeptElementPass(benchmark::State& p_state, bool_t p_keep)
+void runKeptElementPass(benchmark::State& p_state, PassFixture& p_fixture, bool_t p_keep, PassChange p_change)
 {
-    PassFixture& fixture = PassFixture::get();
     const Matrix4x4<float> identity;
     KeptElementPass3D<float> pass;
     pass.m_keep = p_keep;
+    IElement3D<float>* moved = p_fixture.m_peerElements.back();
+    Transform3D<float> transform = moved->getTransform();
+    IElement* reordered = childAt(p_fixture.m_root->getUnfoldedDrawOrder(), 0);
+    const GUID_t guid = reordered->getGUID();
+    int32_t rank = 5;
     // Recorded, then run once as the loop runs it.
-    pass.run(fixture.m_root, identity, 1);
-    pass.run(fixture.m_root, identity, 1);
+    pass.run(p_fixture.m_root, identity, 1);
+    pass.run(p_fixture.m_root, identity, 1);
     const size_t before = mallinfo2().uordblks;
     for (auto _ : p_state) {
-        pass.run(fixture.m_root, identity, 1);
+        if (p_change == PassChange::kOneMoved) {
+            transform.position.z = transform.position.z == 2.0f ? 3.0f : 2.0f;
+            moved->setTransform(transform);
+        } else if (p_change == PassChange::kOneReordered) {
+            rank = rank == 5 ? -1 : 5;
+            p_fixture.m_root->setChildDrawOrderFront(rank, guid, reordered);
+        }
+        pass.run(p_fixture.m_root, identity, 1);
         benchmark::ClobberMemory();
     }
     p_state.counters["bytesAllocatedByPasses"] = static_cast<double>(mallinfo2().uordblks - before);
@@ -240,15 +268,45 @@ void runKeptElementPass(benchmark::State& p_state, bool_t p_keep)
 
 void BM_Element3DPass(benchmark::State& p_state)
 {
-    runKeptElementPass(p_state, 1);
+    runKeptElementPass(p_state, PassFixture::get(), 1, PassChange::kNone);
 }
 BENCHMARK(BM_Element3DPass)->Unit(benchmark::kMillisecond);
 
 void BM_Element3DPassWalked(benchmark::State& p_state)
 {
-    runKeptElementPass(p_state, 0);
+    runKeptElementPass(p_state, PassFixture::get(), 0, PassChange::kNone);
 }
 BENCHMARK(BM_Element3DPassWalked)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassOneMoved(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, PassFixture::get(), 1, PassChange::kOneMoved);
+}
+BENCHMARK(BM_Element3DPassOneMoved)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassWalkedOneMoved(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, PassFixture::get(), 0, PassChange::kOneMoved);
+}
+BENCHMARK(BM_Element3DPassWalkedOneMoved)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassTransformsSet(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, PassFixture::getWithSetTransforms(), 1, PassChange::kNone);
+}
+BENCHMARK(BM_Element3DPassTransformsSet)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassOneReordered(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, PassFixture::get(), 1, PassChange::kOneReordered);
+}
+BENCHMARK(BM_Element3DPassOneReordered)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassWalkedOneReordered(benchmark::State& p_state)
+{
+    runKeptElementPass(p_state, PassFixture::get(), 0, PassChange::kOneReordered);
+}
+BENCHMARK(BM_Element3DPassWalkedOneReordered)->Unit(benchmark::kMillisecond);
 
 // The bench's own walk, the child casts through the kept table.
 void BM_Element3DPassBenchWalk(benchmark::State& p_state)

@@ -1,10 +1,12 @@
 #include "vek_engine/geometry3d/vek_kept_element_pass_3d.h"
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
-#include "vek_common/collections/vek_i_walk_change_signal_source.h"
+#include "vek_common/containers/vek_pair.h"
 #include "vek_engine/geometry3d/vek_local_matrix_3d.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace vek {
 
@@ -30,13 +32,21 @@ template <typename T>
 KeptElementPass3D<T>::KeptElementPass3D()
     : m_keep(1),
       m_ranKept(0),
-      m_watch(true),
+      m_treeSignal(new ObjectChangeSignal()),
+      m_treeSeen(0),
       m_root(nullptr),
       m_recording(false),
       m_refused(false),
       m_kept(false),
       m_plainPasses(0)
 {
+}
+
+template <typename T>
+KeptElementPass3D<T>::~KeptElementPass3D()
+{
+    drop();
+    m_treeSignal->release();
 }
 
 template <typename T>
@@ -48,65 +58,122 @@ void KeptElementPass3D<T>::run(IElement3D<T>* p_root, const Matrix4x4<T>& p_pare
     }
     const bool parentVisible = p_parentVisible != 0;
     if (!m_keep) {
-        if (m_root != nullptr) {
-            drop();
-        }
+        drop();
         walk(p_root, p_parentWorld, parentVisible, -1);
         return;
     }
     if (p_root == m_root) {
-        if (m_kept && m_watch.isQuiet()) {
+        if (m_kept && refresh()) {
             runArrays(p_parentWorld, parentVisible);
-            // What the arrays wrote is what they hold.
-            m_watch.begin();
             m_ranKept = 1;
             return;
         }
-        if (m_plainPasses > 0) {
+        if (!m_kept && m_plainPasses > 0) {
             --m_plainPasses;
             walk(p_root, p_parentWorld, parentVisible, -1);
             return;
         }
     }
-    m_entries.setSizeWithinCapacity(0);
-    m_worlds.setSizeWithinCapacity(0);
-    m_visibles.setSizeWithinCapacity(0);
-    m_transforms.clear();
-    m_copiedEntries.setSizeWithinCapacity(0);
-    m_root = p_root;
+    record(p_root, p_parentWorld, parentVisible);
+}
+
+template <typename T>
+void KeptElementPass3D<T>::record(IElement3D<T>* p_root, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible)
+{
+    // The last recording's watches, taken over by the elements still walked.
+    Array<Watched> last;
+    if (m_kept) {
+        last.swap(m_watched);
+    }
     m_kept = false;
+    drop();
+    m_root = p_root;
     m_recording = true;
     m_refused = false;
-    m_watch.begin();
-    walk(p_root, p_parentWorld, parentVisible, -1);
+    walk(p_root, p_parentWorld, p_parentVisible, -1);
     m_recording = false;
     if (m_refused) {
-        m_watch.withdraw();
+        unwatch(last, nullptr);
         m_entries.clear();
         m_worlds.clear();
         m_visibles.clear();
-        m_transforms.clear();
-        m_copiedEntries.clear();
+        m_copies.clear();
+        m_watched.clear();
+        m_flags.clear();
         m_plainPasses = kPlainPassesAfterRefusal;
         return;
     }
-    m_watch.end();
-    // The walk's own writes and order rebuilds are in the arrays.
-    m_watch.begin();
-    Entry* entries = m_entries.getData();
-    const Transform3D<T>* copies = m_transforms.getData();
-    for (size_t copy = 0; copy < m_copiedEntries.getSize(); ++copy) {
-        entries[m_copiedEntries.getData()[copy]].m_transform = &copies[copy];
+    // The last watches by element.
+    Array<Pair<const void*, uint32_t>> byElement;
+    byElement.resize(last.getSize());
+    Pair<const void*, uint32_t>* sorted = byElement.getData();
+    for (size_t index = 0; index < last.getSize(); ++index) {
+        sorted[index] = Pair<const void*, uint32_t>(last.getData()[index].m_element, static_cast<uint32_t>(index));
     }
+    const auto byKey = [](const Pair<const void*, uint32_t>& p_a, const Pair<const void*, uint32_t>& p_b) {
+        return std::less<const void*>()(p_a.m_first, p_b.m_first);
+    };
+    std::sort(sorted, sorted + byElement.getSize(), byKey);
+    Array<uint8_t> taken;
+    taken.resize(last.getSize());
+    if (last.getSize() > 0) {
+        std::memset(taken.getData(), 0, last.getSize());
+    }
+    // Watched from here: the walk's own writes and order rebuilds are in the
+    // arrays.
+    Entry* entries = m_entries.getData();
+    Watched* watched = m_watched.getData();
+    for (size_t index = 0; index < m_entries.getSize(); ++index) {
+        if (entries[index].m_transform == nullptr) {
+            entries[index].m_transform = &m_copies.getData()[index];
+        }
+        Watched& entry = watched[index];
+        const Pair<const void*, uint32_t> key(entry.m_element, 0);
+        Pair<const void*, uint32_t>* const sortedEnd = sorted + byElement.getSize();
+        const Pair<const void*, uint32_t>* found = std::lower_bound(sorted, sortedEnd, key, byKey);
+        if (found != sortedEnd && found->m_first == key.m_first && !taken.getData()[found->m_second]) {
+            taken.getData()[found->m_second] = 1;
+            entry.m_signal = last.getData()[found->m_second].m_signal;
+        } else {
+            static_cast<IObject*>(entry.m_element)->addRef();
+            entry.m_signal = new ObjectChangeSignal();
+            entry.m_source->addWalkChangeSignal(entry.m_signal);
+            entry.m_source->addWalkChangeSignal(m_treeSignal);
+        }
+        entry.m_seen = entry.m_signal->m_changeCount;
+    }
+    unwatch(last, taken.getData());
+    m_treeSeen = m_treeSignal->m_changeCount;
     m_kept = true;
+}
+
+template <typename T>
+void KeptElementPass3D<T>::unwatch(Array<Watched>& p_watched, const uint8_t* p_taken)
+{
+    Watched* watched = p_watched.getData();
+    for (size_t index = 0; index < p_watched.getSize(); ++index) {
+        if (p_taken != nullptr && p_taken[index]) {
+            continue;
+        }
+        watched[index].m_source->removeWalkChangeSignal(watched[index].m_signal);
+        watched[index].m_source->removeWalkChangeSignal(m_treeSignal);
+        watched[index].m_signal->release();
+        static_cast<IObject*>(watched[index].m_element)->release();
+    }
+    p_watched.setSizeWithinCapacity(0);
 }
 
 template <typename T>
 void KeptElementPass3D<T>::walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible,
                                 int32_t p_parent)
 {
-    if (m_recording && !m_refused && !m_watch.watchElement(static_cast<IObject*>(p_element), m_sourceCasts)) {
-        m_refused = true;
+    IWalkChangeSignalSource* source = nullptr;
+    if (m_recording && !m_refused) {
+        IObject* object = static_cast<IObject*>(p_element);
+        source = m_sourceCasts.cast(object);
+        if (source == nullptr || object->getTopLevelInterface() != object) {
+            m_refused = true;
+        }
     }
     const Matrix4x4<T> local = vek_localMatrixOf3D(p_element->getTransform());
     Element3DReserved<T>* reserved3D = p_element->getElement3DReserved();
@@ -119,53 +186,122 @@ void KeptElementPass3D<T>::walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_
     reserved->setEffectivelyVisible(visible ? 1 : 0);
     int32_t index = -1;
     if (m_recording && !m_refused) {
-        Entry entry{nullptr, reserved3D, reserved, p_parent, parentTransform, ownVisible, 0};
-        if (!noteHandedOut(p_element, entry)) {
+        index = static_cast<int32_t>(m_entries.getSize());
+        m_entries.pushBack(Entry{nullptr, reserved3D, reserved, p_parent, parentTransform, ownVisible, 0});
+        m_worlds.pushBack(world);
+        m_visibles.pushBack(visible ? 1 : 0);
+        m_copies.pushBack(p_element->getTransform());
+        m_watched.pushBack(Watched{p_element, source, nullptr, 0, 0, -1});
+        if (!noteHandedOut(static_cast<size_t>(index))) {
             m_refused = true;
-        } else {
-            index = static_cast<int32_t>(m_entries.getSize());
-            if (entry.m_transform == nullptr) {
-                m_copiedEntries.pushBack(static_cast<uint32_t>(index));
-                m_transforms.pushBack(p_element->getTransform());
-            }
-            m_entries.pushBack(entry);
-            m_worlds.pushBack(world);
-            m_visibles.pushBack(visible ? 1 : 0);
         }
     }
     const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
-    if (order == nullptr) {
-        return;
-    }
-    const Matrix4x4<T>& held = reserved3D->getWorldMatrix();
-    const uint64_t size = order->getSize();
-    for (uint64_t child = 0; child < size; ++child) {
-        if (IElement3D<T>* element = m_elementCasts.cast(order->get(static_cast<uint32_t>(child)))) {
-            walk(element, held, visible, index);
+    if (order != nullptr) {
+        const Matrix4x4<T>& held = reserved3D->getWorldMatrix();
+        const uint64_t size = order->getSize();
+        for (uint64_t child = 0; child < size; ++child) {
+            if (IElement3D<T>* element = m_elementCasts.cast(order->get(static_cast<uint32_t>(child)))) {
+                walk(element, held, visible, index);
+            }
         }
+    }
+    if (index >= 0 && !m_refused) {
+        m_watched.getData()[index].m_end = static_cast<uint32_t>(m_entries.getSize());
     }
 }
 
 template <typename T>
-bool KeptElementPass3D<T>::noteHandedOut(IElement3D<T>* p_element, Entry& p_entry)
+bool KeptElementPass3D<T>::noteHandedOut(size_t p_index)
 {
-    IWalkChangeSignalSource* source = m_sourceCasts.cast(static_cast<IObject*>(p_element));
+    Entry& entry = m_entries.getData()[p_index];
+    Watched& watched = m_watched.getData()[p_index];
     HandedOutWalkState states[kHandedOutPerElement];
-    const size_t count = source->getHandedOutWalkState(states, kHandedOutPerElement);
-    for (size_t index = 0; index < count; ++index) {
-        const void* data = states[index].m_data;
-        if (states[index].m_flags) {
-            // The watch compares them.
-            continue;
-        }
-        if (data == static_cast<const void*>(&p_element->getTransform())) {
-            p_entry.m_transform = static_cast<const Transform3D<T>*>(data);
-        } else if (data == static_cast<const void*>(&p_entry.m_reserved3D->getWorldMatrix())) {
-            p_entry.m_worldHandedOut = 1;
+    const size_t count = watched.m_source->getHandedOutWalkState(states, kHandedOutPerElement);
+    for (size_t state = 0; state < count; ++state) {
+        const void* data = states[state].m_data;
+        if (states[state].m_flags) {
+            if (states[state].m_size > WatchedFlags::kCapacity) {
+                return false;
+            }
+            if (watched.m_flags < 0) {
+                watched.m_flags = static_cast<int32_t>(m_flags.getSize());
+                m_flags.pushBack(WatchedFlags());
+            }
+            WatchedFlags& flags = m_flags.getData()[watched.m_flags];
+            flags.m_entry = static_cast<uint32_t>(p_index);
+            flags.m_data = static_cast<const unsigned char*>(data);
+            flags.m_size = states[state].m_size;
+            std::memcpy(flags.m_bytes, data, flags.m_size);
+        } else if (data == static_cast<const void*>(&watched.m_element->getTransform())) {
+            entry.m_transform = static_cast<const Transform3D<T>*>(data);
+        } else if (data == static_cast<const void*>(&entry.m_reserved3D->getWorldMatrix())) {
+            entry.m_worldHandedOut = 1;
         } else {
             return false;
         }
     }
+    return true;
+}
+
+template <typename T>
+bool KeptElementPass3D<T>::refresh()
+{
+    if (m_treeSignal->m_changeCount != m_treeSeen) {
+        const Watched* watched = m_watched.getData();
+        for (size_t index = 0; index < m_watched.getSize(); ++index) {
+            if (watched[index].m_signal->m_changeCount != watched[index].m_seen && !refreshEntry(index)) {
+                return false;
+            }
+        }
+    }
+    for (size_t index = 0; index < m_flags.getSize(); ++index) {
+        const WatchedFlags& flags = m_flags.getData()[index];
+        if (std::memcmp(flags.m_bytes, flags.m_data, flags.m_size) != 0 && !refreshEntry(flags.m_entry)) {
+            return false;
+        }
+    }
+    m_treeSeen = m_treeSignal->m_changeCount;
+    return true;
+}
+
+template <typename T>
+bool KeptElementPass3D<T>::refreshEntry(size_t p_index)
+{
+    Entry& entry = m_entries.getData()[p_index];
+    Watched& watched = m_watched.getData()[p_index];
+    IElement3D<T>* element = watched.m_element;
+    entry.m_parentTransform = element->isParentTransform() != 0;
+    entry.m_visible = element->isVisible(0) != 0;
+    m_copies.getData()[p_index] = element->getTransform();
+    entry.m_transform = &m_copies.getData()[p_index];
+    entry.m_worldHandedOut = 0;
+    if (!noteHandedOut(p_index)) {
+        return false;
+    }
+    // What the element holds now, written again when the pass makes it
+    // differ.
+    m_worlds.getData()[p_index] = entry.m_reserved3D->getWorldMatrix();
+    m_visibles.getData()[p_index] = entry.m_reserved->isEffectivelyVisible() ? 1 : 0;
+    // The children as recorded, in order.
+    const IArrayOfObjects* order = element->getUnfoldedDrawOrder();
+    const Watched* all = m_watched.getData();
+    size_t next = p_index + 1;
+    const uint64_t size = order != nullptr ? order->getSize() : 0;
+    for (uint64_t child = 0; child < size; ++child) {
+        IElement3D<T>* childElement = m_elementCasts.cast(order->get(static_cast<uint32_t>(child)));
+        if (childElement == nullptr) {
+            continue;
+        }
+        if (next >= watched.m_end || all[next].m_element != childElement) {
+            return false;
+        }
+        next = all[next].m_end;
+    }
+    if (next != watched.m_end) {
+        return false;
+    }
+    watched.m_seen = watched.m_signal->m_changeCount;
     return true;
 }
 
@@ -176,11 +312,13 @@ void KeptElementPass3D<T>::runArrays(const Matrix4x4<T>& p_parentWorld, bool p_p
     const Entry* entries = m_entries.getData();
     Matrix4x4<T>* worlds = m_worlds.getData();
     uint8_t* visibles = m_visibles.getData();
+    Watched* watched = m_watched.getData();
     for (size_t index = 0; index < count; ++index) {
         if (index + kPrefetchAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(entries[index + kPrefetchAhead].m_transform);
-            for (size_t line = 0; line < sizeof(Transform3D<T>); line += 64) {
-                __builtin_prefetch(ahead + line);
+            // Every cache line of the transform.
+            const uintptr_t ahead = reinterpret_cast<uintptr_t>(entries[index + kPrefetchAhead].m_transform);
+            for (uintptr_t line = ahead & ~uintptr_t(63); line < ahead + sizeof(Transform3D<T>); line += 64) {
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
             }
         }
         const Entry& entry = entries[index];
@@ -189,27 +327,37 @@ void KeptElementPass3D<T>::runArrays(const Matrix4x4<T>& p_parentWorld, bool p_p
         const Matrix4x4<T>& parentWorld = parent >= 0 ? worlds[parent] : p_parentWorld;
         const bool parentVisible = parent >= 0 ? visibles[parent] != 0 : p_parentVisible;
         const Matrix4x4<T> world = entry.m_parentTransform ? parentWorld * local : local;
+        bool written = false;
         if (entry.m_worldHandedOut || !sameMatrix(world, worlds[index])) {
             entry.m_reserved3D->setWorldMatrix(world);
             worlds[index] = world;
+            written = true;
         }
         const uint8_t visible = parentVisible && entry.m_visible ? 1 : 0;
         if (visible != visibles[index]) {
             entry.m_reserved->setEffectivelyVisible(visible);
             visibles[index] = visible;
+            written = true;
+        }
+        if (written) {
+            watched[index].m_seen = watched[index].m_signal->m_changeCount;
         }
     }
+    m_treeSeen = m_treeSignal->m_changeCount;
 }
 
 template <typename T>
 void KeptElementPass3D<T>::drop()
 {
-    m_watch.withdraw();
-    m_entries.clear();
-    m_worlds.clear();
-    m_visibles.clear();
-    m_transforms.clear();
-    m_copiedEntries.clear();
+    if (m_kept) {
+        unwatch(m_watched, nullptr);
+    }
+    m_entries.setSizeWithinCapacity(0);
+    m_worlds.setSizeWithinCapacity(0);
+    m_visibles.setSizeWithinCapacity(0);
+    m_copies.setSizeWithinCapacity(0);
+    m_watched.setSizeWithinCapacity(0);
+    m_flags.setSizeWithinCapacity(0);
     m_root = nullptr;
     m_kept = false;
     m_plainPasses = 0;

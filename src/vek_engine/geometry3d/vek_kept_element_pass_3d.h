@@ -5,22 +5,26 @@
 //
 // Kept, what the pass reads of each element lies in flat arrays in the
 // walk's order, recorded by a walk and kept in step by the elements' walk
-// signals: while no element signalled, a pass runs over the arrays and gives
-// an element only the values that differ from those it holds (a setter given
-// the value held changes nothing). Transforms and world matrices the
-// elements handed out are read and written on every pass. A tree with an
-// element that raises no walk signals (a wrapped one), or whose draw order
-// was handed out, is walked each time.
+// signals: one signal for the tree tells whether anything changed, one per
+// element which entries to read again. A pass then runs over the arrays and
+// gives an element only the values that differ from those it holds (a
+// setter given the value held changes nothing). Transforms and world
+// matrices the elements handed out are read and written on every pass, the
+// handed-out flags compared. A changed child order records the arrays
+// again; a tree with an element that raises no walk signals (a wrapped
+// one), or whose draw order was handed out, is walked each time.
 #ifndef VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
 #define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_i_walk_change_signal_source.h"
+#include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/math/vek_matrix4x4.h"
+#include "vek_common/object/vek_object_casts.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
-#include "vek_engine/geometry3d/vek_kept_walk_watch.h"
 
 #include <cstdint>
 
@@ -30,6 +34,7 @@ template <typename T>
 class KeptElementPass3D {
 public:
     KeptElementPass3D();
+    ~KeptElementPass3D();
     KeptElementPass3D(const KeptElementPass3D&) = delete;
     KeptElementPass3D& operator=(const KeptElementPass3D&) = delete;
 
@@ -43,6 +48,7 @@ public:
     bool_t m_ranKept;
 
 private:
+    // What the pass over the arrays reads and writes.
     struct Entry {
         // The element's own transform when handed out, else the copy.
         const Transform3D<T>* m_transform;
@@ -54,15 +60,42 @@ private:
         uint8_t m_visible;
         uint8_t m_worldHandedOut;
     };
+    // What reads an entry again.
+    struct Watched {
+        IElement3D<T>* m_element;
+        IWalkChangeSignalSource* m_source;
+        ObjectChangeSignal* m_signal;
+        uint64_t m_seen;
+        // Past the entry's descendants.
+        uint32_t m_end;
+        // In m_flags, or -1.
+        int32_t m_flags;
+    };
+    // Handed-out flags and their bytes when last read.
+    struct WatchedFlags {
+        static constexpr size_t kCapacity = 16;
+        uint32_t m_entry;
+        const unsigned char* m_data;
+        size_t m_size;
+        unsigned char m_bytes[kCapacity];
+    };
 
     void walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible, int32_t p_parent);
-    // The handed-out pieces of a watched element noted in its entry; false
-    // for a piece the arrays cannot follow.
-    bool noteHandedOut(IElement3D<T>* p_element, Entry& p_entry);
+    void record(IElement3D<T>* p_root, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible);
+    // The handed-out pieces of entry p_index noted; false for a piece the
+    // arrays cannot follow.
+    bool noteHandedOut(size_t p_index);
+    // The entries that signalled or whose flags changed read again; false
+    // when a child order changed.
+    bool refresh();
+    bool refreshEntry(size_t p_index);
     void runArrays(const Matrix4x4<T>& p_parentWorld, bool p_parentVisible);
+    // The watches let go, but those p_taken marks (null: none); emptied.
+    void unwatch(Array<Watched>& p_watched, const uint8_t* p_taken);
     void drop();
 
-    KeptWalkWatch m_watch;
+    ObjectChangeSignal* m_treeSignal;
+    uint64_t m_treeSeen;
     ObjectCasts<IWalkChangeSignalSource> m_sourceCasts;
     ElementCasts3D<T> m_elementCasts;
     IElement3D<T>* m_root;
@@ -76,9 +109,9 @@ private:
     // The world matrices and effective visibilities the elements hold.
     Array<Matrix4x4<T>> m_worlds;
     Array<uint8_t> m_visibles;
-    // The transforms not handed out, and the entry of each while recording.
-    Array<Transform3D<T>> m_transforms;
-    Array<uint32_t> m_copiedEntries;
+    Array<Transform3D<T>> m_copies;
+    Array<Watched> m_watched;
+    Array<WatchedFlags> m_flags;
 };
 
 extern template class KeptElementPass3D<float>;

@@ -82,6 +82,9 @@ struct PassScene {
         m_a2 = addChild3D(m_a, "a2");
         m_a2->setTransform(transformAt(4, 40));
         m_a2->setDrawOrderRank(-1);
+        m_a3 = addChild3D(m_a, "a3");
+        m_a3->setTransform(transformAt(5, 45));
+        m_a3->setDrawOrderRank(1);
         m_b = addChild3D(m_root, "b");
         m_b->setParentTransform(0);
         m_b->setTransform(transformAt(5, 50));
@@ -109,7 +112,13 @@ struct PassScene {
         }
         m_runRoot = m_root;
     }
-    ~PassScene() { m_root->release(); }
+    ~PassScene()
+    {
+        for (IElement3D<float>* element : m_detached) {
+            element->release();
+        }
+        m_root->release();
+    }
     PassScene(const PassScene&) = delete;
     PassScene& operator=(const PassScene&) = delete;
 
@@ -117,10 +126,13 @@ struct PassScene {
     IElement3D<float>* m_a;
     IElement3D<float>* m_a1;
     IElement3D<float>* m_a2;
+    IElement3D<float>* m_a3;
     IElement3D<float>* m_b;
     IElement3D<float>* m_b1;
     IElement3D<float>* m_c;
     std::vector<Transform3D<float>*> m_grove;
+    // Taken out of the tree, held here: a pass leaves them be.
+    std::vector<IElement3D<float>*> m_detached;
     LoggingElement3D* m_wrapped = nullptr;
     Transform3D<float>* m_handedOut = nullptr;
     Matrix4x4<float>* m_handedOutWorld = nullptr;
@@ -151,6 +163,9 @@ std::string passSnapshot(KeptElementPass3D<float>& p_pass, PassScene& p_scene)
 {
     std::vector<IElement3D<float>*> elements;
     collect(p_scene.m_root, elements);
+    for (IElement3D<float>* detached : p_scene.m_detached) {
+        collect(detached, elements);
+    }
     // A wrapped element raises neither kind: its counts stay 1.
     std::vector<std::pair<ObjectChangeSignal*, ObjectChangeSignal*>> signals;
     for (IElement3D<float>* element : elements) {
@@ -206,7 +221,7 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
         {"first", quiet, false},
         {"quiet", quiet, true},
         {"quiet", quiet, true},
-        {"moved", [](PassScene& p_scene) { p_scene.m_a->setTransform(transformAt(9, 5)); }, false},
+        {"moved", [](PassScene& p_scene) { p_scene.m_a->setTransform(transformAt(9, 5)); }, true},
         {"quiet", quiet, true},
         {"grove written through handed-out transforms",
          [](PassScene& p_scene) {
@@ -216,33 +231,33 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
              }
          },
          true},
-        {"handed out", [](PassScene& p_scene) { p_scene.m_handedOut = &p_scene.m_a1->getMutableTransform(); }, false},
+        {"handed out", [](PassScene& p_scene) { p_scene.m_handedOut = &p_scene.m_a1->getMutableTransform(); }, true},
         {"quiet", quiet, true},
         {"written later", [](PassScene& p_scene) { p_scene.m_handedOut->position.z = 7; }, true},
         {"world matrix handed out",
          [](PassScene& p_scene) {
              p_scene.m_handedOutWorld = &p_scene.m_b1->getElement3DReserved()->getMutableWorldMatrix();
          },
-         false},
+         true},
         {"quiet", quiet, true},
         {"world matrix written later", [](PassScene& p_scene) { p_scene.m_handedOutWorld->v[12] = 99; }, true},
         {"quiet", quiet, true},
         {"visibility written", [](PassScene& p_scene) { p_scene.m_a2->getElementReserved()->setEffectivelyVisible(0); },
-         false},
+         true},
         {"quiet", quiet, true},
         {"world written", [](PassScene& p_scene) {
              p_scene.m_a2->getElement3DReserved()->setWorldMatrix(Matrix4x4<float>());
          },
-         false},
+         true},
         {"quiet", quiet, true},
-        {"invisible", [](PassScene& p_scene) { p_scene.m_a->setVisible(0); }, false},
-        {"visible", [](PassScene& p_scene) { p_scene.m_a->setVisible(1); }, false},
+        {"invisible", [](PassScene& p_scene) { p_scene.m_a->setVisible(0); }, true},
+        {"visible", [](PassScene& p_scene) { p_scene.m_a->setVisible(1); }, true},
         {"hidden and hiding applied",
          [](PassScene& p_scene) {
              p_scene.m_a2->setHidden(1);
              p_scene.m_a2->getElementReserved()->setEffectiveHiddenApplied(1);
          },
-         false},
+         true},
         {"quiet", quiet, true},
         {"flag handed out",
          [](PassScene& p_scene) {
@@ -251,12 +266,12 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
              p_scene.m_handedOutFlag = static_cast<bool_t*>(reference->getValuePointer());
              delete reference;
          },
-         false},
+         true},
         {"quiet", quiet, true},
-        {"flag written later", [](PassScene& p_scene) { *p_scene.m_handedOutFlag = 0; }, false},
+        {"flag written later", [](PassScene& p_scene) { *p_scene.m_handedOutFlag = 0; }, true},
         {"quiet", quiet, true},
-        {"parent transform dropped", [](PassScene& p_scene) { p_scene.m_a1->setParentTransform(0); }, false},
-        {"parent transform taken", [](PassScene& p_scene) { p_scene.m_b->setParentTransform(1); }, false},
+        {"parent transform dropped", [](PassScene& p_scene) { p_scene.m_a1->setParentTransform(0); }, true},
+        {"parent transform taken", [](PassScene& p_scene) { p_scene.m_b->setParentTransform(1); }, true},
         {"quiet", quiet, true},
         {"parent's world moved", [](PassScene& p_scene) { p_scene.m_parentWorld.translate(Vector3<float>(1, 2, 3)); },
          true},
@@ -268,8 +283,15 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
         {"child added", [](PassScene& p_scene) { addChild3D(p_scene.m_c, "late")->setTransform(transformAt(8, 1)); },
          false},
         {"quiet", quiet, true},
-        {"removed", [](PassScene& p_scene) { EXPECT_TRUE(p_scene.m_a->remove(p_scene.m_a1)); }, false},
+        {"removed",
+         [](PassScene& p_scene) {
+             p_scene.m_a3->addRef();
+             p_scene.m_detached.push_back(p_scene.m_a3);
+             EXPECT_TRUE(p_scene.m_a->remove(p_scene.m_a3));
+         },
+         false},
         {"quiet", quiet, true},
+        {"moved after the removal", [](PassScene& p_scene) { p_scene.m_a->setTransform(transformAt(4, 8)); }, true},
         {"re-parented",
          [](PassScene& p_scene) {
              p_scene.m_b1->addRef();
@@ -279,6 +301,7 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
          },
          false},
         {"quiet", quiet, true},
+        {"re-parented moved", [](PassScene& p_scene) { p_scene.m_b1->setTransform(transformAt(3, 3)); }, true},
         {"other root", [](PassScene& p_scene) { p_scene.m_runRoot = p_scene.m_a; }, false},
         {"quiet", quiet, true},
         {"root again", [](PassScene& p_scene) { p_scene.m_runRoot = p_scene.m_root; }, false},
