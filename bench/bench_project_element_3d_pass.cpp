@@ -261,7 +261,9 @@ void runKeptElementPass(benchmark::State& p_state, PassFixture& p_fixture, bool_
         pass.run(p_fixture.m_root, identity, 1);
         benchmark::ClobberMemory();
     }
-    p_state.counters["bytesAllocatedByPasses"] = static_cast<double>(mallinfo2().uordblks - before);
+    // Less than before when the pass let its watches go.
+    p_state.counters["bytesAllocatedByPasses"] =
+        static_cast<double>(static_cast<int64_t>(mallinfo2().uordblks) - static_cast<int64_t>(before));
     p_state.counters["ranKept"] = pass.m_ranKept;
     p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
 }

@@ -12,8 +12,9 @@ namespace vek {
 
 namespace {
 
-// A tree that cannot be kept is recorded again after this many passes.
-constexpr uint32_t kPlainPassesAfterRefusal = 15;
+// A tree that cannot be kept, or whose child orders changed on two passes
+// in a row, is recorded again after this many passes.
+constexpr uint32_t kPlainPasses = 15;
 // An element hands out at most its flags, draw order, transform and world
 // matrix.
 constexpr size_t kHandedOutPerElement = 4;
@@ -38,6 +39,7 @@ KeptElementPass3D<T>::KeptElementPass3D()
       m_recording(false),
       m_refused(false),
       m_kept(false),
+      m_recordedLast(false),
       m_plainPasses(0)
 {
 }
@@ -53,6 +55,8 @@ template <typename T>
 void KeptElementPass3D<T>::run(IElement3D<T>* p_root, const Matrix4x4<T>& p_parentWorld, bool_t p_parentVisible)
 {
     m_ranKept = 0;
+    const bool recordedLast = m_recordedLast;
+    m_recordedLast = false;
     if (p_root == nullptr) {
         return;
     }
@@ -68,6 +72,12 @@ void KeptElementPass3D<T>::run(IElement3D<T>* p_root, const Matrix4x4<T>& p_pare
             m_ranKept = 1;
             return;
         }
+        if (m_kept && recordedLast) {
+            // Changing on every pass: walked plainly for a while.
+            drop();
+            m_root = p_root;
+            m_plainPasses = kPlainPasses;
+        }
         if (!m_kept && m_plainPasses > 0) {
             --m_plainPasses;
             walk(p_root, p_parentWorld, parentVisible, -1);
@@ -75,6 +85,7 @@ void KeptElementPass3D<T>::run(IElement3D<T>* p_root, const Matrix4x4<T>& p_pare
         }
     }
     record(p_root, p_parentWorld, parentVisible);
+    m_recordedLast = true;
 }
 
 template <typename T>
@@ -100,7 +111,7 @@ void KeptElementPass3D<T>::record(IElement3D<T>* p_root, const Matrix4x4<T>& p_p
         m_copies.clear();
         m_watched.clear();
         m_flags.clear();
-        m_plainPasses = kPlainPassesAfterRefusal;
+        m_plainPasses = kPlainPasses;
         return;
     }
     // The last watches by element.

@@ -11,8 +11,9 @@
 // setter given the value held changes nothing). Transforms and world
 // matrices the elements handed out are read and written on every pass, the
 // handed-out flags compared. A changed child order records the arrays
-// again; a tree with an element that raises no walk signals (a wrapped
-// one), or whose draw order was handed out, is walked each time.
+// again; a tree whose child orders change on two passes in a row is walked
+// plainly for a while, as is one with an element that raises no walk
+// signals (a wrapped one) or whose draw order was handed out.
 #ifndef VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
 #define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
 
@@ -103,6 +104,8 @@ private:
     bool m_recording;
     bool m_refused;
     bool m_kept;
+    // The last pass recorded the arrays.
+    bool m_recordedLast;
     // Passes left to walk without recording after a refusal.
     uint32_t m_plainPasses;
     Array<Entry> m_entries;

@@ -211,6 +211,27 @@ struct ChangeCase {
     bool m_fromArrays;
 };
 
+// Each change, then a pass, with the arrays kept and without: the kept
+// pass's snapshots, which match the other's, in order.
+std::vector<std::string> passBothWays(const std::vector<ChangeCase>& p_changes)
+{
+    std::vector<std::string> snapshots[2];
+    for (int keep = 0; keep < 2; ++keep) {
+        PassScene scene;
+        KeptElementPass3D<float> pass;
+        pass.m_keep = keep;
+        for (const ChangeCase& change : p_changes) {
+            change.m_change(scene);
+            snapshots[keep].push_back(passSnapshot(pass, scene));
+            EXPECT_EQ(keep == 1 && change.m_fromArrays, pass.m_ranKept != 0) << change.m_name;
+        }
+    }
+    for (size_t index = 0; index < p_changes.size(); ++index) {
+        EXPECT_EQ(snapshots[0][index], snapshots[1][index]) << p_changes[index].m_name;
+    }
+    return snapshots[1];
+}
+
 }  // namespace
 
 TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
@@ -321,24 +342,33 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
         {"draw order handed out", [](PassScene& p_scene) { p_scene.m_c->getDrawOrder(); }, false},
         {"quiet", quiet, false},
     };
-    std::vector<std::string> snapshots[2];
-    for (int keep = 0; keep < 2; ++keep) {
-        PassScene scene;
-        KeptElementPass3D<float> pass;
-        pass.m_keep = keep;
-        for (const ChangeCase& change : changes) {
-            change.m_change(scene);
-            snapshots[keep].push_back(passSnapshot(pass, scene));
-            EXPECT_EQ(keep == 1 && change.m_fromArrays, pass.m_ranKept != 0) << change.m_name;
-        }
-    }
-    ASSERT_EQ(snapshots[0].size(), snapshots[1].size());
-    for (size_t index = 0; index < snapshots[0].size(); ++index) {
-        EXPECT_EQ(snapshots[0][index], snapshots[1][index]) << changes[index].m_name;
-    }
+    const std::vector<std::string> snapshots = passBothWays(changes);
     // The changes reach the elements.
-    EXPECT_NE(snapshots[0][1], snapshots[0][3]);
-    EXPECT_NE(snapshots[0][4], snapshots[0][5]);
+    ASSERT_EQ(changes.size(), snapshots.size());
+    EXPECT_NE(snapshots[1], snapshots[3]);
+    EXPECT_NE(snapshots[4], snapshots[5]);
+}
+
+// A child added on every pass: the pass after a recording that would
+// record again walks plainly instead, as do the 14 after it; then the tree
+// is recorded and kept.
+TEST(KeptElementPass3DTest, OrdersChangedOnEveryPassAreWalked)
+{
+    EngineSetup setup;
+    const SceneChange quiet = [](PassScene&) {};
+    const SceneChange added = [](PassScene& p_scene) { addChild3D(p_scene.m_c, "late"); };
+    std::vector<ChangeCase> changes = {{"first", quiet, false}};
+    for (int pass = 0; pass < 6; ++pass) {
+        changes.push_back({"added", added, false});
+    }
+    for (int pass = 0; pass < 9; ++pass) {
+        changes.push_back({"quiet while walked", quiet, false});
+    }
+    changes.push_back({"recorded", quiet, false});
+    changes.push_back({"quiet", quiet, true});
+    changes.push_back({"added once", added, false});
+    changes.push_back({"quiet", quiet, true});
+    passBothWays(changes);
 }
 
 }  // namespace test_kept_element_pass_3d
