@@ -11,9 +11,11 @@
 // The reading peer makes the peer's pass over the values its elements give
 // it now (each node's transform and flags asked for through the element's
 // interface, world matrix and effective visibility written back to it): the
-// element side without its walk of the draw orders. Also: the bench's walk
-// and the bare walk with dynamic_cast instead, the bare walks, one order
-// rebuild, the bytes per element and the bytes allocated by the passes.
+// element side without its walk of the draw orders. Also: the kept pass on a
+// tree whose transforms were set (none handed out), both ways with one
+// element moved or one child order changed before each pass, the bench's
+// walk and the bare walk with dynamic_cast instead, the bare walks, one
+// order rebuild, the bytes per element and the bytes allocated by the passes.
 #include <malloc.h>
 
 #include <cstdint>

@@ -191,12 +191,14 @@ void KeptElementPass3D<T>::walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_
     const bool parentTransform = p_element->isParentTransform() != 0;
     const Matrix4x4<T> world = parentTransform ? p_parentWorld * local : local;
     reserved3D->setWorldMatrix(world);
-    const bool ownVisible = p_element->isVisible(0) != 0;
+    // Under a hidden parent only a recorded element is asked.
+    const bool recorded = m_recording && !m_refused;
+    const bool ownVisible = (p_parentVisible || recorded) && p_element->isVisible(0) != 0;
     const bool visible = p_parentVisible && ownVisible;
     ElementReserved* reserved = p_element->getElementReserved();
     reserved->setEffectivelyVisible(visible ? 1 : 0);
     int32_t index = -1;
-    if (m_recording && !m_refused) {
+    if (recorded) {
         index = static_cast<int32_t>(m_entries.getSize());
         m_entries.pushBack(Entry{nullptr, reserved3D, reserved, p_parent, parentTransform, ownVisible, 0});
         m_worlds.pushBack(world);

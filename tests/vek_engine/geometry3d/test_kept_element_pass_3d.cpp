@@ -339,6 +339,7 @@ TEST(KeptElementPass3DTest, KeptArraysMakeTheSamePasses)
         {"quiet", quiet, false},
         {"wrapped moved", [](PassScene& p_scene) { p_scene.m_wrapped->setTransform(transformAt(2, 2)); }, false},
         {"quiet", quiet, false},
+        {"wrapped's parent invisible", [](PassScene& p_scene) { p_scene.m_b->setVisible(0); }, false},
         {"draw order handed out", [](PassScene& p_scene) { p_scene.m_c->getDrawOrder(); }, false},
         {"quiet", quiet, false},
     };
