@@ -13,7 +13,9 @@
 // handed-out flags compared. A changed child order records the arrays
 // again; a tree whose child orders change on two passes in a row is walked
 // plainly for a while, as is one with an element that raises no walk
-// signals (a wrapped one) or whose draw order was handed out.
+// signals (a wrapped one) or whose draw order was handed out. Each recorded
+// element holds one reference of the pass until a recording no longer
+// walks it or the pass goes.
 #ifndef VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
 #define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_ELEMENT_PASS_3D_H
 
