@@ -25,6 +25,7 @@
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "vek_system/wayland/vek_test_weston.h"
 #include "vek_test_time_limit.h"
+#include "vek_test_whole_sets.h"
 // Last: Xlib's macros.
 #include "game/shell/vek_test_game_end_to_end.h"
 
@@ -107,6 +108,13 @@ void chooseTitleEntry(const GameWindowClient& p_client, uint32_t p_index)
     for (uint32_t step = 0; step < p_index; ++step) {
         p_client.pressKey(XK_Down);
     }
+    p_client.pressKey(XK_Return);
+}
+
+// Takes a menu's last entry: Up from the first wraps to it.
+void chooseLastEntry(const GameWindowClient& p_client)
+{
+    p_client.pressKey(XK_Up);
     p_client.pressKey(XK_Return);
 }
 
@@ -624,7 +632,7 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
     EXPECT_LT(seconds(1, 2), 13.0);
     ASSERT_TRUE(showsTitle(m_client->shot(run.m_window)));
     EXPECT_FALSE(m_client->pointerHidden());
-    chooseTitleEntry(*m_client, 5);
+    chooseLastEntry(*m_client);
     EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     EXPECT_GT(shotsBeforeIntro, 0u);
@@ -888,7 +896,7 @@ TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinu
     });
     ASSERT_TRUE(showsTitle(title)) << game.output();
     EXPECT_EQ(titleEntryCount(title), 6u);
-    chooseTitleEntry(*m_client, 5);
+    chooseLastEntry(*m_client);
     EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     expectNoUnexpectedErrors();
@@ -933,7 +941,7 @@ TEST_F(GameEndToEndTest, OpenGLReachesTheTitleWithTheStorageNoticeThenQuit)
     EXPECT_TRUE(showsStatusPanel(shot));
     EXPECT_NE(m_installation.logText().find("Selected GPU rendering (OpenGL)"), std::string::npos);
     m_client->focus(run.m_window);
-    chooseTitleEntry(*m_client, 5);
+    chooseLastEntry(*m_client);
     EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     EXPECT_TRUE(std::filesystem::is_directory(m_installation.userData() + "campaign.sav"));
@@ -961,10 +969,15 @@ TEST_F(GameEndToEndTest, MissingTeleportationSoundEndsTheStartUp)
 // Wayland display: it shows no X window of its own, and weston's window
 // shows the title. A click takes "New game", Enter deploys, the mouse turns
 // the view (the locked pointer's relative motion), Escape pauses, the keys
-// go back to the title and Quit ends the game with status 0.
+// go back to the title and Quit ends the game with status 0. The shorter
+// run (vek_test_whole_sets.h) plays a short room of world 1 as level 1:
+// the demo level's load under the sanitizers is the other runs'.
 TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
 {
     removeIntroImages();
+    if (!runsWholeSets()) {
+        writeShortLevel(m_installation.directory(), 1);
+    }
     std::filesystem::remove(m_installation.userData() + "settings.xml");
     // The screen reaches beyond weston's window: weston's X11 back-end
     // moves its pointer by the X pointer's steps and takes its position
@@ -1014,11 +1027,11 @@ TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
 
     client.pressKey(XK_Escape);
     // The pause menu's last entry, "Return to title".
-    chooseTitleEntry(client, 5);
+    chooseLastEntry(client);
     shot = waitForShot(client, output, 30.0, showsTitle);
     ASSERT_TRUE(showsTitle(shot)) << game.output();
     // "Continue" first now: "Quit" is the seventh entry.
-    chooseTitleEntry(client, 6);
+    chooseLastEntry(client);
     EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     EXPECT_EQ(readFile(m_installation.userData() + "campaign.sav").size(), 76u);

@@ -38,6 +38,7 @@
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_test_built_files.h"
 #include "vek_test_platform_files.h"
+#include "vek_test_whole_sets.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -198,6 +199,12 @@ public:
             environment.push_back("ALSOFT_DRIVERS=null");
         } else {
             environment.push_back("ALSOFT_CONF=" + p_options.m_openALConfiguration);
+        }
+        if (builtWithSanitizers()) {
+            // The game draws as fast as it can: every rasterizer thread of the
+            // software drivers would take a core for the whole run. One beside
+            // the game's own leaves the other tests the rest.
+            environment.push_back("LP_NUM_THREADS=1");
         }
         environment.insert(environment.end(), p_options.m_environment.begin(), p_options.m_environment.end());
         std::vector<std::string> arguments;
