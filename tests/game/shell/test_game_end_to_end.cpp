@@ -86,7 +86,7 @@ WindowShot waitForShot(const GameWindowClient& p_client, Window p_window, double
 {
     WindowShot shot;
     waitUntil(p_seconds, [&] {
-        shot = p_client.shot(p_window);
+        p_client.shotInto(p_window, shot);
         return p_test(shot);
     });
     return shot;
@@ -1040,7 +1040,8 @@ TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
 
 // The harness's shots through shared memory and through XGetImage are the
 // window's pixels, for windows of several sizes shot one after the other
-// (the shared image made again at each size, the first size again last).
+// (the shared image made again at each size, the first size again last),
+// also into one shot whose buffer each takes over from the one before.
 TEST(GameWindowShotTest, SharedMemoryShotsAreTheWindowsPixels)
 {
     const std::string display = gameXDisplayName();
@@ -1059,6 +1060,7 @@ TEST(GameWindowShotTest, SharedMemoryShotsAreTheWindowsPixels)
         return ((p_x * 7) & 0xFF) << 16 | ((p_y * 5) & 0xFF) << 8 | ((p_x + 3 * p_y) & 0xFF);
     };
     const std::pair<uint32_t, uint32_t> sizes[] = {{64, 48}, {1280, 720}, {37, 5}, {64, 48}};
+    WindowShot reused;
     for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         const Window window =
@@ -1083,16 +1085,18 @@ TEST(GameWindowShotTest, SharedMemoryShotsAreTheWindowsPixels)
         EXPECT_TRUE(shared.sharesShots());
         const WindowShot viaConnection = plain.shot(window);
         EXPECT_FALSE(plain.sharesShots());
-        for (const WindowShot* shot : {&viaMemory, &viaConnection}) {
+        shared.shotInto(window, reused);
+        for (const WindowShot* shot : {&viaMemory, &viaConnection, static_cast<const WindowShot*>(&reused)}) {
             ASSERT_EQ(shot->m_width, width);
             ASSERT_EQ(shot->m_height, height);
+            ASSERT_EQ(shot->m_pixels.size(), size_t(width) * height);
             uint64_t wrong = 0;
             for (uint32_t y = 0; y < height; ++y) {
                 for (uint32_t x = 0; x < width; ++x) {
                     wrong += shot->at(x, y) != pattern(x, y) ? 1 : 0;
                 }
             }
-            EXPECT_EQ(wrong, 0u) << (shot == &viaMemory ? "shared memory" : "XGetImage");
+            EXPECT_EQ(wrong, 0u) << (shot == &viaMemory ? "shared memory" : shot == &reused ? "reused" : "XGetImage");
         }
         XDestroyWindow(connection, window);
         XSync(connection, False);

@@ -38,7 +38,6 @@
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_test_built_files.h"
 #include "vek_test_platform_files.h"
-#include "vek_test_whole_sets.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -200,12 +199,10 @@ public:
         } else {
             environment.push_back("ALSOFT_CONF=" + p_options.m_openALConfiguration);
         }
-        if (builtWithSanitizers()) {
-            // The game draws as fast as it can: every rasterizer thread of the
-            // software drivers would take a core for the whole run. One beside
-            // the game's own leaves the other tests the rest.
-            environment.push_back("LP_NUM_THREADS=1");
-        }
+        // The game draws as fast as it can: every rasterizer thread of the
+        // software drivers would take a core for the whole run. One beside
+        // the game's own leaves the other tests the rest.
+        environment.push_back("LP_NUM_THREADS=1");
         environment.insert(environment.end(), p_options.m_environment.begin(), p_options.m_environment.end());
         std::vector<std::string> arguments;
         if (geteuid() == 0) {
@@ -559,10 +556,22 @@ public:
     WindowShot shot(Window p_window) const
     {
         WindowShot result;
+        shotInto(p_window, result);
+        return result;
+    }
+
+    // A shot into p_result, whose buffer is kept when it holds the window's
+    // pixels (a shot polled several times a second maps no new pages).
+    void shotInto(Window p_window, WindowShot& p_result) const
+    {
+        WindowShot& result = p_result;
+        result.m_width = 0;
+        result.m_height = 0;
+        result.m_pixels.clear();
         XWindowAttributes attributes;
         if (XGetWindowAttributes(m_display, p_window, &attributes) == 0 || attributes.width <= 0 ||
             attributes.height <= 0) {
-            return result;
+            return;
         }
         const uint32_t width = uint32_t(attributes.width);
         const uint32_t height = uint32_t(attributes.height);
@@ -573,7 +582,7 @@ public:
             image = XGetImage(m_display, p_window, 0, 0, width, height, AllPlanes, ZPixmap);
         }
         if (image == nullptr) {
-            return result;
+            return;
         }
         result.m_width = width;
         result.m_height = height;
@@ -605,7 +614,6 @@ public:
         if (!shared) {
             XDestroyImage(image);
         }
-        return result;
     }
 
     // Shots through XGetImage only (for the test of the shared ones).
