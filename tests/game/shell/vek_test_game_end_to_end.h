@@ -484,6 +484,7 @@ public:
     // the pointer goes to the window's middle.
     void focus(Window p_window) const
     {
+        waitForTheLastPress();
         XSetInputFocus(m_display, p_window, RevertToParent, CurrentTime);
         const auto [width, height] = size(p_window);
         XWarpPointer(m_display, 0, p_window, 0, 0, 0, 0, int(width / 2), int(height / 2));
@@ -492,13 +493,15 @@ public:
 
     // Presses and releases a key (with Control held when asked), holding it
     // for several frames of the game (which reads held keys once a frame)
-    // and leaving as long before the next one, at least two of the focused
-    // window's frames: a key pressed again before a frame saw it up is no
-    // new press.
+    // and leaving as long before the next input, at least two of the
+    // focused window's frames: a key pressed again before a frame saw it up
+    // is no new press. The next input waits out what is left of that time
+    // (what the test waited for meanwhile counts).
     void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
         holdKeyUntil(p_key, p_control, p_holdMilliseconds, [] { return false; });
-        pauseFor(std::max(p_holdMilliseconds, 2 * focusedFrameMilliseconds()));
+        m_nextInput = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(std::max(p_holdMilliseconds, 2 * focusedFrameMilliseconds()));
     }
 
     // One frame of the focused window by its caption "... (FPS: N)"; 0 when
@@ -525,6 +528,7 @@ public:
     // last answer.
     bool holdKeyUntil(KeySym p_key, bool p_control, int p_milliseconds, const std::function<bool()>& p_done) const
     {
+        waitForTheLastPress();
         const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
         const KeyCode code = XKeysymToKeycode(m_display, p_key);
         if (p_control) {
@@ -545,6 +549,7 @@ public:
     // until the game shows what the harness waits for).
     void setKey(KeySym p_key, bool p_down) const
     {
+        waitForTheLastPress();
         XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, p_key), p_down ? True : False, 0);
         XSync(m_display, False);
     }
@@ -662,6 +667,7 @@ public:
     // further), then moves there in steps, as a hand moves it.
     void click(Window p_window, int p_x, int p_y) const
     {
+        waitForTheLastPress();
         const int outside = int(size(p_window).first) + 20;
         XWarpPointer(m_display, 0, p_window, 0, 0, 0, 0, outside, p_y);
         XSync(m_display, False);
@@ -681,6 +687,7 @@ public:
     // Moves the pointer by a distance, in steps.
     void movePointerBy(int p_dx, int p_dy, int p_steps = 4) const
     {
+        waitForTheLastPress();
         for (int step = 0; step < p_steps; ++step) {
             XTestFakeRelativeMotionEvent(m_display, p_dx / p_steps, p_dy / p_steps, 0);
             XSync(m_display, False);
@@ -691,6 +698,7 @@ public:
     // What a window manager sends for the close button.
     void requestClose(Window p_window) const
     {
+        waitForTheLastPress();
         XEvent event = {};
         event.xclient.type = ClientMessage;
         event.xclient.window = p_window;
@@ -703,6 +711,12 @@ public:
     }
 
 private:
+    // The time after pressKey's release that the next input waits for.
+    void waitForTheLastPress() const
+    {
+        std::this_thread::sleep_until(m_nextInput);
+    }
+
     // The window's pixels read into the shared image (made again when the
     // window's size, depth or visual changed), or null when the server
     // offers no shared memory or the read failed.
@@ -812,6 +826,7 @@ private:
     mutable bool m_attached = false;
     mutable bool m_sharedRefused = false;
     mutable bool m_lastShotShared = false;
+    mutable std::chrono::steady_clock::time_point m_nextInput = {};
 };
 
 // Frames of play are slow under the sanitizers: Ctrl+C held for seconds
