@@ -166,14 +166,26 @@ struct GameRunOptions {
 // The drivers' shader cache of the games this program runs (Mesa's disk
 // cache, which a new and empty home would leave empty): a shader the
 // software drivers compiled once is read back by the later games and by the
-// other pipelines of a game that use it. It belongs to the game's user when
-// the tests run as the superuser.
+// other pipelines of a game that use it. The folder that
+// VEK_TEST_GAME_SHADER_CACHE names is shared with the other test programs of
+// the run (made when missing), else a temporary one is this program's. It
+// belongs to the game's user when the tests run as the superuser.
 inline const std::string& gameShaderCache()
 {
-    static TemporaryDirectory s_cache("vek_game_shader_cache");
-    static const bool s_given = geteuid() != 0 || chown(s_cache.path().c_str(), kGameUser, kGameGroup) == 0;
-    EXPECT_TRUE(s_given) << s_cache.path();
-    return s_cache.path();
+    static TemporaryDirectory s_own("vek_game_shader_cache");
+    static const std::string s_cache = [] {
+        const char* shared = std::getenv("VEK_TEST_GAME_SHADER_CACHE");
+        if (shared == nullptr || shared[0] == '\0') {
+            return s_own.path();
+        }
+        std::error_code error;
+        std::filesystem::create_directories(shared, error);
+        EXPECT_FALSE(error) << shared << ": " << error.message();
+        return std::string(shared);
+    }();
+    static const bool s_given = geteuid() != 0 || chown(s_cache.c_str(), kGameUser, kGameGroup) == 0;
+    EXPECT_TRUE(s_given) << s_cache;
+    return s_cache;
 }
 
 // One run of the installed game on a display: started at construction (in
