@@ -4,7 +4,12 @@
 # is removed too (the games' shader cache of the run).
 file(REMOVE_RECURSE ${FOLDER})
 if(SHADER_CACHE)
-  file(REMOVE_RECURSE ${SHADER_CACHE})
+  # A link in its place goes alone, never what it points to.
+  if(IS_SYMLINK ${SHADER_CACHE})
+    file(REMOVE ${SHADER_CACHE})
+  else()
+    file(REMOVE_RECURSE ${SHADER_CACHE})
+  endif()
 endif()
 execute_process(COMMAND ${PROGRAM} ${FOLDER} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <bit>
 #include <chrono>
@@ -178,13 +179,25 @@ inline const std::string& gameShaderCache()
         if (shared == nullptr || shared[0] == '\0') {
             return s_own.path();
         }
-        std::error_code error;
-        std::filesystem::create_directories(shared, error);
-        EXPECT_FALSE(error) << shared << ": " << error.message();
+        if (mkdir(shared, 0700) != 0 && errno != EEXIST) {
+            ADD_FAILURE() << shared << ": " << std::strerror(errno);
+        }
         return std::string(shared);
     }();
-    static const bool s_given = geteuid() != 0 || chown(s_cache.c_str(), kGameUser, kGameGroup) == 0;
-    EXPECT_TRUE(s_given) << s_cache;
+    static const bool s_given = [] {
+        // A shared folder in /tmp is taken only as a directory of this
+        // user's or the game's, never through a link.
+        const int folder = open(s_cache.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status = {};
+        bool given = folder >= 0 && fstat(folder, &status) == 0 &&
+                     (status.st_uid == geteuid() || status.st_uid == kGameUser) &&
+                     (geteuid() != 0 || fchown(folder, kGameUser, kGameGroup) == 0);
+        if (folder >= 0) {
+            close(folder);
+        }
+        return given;
+    }();
+    EXPECT_TRUE(s_given) << s_cache << " is not a folder of this user's or the game's";
     return s_cache;
 }
 
