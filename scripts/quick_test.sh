@@ -33,7 +33,7 @@ trap 'exit 130' INT TERM
 if [ "$1" = "--release" ]; then
     [ "$#" -eq 1 ] || usage
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=ON \
-          '-DVEK_TEST_MODULES=tools;game/shell;language/ansi_c;geometry/collision;core/resources;lib_vulkan/drawing' \
+          '-DVEK_TEST_MODULES=tools;game/shell;game/scenery;language/ansi_c;geometry/collision;core/resources;lib_vulkan/drawing' \
           -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     cmake --build build/release -j "$JOBS" --target tests/tools/all tests/game/all tests/vek_language/all \
           tests/vek_geometry/all tests/vek_core/all tests/vek_lib_vulkan/all

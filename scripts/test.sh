@@ -58,7 +58,7 @@ stage_done "X servers"
 # compiler warning fails it (also in a file that a later run finds up to
 # date, where a check of the build's output would see nothing).
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=ON \
-      '-DVEK_TEST_MODULES=tools;game/shell;language/ansi_c;geometry/collision;core/resources;lib_vulkan/drawing' \
+      '-DVEK_TEST_MODULES=tools;game/shell;game/scenery;language/ansi_c;geometry/collision;core/resources;lib_vulkan/drawing' \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"

@@ -1,6 +1,7 @@
 // The sky panorama: the rows above and below the wall band, the band's rows
 // of a 128-pixel wall, identical runs, no panorama for bad input, and the
-// sampled pixels of an independent painter in Python.
+// sampled pixels of an independent painter in Python. The panoramas of the
+// same wall and sky are painted once for the tests that read them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,13 +9,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "game/scenery/quorvantis_sky_backdrop.h"
 #include "game/scenery/vek_test_sky_wall.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "game/loaders/vek_test_loaders_setup.h"
 #include "vek_test_built_files.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_sky_panorama {
 
@@ -32,16 +38,79 @@ protected:
     vek_test::GraphicsSetup m_setup;
 };
 
-bool samePanorama(const SkyTextureHolder& p_a, const SkyTextureHolder& p_b)
+// A panorama's pixel rows and format, kept beyond the texture.
+struct PanoramaPixels {
+    std::vector<uint8_t> m_bytes;
+    vek::PixelFormatEnum m_format = vek::PixelFormatEnum(0);
+
+    bool valid() const { return !m_bytes.empty(); }
+    const uint8_t* pixel(uint32_t p_x, uint32_t p_y) const
+    {
+        return m_bytes.data() + (size_t(p_y) * kSkyPanoramaWidth + p_x) * 4;
+    }
+};
+
+// The rows of p_panorama, or nothing when there is no panorama.
+PanoramaPixels pixelsOf(const SkyTextureHolder& p_panorama)
 {
-    const vek::IImage* a = p_a.get()->getImage();
-    const vek::IImage* b = p_b.get()->getImage();
+    PanoramaPixels pixels;
+    if (p_panorama.get() == nullptr || p_panorama.get()->getImage() == nullptr) {
+        return pixels;
+    }
+    pixels.m_format = p_panorama.get()->getImage()->getFormat();
+    pixels.m_bytes.resize(size_t(kSkyPanoramaWidth) * kSkyPanoramaHeight * 4);
     for (uint32_t y = 0; y < kSkyPanoramaHeight; ++y) {
-        if (std::memcmp(p_a.pixel(0, y), p_b.pixel(0, y), kSkyPanoramaWidth * 4) != 0) {
-            return false;
+        std::memcpy(pixels.m_bytes.data() + size_t(y) * kSkyPanoramaWidth * 4, p_panorama.pixel(0, y),
+                    kSkyPanoramaWidth * 4);
+    }
+    return pixels;
+}
+
+bool samePanorama(const PanoramaPixels& p_a, const PanoramaPixels& p_b)
+{
+    return p_a.m_bytes == p_b.m_bytes && p_a.m_format == p_b.m_format;
+}
+
+// The walls of the tests whose panoramas several tests read.
+enum class Wall { PATTERN, GREY };
+
+uint32_t greyTexel(uint32_t, uint32_t) { return kGrey; }
+
+// The panoramas built so far of a wall, its size and the sky: each is
+// painted once per program (a few hundred milliseconds under the sanitizers).
+std::map<std::tuple<Wall, uint32_t, uint32_t, unsigned int>, PanoramaPixels>& panoramaCache()
+{
+    static std::map<std::tuple<Wall, uint32_t, uint32_t, unsigned int>, PanoramaPixels> s_cache;
+    return s_cache;
+}
+
+void keepPanorama(Wall p_wall, uint32_t p_width, uint32_t p_height, unsigned int p_sky,
+                  const SkyTextureHolder& p_panorama)
+{
+    PanoramaPixels pixels = pixelsOf(p_panorama);
+    if (pixels.valid()) {
+        panoramaCache().emplace(std::make_tuple(p_wall, p_width, p_height, p_sky), std::move(pixels));
+    }
+}
+
+// The panorama of the wall p_wall of p_width x p_height for p_sky, built on
+// first use; not valid when it cannot be built.
+const PanoramaPixels& sharedPanorama(Wall p_wall, uint32_t p_width, uint32_t p_height, unsigned int p_sky)
+{
+    const auto key = std::make_tuple(p_wall, p_width, p_height, p_sky);
+    auto found = panoramaCache().find(key);
+    if (found == panoramaCache().end()) {
+        SkyTextureHolder wall(
+            makeSkyWall(p_width, p_height, p_wall == Wall::PATTERN ? vek_test::skyPatternTexel : greyTexel));
+        SkyTextureHolder panorama(buildSkyPanorama(*wall, p_sky));
+        keepPanorama(p_wall, p_width, p_height, p_sky, panorama);
+        found = panoramaCache().find(key);
+        if (found == panoramaCache().end()) {
+            static const PanoramaPixels s_none;
+            return s_none;
         }
     }
-    return a->getFormat() == b->getFormat();
+    return found->second;
 }
 
 TEST_F(SkyPanoramaTest, TextureOfTheSizeAndNameOnlyForSkiesOneToFour)
@@ -60,6 +129,7 @@ TEST_F(SkyPanoramaTest, TextureOfTheSizeAndNameOnlyForSkiesOneToFour)
         EXPECT_STREQ(panorama.get()->getName().getData(), "QuorvantisSkyPanorama");
         EXPECT_EQ(panorama.get()->getImage()->getFormat(), vek::VEK_PIXEL_FORMAT_RGBA_32);
         EXPECT_EQ(panorama.pixel(700, 300)[3], 255);
+        keepPanorama(Wall::PATTERN, 64, 64, sky, panorama);
     }
 }
 
@@ -77,14 +147,12 @@ bool nearColour(const uint8_t* p_pixel, const vek::Vector3<float>& p_colour)
 
 TEST_F(SkyPanoramaTest, TopRowIsZenithWithCloudsAndLowRowsBelowTheHorizon)
 {
-    SkyTextureHolder pattern(makeSkyWall(64, 64, vek_test::skyPatternTexel));
-    SkyTextureHolder grey(makeSkyWall(64, 64, [](uint32_t, uint32_t) { return kGrey; }));
     uint32_t cloudySkies = 0;
     for (unsigned int sky = 1; sky <= 4; ++sky) {
-        SkyTextureHolder a(buildSkyPanorama(*pattern, sky));
-        SkyTextureHolder b(buildSkyPanorama(*grey, sky));
-        ASSERT_NE(a.get(), nullptr);
-        ASSERT_NE(b.get(), nullptr);
+        const PanoramaPixels& a = sharedPanorama(Wall::PATTERN, 64, 64, sky);
+        const PanoramaPixels& b = sharedPanorama(Wall::GREY, 64, 64, sky);
+        ASSERT_TRUE(a.valid());
+        ASSERT_TRUE(b.valid());
         const vek::Vector3<float>& zenith = skyPalettes[sky - 1][quorvantis::SKY_COLOR_ZENITH];
         const vek::Vector3<float>& clouds = skyPalettes[sky - 1][quorvantis::SKY_COLOR_CLOUDS];
         // Row 0: no band (the wall does not show), between the zenith and the
@@ -133,14 +201,14 @@ TEST_F(SkyPanoramaTest, TwoRunsAreByteIdentical)
     SkyTextureHolder b(buildSkyPanorama(*wall, 3));
     ASSERT_NE(a.get(), nullptr);
     ASSERT_NE(b.get(), nullptr);
-    EXPECT_TRUE(samePanorama(a, b));
+    EXPECT_TRUE(samePanorama(pixelsOf(a), pixelsOf(b)));
     SkyTextureHolder other(buildSkyPanorama(*wall, 2));
-    EXPECT_FALSE(samePanorama(a, other));
+    EXPECT_FALSE(samePanorama(pixelsOf(a), pixelsOf(other)));
 }
 
 // Which wall rows reach the panorama: a wall that differs from the grey one
 // only in row p_row changes it or not (p_grey: the grey wall's panorama).
-bool rowReachesPanorama(const SkyTextureHolder& p_grey, uint32_t p_width, uint32_t p_height, uint32_t p_row,
+bool rowReachesPanorama(const PanoramaPixels& p_grey, uint32_t p_width, uint32_t p_height, uint32_t p_row,
                         unsigned int p_sky)
 {
     SkyTextureHolder marked(makeSkyWall(p_width, p_height, [p_row](uint32_t, uint32_t p_y) {
@@ -148,30 +216,33 @@ bool rowReachesPanorama(const SkyTextureHolder& p_grey, uint32_t p_width, uint32
     }));
     SkyTextureHolder b(buildSkyPanorama(*marked, p_sky));
     EXPECT_NE(b.get(), nullptr);
-    return p_grey.get() != nullptr && b.get() != nullptr && !samePanorama(p_grey, b);
+    return p_grey.valid() && b.get() != nullptr && !samePanorama(p_grey, pixelsOf(b));
 }
 
 TEST_F(SkyPanoramaTest, BandRowsOfAWallOf128Pixels)
 {
+    // shorter: a case of the shorter set, which keeps the last row that
+    // reaches and the first that does not of each band scale (a 128-pixel
+    // wall under sky 4, under the other skies) and the last row of walls of
+    // other heights.
     struct Case {
         uint32_t width, height, row;
         unsigned int sky;
         bool reaches;
+        bool shorter;
     };
     const Case cases[] = {
-        {64, 128, 0, 4, true},    {64, 128, 96, 4, true},   {64, 128, 97, 4, false}, {64, 128, 127, 4, false},
-        {64, 128, 126, 2, true},  {64, 128, 127, 2, false}, {64, 128, 127, 1, false}, {64, 64, 63, 2, true},
-        {64, 64, 63, 4, true},    {64, 127, 126, 4, true},
+        {64, 128, 0, 4, true, false},   {64, 128, 96, 4, true, true},   {64, 128, 97, 4, false, true},
+        {64, 128, 127, 4, false, false}, {64, 128, 126, 2, true, true},  {64, 128, 127, 2, false, true},
+        {64, 128, 127, 1, false, false}, {64, 64, 63, 2, true, true},    {64, 64, 63, 4, true, false},
+        {64, 127, 126, 4, true, true},
     };
-    SkyTextureHolder grey;
-    const Case* previous = nullptr;
+    const bool whole = vek_test::runsWholeSets();
     for (const Case& c : cases) {
-        if (previous == nullptr || previous->width != c.width || previous->height != c.height ||
-            previous->sky != c.sky) {
-            SkyTextureHolder wall(makeSkyWall(c.width, c.height, [](uint32_t, uint32_t) { return kGrey; }));
-            grey.reset(buildSkyPanorama(*wall, c.sky));
+        if (!whole && !c.shorter) {
+            continue;
         }
-        previous = &c;
+        const PanoramaPixels& grey = sharedPanorama(Wall::GREY, c.width, c.height, c.sky);
         EXPECT_EQ(rowReachesPanorama(grey, c.width, c.height, c.row, c.sky), c.reaches)
             << c.width << " x " << c.height << " row " << c.row << " sky " << c.sky;
     }
@@ -188,8 +259,8 @@ TEST_F(SkyPanoramaTest, SampledPixelsAgreeWithAnIndependentPainter)
     } walls[] = {{64, 128, 4}, {128, 128, 1}, {48, 32, 2}, {64, 64, 3}};
     for (const auto& w : walls) {
         SkyTextureHolder wall(makeSkyWall(w.width, w.height, vek_test::skyPatternTexel));
-        SkyTextureHolder panorama(buildSkyPanorama(*wall, w.sky));
-        ASSERT_NE(panorama.get(), nullptr);
+        const PanoramaPixels& panorama = sharedPanorama(Wall::PATTERN, w.width, w.height, w.sky);
+        ASSERT_TRUE(panorama.valid());
         const std::string path = directory.file("samples_" + std::to_string(w.sky) + ".txt");
         std::ofstream out(path);
         out << w.sky << " " << w.width << " " << w.height << "\n";
