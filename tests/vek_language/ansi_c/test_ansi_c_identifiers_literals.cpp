@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vek_test_ansi_c_parser.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_identifiers_literals {
 
@@ -172,17 +173,18 @@ TEST_F(AnsiCIdentifierLiteralTest, AdjacentStringsJoin)
 }
 
 // One 10 MB literal and 200,000 joined pieces each take well under the
-// time a quadratic join would.
+// time a quadratic join would (the shorter set: a tenth of each).
 TEST_F(AnsiCIdentifierLiteralTest, LongStringsJoinInLinearTime)
 {
-    const size_t kBytes = 10 * 1024 * 1024;
+    const size_t kBytes = vek_test::wholeSetCount(10 * 1024 * 1024, 1024 * 1024);
+    const size_t kPieces = vek_test::wholeSetCount(200000, 20000);
     std::string pieces;
-    for (size_t index = 0; index < 200000; ++index) {
+    for (size_t index = 0; index < kPieces; ++index) {
         pieces += " \"ab\"";
     }
     const std::string kTexts[] = {"void f(void) { \"" + std::string(kBytes, 'x') + "\"; }",
                                   "void f(void) {" + pieces + "; }"};
-    const size_t kValueSizes[] = {kBytes, 400000};
+    const size_t kValueSizes[] = {kBytes, 2 * kPieces};
     for (size_t index = 0; index < 2; ++index) {
         const auto start = std::chrono::steady_clock::now();
         AnsiCParse parse(kTexts[index]);

@@ -12,6 +12,7 @@
 #include "vek_common/text/vek_text_position.h"
 #include "vek_test_ansi_c_parser.h"
 #include "vek_test_ansi_c_short_json.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_ansi_c_odd_inputs {
 
@@ -119,11 +120,13 @@ TEST_F(AnsiCOddInputTest, InvalidUtf8BytesAreReported)
 
 // A megabyte of one-token errors gave half a million diagnostics of some
 // kilobytes each: past the limit one more says the rest are dropped, at
-// the place of the first dropped, and nothing else is recorded.
+// the place of the first dropped, and nothing else is recorded (the
+// shorter set: a tenth of the errors, still 20 times the limit).
 TEST_F(AnsiCOddInputTest, DiagnosticsStopAtTheLimit)
 {
+    const size_t errors = vek_test::wholeSetCount(100000, 10000);
     std::string braces;
-    for (int index = 0; index < 100000; ++index) {
+    for (size_t index = 0; index < errors; ++index) {
         braces += "}\n";
     }
     AnsiCParse parse(braces);
@@ -151,7 +154,7 @@ TEST_F(AnsiCOddInputTest, DiagnosticsStopAtTheLimit)
 
     // Invalid bytes count as well, the fourth of them at the place of the
     // dropped ones.
-    AnsiCParse bytes("int x;\n" + std::string(100000, '\xff') + "\nint y;\n");
+    AnsiCParse bytes("int x;\n" + std::string(errors, '\xff') + "\nint y;\n");
     bytes.parser()->setDiagnosticLimit(3);
     ASSERT_TRUE(bytes.run());
     const std::vector<vek_test::AnsiCDiagnostic> byteRows = bytes.diagnostics();
@@ -164,35 +167,39 @@ TEST_F(AnsiCOddInputTest, DiagnosticsStopAtTheLimit)
 
 // Every line counts the parser's log messages, which takes time in
 // proportion to their number: a text with many refused statements took time
-// with the square of its length (40,000 took minutes).
+// with the square of its length (40,000 took minutes; the shorter set
+// 10,000).
 TEST_F(AnsiCOddInputTest, ManyDiagnosticsParseInLinearTime)
 {
+    const size_t statements = vek_test::wholeSetCount(40000, 10000);
     std::string body;
-    for (int index = 0; index < 40000; ++index) {
+    for (size_t index = 0; index < statements; ++index) {
         body += "default: ;\n";
     }
     const auto start = std::chrono::steady_clock::now();
     AnsiCParse parse(inFunction(body));
-    parse.parser()->setDiagnosticLimit(40000);
+    parse.parser()->setDiagnosticLimit(uint32_t(statements));
     ASSERT_TRUE(parse.run());
-    EXPECT_EQ(parse.diagnostics().size(), 40000u);
+    EXPECT_EQ(parse.diagnostics().size(), statements);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 15.0);
 }
 
 // Each diagnostic shows its line only around its token: 20,000 on one line
-// of 2 MB keep bounded excerpts (the whole line each would be 40 GB).
+// of 2 MB keep bounded excerpts (the whole line each would be 40 GB; the
+// shorter set: 5,000 on a line of half a megabyte).
 TEST_F(AnsiCOddInputTest, DiagnosticsOnOneLongLineKeepShortExcerpts)
 {
+    const size_t statements = vek_test::wholeSetCount(20000, 5000);
     std::string body;
-    for (int index = 0; index < 20000; ++index) {
+    for (size_t index = 0; index < statements; ++index) {
         body += "default: ;" + std::string(100, ' ');
     }
     const auto start = std::chrono::steady_clock::now();
     AnsiCParse parse("void f(void) { " + body + "}");
-    parse.parser()->setDiagnosticLimit(20000);
+    parse.parser()->setDiagnosticLimit(uint32_t(statements));
     ASSERT_TRUE(parse.run());
     const std::vector<vek_test::AnsiCDiagnostic> diagnostics = parse.diagnostics();
-    EXPECT_EQ(diagnostics.size(), 20000u);
+    EXPECT_EQ(diagnostics.size(), statements);
     size_t longest = 0;
     for (const vek_test::AnsiCDiagnostic& row : diagnostics) {
         longest = std::max(longest, row.m_excerpt.size());
