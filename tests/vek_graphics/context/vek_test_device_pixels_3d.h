@@ -204,6 +204,20 @@ protected:
         return attribute;
     }
 
+    // An attribute of one colour as material3D makes it (unlit, opaque), of
+    // one material that every such attribute of the test shares: a table of
+    // colours makes the device material and its pipelines once.
+    vek::IDrawingAttribute* opaqueColor3D(const vek::ColorRGBA<float>& p_color)
+    {
+        if (m_opaqueDeviceMaterial == nullptr) {
+            m_opaqueMaterial = newColorMaterial();
+            m_opaqueMaterial->setAlphaMode(vek::VEK_ALPHA_MODE_OPAQUE);
+            m_opaqueDeviceMaterial = keep(m_context->createDeviceMaterial(m_opaqueMaterial, nullptr));
+            EXPECT_NE(nullptr, m_opaqueDeviceMaterial) << pixelsLogText();
+        }
+        return colorAttributeOf(m_opaqueMaterial, m_opaqueDeviceMaterial, p_color);
+    }
+
     // Queues p_mesh with the attribute (whole index range).
     void draw(const TestMesh& p_mesh, vek::IDrawingAttribute* p_attribute,
               const vek::Matrix4x4<float>* p_transform = nullptr, const vek::Box<float>* p_bounds = nullptr,
@@ -300,6 +314,8 @@ protected:
     }
 
     vek::IVertexAttributesLayout* m_normalLayout = nullptr;
+    vek::IMaterial* m_opaqueMaterial = nullptr;
+    vek::IDeviceMaterial* m_opaqueDeviceMaterial = nullptr;
 };
 
 }  // namespace vek_test

@@ -95,14 +95,9 @@ TEST_P(DevicePixels3DLinearTest, ExposureToneMappingAndEncodingOfKnownColours)
     };
     const LinearColor background = {0.1f, 0.2f, 0.4f};
     const vek_test::TestMesh leftHalf = facingRect(-1.0f, 0.0f, -1.0f, 1.0f, -5.0f);
-    // One material: each case draws its own colour with it.
-    IMaterial* material = newColorMaterial();
-    material->setAlphaMode(VEK_ALPHA_MODE_OPAQUE);
-    IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
-        IDrawingAttribute* attribute =
-            colorAttributeOf(material, deviceMaterial, ColorRGBA<float>(c.m_color.r, c.m_color.g, c.m_color.b, 1.0f));
+        IDrawingAttribute* attribute = opaqueColor3D(ColorRGBA<float>(c.m_color.r, c.m_color.g, c.m_color.b, 1.0f));
         ASSERT_TRUE(renderLayer3D(m_clear, linearEnvironment(background, c.m_exposureStops, c.m_toneMapping),
                                   [&](IGraphicsContext&) { draw(leftHalf, attribute); }));
         PixelPicture expected(kWidth, kHeight, linearPresented(background, c.m_exposureStops, c.m_toneMapping));

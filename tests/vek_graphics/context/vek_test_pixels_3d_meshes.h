@@ -69,7 +69,7 @@ TEST_P(DevicePixels3DMeshesTest, TurnedCubeShowsEachVisibleFaceAtItsCentre)
             {n.x + u.x + v.x, n.y + u.y + v.y, n.z + u.z + v.z}, {n.x - u.x + v.x, n.y - u.y + v.y, n.z - u.z + v.z}};
         appendQuad(vertices, indices, corners, nullptr, true);
         meshes.push_back(mesh(vertices, indices, false));
-        attributes.push_back(material3D(face.m_color, VEK_ALPHA_MODE_OPAQUE));
+        attributes.push_back(opaqueColor3D(face.m_color));
     }
     ASSERT_TRUE(renderLayer3D(m_clear, environment, [&](IGraphicsContext&) {
         for (size_t i = 0; i < meshes.size(); ++i) {
@@ -117,8 +117,8 @@ TEST_P(DevicePixels3DMeshesTest, DepthClearLetsLaterDrawsThroughOnlyInItsRectang
     };
     const vek_test::TestMesh nearSquare = facingSquare(-3.0f, 3.0f, -4.0f);
     const vek_test::TestMesh farSquare = facingSquare(-6.0f, 6.0f, -8.0f);
-    IDrawingAttribute* redAttribute = material3D(red, VEK_ALPHA_MODE_OPAQUE);
-    IDrawingAttribute* greenAttribute = material3D(green, VEK_ALPHA_MODE_OPAQUE);
+    IDrawingAttribute* redAttribute = opaqueColor3D(red);
+    IDrawingAttribute* greenAttribute = opaqueColor3D(green);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
         ASSERT_TRUE(renderLayer3D(m_clear, perspectiveEnvironment(), [&](IGraphicsContext& p_context) {
