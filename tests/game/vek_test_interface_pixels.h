@@ -100,12 +100,35 @@ inline ::testing::AssertionResult interfaceShowsColor(const InterfaceCapture& p_
 }
 
 // The game interface with the lettering atlas, drawing into a window of
-// the view size on the shared 1600 x 900 private X server.
+// the view size on the shared 1600 x 900 private X server. The tests of a
+// suite share one window, device, context and interface while the view size
+// stays (a device's first frame builds its surface and every material's
+// pipelines); each test starts with the interface's layout reset.
 class InterfacePixelsTest : public GameWindowPixelsTest {
 protected:
     virtual InterfaceViewSize viewSize() const { return {1280, 720}; }
     GameWindowSize windowSize() const override { return viewSize(); }
     void adjustSettings(vek::GraphicsDeviceSettings& p_settings) const override { p_settings.m_stencilBits = 8; }
+    bool keepsWindow() const override { return true; }
+
+    // The interface of the kept window, made by its first test.
+    static quorvantis::GameInterface& keptInterface()
+    {
+        static quorvantis::GameInterface s_interface;
+        return s_interface;
+    }
+
+    // The interface's folders with the lettering atlas, written once.
+    static const TemporaryDirectory& interfaceDirectory()
+    {
+        static TemporaryDirectory s_directory;
+        static const bool s_written = [] {
+            makeInterfaceFolders(s_directory);
+            return writeLetteringAtlas(interfaceFile(s_directory, "hud-lettering"));
+        }();
+        EXPECT_TRUE(s_written);
+        return s_directory;
+    }
 
     void SetUp() override
     {
@@ -113,20 +136,19 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        KeptGameWindow& kept = KeptGameWindow::instance();
+        if (!kept.m_beforeRelease) {
+            m_interface.initialize(m_context, vek::String(interfaceDirectory().directory().c_str()));
+            kept.m_beforeRelease = [] { keptInterface().release(); };
+            ASSERT_TRUE(m_interface.m_glyphAtlas.isLoaded());
+            ASSERT_EQ(1, m_device->flushPendingUploads()) << logText();
+        }
         const InterfaceViewSize size = viewSize();
-        makeInterfaceFolders(m_directory);
-        ASSERT_TRUE(writeLetteringAtlas(interfaceFile(m_directory, "hud-lettering")));
-        m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
-        ASSERT_TRUE(m_interface.m_glyphAtlas.isLoaded());
-        ASSERT_EQ(1, m_device->flushPendingUploads()) << logText();
+        m_interface.m_scale = 1.0f;
+        m_interface.m_offsetX = 0.0f;
+        m_interface.m_offsetY = 0.0f;
         m_interface.m_viewWidth = float(size.m_width);
         m_interface.m_viewHeight = float(size.m_height);
-    }
-
-    void TearDown() override
-    {
-        m_interface.release();
-        GameWindowPixelsTest::TearDown();
     }
 
     // One frame cleared with p_clear showing the 2D layer p_draw records,
@@ -154,8 +176,7 @@ protected:
         return m_context->captureFramebufferToImage(nullptr);
     }
 
-    quorvantis::GameInterface m_interface;
-    TemporaryDirectory m_directory;
+    quorvantis::GameInterface& m_interface = keptInterface();
 };
 
 }  // namespace vek_test
