@@ -128,9 +128,9 @@ protected:
         m_geometry->setProjectionMatrix(projection);
     }
 
-    // A mesh attribute of one unlit colour; its material goes into the
-    // "Materials" category, the engine resolves it by GUID.
-    IMeshGraphicsAttribute* colorAttribute3D(const ColorRGBA<float>& p_color, bool p_lit = false)
+    // A material of one colour (unlit, or lit with normals) in the
+    // "Materials" category, where the engine resolves it by GUID.
+    IMaterial* colorMaterial3D(bool p_lit = false)
     {
         IMaterial* material = newColorMaterial();
         if (p_lit) {
@@ -140,9 +140,21 @@ protected:
             layout->setVertexStride(normalLayout()->getVertexStride());
         }
         EXPECT_EQ(1, m_materials->pushBackResource(material));
+        return material;
+    }
+
+    // A mesh attribute of one colour, of a material of its own.
+    IMeshGraphicsAttribute* colorAttribute3D(const ColorRGBA<float>& p_color, bool p_lit = false)
+    {
+        return colorAttributeOf3D(colorMaterial3D(p_lit), p_color);
+    }
+
+    // A mesh attribute of p_color with the material p_material.
+    IMeshGraphicsAttribute* colorAttributeOf3D(IMaterial* p_material, const ColorRGBA<float>& p_color)
+    {
         IMeshGraphicsAttribute* attribute = keep(vek_createObject<IMeshGraphicsAttribute>());
         GUIDReference<IMaterial> reference;
-        reference.setGUID(material->getGUID());
+        reference.setGUID(p_material->getGUID());
         attribute->setMaterial(reference);
         VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
         color->setName("color");
@@ -302,8 +314,10 @@ TEST_P(VulkanEnginePixels3D, TurnedCubeShowsThreeFaceColours)
                                          {1, 0, 1, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
     IMeshElement3D<float>* cube = vek_createObject<IMeshElement3D<float>>();
     *cube->getMutablePolygonHull3D(0, 1) = hull;
+    // The faces' attributes share one material, each of its own colour.
+    IMaterial* faces3D = colorMaterial3D();
     for (uint32_t face = 0; face < 6; ++face) {
-        cube->setGraphicsAttribute(face, colorAttribute3D(colours[face]));
+        cube->setGraphicsAttribute(face, colorAttributeOf3D(faces3D, colours[face]));
         IMeshSlice3D<float>* slice = vek_createObject<IMeshSlice3D<float>>();
         ASSERT_EQ(1, slice->copyFromPolygonHull3D(hull, 0, 0, 2 * face, 2, 1));
         slice->setGraphicsAttributeID(face);
