@@ -180,6 +180,7 @@ protected:
         vek_test::releaseHeld(m_context);
         m_colorMaterial = nullptr;
         m_colorDeviceMaterial = nullptr;
+        m_textureMaterials.clear();
     }
 
     const PixelsDeviceKit& kit() const { return *m_kit; }
@@ -423,9 +424,43 @@ protected:
     }
 
     // A drawing attribute whose material shows p_texture (sampled nearest,
-    // with the given extends) as its base colour, laid out by p_mapping.
+    // with the given extends) as its base colour, laid out by p_mapping. The
+    // attributes of one texture, extends and filtering share one material.
     vek::IDrawingAttribute* textureAttribute(vek::IImageTexture2D* p_texture, const vek::UVMapping2D& p_mapping,
                                              int16_t p_hExtend = 0, int16_t p_vExtend = 0, int16_t p_filtering = 0)
+    {
+        const TextureMaterial* made = nullptr;
+        for (const TextureMaterial& kept : m_textureMaterials) {
+            if (kept.m_texture == p_texture && kept.m_hExtend == p_hExtend && kept.m_vExtend == p_vExtend &&
+                kept.m_filtering == p_filtering) {
+                made = &kept;
+            }
+        }
+        if (made == nullptr) {
+            m_textureMaterials.push_back(textureMaterial(p_texture, p_hExtend, p_vExtend, p_filtering));
+            made = &m_textureMaterials.back();
+        }
+        vek::IDrawingAttribute* attribute = keep(vek_createObject<vek::IDrawingAttribute>());
+        attribute->setEnabled(1);
+        attribute->getMutableMaterial().setObject(nullptr, made->m_material->getGUID());
+        attribute->setDeviceMaterial(made->m_deviceMaterial);
+        attribute->setUVMapping(p_mapping);
+        return attribute;
+    }
+
+    // A texture's material and device material (kept), as textureAttribute
+    // makes them.
+    struct TextureMaterial {
+        vek::IImageTexture2D* m_texture;
+        int16_t m_hExtend;
+        int16_t m_vExtend;
+        int16_t m_filtering;
+        vek::IMaterial* m_material;
+        vek::IDeviceMaterial* m_deviceMaterial;
+    };
+
+    TextureMaterial textureMaterial(vek::IImageTexture2D* p_texture, int16_t p_hExtend, int16_t p_vExtend,
+                                    int16_t p_filtering)
     {
         const uint32_t noSlot = vek::SamplerControl<vek::ObjectGUIDReference>::kNoSlot;
         vek::IDeviceImageTexture2D* deviceTexture = keep(m_context->createDeviceImageTexture2D(p_texture));
@@ -450,12 +485,7 @@ protected:
         vek::IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, resources));
         resources->release();
         EXPECT_NE(nullptr, deviceMaterial) << pixelsLogText();
-        vek::IDrawingAttribute* attribute = keep(vek_createObject<vek::IDrawingAttribute>());
-        attribute->setEnabled(1);
-        attribute->getMutableMaterial().setObject(nullptr, material->getGUID());
-        attribute->setDeviceMaterial(deviceMaterial);
-        attribute->setUVMapping(p_mapping);
-        return attribute;
+        return {p_texture, p_hExtend, p_vExtend, p_filtering, material, deviceMaterial};
     }
 
     const PixelsDeviceKit* m_kit = nullptr;
@@ -465,6 +495,7 @@ protected:
     std::vector<vek::IObject*> m_objects;
     vek::IMaterial* m_colorMaterial = nullptr;
     vek::IDeviceMaterial* m_colorDeviceMaterial = nullptr;
+    std::vector<TextureMaterial> m_textureMaterials;
     uint32_t m_windowWidth = kWidth;
     uint32_t m_windowHeight = kHeight;
 };
