@@ -3,8 +3,9 @@
 # areas named (as in the ctest entries: "common", "lib_vulkan",
 # "game/shell"), or with --release the release build's tests that the test
 # command runs (the whole sets: the walks of every demo level, the game's
-# long end-to-end runs, the C parser's full lengths, the collision oracle's
-# every configuration, the resource chains of 100,000), and nothing else.
+# long end-to-end runs, the sky panoramas' band rows, the C parser's full
+# lengths, the collision oracle's every configuration, the resource chains of
+# 100,000), and nothing else.
 #
 #   scripts/quick_test.sh MODULE[/AREA]...   the sanitizer build (build/sanitize)
 #   scripts/quick_test.sh --release          the release build (build/release)

@@ -46,12 +46,13 @@ stage_done "X servers"
 
 # The optimised build compiles what needs optimised code: the libraries, the
 # game, its tools, the benchmarks and the tests of the tools, of the game's
-# shell, of the C parser, of the collision detector, of the resources and of
-# the Vulkan drawing, whose whole sets run here: the walks of every demo
-# level, the route fight through three levels, the route frames to the
-# third, the lettering on both devices at both sizes, the window modes with
-# and without a window manager, the C parser's nestings and literals at
-# their full lengths, every configuration of the collision oracle, the
+# shell and scenery, of the C parser, of the collision detector, of the
+# resources and of the Vulkan drawing, whose whole sets run here: the walks
+# of every demo level, the route fight through three levels, the route
+# frames to the third, the lettering on both devices at both sizes, the
+# window modes with and without a window manager, every band row case of the
+# sky panoramas, the C parser's nestings, literals and long inputs at their
+# full lengths, every configuration of the collision oracle, the
 # resource chains of 100,000, the Vulkan pictures drawn both ways (the
 # sanitizer build below runs every test, those on a shorter set of the same
 # paths). Any
