@@ -732,6 +732,11 @@ public:
     uint32_t m_offscreenColorFormat;
     uint32_t m_offscreenSampleCount;
     VkPipeline m_vkPresentLinearPipeline;
+    // Writes depth only: one triangle over the viewport at its depth range,
+    // depth test always, no colour, stencil or other state (made on first
+    // use, with the frame render pass).
+    VkPipeline m_vkDepthClearPipeline = VK_NULL_HANDLE;
+    VkPipeline depthClearPipeline();
     VkCommandBuffer m_vkOffscreenCommandBuffer;
     VkRenderPass m_vkDepthOnlyRenderPass;
     uint32_t m_depthOnlyFormat;
@@ -812,6 +817,10 @@ public:
     // the stencil reference, as before the passes left out what the command
     // buffer already holds; the way to compare their pixels.
     bool_t m_testBindEveryDraw = 0;
+    // Test only, 0 in every device the framework makes: with 1 the layers
+    // ended from then on record every depth clear with vkCmdClearAttachments,
+    // none drawn and none left out; the way to compare their pixels.
+    bool_t m_testClearDepthAttachments = 0;
     // Test only, 0 in every device the framework makes: with 1 the layers
     // ended from then on write each draw's sets and look up each draw's
     // material, pipeline and buffers on their own, and every pass tells the

@@ -210,9 +210,54 @@ bool_t meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_comma
     return 1;
 }
 
-void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
-                        const vek::VulkanCommandBuffer3D& p_layer,
-                        const vek::VulkanDraw3DClearDepthBufferCommand& p_clear)
+// Depths 0 and 1 are the same bits in every depth format drawn or cleared.
+bool_t meshes3DDepthDrawnExactly(float p_depth)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &p_depth, sizeof(bits));
+    return bits == 0u || bits == 0x3F800000u;
+}
+
+// Draws depth p_depth over the rectangle of the window pass; false when the
+// pipeline is missing. A clear of the attachment makes lavapipe wait for the
+// pass's draws so far and fill it alone; the draw is binned with them.
+bool_t meshes3DDrawDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer, int64_t p_left,
+                         int64_t p_top, int64_t p_right, int64_t p_bottom, float p_depth)
+{
+    const VkPipeline pipeline = p_device.depthClearPipeline();
+    if (pipeline == VK_NULL_HANDLE) {
+        return 0;
+    }
+    p_right = p_right < int64_t(p_device.m_surfaceWidth) ? p_right : int64_t(p_device.m_surfaceWidth);
+    p_bottom = p_bottom < int64_t(p_device.m_surfaceHeight) ? p_bottom : int64_t(p_device.m_surfaceHeight);
+    if (p_right <= p_left || p_bottom <= p_top) {
+        return 1;
+    }
+    VkViewport viewport = {};
+    viewport.x = float(p_left);
+    viewport.y = float(p_top);
+    viewport.width = float(p_right - p_left);
+    viewport.height = float(p_bottom - p_top);
+    viewport.minDepth = p_depth;
+    viewport.maxDepth = p_depth;
+    p_device.m_vk.vkCmdSetViewport(p_commandBuffer, 0, 1, &viewport);
+    VkRect2D scissor = {};
+    scissor.offset.x = int32_t(p_left);
+    scissor.offset.y = int32_t(p_top);
+    scissor.extent.width = uint32_t(p_right - p_left);
+    scissor.extent.height = uint32_t(p_bottom - p_top);
+    p_device.m_vk.vkCmdSetScissor(p_commandBuffer, 0, 1, &scissor);
+    p_device.m_vk.vkCmdBindPipeline(p_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline);
+    p_device.m_vk.vkCmdDraw(p_commandBuffer, 3, 1, 0, 0);
+    p_device.applyViewportAndScissor(p_commandBuffer);
+    return 1;
+}
+
+// True when the clear was drawn (the pipeline, viewport and scissor bound
+// for it) rather than recorded as an attachment clear.
+bool_t meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
+                          const vek::VulkanCommandBuffer3D& p_layer,
+                          const vek::VulkanDraw3DClearDepthBufferCommand& p_clear)
 {
     int64_t left = p_clear.m_clearRect.x;
     int64_t top = p_clear.m_clearRect.y;
@@ -234,7 +279,12 @@ void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_c
     left = left < 0 ? 0 : left;
     top = top < 0 ? 0 : top;
     if (right <= left || bottom <= top) {
-        return;
+        return 0;
+    }
+    if (!p_device.m_testClearDepthAttachments && !p_layer.m_linearTargetRendering &&
+        meshes3DDepthDrawnExactly(p_clear.m_clearDepth) &&
+        meshes3DDrawDepth(p_device, p_commandBuffer, left, top, right, bottom, p_clear.m_clearDepth)) {
+        return 1;
     }
     VkClearAttachment attachment = {};
     attachment.aspectMask = VK_IMAGE_ASPECT_DEPTH_BIT;
@@ -249,6 +299,7 @@ void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_c
     rect.baseArrayLayer = 0;
     rect.layerCount = 1;
     p_device.m_vk.vkCmdClearAttachments(p_commandBuffer, 1, &attachment, 1, &rect);
+    return 0;
 }
 
 }  // namespace
@@ -285,6 +336,7 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
     const MaterialTextureSampling* sampling = p_sampling.m_data;
     uint32_t n = 0;
     bool_t bound = 0;
+    bool_t drawn = 0;
     Meshes3DBound held;
     Array<Vulkan3DRecord> own;
     uint32_t draws = 0;
@@ -305,6 +357,7 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
                 if (meshes3DDraw(*this, p_commandBuffer, *p_layer, draw, n < samplingCount ? sampling[n] : none, n,
                                  p_pass, bound, held)) {
                     bound = m_measureOneBindingPerPass;
+                    drawn = 1;
                 }
             }
             ++n;
@@ -312,8 +365,14 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
         }
         const VulkanDraw3DClearDepthBufferCommand* clear = entry.m_clear;
         if (clear != nullptr) {
-            if (!shadowPass) {
-                meshes3DClearDepth(*this, p_commandBuffer, *p_layer, *clear);
+            // The linear target's pass has just cleared its depth to 1.
+            const bool_t cleared = p_layer->m_linearTargetRendering && !drawn && clear->m_clearDepth == 1.0f &&
+                                   !m_testClearDepthAttachments;
+            if (!shadowPass && !cleared && meshes3DClearDepth(*this, p_commandBuffer, *p_layer, *clear)) {
+                // The next draw binds all it needs again.
+                held.m_pipeline = VK_NULL_HANDLE;
+                held.m_stencilReference = 0;
+                bound = 0;
             }
             continue;
         }

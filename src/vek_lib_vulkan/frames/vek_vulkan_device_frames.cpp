@@ -402,7 +402,7 @@ void VulkanGraphicsDevice::releaseDeferredObjects()
 void VulkanGraphicsDevice::destroyFilterPipelines()
 {
     VkPipeline* pipelines[] = {&m_vkColorMaskPipeline, &m_vkImageMaskPipeline, &m_vkGaussianBlurPipeline,
-                               &m_vkPresentLinearPipeline};
+                               &m_vkPresentLinearPipeline, &m_vkDepthClearPipeline};
     for (VkPipeline* pipeline : pipelines) {
         if (*pipeline != VK_NULL_HANDLE) {
             m_vk.vkDestroyPipeline(m_vkDevice, *pipeline, nullptr);

@@ -258,7 +258,8 @@ TEST_F(VulkanEnd3D, TheMeasurementSwitchBindsOneSetPerPassAndKeepsEveryDraw)
     ASSERT_NE(nullptr, layer3D);
     VulkanMaterial* lit = material("lit");
     draw(layer3D, attribute(lit), 0x2)->m_hasTransform = 1;
-    clear(layer3D, Rect<int>(0, 0, 8, 8), 1.0f);
+    // An attachment clear (a drawn one binds its own pipeline).
+    clear(layer3D, Rect<int>(0, 0, 8, 8), 0.5f);
     draw(layer3D, attribute(lit), 0x3)->m_hasTransform = 1;
     draw(layer3D, attribute(lit), 0x1)->m_hasTransform = 1;
     m_device->m_measureOneBindingPerPass = 1;

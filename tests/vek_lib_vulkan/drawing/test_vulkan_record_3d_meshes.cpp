@@ -301,16 +301,63 @@ TEST_F(VulkanRecord3DMeshes, DepthClearsAreRecordedInTheMainPassOnlyAndMovedInto
     }
 }
 
+// Depths 0 and 1 are drawn (the same bits in every depth format), other
+// depths cleared; with the test's switch every depth is cleared.
 TEST_F(VulkanRecord3DMeshes, ALayerOfDepthClearsOnlyRecordsTheViewportScissorAndClears)
 {
+    struct Case {
+        bool m_attachments;
+        Strings m_calls;
+    };
+    const Case cases[] = {
+        {false,
+         {"viewport=0,0,160,120", "scissor=0,0,160,120", "viewport=0,0,16,16@1", "scissor=0,0,16,16", "pipeline=depth",
+          "fill=3", "viewport=0,0,160,120", "scissor=0,0,160,120", "clear=16,16,8,8@0.5", "viewport=4,4,8,8@0",
+          "scissor=4,4,8,8", "pipeline=depth", "fill=3", "viewport=0,0,160,120", "scissor=0,0,160,120"}},
+        {true,
+         {"viewport=0,0,160,120", "scissor=0,0,160,120", "clear=0,0,16,16@1", "clear=16,16,8,8@0.5",
+          "clear=4,4,8,8@0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_attachments ? "attachment clears" : "clears drawn");
+        m_device->m_testClearDepthAttachments = bool_t(c.m_attachments);
+        VulkanCommandBuffer3D* layer3D = layer();
+        ASSERT_NE(nullptr, layer3D);
+        clear(layer3D, Rect<int>(0, 0, 16, 16), 1.0f);
+        clear(layer3D, Rect<int>(16, 16, 8, 8), 0.5f);
+        clear(layer3D, Rect<int>(4, 4, 8, 8), 0.0f);
+        m_device->endCommandBuffer3D(layer3D);
+        ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer) << logText();
+        EXPECT_EQ(c.m_calls, calls(layer3D, layer3D->m_vkCommandBuffer));
+    }
+    m_device->m_testClearDepthAttachments = 0;
+}
+
+// A draw after a drawn depth binds its pipeline and stencil reference again;
+// in a linear target a clear to 1 before the first draw is left out (its
+// pass has just cleared the depth to 1), one after a draw is not.
+TEST_F(VulkanRecord3DMeshes, DrawsAfterADrawnDepthBindAgainAndALinearTargetLeavesOutItsFirstClear)
+{
+    VulkanMaterial* lit = material("lit");
     VulkanCommandBuffer3D* layer3D = layer();
     ASSERT_NE(nullptr, layer3D);
-    clear(layer3D, Rect<int>(0, 0, 16, 16), 1.0f);
-    clear(layer3D, Rect<int>(16, 16, 8, 8), 0.5f);
+    clear(layer3D, Rect<int>(0, 0, 160, 120), 1.0f);
+    draw(layer3D, attribute(lit));
+    clear(layer3D, Rect<int>(0, 0, 160, 120), 1.0f);
+    draw(layer3D, attribute(lit));
     m_device->endCommandBuffer3D(layer3D);
     ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer) << logText();
-    EXPECT_EQ((Strings{"viewport=0,0,160,120", "scissor=0,0,160,120", "clear=0,0,16,16@1", "clear=16,16,8,8@0.5"}),
-              calls(layer3D, layer3D->m_vkCommandBuffer));
+    const Strings frame = calls(layer3D, layer3D->m_vkCommandBuffer);
+    EXPECT_EQ((Strings{"pipeline=depth", "pipeline=lit-alpha", "pipeline=depth", "pipeline=lit-alpha"}),
+              only(frame, "pipeline="));
+    EXPECT_EQ((Strings{"ref=0", "ref=0"}), only(frame, "ref="));
+    EXPECT_EQ(2u, only(frame, "fill=").size());
+    layer3D->m_linearTargetRendering = 1;
+    const Strings linear = pass(layer3D, kMainPass);
+    layer3D->m_linearTargetRendering = 0;
+    EXPECT_EQ((Strings{"clear=0,0,160,120@1"}), only(linear, "clear="));
+    EXPECT_EQ(Strings(), only(linear, "fill="));
+    EXPECT_EQ((Strings{"pipeline=lit-linear"}), only(linear, "pipeline="));
 }
 
 }  // namespace test_vulkan_record_3d_meshes

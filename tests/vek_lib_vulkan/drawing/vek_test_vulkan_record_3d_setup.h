@@ -9,7 +9,9 @@
 //     "viewport=0,0,160,120" "scissor=0,0,160,120" "bits=0x401" "path"
 //     (the four path pushes, always 0, 0.5, 0, 0) "sampling=1,2" "transform"
 //     "set=2" (index among the layer's sets) "pipeline=lit-shadow" "vb" "ib"
-//     "ref=0" "draw=36@6" "clear=10,20,30,40@0.5"
+//     "ref=0" "draw=36@6" "clear=10,20,30,40@0.5"; a depth drawn over a
+//     rectangle: "viewport=0,0,16,16@1" (its depth range, one value)
+//     "pipeline=depth" "fill=3"
 #ifndef VEK_TEST_VULKAN_RECORD_3D_SETUP_H
 #define VEK_TEST_VULKAN_RECORD_3D_SETUP_H
 
@@ -251,11 +253,16 @@ protected:
                 }
             } else if (name == "vkCmdSetViewport" || name == "vkCmdSetScissor") {
                 int values[4] = {};
+                char range[32] = "";
                 if (name == "vkCmdSetViewport") {
                     VkViewport viewport;
                     std::memcpy(&viewport, call.m_bytes.data(), sizeof(viewport));
                     const int copy[4] = {int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height)};
                     std::memcpy(values, copy, sizeof(copy));
+                    if (viewport.minDepth != 0.0f || viewport.maxDepth != 1.0f) {
+                        std::snprintf(range, sizeof(range), viewport.minDepth == viewport.maxDepth ? "@%g" : "@%g-%g",
+                                      viewport.minDepth, viewport.maxDepth);
+                    }
                 } else {
                     VkRect2D scissor;
                     std::memcpy(&scissor, call.m_bytes.data(), sizeof(scissor));
@@ -263,13 +270,19 @@ protected:
                                          int(scissor.extent.height)};
                     std::memcpy(values, copy, sizeof(copy));
                 }
-                std::snprintf(text, sizeof(text), "%s=%d,%d,%d,%d",
+                std::snprintf(text, sizeof(text), "%s=%d,%d,%d,%d%s",
                               name == "vkCmdSetViewport" ? "viewport" : "scissor", values[0], values[1], values[2],
-                              values[3]);
+                              values[3], range);
                 texts.push_back(text);
             } else if (name == "vkCmdBindPipeline") {
                 auto it = m_pipelineNames.find(call.m_args[1]);
-                texts.push_back("pipeline=" + (it != m_pipelineNames.end() ? it->second : std::string("?")));
+                const bool depth =
+                    call.m_args[1] != 0 && call.m_args[1] == handleValue(m_device->m_vkDepthClearPipeline);
+                texts.push_back("pipeline=" + (it != m_pipelineNames.end() ? it->second
+                                               : depth                     ? std::string("depth")
+                                                                           : std::string("?")));
+            } else if (name == "vkCmdDraw") {
+                texts.push_back("fill=" + std::to_string(call.m_args[0]));
             } else if (name == "vkCmdBindDescriptorSets") {
                 texts.push_back("set=" + setName(p_layer, call.m_args[1]));
             } else if (name == "vkCmdBindVertexBuffers") {

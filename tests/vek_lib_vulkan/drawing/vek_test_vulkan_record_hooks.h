@@ -29,7 +29,8 @@ struct RecordedCall {
     VkCommandBuffer m_commandBuffer;
     // In the call's order: stages, offset, size (pushes); bind point, handle
     // (pipelines, sets, buffers); face, reference (stencil); index count,
-    // first index, instance count, vertex offset, first instance (draws).
+    // first index, instance count, vertex offset, first instance (indexed
+    // draws); vertex count, first vertex, instance count, first instance.
     std::vector<uint64_t> m_args;
     std::vector<uint8_t> m_bytes;
 
@@ -196,6 +197,15 @@ inline void VKAPI_CALL recordHookDrawIndexed(VkCommandBuffer p_cmd, uint32_t p_i
     if (recordHooks().m_forward) {
         recordHooks().m_next.vkCmdDrawIndexed(p_cmd, p_indexCount, p_instanceCount, p_firstIndex, p_vertexOffset,
                                               p_firstInstance);
+    }
+}
+
+inline void VKAPI_CALL recordHookDraw(VkCommandBuffer p_cmd, uint32_t p_vertexCount, uint32_t p_instanceCount,
+                                      uint32_t p_firstVertex, uint32_t p_firstInstance)
+{
+    recordCall("vkCmdDraw", p_cmd, {p_vertexCount, p_firstVertex, p_instanceCount, p_firstInstance});
+    if (recordHooks().m_forward) {
+        recordHooks().m_next.vkCmdDraw(p_cmd, p_vertexCount, p_instanceCount, p_firstVertex, p_firstInstance);
     }
 }
 
@@ -386,6 +396,7 @@ inline RecordHooks& installRecordHooks(vek::VulkanGraphicsDevice* p_device)
     vk.vkCmdBindIndexBuffer = &recordHookBindIndexBuffer;
     vk.vkCmdSetStencilReference = &recordHookSetStencilReference;
     vk.vkCmdDrawIndexed = &recordHookDrawIndexed;
+    vk.vkCmdDraw = &recordHookDraw;
     vk.vkCmdSetViewport = &recordHookSetViewport;
     vk.vkCmdSetScissor = &recordHookSetScissor;
     vk.vkCmdSetLineWidth = &recordHookSetLineWidth;
