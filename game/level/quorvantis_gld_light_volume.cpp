@@ -5,7 +5,6 @@
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -14,23 +13,38 @@ constexpr uint32_t kLightVolumeHeight = 2 * GLD_GRID_SIDE;
 // Byte positions of a BGRA texel.
 constexpr uint32_t kBlue = 0, kGreen = 1, kRed = 2;
 
+// The value held to 0 .. 1, times 255, rounded half away from zero (a NaN
+// gives 0). The fraction left after truncation is exact, so the halves
+// round as std::lround rounds them.
 uint8_t channelByte(float p_value)
 {
-    return uint8_t(std::lround(std::clamp(p_value, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::clamp(p_value, 0.0f, 1.0f) * 255.0f;
+    if (!(scaled >= 0.0f)) {
+        return 0;
+    }
+    const int32_t whole = int32_t(scaled);
+    return uint8_t(whole + (scaled - float(whole) >= 0.5f ? 1 : 0));
 }
 
 // The light byte of a block: its light less the linked light, rounded half
 // away from zero, biased by 128 and held to 0 .. 255.
 uint8_t lightByte(const GLDMapBlock& p_block)
 {
-    const double level = std::round(double(p_block.light) - double(p_block.linkedLight));
-    if (level >= 127.0) {
+    const double level = double(p_block.light) - double(p_block.linkedLight);
+    if (level >= 126.5) {
         return 255;
     }
-    if (level < -128.0) {
+    if (level <= -128.5) {
         return 0;
     }
-    return uint8_t(int32_t(level) + 128);
+    if (!(level == level)) {
+        return 128;
+    }
+    // The fraction left after truncation is exact.
+    int32_t whole = int32_t(level);
+    const double fraction = level - double(whole);
+    whole += fraction >= 0.5 ? 1 : (fraction <= -0.5 ? -1 : 0);
+    return uint8_t(whole + 128);
 }
 
 }  // namespace

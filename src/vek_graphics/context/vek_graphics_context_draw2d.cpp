@@ -31,8 +31,10 @@ IDrawingAttribute* GraphicsContext::createColorDrawingAttribute(const ColorRGBA<
         attribute->setThickness(p_thickness);
         attribute->setThicknessDS(p_thicknessDS);
     }
+    // One name for every colour uniform: no string made per rectangle.
+    static const String s_colorName("color");
     VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
-    color->setName("color");
+    color->setName(s_colorName);
     color->setValueColorRGBAFloat(p_color);
     attribute->insertMaterialUniform(0, color);
 

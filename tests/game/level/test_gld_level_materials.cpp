@@ -256,8 +256,12 @@ TEST(GldLightVolumeTest, TexelsFollowTheBlocksAndTheDynamicLight)
 {
     vek_test::GldSetup setup;
     Level data = vek_test::gldRoomLevel();
-    const float lights[] = {126, 127, 200, -128, -129, 0.5f, -0.5f, 10};
-    const uint8_t reds[] = {254, 255, 255, 0, 0, 129, 127, 135};
+    // Rounded half away from zero; the last block has a linked light of 3.
+    const float lights[] = {126, 127, 200, -128, -129, 0.5f, -0.5f, 0.49999997f, -0.49999997f, 1.5f,
+                            126.5f, 126.49999f, -127.5f, -127.49999f, -128.5f, 10};
+    const uint8_t reds[] = {254, 255, 255, 0, 0, 129, 127, 128, 128, 130, 255, 254, 0, 1, 0, 135};
+    const size_t count = sizeof(lights) / sizeof(lights[0]);
+    static_assert(sizeof(reds) == sizeof(lights) / sizeof(lights[0]), "one red per light");
     for (size_t k = 0; k < sizeof(lights) / sizeof(lights[0]); ++k) {
         data.blocks.push_back(data.blocks[1]);
         data.cell(0, uint32_t(k)) = int16_t(2 + k);
@@ -276,7 +280,7 @@ TEST(GldLightVolumeTest, TexelsFollowTheBlocksAndTheDynamicLight)
     for (size_t k = 0; k < sizeof(lights) / sizeof(lights[0]); ++k) {
         level.m_blocks.getData()[2 + k].light = lights[k];
     }
-    level.m_blocks.getData()[9].linkedLight = 3;
+    level.m_blocks.getData()[2 + count - 1].linkedLight = 3;
     texture->setChanged(0);
     level.refreshLightVolume();
     EXPECT_TRUE(texture->isChanged());
@@ -288,7 +292,7 @@ TEST(GldLightVolumeTest, TexelsFollowTheBlocksAndTheDynamicLight)
     for (size_t k = 0; k < sizeof(lights) / sizeof(lights[0]); ++k) {
         const std::vector<uint8_t> data_ = texel(uint32_t(k), 128);
         EXPECT_EQ(data_[2], reds[k]) << "light " << lights[k];
-        EXPECT_EQ(data_[1], k + 1 == sizeof(lights) / sizeof(lights[0]) ? 255 : 0);
+        EXPECT_EQ(data_[1], k + 1 == count ? 255 : 0);
         EXPECT_EQ(texel(uint32_t(k), 0), (std::vector<uint8_t>{0, 0, 0, 255}));
     }
     EXPECT_EQ(texel(0, 129), (std::vector<uint8_t>{0, 0, 0, 255})) << "a missing block keeps the cleared texel";
@@ -303,10 +307,12 @@ TEST(GldLightVolumeTest, TexelsFollowTheBlocksAndTheDynamicLight)
         level.m_dynamicLight.getData()[cell] = vek::Vector3<float>(0, 0, 0);
     }
     level.m_dynamicLight.getData()[3 * 128 + 4] = vek::Vector3<float>(2.0f, 0.5f, 0.0f);
+    level.m_dynamicLight.getData()[3 * 128 + 5] = vek::Vector3<float>(0.49999997f, -1.0f, 0.5f / 255.0f);
     level.m_dynamicLightChanged = 1;
     level.refreshLightVolume();
     EXPECT_TRUE(texture->isChanged());
     EXPECT_EQ(texel(4, 3), (std::vector<uint8_t>{0, 128, 255, 255}));
+    EXPECT_EQ(texel(5, 3), (std::vector<uint8_t>{1, 0, 127, 255}));
     EXPECT_EQ(level.m_dynamicLightChanged, 0);
     EXPECT_EQ(level.m_dynamicLight.getData()[3 * 128 + 4].x, 0.0f);
     texture->setChanged(0);
