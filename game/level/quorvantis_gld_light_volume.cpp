@@ -72,6 +72,10 @@ void GLDLevel::refreshLightVolume()
     const size_t pitch = image->getPitch();
     vek::Vector3<float>* colors =
         m_dynamicLightChanged != 0 && m_dynamicLight.getSize() >= GLD_GRID_CELLS ? m_dynamicLight.getData() : nullptr;
+    // The level's arrays in locals: the texel writes could alias members.
+    const uint16_t* grid = m_grid;
+    const GLDMapBlock* blocks = m_blocks.getData();
+    const size_t blockCount = m_blocks.getSize();
     bool written = false;
     for (uint32_t row = 0; row < GLD_GRID_SIDE; ++row) {
         uint8_t* colorRow = pixels + size_t(row) * pitch;
@@ -92,13 +96,14 @@ void GLDLevel::refreshLightVolume()
                 written = true;
             }
             // A cell whose grid entry names no block keeps its data texel.
-            const GLDMapBlock* block = m_grid != nullptr ? gldBlockOfCell(*this, cell) : nullptr;
-            if (block == nullptr) {
+            const uint32_t index = grid != nullptr ? grid[cell] : uint32_t(blockCount);
+            if (index >= blockCount) {
                 continue;
             }
+            const GLDMapBlock& block = blocks[index];
             uint8_t* data = dataRow + 4 * column;
-            const uint8_t green = block->lightFlag != 0 ? 255 : 0;
-            const uint8_t red = lightByte(*block);
+            const uint8_t green = block.lightFlag != 0 ? 255 : 0;
+            const uint8_t red = lightByte(block);
             if (data[kGreen] != green || data[kRed] != red) {
                 data[kGreen] = green;
                 data[kRed] = red;
