@@ -382,6 +382,14 @@ public:
     // owned by the caller; null (logged) when the text does not compile or
     // the module cannot be made. The compiler is made on first use.
     VkShaderModule_T* compileShaderToSPIRV(ShaderStageEnum p_stage, const String& p_source);
+    // The vertex and fragment modules of two GLSL texts; false (both null,
+    // nothing left made) when either does not compile.
+    bool_t compileShaderPair(const String& p_vertex, const String& p_fragment, VkShaderModule_T*& r_vertex,
+                             VkShaderModule_T*& r_fragment);
+    // The pipeline of p_info over the two modules, which it destroys; null
+    // when it cannot be made, warned as "<p_failure>: 0x<result>".
+    VkPipeline_T* createPipelineOverShaders(const VkGraphicsPipelineCreateInfo& p_info, VkShaderModule_T* p_vertex,
+                                            VkShaderModule_T* p_fragment, const char* p_failure);
     // The pipeline that draws a clip rectangle into the stencil of the main
     // render pass: increments where the stencil equals the reference, or
     // decrements (p_decrement); no colour written. Owned by the caller.

@@ -38,13 +38,9 @@ VkPipeline VulkanGraphicsDevice::depthClearPipeline()
     if (m_vkWindowRenderPass == VK_NULL_HANDLE || m_vkPipelineLayout == VK_NULL_HANDLE) {
         return VK_NULL_HANDLE;
     }
-    VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, String(g_depthClearVertexShader));
-    if (vertex == VK_NULL_HANDLE) {
-        return VK_NULL_HANDLE;
-    }
-    VkShaderModule fragment = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, String(g_depthClearFragmentShader));
-    if (fragment == VK_NULL_HANDLE) {
-        m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
+    VkShaderModule vertex = VK_NULL_HANDLE;
+    VkShaderModule fragment = VK_NULL_HANDLE;
+    if (!compileShaderPair(String(g_depthClearVertexShader), String(g_depthClearFragmentShader), vertex, fragment)) {
         return VK_NULL_HANDLE;
     }
     // The mesh layout, so that the pass's sets and pushed values stay bound.
@@ -58,13 +54,9 @@ VkPipeline VulkanGraphicsDevice::depthClearPipeline()
     states.m_blendAttachment.colorWriteMask = 0;
     states.m_dynamic.dynamicStateCount = 2;
 
-    VkPipeline pipeline = VK_NULL_HANDLE;
-    const VkResult result =
-        m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &states.m_info, nullptr, &pipeline);
-    m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
-    m_vk.vkDestroyShaderModule(m_vkDevice, fragment, nullptr);
-    if (result != VK_SUCCESS) {
-        VEK_LOG_WARN("Unable to create the Vulkan depth clear pipeline: 0x%X", static_cast<unsigned>(result));
+    const VkPipeline pipeline =
+        createPipelineOverShaders(states.m_info, vertex, fragment, "Unable to create the Vulkan depth clear pipeline");
+    if (pipeline == VK_NULL_HANDLE) {
         return VK_NULL_HANDLE;
     }
     m_vkDepthClearPipeline = pipeline;

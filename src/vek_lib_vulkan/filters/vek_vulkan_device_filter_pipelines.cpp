@@ -87,13 +87,9 @@ VkPipeline VulkanGraphicsDevice::createFilterPipeline(const String& p_fragmentSo
         VEK_LOG_WARN("Unable to create Vulkan filter pipeline without render pass and filter pipeline layout");
         return VK_NULL_HANDLE;
     }
-    VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, String(g_filterFullScreenVertexShader));
-    if (vertex == VK_NULL_HANDLE) {
-        return VK_NULL_HANDLE;
-    }
-    VkShaderModule fragment = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, p_fragmentSource);
-    if (fragment == VK_NULL_HANDLE) {
-        m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
+    VkShaderModule vertex = VK_NULL_HANDLE;
+    VkShaderModule fragment = VK_NULL_HANDLE;
+    if (!compileShaderPair(String(g_filterFullScreenVertexShader), p_fragmentSource, vertex, fragment)) {
         return VK_NULL_HANDLE;
     }
 
@@ -109,16 +105,7 @@ VkPipeline VulkanGraphicsDevice::createFilterPipeline(const String& p_fragmentSo
     states.m_blendAttachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
     states.m_dynamic.dynamicStateCount = 2;
 
-    VkPipeline pipeline = VK_NULL_HANDLE;
-    const VkResult result =
-        m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &states.m_info, nullptr, &pipeline);
-    m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
-    m_vk.vkDestroyShaderModule(m_vkDevice, fragment, nullptr);
-    if (result != VK_SUCCESS) {
-        VEK_LOG_WARN("Unable to create Vulkan filter pipeline: 0x%X", static_cast<unsigned>(result));
-        return VK_NULL_HANDLE;
-    }
-    return pipeline;
+    return createPipelineOverShaders(states.m_info, vertex, fragment, "Unable to create Vulkan filter pipeline");
 }
 
 }  // namespace vek

@@ -80,13 +80,10 @@ VkPipeline_T* VulkanGraphicsDevice::createScissorLevelPipeline(bool_t p_decremen
         VEK_LOG_WARN("The rendering surface has no render pass yet. Unable to create scissor-level pipeline");
         return nullptr;
     }
-    VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, String(g_scissorLevelVertexShader));
-    if (vertex == VK_NULL_HANDLE) {
-        return nullptr;
-    }
-    VkShaderModule fragment = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, String(g_scissorLevelFragmentShader));
-    if (fragment == VK_NULL_HANDLE) {
-        m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
+    VkShaderModule vertex = VK_NULL_HANDLE;
+    VkShaderModule fragment = VK_NULL_HANDLE;
+    if (!compileShaderPair(String(g_scissorLevelVertexShader), String(g_scissorLevelFragmentShader), vertex,
+                           fragment)) {
         return nullptr;
     }
 
@@ -97,16 +94,7 @@ VkPipeline_T* VulkanGraphicsDevice::createScissorLevelPipeline(bool_t p_decremen
     states.m_blendAttachment.blendEnable = VK_FALSE;
     states.m_blendAttachment.colorWriteMask = 0;
 
-    VkPipeline pipeline = VK_NULL_HANDLE;
-    const VkResult result =
-        m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &states.m_info, nullptr, &pipeline);
-    m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
-    m_vk.vkDestroyShaderModule(m_vkDevice, fragment, nullptr);
-    if (result != VK_SUCCESS) {
-        VEK_LOG_WARN("vkCreateGraphicsPipelines returned error: 0x%X", static_cast<unsigned>(result));
-        return nullptr;
-    }
-    return pipeline;
+    return createPipelineOverShaders(states.m_info, vertex, fragment, "vkCreateGraphicsPipelines returned error");
 }
 
 }  // namespace vek

@@ -41,4 +41,37 @@ VkShaderModule_T* VulkanGraphicsDevice::compileShaderToSPIRV(ShaderStageEnum p_s
     return module;
 }
 
+bool_t VulkanGraphicsDevice::compileShaderPair(const String& p_vertex, const String& p_fragment,
+                                               VkShaderModule_T*& r_vertex, VkShaderModule_T*& r_fragment)
+{
+    r_fragment = nullptr;
+    r_vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, p_vertex);
+    if (r_vertex == nullptr) {
+        return 0;
+    }
+    r_fragment = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, p_fragment);
+    if (r_fragment == nullptr) {
+        m_vk.vkDestroyShaderModule(m_vkDevice, r_vertex, nullptr);
+        r_vertex = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+VkPipeline_T* VulkanGraphicsDevice::createPipelineOverShaders(const VkGraphicsPipelineCreateInfo& p_info,
+                                                              VkShaderModule_T* p_vertex, VkShaderModule_T* p_fragment,
+                                                              const char* p_failure)
+{
+    VkPipeline pipeline = VK_NULL_HANDLE;
+    const VkResult result =
+        m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &p_info, nullptr, &pipeline);
+    m_vk.vkDestroyShaderModule(m_vkDevice, p_vertex, nullptr);
+    m_vk.vkDestroyShaderModule(m_vkDevice, p_fragment, nullptr);
+    if (result != VK_SUCCESS) {
+        VEK_LOG_WARN("%s: 0x%X", p_failure, static_cast<unsigned>(result));
+        return VK_NULL_HANDLE;
+    }
+    return pipeline;
+}
+
 }  // namespace vek
