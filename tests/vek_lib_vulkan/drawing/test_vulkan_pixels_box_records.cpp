@@ -19,6 +19,7 @@
 #include "vek_common/gui_visuals/vek_gui_item_drawing.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual_update.h"
+#include "vek_common/rendering/vek_i_device_path_buffer.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"

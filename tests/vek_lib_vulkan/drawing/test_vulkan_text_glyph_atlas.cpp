@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/rendering/vek_device_draw_commands.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
