@@ -1,7 +1,8 @@
 // Frames of GUI items drawn two ways on contexts and devices of their own,
 // and their device calls as text: each object named by the order it first
-// appeared in its path's calls, every value printed exactly, so that the two
-// logs are equal when both ways make the same calls with the same values.
+// appeared in its path's calls (an object the device made is new even where
+// a freed one lay), every value printed exactly, so that the two logs are
+// equal when both ways make the same calls with the same values.
 #ifndef VEK_TEST_GUI_ITEM_PATHS_H
 #define VEK_TEST_GUI_ITEM_PATHS_H
 
@@ -101,6 +102,17 @@ public:
         return made;
     }
 
+    // The objects p_calls made take new names: their addresses may be those
+    // of objects freed since they were named.
+    void forgetMadeResults(const std::vector<RecordedCall>& p_calls)
+    {
+        for (const RecordedCall& call : p_calls) {
+            if (call.m_resultMade) {
+                m_names.erase(call.m_result);
+            }
+        }
+    }
+
     // Read while the layer that made the text commands is alive.
     std::string describe(const RecordedCall& p_call)
     {
@@ -109,11 +121,21 @@ public:
             std::snprintf(text, sizeof(text), "(%a %a %a %a)", p_rect.x, p_rect.y, p_rect.width, p_rect.height);
             return std::string(text);
         };
-        // Text commands are made and freed per layer: their places are not compared.
+        const auto given = [](const void* p_pointer) { return std::string(p_pointer != nullptr ? "set" : "-"); };
+        // Text commands are made and freed per layer: their places are not
+        // compared. Nor are those of the shape a path buffer is made from and
+        // the rectangle a text record keeps: the caller's storage, freed or
+        // moved with its records. The rectangle's value is compared as given
+        // and as the record reads it at the layer's end.
         const bool textCommand = std::string(p_call.m_name) == "cmdDraw2DText";
-        const std::string result = textCommand ? (p_call.m_result != nullptr ? "set" : "-") : name(p_call.m_result);
+        const bool callerInput = textCommand || std::string(p_call.m_name) == "createDevicePathBufferFromShape2D";
+        if (p_call.m_resultMade) {
+            m_names.erase(p_call.m_result);
+        }
+        const std::string result = textCommand ? given(p_call.m_result) : name(p_call.m_result);
         std::string text = std::string(p_call.m_name) + (p_call.m_refused ? " refused" : "") + " buffer " +
-                           name(p_call.m_buffer2D) + " objects " + name(p_call.m_object) + " " +
+                           name(p_call.m_buffer2D) + " objects " +
+                           (callerInput ? given(p_call.m_object) : name(p_call.m_object)) + " " +
                            name(p_call.m_object2) + " " + result + " fill " + name(p_call.m_fill) + " stroke " +
                            name(p_call.m_stroke) + " uniform " + name(p_call.m_uniformBuffer) + " material " +
                            name(p_call.m_material) + " command " + (p_call.m_textCommand != nullptr ? "set" : "-") +
@@ -132,6 +154,9 @@ public:
                       p_call.m_count, p_call.m_position.x, p_call.m_position.y, p_call.m_position2.x,
                       p_call.m_position2.y, p_call.m_transformPointer != nullptr, p_call.m_indentation);
         text += values;
+        if (textCommand && p_call.m_object != nullptr) {
+            text += " reads " + rect(*static_cast<const vek::Rect<float>*>(p_call.m_object));
+        }
         if (textCommand && p_call.m_textPage != nullptr && p_call.m_fontDescription != nullptr) {
             const vek::TextPage& page = *static_cast<const vek::TextPage*>(p_call.m_textPage);
             const vek::FontDescription& font = *static_cast<const vek::FontDescription*>(p_call.m_fontDescription);
@@ -156,12 +181,13 @@ public:
     std::vector<std::string> drawFrame(const std::vector<GuiItemFrameItem>& p_items, bool p_update)
     {
         std::vector<std::string> log;
+        forgetMadeResults(m_device->m_calls);
+        m_device->clearCalls();
         vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
         if (layer == nullptr) {
             ADD_FAILURE() << "the layer did not begin";
             return log;
         }
-        m_device->clearCalls();
         for (size_t i = 0; i < p_items.size() && i < m_visuals.size(); ++i) {
             const GuiItemFrameItem& item = p_items[i];
             if (item.m_hidden) {

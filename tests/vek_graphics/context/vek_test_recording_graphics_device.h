@@ -202,6 +202,9 @@ struct RecordedCall {
     const void* m_object = nullptr;
     const void* m_object2 = nullptr;
     const void* m_result = nullptr;
+    // m_result was made by the call (not a buffer begun again): a new object,
+    // even at the address of one freed before.
+    bool m_resultMade = false;
     vek::Rect<float> m_rect;
     vek::Rect<float> m_rect2;
     vek::Rect<int> m_intRect;
@@ -766,6 +769,7 @@ public:
         p_commandBuffer->getMutableDrawCommands().pushBack(command);
         call.m_textCommand = command;
         call.m_result = command;
+        call.m_resultMade = true;
         return command;
     }
 
@@ -1111,6 +1115,7 @@ private:
         VEK_ASSERT(p_resource != NULL);
         p_resource->setGraphicsDevice(static_cast<vek::IGraphicsDevice*>(this));
         p_call.m_result = p_resource;
+        p_call.m_resultMade = true;
         return p_resource;
     }
 
@@ -1228,6 +1233,7 @@ private:
         if (buffer == nullptr || p_mode == BUFFER_NEW) {
             buffer = new Recording();
             buffer->setGraphicsDevice(self());
+            p_call.m_resultMade = true;
         } else {
             buffer->clearDrawCommands();
         }
