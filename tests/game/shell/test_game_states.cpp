@@ -9,6 +9,7 @@
 
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/shell/quorvantis_game_states.h"
+#include "game/shell/quorvantis_input_callbacks.h"
 #include "game/vek_test_game_setup.h"
 #include "vek_core/vek_test_core_setup.h"
 

@@ -15,6 +15,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_expression_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
