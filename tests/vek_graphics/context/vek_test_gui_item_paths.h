@@ -97,20 +97,9 @@ public:
         if (found != m_names.end()) {
             return found->second;
         }
-        const std::string made = "#" + std::to_string(m_names.size());
+        const std::string made = "#" + std::to_string(m_namesGiven++);
         m_names[p_object] = made;
         return made;
-    }
-
-    // The objects p_calls made take new names: their addresses may be those
-    // of objects freed since they were named.
-    void forgetMadeResults(const std::vector<RecordedCall>& p_calls)
-    {
-        for (const RecordedCall& call : p_calls) {
-            if (call.m_resultMade) {
-                m_names.erase(call.m_result);
-            }
-        }
     }
 
     // Read while the layer that made the text commands is alive.
@@ -129,9 +118,7 @@ public:
         // and as the record reads it at the layer's end.
         const bool textCommand = std::string(p_call.m_name) == "cmdDraw2DText";
         const bool callerInput = textCommand || std::string(p_call.m_name) == "createDevicePathBufferFromShape2D";
-        if (p_call.m_resultMade) {
-            m_names.erase(p_call.m_result);
-        }
+        forgetMadeResult(p_call, m_names);
         const std::string result = textCommand ? given(p_call.m_result) : name(p_call.m_result);
         std::string text = std::string(p_call.m_name) + (p_call.m_refused ? " refused" : "") + " buffer " +
                            name(p_call.m_buffer2D) + " objects " +
@@ -181,7 +168,8 @@ public:
     std::vector<std::string> drawFrame(const std::vector<GuiItemFrameItem>& p_items, bool p_update)
     {
         std::vector<std::string> log;
-        forgetMadeResults(m_device->m_calls);
+        // Calls since the last frame's log may have made objects.
+        forgetMadeResults(m_device->m_calls, m_names);
         m_device->clearCalls();
         vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
         if (layer == nullptr) {
@@ -209,6 +197,7 @@ public:
         for (const RecordedCall& call : m_device->m_calls) {
             log.push_back(describe(call));
         }
+        m_device->clearCalls();
         vek_releaseObject(layer);
         return log;
     }
@@ -219,6 +208,8 @@ public:
     vek::GuiItemDrawContext m_drawContext;
     std::vector<std::unique_ptr<vek::GuiItemVisual2D>> m_visuals;
     std::map<const void*, std::string> m_names;
+    // Names given so far (forgotten ones too).
+    size_t m_namesGiven = 0;
 };
 
 // The two logs of frame p_frame are the same (the first different line is

@@ -1411,6 +1411,26 @@ private:
 
 using recording_graphics_device::RecordingGraphicsDevice;
 
+// Drops from p_names (keyed by address) the object p_call made: a name
+// stands for the object it was given to, not for one made later where that
+// object lay.
+template <class Names>
+void forgetMadeResult(const RecordedCall& p_call, Names& p_names)
+{
+    if (p_call.m_resultMade) {
+        p_names.erase(p_call.m_result);
+    }
+}
+
+// The same for every call of p_calls.
+template <class Names>
+void forgetMadeResults(const std::vector<RecordedCall>& p_calls, Names& p_names)
+{
+    for (const RecordedCall& call : p_calls) {
+        forgetMadeResult(call, p_names);
+    }
+}
+
 #undef VEK_TEST_RECORDING_CALL
 #undef VEK_TEST_RECORDING_UNPACK
 

@@ -170,7 +170,8 @@ struct World {
 };
 
 // Device calls, environment and statuses as text: objects and GUIDs by
-// the order a world's frames first show them.
+// the order a world's frames first show them (an object the device made is
+// new even where a freed one lay).
 class Transcript {
 public:
     std::string id(const void* p_pointer)
@@ -180,10 +181,11 @@ public:
         }
         auto it = m_ids.find(p_pointer);
         if (it == m_ids.end()) {
-            it = m_ids.emplace(p_pointer, m_ids.size()).first;
+            it = m_ids.emplace(p_pointer, m_idsGiven++).first;
         }
         return "#" + std::to_string(it->second);
     }
+    static std::string given(const void* p_pointer) { return p_pointer != nullptr ? "set" : "null"; }
     std::string guid(const GUID_t& p_guid)
     {
         std::string key(reinterpret_cast<const char*>(p_guid.m_bytes), sizeof p_guid.m_bytes);
@@ -194,14 +196,24 @@ public:
         return "g" + std::to_string(it->second);
     }
 
+    // Calls not in a frame's lines may have made objects.
+    void forgetMade(const RecordingGraphicsDevice& p_device) { forgetMadeResults(p_device.m_calls, m_ids); }
+
     std::vector<std::string> frame(const RecordingGraphicsDevice& p_device, const World& p_world)
     {
         std::vector<std::string> lines;
         for (const RecordedCall& call : p_device.m_calls) {
+            forgetMadeResult(call, m_ids);
+            // The bytes a call is given are compared, not their place.
+            const std::string name = call.m_name;
+            const bool dataCreate = name == "createDeviceVertexBuffer" || name == "createDeviceIndexBuffer" ||
+                                    name == "createDeviceStorageBuffer";
+            const bool dataUpdate = name.size() > 7 && name.compare(name.size() - 7, 7, "SubData") == 0;
             std::ostringstream out;
             out.precision(9);
             out << call.m_name << (call.m_refused ? " refused" : "") << " b3=" << id(call.m_buffer3D)
-                << " o=" << id(call.m_object) << " o2=" << id(call.m_object2) << " r=" << id(call.m_result)
+                << " o=" << (dataCreate ? given(call.m_object) : id(call.m_object))
+                << " o2=" << (dataUpdate ? given(call.m_object2) : id(call.m_object2)) << " r=" << id(call.m_result)
                 << " vb=" << id(call.m_vertexBuffer) << " ib=" << id(call.m_indexBuffer)
                 << " m=" << id(call.m_material) << " u=" << id(call.m_uniformBuffer)
                 << " s=" << id(call.m_storageBuffer) << " t=" << id(call.m_transformPointer)
@@ -244,6 +256,8 @@ public:
 
 private:
     std::map<const void*, size_t> m_ids;
+    // Ids given so far (forgotten ones too).
+    size_t m_idsGiven = 0;
     std::map<std::string, size_t> m_guids;
 };
 
@@ -289,7 +303,10 @@ protected:
         if (p_step.m_flat) {
             EXPECT_TRUE(flatRecordsCurrent());
         }
+        // The changes' calls (each frame's are cleared after it).
         RecordingGraphicsDevice& device = m_resources.device();
+        m_flatTranscript.forgetMade(device);
+        m_walkedTranscript.forgetMade(device);
         device.clearCalls();
         const FlatDrawRecords3D& records = m_flat.engine().m_flatRecords;
         const uint64_t captures = records.getCaptures();
@@ -300,9 +317,12 @@ protected:
             EXPECT_EQ(uint64_t(p_step.m_redone), records.getRedoneRecords() - redone);
         }
         const std::vector<std::string> flatLines = m_flatTranscript.frame(device, m_flat);
+        m_walkedTranscript.forgetMade(device);
         device.clearCalls();
         ASSERT_TRUE(m_walked.frame(p_step.m_statuses));
         const std::vector<std::string> walkedLines = m_walkedTranscript.frame(device, m_walked);
+        m_flatTranscript.forgetMade(device);
+        device.clearCalls();
         EXPECT_EQ(walkedLines, flatLines);
         EXPECT_GT(flatLines.size(), 1u);
     }
