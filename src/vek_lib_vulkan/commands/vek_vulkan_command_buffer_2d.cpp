@@ -15,6 +15,7 @@ VulkanCommandBuffer2D::VulkanCommandBuffer2D()
       m_environmentDeviceUniformBuffer(nullptr),
       m_vkDescriptorPool(VK_NULL_HANDLE),
       m_vkDescriptorSets(nullptr),
+      m_vkDescriptorSetsCapacity(0),
       m_descriptorSetsCount(0),
       m_vkCommandPool(VK_NULL_HANDLE),
       m_vkCommandBuffer(VK_NULL_HANDLE),
@@ -36,6 +37,7 @@ VulkanCommandBuffer2D::~VulkanCommandBuffer2D()
     vek_releaseCountedReference(m_environmentUniformBuffer);
     vek_releaseCountedReference(m_environmentDeviceUniformBuffer);
     if (getGraphicsDevice(0) == nullptr) {
+        delete[] m_vkDescriptorSets;
         return;
     }
     releaseRecording();
@@ -61,8 +63,13 @@ void VulkanCommandBuffer2D::releaseRecording()
     }
     m_vkDepthTestedCommandBuffer = VK_NULL_HANDLE;
     m_depthFree = 0;
-    delete[] m_vkDescriptorSets;
+    if (device != nullptr) {
+        device->m_kept2DSetArrays.giveBack(m_vkDescriptorSets, m_vkDescriptorSetsCapacity);
+    } else {
+        delete[] m_vkDescriptorSets;
+    }
     m_vkDescriptorSets = nullptr;
+    m_vkDescriptorSetsCapacity = 0;
     if (m_vkDescriptorPool != VK_NULL_HANDLE && haveDevice) {
         device->m_vk.vkDestroyDescriptorPool(device->m_vkDevice, m_vkDescriptorPool, nullptr);
     }

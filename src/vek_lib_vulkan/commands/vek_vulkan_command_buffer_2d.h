@@ -38,8 +38,9 @@ public:
     VulkanGraphicsDevice* vulkanDevice();
     // The next descriptor-set index, counted as taken.
     uint32_t takeDescriptorSetIndex() { return m_descriptorSetsCount++; }
-    // Frees the secondary command buffer, the descriptor sets and their pool,
-    // and releases the geometry buffers; each field is emptied as its object
+    // Frees the secondary command buffer, the descriptor sets and their pool
+    // (the set array goes back to the device), and releases the geometry
+    // buffers; each field is emptied as its object
     // goes, so a second call does nothing. Only when no submitted frame
     // still executes the buffer.
     void releaseRecording();
@@ -48,6 +49,8 @@ public:
     IDeviceUniformBuffer* m_environmentDeviceUniformBuffer;
     VkDescriptorPool m_vkDescriptorPool;
     VkDescriptorSet* m_vkDescriptorSets;
+    // The sets m_vkDescriptorSets has room for (at least the count).
+    uint32_t m_vkDescriptorSetsCapacity;
     uint32_t m_descriptorSetsCount;
     VkCommandPool m_vkCommandPool;
     VkCommandBuffer m_vkCommandBuffer;

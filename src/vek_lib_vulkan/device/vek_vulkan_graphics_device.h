@@ -38,6 +38,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recording_lists.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_index_arrays.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 #include "vek_lib_vulkan/device/vek_vulkan_staging_arena.h"
@@ -71,7 +72,6 @@ class VulkanMaterial;
 class VulkanStorageBuffer;
 class VulkanTextRectBlocks;
 struct MaterialTextureSampling;
-struct Vulkan3DRecord;
 class VulkanUniformBuffer;
 class VulkanWindowDrawable;
 
@@ -710,8 +710,10 @@ public:
     VulkanUniformPages m_uniformPages;
     bool_t m_uniformSlotsOn = 1;
     VulkanPendingSlotCopies m_pendingSlotCopies;
-    // The regions of one page's copy, kept from recording to recording.
+    // The regions of one page's copy and the order of the copies, kept from
+    // recording to recording.
     std::vector<VkBufferCopy> m_slotCopyRegions;
+    std::vector<size_t> m_slotCopyOrder;
     IListOfObjects* m_preRenderingObjectsQueue;
     bool_t m_runningKeptUploads = 0;  // release's flush under way
     IGLSLGenerator* m_glslGenerator;
@@ -730,6 +732,10 @@ public:
     // (kept between records so that their storage is made once).
     Array<float> m_textVertexScratch;
     Array<uint32_t> m_textIndexScratch;
+    // The 2D and 3D recordings' working lists, and the set arrays of the 2D
+    // layers whose recording went.
+    VulkanRecordingLists m_recordingLists;
+    VulkanKeptSetArrays m_kept2DSetArrays;
     VkSampler m_vkFilterSampler;
     List<VkCommandBuffer_T*> m_filterCommandBuffers;
     List<VulkanImageTexture2D*> m_filterTextures;

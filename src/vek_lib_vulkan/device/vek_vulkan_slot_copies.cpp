@@ -27,29 +27,38 @@ void vek_vulkanRecordSlotCopies(VulkanGraphicsDevice& p_device)
     if (pending.m_copies.empty()) {
         return;
     }
-    std::vector<VulkanSlotCopy>& copies = pending.m_copies;
+    const std::vector<VulkanSlotCopy>& copies = pending.m_copies;
     if (p_device.m_vkUploadCommandBuffer != VK_NULL_HANDLE) {
-        // One copy per page, its regions in the order they were written.
-        std::stable_sort(copies.begin(), copies.end(), [](const VulkanSlotCopy& p_a, const VulkanSlotCopy& p_b) {
-            return p_a.m_target < p_b.m_target;
+        // One copy per page, its regions in the order they were written: the
+        // copies' positions sorted by page, then by position, in a kept list.
+        std::vector<size_t>& order = p_device.m_slotCopyOrder;
+        order.resize(copies.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(), [&copies](size_t p_a, size_t p_b) {
+            const VkBuffer a = copies[p_a].m_target;
+            const VkBuffer b = copies[p_b].m_target;
+            return a < b || (a == b && p_a < p_b);
         });
         VkCommandBuffer commandBuffer = p_device.m_vkUploadCommandBuffer;
         vek_vulkanRecordStagingWriteBarrier(p_device, p_device.m_uniformStaging.m_buffer, VkDeviceSize(pending.m_first),
                                             VkDeviceSize(pending.m_end - pending.m_first));
         std::vector<VkBufferCopy>& regions = p_device.m_slotCopyRegions;
-        for (size_t first = 0; first < copies.size();) {
+        for (size_t first = 0; first < order.size();) {
+            const VkBuffer target = copies[order[first]].m_target;
             size_t end = first;
             regions.clear();
-            while (end < copies.size() && copies[end].m_target == copies[first].m_target) {
-                regions.push_back(copies[end].m_region);
+            while (end < order.size() && copies[order[end]].m_target == target) {
+                regions.push_back(copies[order[end]].m_region);
                 ++end;
             }
-            p_device.m_vk.vkCmdCopyBuffer(commandBuffer, p_device.m_uniformStaging.m_buffer, copies[first].m_target,
+            p_device.m_vk.vkCmdCopyBuffer(commandBuffer, p_device.m_uniformStaging.m_buffer, target,
                                           uint32_t(regions.size()), regions.data());
             first = end;
         }
     }
-    copies.clear();
+    pending.m_copies.clear();
     pending.m_first = 0;
     pending.m_end = 0;
 }

@@ -40,7 +40,8 @@ bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanComman
     if (n == 0) {
         return 1;
     }
-    p_commandBuffer.m_vkDescriptorSets = new VkDescriptorSet[n];
+    p_commandBuffer.m_vkDescriptorSets =
+        p_device.m_kept2DSetArrays.take(n, p_commandBuffer.m_vkDescriptorSetsCapacity);
     for (uint32_t i = 0; i < n; ++i) {
         p_commandBuffer.m_vkDescriptorSets[i] = VK_NULL_HANDLE;
     }
@@ -130,7 +131,7 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_commandB
     if (!end2DVulkanObjects(*this, *commandBuffer)) {
         return;
     }
-    VulkanRecording2DGeometry geometry;
+    VulkanRecording2DGeometry geometry(m_recordingLists);
     vek_vulkanPrepare2DRecords(*this, *commandBuffer, geometry);
     vek_vulkanUpload2DGeometry(*this, *commandBuffer, geometry);
     // A buffer that could not be begun or ended is not kept for execution.

@@ -235,8 +235,10 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandB
 
     // The sets and sampling records follow the vertex-buffer draws the
     // recording itself recognises; every pass takes the records as told
-    // apart here (the test's switch leaves that to each pass).
-    Array<Vulkan3DRecord> classified;
+    // apart here (the test's switch leaves that to each pass), into the
+    // device's kept list.
+    Array<Vulkan3DRecord>& classified = m_recordingLists.m_3DRecords;
+    classified.setSizeWithinCapacity(0);
     uint32_t draws = 0;
     if (!vek_vulkanClassify3DRecords(*layer, classified, draws)) {
         VEK_LOG_WARN("Unable to list the 3D command buffer:0x%p's records", static_cast<void*>(p_commandBuffer));

@@ -84,6 +84,24 @@ vek::VulkanBuffer* prepare2DUpload(vek::VulkanGraphicsDevice& p_device, uint32_t
 
 namespace vek {
 
+VulkanRecording2DGeometry::VulkanRecording2DGeometry(VulkanRecordingLists& p_lists)
+    : m_points(p_lists.m_points),
+      m_lineIndices(p_lists.m_lineIndices),
+      m_quads(p_lists.m_quads),
+      m_quadVertices(p_lists.m_quadVertices),
+      m_quadFillIndices(p_lists.m_quadFillIndices),
+      m_quadOutlineIndices(p_lists.m_quadOutlineIndices),
+      m_lineVertices(p_lists.m_lineVertices)
+{
+    m_points.setSizeWithinCapacity(0);
+    m_lineIndices.setSizeWithinCapacity(0);
+    m_quads.setSizeWithinCapacity(0);
+    m_quadVertices.setSizeWithinCapacity(0);
+    m_quadFillIndices.setSizeWithinCapacity(0);
+    m_quadOutlineIndices.setSizeWithinCapacity(0);
+    m_lineVertices.setSizeWithinCapacity(0);
+}
+
 VulkanBuffer* vek_vulkanUpload2DBuffer(VulkanGraphicsDevice& p_device, uint32_t p_usage, const void* p_data,
                                        size_t p_size)
 {
@@ -197,13 +215,13 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
 }
 
 void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                const VulkanRecording2DGeometry& p_geometry)
+                                VulkanRecording2DGeometry& p_geometry)
 {
     const size_t quadCount = p_geometry.m_quads.getSize();
     if (quadCount > 0) {
-        Array<float> vertices;
-        Array<uint32_t> fillIndices;
-        Array<uint32_t> outlineIndices;
+        Array<float>& vertices = p_geometry.m_quadVertices;
+        Array<uint32_t>& fillIndices = p_geometry.m_quadFillIndices;
+        Array<uint32_t>& outlineIndices = p_geometry.m_quadOutlineIndices;
         vertices.resize(quadCount * 4 * VEK_VULKAN_2D_VERTEX_FLOATS);
         fillIndices.resize(quadCount * 6);
         outlineIndices.resize(quadCount * 8);
@@ -242,7 +260,7 @@ void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuf
     }
     const size_t pointCount = p_geometry.m_points.getSize();
     if (pointCount > 0) {
-        Array<float> vertices;
+        Array<float>& vertices = p_geometry.m_lineVertices;
         vertices.resize(pointCount * VEK_VULKAN_2D_VERTEX_FLOATS);
         for (size_t i = 0; i < pointCount; ++i) {
             const Vector2<float>& point = p_geometry.m_points.m_data[i];

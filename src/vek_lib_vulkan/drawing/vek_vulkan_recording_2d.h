@@ -15,6 +15,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/math/vek_vector2.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recording_lists.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
 
 #include <cstdint>
@@ -45,13 +46,22 @@ enum VulkanAttributeBits2D : uint32_t {
     VEK_VULKAN_2D_BIT_BOX_RENDERING = 0x100
 };
 
-// The working lists of one recording.
+// The working lists of one recording: the device's kept lists, emptied.
 struct VulkanRecording2DGeometry {
+    explicit VulkanRecording2DGeometry(VulkanRecordingLists& p_lists);
+    VulkanRecording2DGeometry(const VulkanRecording2DGeometry&) = delete;
+    VulkanRecording2DGeometry& operator=(const VulkanRecording2DGeometry&) = delete;
+
     // Line end points and the two indices of each line.
-    Array<Vector2<float>> m_points;
-    Array<uint32_t> m_lineIndices;
+    Array<Vector2<float>>& m_points;
+    Array<uint32_t>& m_lineIndices;
     // The rectangle of every quad (clip, rectangle, path quad), in record order.
-    Array<const Rect<float>*> m_quads;
+    Array<const Rect<float>*>& m_quads;
+    // The shared geometry on its way to the buffers.
+    Array<float>& m_quadVertices;
+    Array<uint32_t>& m_quadFillIndices;
+    Array<uint32_t>& m_quadOutlineIndices;
+    Array<float>& m_lineVertices;
     // At least one line had a stroke material: only then line buffers are made.
     bool_t m_lineWithMaterial = 0;
     // Every draw lies at depth 0: no record has a transform buffer other
@@ -105,7 +115,7 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
                                 VulkanRecording2DGeometry& p_geometry);
 // The shared geometry buffers of the command buffer, each written once.
 void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                const VulkanRecording2DGeometry& p_geometry);
+                                VulkanRecording2DGeometry& p_geometry);
 // Second pass: the draws of every record into p_target, a begun secondary
 // buffer; without p_depthTested the material draws bind pipelines without
 // the depth test (for draws at depth 0 only).

@@ -11,6 +11,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recording_lists.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_texture_sampling.h"
 
@@ -47,13 +48,6 @@ enum VulkanAttributeBits3D : uint32_t {
 // 2); null for any other record.
 VulkanDraw3DVertexBufferCommand* vek_vulkan3DVertexBufferRecord(DeviceDraw3DCommand* p_record);
 VulkanDraw3DClearDepthBufferCommand* vek_vulkan3DClearDepthRecord(DeviceDraw3DCommand* p_record);
-// One record of a layer's list as both passes tell it apart: a draw, a
-// depth clear, or neither (both null; the passes log it).
-struct Vulkan3DRecord {
-    DeviceDraw3DCommand* m_record;
-    VulkanDraw3DVertexBufferCommand* m_draw;
-    VulkanDraw3DClearDepthBufferCommand* m_clear;
-};
 // Appends the layer's records in order to p_records and counts the draws
 // among them in p_draws; false when the array cannot grow.
 bool_t vek_vulkanClassify3DRecords(const VulkanCommandBuffer3D& p_layer, Array<Vulkan3DRecord>& p_records,
