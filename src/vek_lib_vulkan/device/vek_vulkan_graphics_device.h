@@ -37,8 +37,9 @@
 #include "vek_common/rendering/vek_w_graphics_device.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
-#include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
+#include "vek_lib_vulkan/device/vek_vulkan_material_set_table.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recording_lists.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_index_arrays.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 #include "vek_lib_vulkan/device/vek_vulkan_staging_arena.h"
@@ -736,6 +737,8 @@ public:
     // layers whose recording went.
     VulkanRecordingLists m_recordingLists;
     VulkanKeptSetArrays m_kept2DSetArrays;
+    // The material sets of the 2D recording under way.
+    VulkanMaterialSetTable m_materialSetTable;
     VkSampler m_vkFilterSampler;
     List<VkCommandBuffer_T*> m_filterCommandBuffers;
     List<VulkanImageTexture2D*> m_filterTextures;

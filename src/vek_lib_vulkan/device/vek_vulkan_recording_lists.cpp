@@ -13,7 +13,8 @@ VkDescriptorSet* VulkanKeptSetArrays::take(uint32_t p_count, uint32_t& p_capacit
 {
     size_t best = m_kept.size();
     for (size_t i = 0; i < m_kept.size(); ++i) {
-        if (m_kept[i].m_capacity >= p_count && (best == m_kept.size() || m_kept[i].m_capacity < m_kept[best].m_capacity)) {
+        const bool_t fits = m_kept[i].m_capacity >= p_count;
+        if (fits && (best == m_kept.size() || m_kept[i].m_capacity < m_kept[best].m_capacity)) {
             best = i;
         }
     }

@@ -6,6 +6,7 @@
 #ifndef VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_RECORDING_LISTS_H
 #define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_RECORDING_LISTS_H
 
+#include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/math/vek_vector2.h"

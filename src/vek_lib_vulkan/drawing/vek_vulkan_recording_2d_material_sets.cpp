@@ -21,11 +21,13 @@ VulkanRecording2DMaterialSets::VulkanRecording2DMaterialSets(VulkanGraphicsDevic
     : m_device(p_device),
       m_pool(p_pool),
       m_environment(p_environment),
+      m_written(p_device.m_materialSetTable),
       m_lastKey(),
       m_last(nullptr),
       m_lastMaterial(nullptr),
       m_lastMaterialHere(0)
 {
+    m_written.clear();
 }
 
 void VulkanRecording2DMaterialSets::write(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute,
@@ -46,10 +48,7 @@ void VulkanRecording2DMaterialSets::write(VkDescriptorSet_T*& p_set, IDrawingAtt
     const Key key{p_attribute, p_transform, p_contours, p_segments};
     Written* written = m_last != nullptr && m_lastKey == key ? m_last : nullptr;
     if (written == nullptr) {
-        HashMap<Key, Written>::iterator found = m_written.find(key);
-        if (found != m_written.end()) {
-            written = &found->m_second;
-        }
+        written = m_written.find(key);
     }
     if (written != nullptr) {
         p_set = written->m_set;
@@ -71,9 +70,8 @@ void VulkanRecording2DMaterialSets::write(VkDescriptorSet_T*& p_set, IDrawingAtt
         p_textureWidth = width;
         p_textureHeight = height;
     }
-    m_written.insert(key, entry);
     m_lastKey = key;
-    m_last = &m_written.find(key)->m_second;
+    m_last = m_written.insert(key, entry);
 }
 
 bool_t VulkanRecording2DMaterialSets::writeFull(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute,

@@ -8,8 +8,8 @@
 #define VEK_LIB_VULKAN_DRAWING_VEK_VULKAN_RECORDING_2D_MATERIAL_SETS_H
 
 #include "vek_common/base/vek_types.h"
-#include "vek_common/containers/vek_hash_map.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_material_set_table.h"
 
 #include <cstdint>
 
@@ -35,23 +35,8 @@ public:
                VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments);
 
 private:
-    struct Key {
-        IDrawingAttribute* m_attribute;
-        VulkanUniformBuffer* m_transform;
-        VulkanStorageBuffer* m_contours;
-        VulkanStorageBuffer* m_segments;
-        bool operator==(const Key& p_other) const
-        {
-            return m_attribute == p_other.m_attribute && m_transform == p_other.m_transform &&
-                   m_contours == p_other.m_contours && m_segments == p_other.m_segments;
-        }
-    };
-    struct Written {
-        VkDescriptorSet m_set;
-        bool_t m_sized;
-        uint32_t m_width;
-        uint32_t m_height;
-    };
+    using Key = VulkanMaterialSetKey;
+    using Written = VulkanWrittenMaterialSet;
 
     // The full write of a new set; false (nothing written, as logged) when refused.
     bool_t writeFull(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute, VulkanUniformBuffer* p_transform,
@@ -61,7 +46,8 @@ private:
     VulkanGraphicsDevice& m_device;
     VkDescriptorPool m_pool;
     VulkanUniformBuffer* m_environment;
-    HashMap<Key, Written> m_written;
+    // The device's kept table, emptied for this recording.
+    VulkanMaterialSetTable& m_written;
     // The last key found: runs of records of one attribute skip the lookup.
     Key m_lastKey;
     Written* m_last;

@@ -310,6 +310,39 @@ TEST_F(VulkanEnd3D, AnUnsupportedRecordWarnsAndTheOthersAreRecorded)
     EXPECT_EQ((Strings{"draw=6@0", "draw=6@3"}), only(main, "draw="));
 }
 
+// The records are told apart in a list the device keeps: a layer with more
+// records than the one before it, or fewer, records exactly its own.
+TEST_F(VulkanEnd3D, EachLayerRecordsItsOwnRecordsAfterLargerAndSmallerOnes)
+{
+    VulkanMaterial* lit = material("lit");
+    IDrawingAttribute* surface = attribute(lit);
+    for (const uint32_t draws : {2u, 40u, 1u}) {
+        SCOPED_TRACE(draws);
+        VulkanCommandBuffer3D* layer3D = layer();
+        ASSERT_NE(nullptr, layer3D);
+        Strings expected;
+        for (uint32_t i = 0; i < draws; ++i) {
+            draw(layer3D, surface, -2, 6 * i);
+            expected.push_back("draw=6@" + std::to_string(6 * i));
+            if (i % 4 == 0) {
+                clear(layer3D, Rect<int>(int(i), 0, 8, 8), 0.5f);
+                expected.push_back("clear=" + std::to_string(i) + ",0,8,8@0.5");
+            }
+        }
+        m_device->endCommandBuffer3D(layer3D);
+        ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer) << logText();
+        EXPECT_EQ(draws, layer3D->m_vertexBufferDrawCount);
+        Strings recorded;
+        for (const std::string& call : calls(layer3D, layer3D->m_vkCommandBuffer)) {
+            if (call.compare(0, 5, "draw=") == 0 || call.compare(0, 6, "clear=") == 0) {
+                recorded.push_back(call);
+            }
+        }
+        EXPECT_EQ(expected, recorded);
+        EXPECT_EQ(size_t(draws), only(calls(layer3D, layer3D->m_vkCommandBuffer), "set=").size());
+    }
+}
+
 // Answers the Vulkan 3D command buffer GUID through findClassGUID only.
 class LookAlike3D : public VulkanCommandBuffer3D {
 public:

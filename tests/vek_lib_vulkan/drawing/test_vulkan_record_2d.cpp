@@ -561,6 +561,50 @@ TEST_F(VulkanRecord2D, EndingAgainReplacesTheFirstRecording)
     EXPECT_EQ(size_t(4 * 7), contents<float>(m_commandBuffer->m_rectVertexBuffer).size());
 }
 
+// The geometry lists, the material-set table and the set arrays are kept
+// from one layer to the next: a layer after a smaller or a larger one
+// uploads exactly its own geometry, and a set no material writes stays
+// empty where the layer before wrote one.
+TEST_F(VulkanRecord2D, EachLayerHasItsOwnGeometryAndSetsAfterLargerAndSmallerOnes)
+{
+    IDrawingAttribute* bare = attribute("");
+    const uint32_t sizes[] = {3, 40, 2};
+    for (uint32_t k = 0; k < 3; ++k) {
+        const uint32_t n = sizes[k];
+        SCOPED_TRACE(n);
+        m_commandBuffer->release();
+        m_commandBuffer = beginCommandBuffer();
+        ASSERT_NE(nullptr, m_commandBuffer);
+        for (uint32_t i = 0; i < n; ++i) {
+            rect(Rect<float>(float(10 * i + k), 0, 4, 4), (i + k) % 2 == 0 ? m_fill : bare, nullptr);
+            line(Vector2<float>(float(i), float(k)), Vector2<float>(float(i + 1), float(k)), m_stroke);
+        }
+        // A freed command buffer's handle may come back.
+        m_hooks->m_calls.clear();
+        end();
+        ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+
+        const std::vector<float> quads = contents<float>(m_commandBuffer->m_rectVertexBuffer);
+        const std::vector<uint32_t> fills = contents<uint32_t>(m_commandBuffer->m_rectFillIndexBuffer);
+        const std::vector<float> lines = contents<float>(m_commandBuffer->m_lineVertexBuffer);
+        ASSERT_EQ(size_t(n * 4 * 7), quads.size());
+        ASSERT_EQ(size_t(n * 6), fills.size());
+        ASSERT_EQ(size_t(n * 2 * 7), lines.size());
+        EXPECT_EQ(size_t(n * 8), contents<uint32_t>(m_commandBuffer->m_rectOutlineIndexBuffer).size());
+        EXPECT_EQ(size_t(n * 2), contents<uint32_t>(m_commandBuffer->m_lineIndexBuffer).size());
+        for (uint32_t i = 0; i < n; ++i) {
+            EXPECT_EQ(float(10 * i + k), quads[28 * i]) << "quad " << i;
+            EXPECT_EQ(4 * i + 3, fills[6 * i + 3]) << "quad " << i;
+            EXPECT_EQ(float(k), lines[14 * i + 1]) << "line " << i;
+            const VulkanDraw2DRectCommand* drawn = record<VulkanDraw2DRectCommand>(2 * i);
+            ASSERT_NE(nullptr, drawn);
+            const VkDescriptorSet set = m_commandBuffer->m_vkDescriptorSets[drawn->m_fillDescriptorSetIndex];
+            EXPECT_EQ((i + k) % 2 == 0, set != VK_NULL_HANDLE) << "quad " << i;
+        }
+        EXPECT_EQ(size_t(n + (n + 1 - k % 2) / 2), only(draws(), "draw=").size());
+    }
+}
+
 TEST_F(VulkanRecord2D, DestroyingAnEndedBufferFreesItsRecordingOnce)
 {
     rect(Rect<float>(0, 0, 4, 4), m_fill, nullptr);
