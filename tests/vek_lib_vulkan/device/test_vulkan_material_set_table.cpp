@@ -39,7 +39,8 @@ TEST(VulkanMaterialSetTableTest, EveryEntryIsFoundByItsWholeKeyThroughGrowth)
     const uint32_t count = 300;
     for (uint32_t i = 0; i < count; ++i) {
         ASSERT_EQ(nullptr, table.find(keyOf(i))) << i;
-        VulkanWrittenMaterialSet* added = table.insert(keyOf(i), VulkanWrittenMaterialSet{setOf(i), i % 2, i, i + 1});
+        VulkanWrittenMaterialSet* added =
+            table.insert(keyOf(i), VulkanWrittenMaterialSet{setOf(i), bool_t(i % 2), i, i + 1});
         ASSERT_NE(nullptr, added);
         EXPECT_EQ(setOf(i), added->m_set);
     }
