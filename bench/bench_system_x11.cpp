@@ -1,5 +1,5 @@
-// The X11 display next to plain Xlib on the test X server (VEK_TEST_X_DISPLAY,
-// else DISPLAY): handleEvents with nothing queued and with 1,000 pointer
+// The X11 display next to plain Xlib on the benchmarks' X server
+// (VEK_BENCH_X_DISPLAY, else DISPLAY): handleEvents with nothing queued and with 1,000 pointer
 // motions for one window, against an XPending/XNextEvent drain of the same
 // events; isKeyDown against XQueryKeymap.
 #include "vek_bench_picture_setup.h"
@@ -36,12 +36,12 @@ X11Bench& bench()
         return s_bench;
     }
     s_done = true;
-    const char* name = std::getenv("VEK_TEST_X_DISPLAY");
+    const char* name = std::getenv("VEK_BENCH_X_DISPLAY");
     if (name == nullptr || name[0] == '\0') {
         name = std::getenv("DISPLAY");
     }
     if (name == nullptr || name[0] == '\0') {
-        std::fprintf(stderr, "No X display: set VEK_TEST_X_DISPLAY; the X11 benchmarks are skipped\n");
+        std::fprintf(stderr, "No X display: set VEK_BENCH_X_DISPLAY; the X11 benchmarks are skipped\n");
         return s_bench;
     }
     vek_bench::setUpPicture();

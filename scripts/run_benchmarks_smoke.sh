@@ -101,7 +101,21 @@ if [ -n "$ONE" ]; then
     exit "$status"
 fi
 
+# The programs of many seconds start first, so that the others fill the
+# remaining jobs beside them instead of leaving one program running alone
+# at the end.
+FIRST="bench_game_frames bench_hash_map bench_opengl_device_quads bench_vulkan_device_quads"
 # xargs ends with status 123 when a program failed.
-for source in bench/bench_*.cpp; do
-    [ -f "$source" ] && basename "$source" .cpp
-done | xargs -P "$JOBS" -I '{}' "$SCRIPT" --one "$BUILD" '{}' || exit 1
+{
+    for name in $FIRST; do
+        [ -f "bench/$name.cpp" ] && echo "$name"
+    done
+    for source in bench/bench_*.cpp; do
+        [ -f "$source" ] || continue
+        name=$(basename "$source" .cpp)
+        case " $FIRST " in
+            *" $name "*) ;;
+            *) echo "$name" ;;
+        esac
+    done
+} | xargs -P "$JOBS" -I '{}' "$SCRIPT" --one "$BUILD" '{}' || exit 1
