@@ -147,6 +147,21 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             refuseKeptWalk();
         }
     }
+    // The walk's arrays, when recorded, get one entry for every element
+    // entered, left when its walk ends.
+    KeptWalkArrays3D<T>* const arrays = recordingArrays<T>();
+    struct ArrayEntry {
+        KeptWalkArrays3D<T>* m_arrays;
+        int32_t m_entry;
+        ~ArrayEntry()
+        {
+            if (m_arrays != nullptr) {
+                m_arrays->leave(m_entry);
+            }
+        }
+    } arrayEntry{arrays, arrays != nullptr ? arrays->enter(element, p_traversal != nullptr, p_hidden != 0, p_instance,
+                                                           p_parentElement)
+                                           : -1};
     ElementReserved* reserved = element->getElementReserved();
     Element3DReserved<T>* reserved3D = element->getElement3DReserved();
     ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
@@ -313,6 +328,12 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
                 ElementTransformMap3D<T> overrides;
                 fillInstanceOverrides<T>(p_sceneReserved, instance, templateRoot, p_elapsedTime, p_traversal != nullptr,
                                          overrides);
+                if (arrays != nullptr) {
+                    if (!overrides.isEmpty()) {
+                        refuseWalkArrays();
+                    }
+                    arrays->openPose();
+                }
                 data.m_instancePoses.pushBack(InstancePose3D<T>());
                 ++m_posesMade;
                 InstanceTraversal3D<T> child{&data.m_instancePoses.back(), &overrides, world, visible, hLoop, vLoop,
@@ -361,6 +382,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         if (target != nullptr && vek_isOnEngineWalkPath(m_walkPath, target)) {
             // A shortcut back to an element being walked is not followed.
             target = nullptr;
+        }
+        if (target != nullptr && arrays != nullptr) {
+            refuseWalkArrays();
         }
         if (target != nullptr && p_traversal == nullptr) {
             target->getElement3DReserved()->setWorldMatrix(world);

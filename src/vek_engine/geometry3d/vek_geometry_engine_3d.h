@@ -123,11 +123,34 @@ public:
         if (m_walkWatch != nullptr && !m_walkWatch->watchElement(p_object, m_walkSourceCasts)) {
             m_walkRefused = 1;
         }
+        if (m_walkReads != nullptr) {
+            m_walkReads->noteObject(p_object);
+        }
     }
     void watchWalkedList(IListOfObjects* p_list)
     {
         if (m_walkWatch != nullptr && !m_walkWatch->watchList(p_list)) {
             m_walkRefused = 1;
+        }
+        if (m_walkReads != nullptr) {
+            m_walkReads->noteList(p_list);
+        }
+    }
+    // The arrays the walk under way records, or null.
+    template <typename T>
+    KeptWalkArrays3D<T>* recordingArrays()
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatArrays;
+        } else {
+            return m_doubleArrays;
+        }
+    }
+    // The walk under way is not arrayed.
+    void refuseWalkArrays()
+    {
+        if (m_walkReads != nullptr) {
+            m_walkReads->refuse();
         }
     }
     bool_t isKeepingWalk() const { return m_walkWatch != nullptr; }
@@ -171,6 +194,15 @@ private:
     template <typename T>
     void walkKept(IScene3DReserved<T>* p_reserved, IElement3D<T>* p_element, double p_time, KeptWalk3D<T>& p_walk);
     template <typename T>
+    void recordArrays(KeptWalkArrays3D<T>* p_arrays)
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            m_floatArrays = p_arrays;
+        } else {
+            m_doubleArrays = p_arrays;
+        }
+    }
+    template <typename T>
     KeptWalks3D<T>& keptWalks()
     {
         if constexpr (sizeof(T) == sizeof(float)) {
@@ -202,8 +234,13 @@ public:
     // False: every frame walks and relinks the whole space (tests compare
     // both).
     bool_t m_keepWalks;
-    // The top-level walks the last updateTransforms copied.
+    // False: a top-level walk done again walks the elements, not its arrays
+    // (tests compare both).
+    bool_t m_keepWalkArrays;
+    // The top-level walks the last updateTransforms copied; those it ran
+    // over their arrays.
     size_t m_copiedWalks;
+    size_t m_arrayedWalks;
     // The top-level relinking walks the last beginIteration did from their
     // recordings.
     size_t m_replayedRelinks;
@@ -219,6 +256,9 @@ private:
     KeptRelinks m_relinks;
     KeptWalkWatch* m_walkWatch;
     bool_t m_walkRefused;
+    KeptWalkReads* m_walkReads;
+    KeptWalkArrays3D<float>* m_floatArrays;
+    KeptWalkArrays3D<double>* m_doubleArrays;
     // The reached instances of the relinking walk being recorded, or null.
     RelinkRecording* m_relinkRecording;
     // The poses this updateTransforms made so far.

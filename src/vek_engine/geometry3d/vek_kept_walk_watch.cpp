@@ -126,7 +126,28 @@ bool KeptWalkWatch::end()
     }
     m_watched.swap(m_read);
     m_read.setSizeWithinCapacity(0);
-    // The bytes as the walk left them.
+    noteHandedOut();
+    return nothingNew;
+}
+
+void KeptWalkWatch::endAsBefore(bool p_handedOutSame)
+{
+    m_read.setSizeWithinCapacity(0);
+    if (!p_handedOutSame) {
+        noteHandedOut();
+        return;
+    }
+    unsigned char* kept = m_handedOutBytes.getData();
+    for (size_t index = 0; index < m_handedOut.getSize(); ++index) {
+        const HandedOutWalkState& state = m_handedOut.getData()[index];
+        std::memcpy(kept, state.m_data, state.m_size);
+        kept += state.m_size;
+    }
+}
+
+// The bytes as the walk left them.
+void KeptWalkWatch::noteHandedOut()
+{
     m_handedOut.setSizeWithinCapacity(0);
     size_t bytes = 0;
     for (size_t index = 0; index < m_watched.getSize(); ++index) {
@@ -151,7 +172,6 @@ bool KeptWalkWatch::end()
         std::memcpy(kept, state.m_data, state.m_size);
         kept += state.m_size;
     }
-    return nothingNew;
 }
 
 bool KeptWalkWatch::handedOutStayed() const

@@ -43,6 +43,11 @@ public:
     // The walk ended: what it read is watched from now on, what it no
     // longer read is let go. True when it read nothing new.
     bool end();
+    // The walk ended having read what the last one read (it was not
+    // gathered): the same objects stay watched. p_handedOutSame: none of
+    // them handed out a piece since the last walk (only the bytes are read
+    // again).
+    void endAsBefore(bool p_handedOutSame);
     // Every watched object let go.
     void withdraw();
 
@@ -53,6 +58,8 @@ private:
         IListOfObjects* m_list;
     };
     bool handedOutStayed() const;
+    // The handed-out state of the watched objects and its bytes, now.
+    void noteHandedOut();
     static const void* keyOf(const Watched& p_watched);
     void add(const Watched& p_watched);
     void let(const Watched& p_watched);

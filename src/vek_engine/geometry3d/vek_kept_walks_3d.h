@@ -10,6 +10,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
+#include "vek_engine/geometry3d/vek_kept_walk_arrays_3d.h"
 #include "vek_engine/geometry3d/vek_kept_walk_watch.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace vek {
 template <typename T>
 struct KeptWalk3D {
     KeptWalkWatch m_watch;
+    // What the walk reads of each element, for a walk done again.
+    KeptWalkArrays3D<T> m_arrays;
     // The last walk may be copied while the watch is quiet: it read only
     // what raises walk signals, played no animation and did not run out of
     // the instance budget.

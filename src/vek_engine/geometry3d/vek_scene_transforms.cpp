@@ -103,6 +103,7 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
     data.m_viewMatrix = convertedMatrix<T>(m_viewMatrix);
     m_instanceWalkBudget.open();
     m_copiedWalks = 0;
+    m_arrayedWalks = 0;
     if (keepWalks) {
         walks.m_scene = p_scene;
         updateSpaceWalks<T>(p_scene, reserved, p_time, lastPoses);
@@ -231,13 +232,37 @@ void GeometryEngine3D::walkKept(IScene3DReserved<T>* p_reserved, IElement3D<T>* 
     const bool_t watchedBefore = p_walk.m_walked;
     p_walk.m_walked = true;
     p_walk.m_watch.begin();
-    m_walkWatch = &p_walk.m_watch;
-    m_walkRefused = 0;
-    watchWalked(static_cast<IObject*>(p_element));
-    updateElementTransform<T>(p_reserved, nullptr, p_element, nullptr, 0, p_time, nullptr);
-    m_walkWatch = nullptr;
-    const bool_t quiet = p_walk.m_watch.isQuiet();
-    const bool_t nothingNew = p_walk.m_watch.end();
+    bool_t quiet = 0;
+    bool_t nothingNew = 1;
+    if (m_keepWalkArrays && watchedBefore && m_instanceWalkBudget.getLeft() > p_walk.m_budgetTaken &&
+        p_walk.m_arrays.refresh()) {
+        // The walk over its arrays reads what the watch watches.
+        m_walkRefused = 0;
+        p_walk.m_arrays.run(data, m_instanceWalkBudget, m_posesMade);
+        ++m_arrayedWalks;
+        quiet = p_walk.m_watch.isQuiet();
+        p_walk.m_watch.endAsBefore(!p_walk.m_arrays.refreshReadHandedOut());
+    } else {
+        m_walkWatch = &p_walk.m_watch;
+        m_walkRefused = 0;
+        if (m_keepWalkArrays) {
+            p_walk.m_arrays.begin();
+            m_walkReads = &p_walk.m_arrays;
+            recordArrays<T>(&p_walk.m_arrays);
+        } else if (p_walk.m_arrays.isKept()) {
+            p_walk.m_arrays.drop();
+        }
+        watchWalked(static_cast<IObject*>(p_element));
+        updateElementTransform<T>(p_reserved, nullptr, p_element, nullptr, 0, p_time, nullptr);
+        m_walkWatch = nullptr;
+        m_walkReads = nullptr;
+        recordArrays<T>(nullptr);
+        quiet = p_walk.m_watch.isQuiet();
+        nothingNew = p_walk.m_watch.end();
+        if (m_keepWalkArrays) {
+            p_walk.m_arrays.end(!m_walkRefused);
+        }
+    }
     p_walk.m_kept = watchedBefore && nothingNew && quiet && !m_walkRefused;
     if (m_walkRefused) {
         // Animated, or reading what raises no signals: walked plainly for

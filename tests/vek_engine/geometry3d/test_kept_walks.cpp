@@ -166,6 +166,7 @@ struct KeptWalkScene {
     bool_t* m_handedOutFlag = nullptr;
     ObjectGUIDReference* m_handedOutReference = nullptr;
     IElement3D<float>* m_roomF = nullptr;
+    IElement3D<float>* m_newPart = nullptr;
 };
 
 // Every record (kind, element, parent, instance, the pose's place in the
@@ -331,7 +332,8 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
         {"nested template's content replaced",
          [](KeptWalkScene& p_scene) {
              IElement3D<float>* root = newElement3D("newRoot");
-             addChild3D(root, "newPart")->setParentTransform(1);
+             p_scene.m_newPart = addChild3D(root, "newPart");
+             p_scene.m_newPart->setParentTransform(1);
              p_scene.m_shared->setContent(root);
              root->release();
          }},
@@ -393,11 +395,53 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
          [](KeptWalkScene& p_scene) { p_scene.m_fixture.m_scene->getScene3DReserved()->clearUnfoldedData(); }},
         {"quiet", quiet},
         {"quiet", quiet},
+        {"moved on", [](KeptWalkScene& p_scene) { p_scene.m_a2->getMutableTransform().position.y = 1; }},
+        {"moved on", [](KeptWalkScene& p_scene) { p_scene.m_a2->getMutableTransform().position.y = 2; }},
+        {"moved by a setter", [](KeptWalkScene& p_scene) { p_scene.m_roomA->setTransform(Transform3D<float>()); }},
+        {"parent transform dropped", [](KeptWalkScene& p_scene) { p_scene.m_a2->setParentTransform(0); }},
+        {"quiet", quiet},
+        {"child added", [](KeptWalkScene& p_scene) { addChild3D(p_scene.m_a2, "late2")->setParentTransform(1); }},
+        {"quiet", quiet},
+        {"child hidden", [](KeptWalkScene& p_scene) { p_scene.m_a2->setHidden(1); }},
+        {"quiet", quiet},
+        {"child shown and moved",
+         [](KeptWalkScene& p_scene) {
+             p_scene.m_a2->setHidden(0);
+             p_scene.m_a2->getMutableTransform().position.x = -4;
+         }},
+        {"quiet", quiet},
+        {"collision and enabling off",
+         [](KeptWalkScene& p_scene) {
+             p_scene.m_roomA->setCollision(0);
+             p_scene.m_a2->setEnabled(0);
+         }},
+        {"quiet", quiet},
+        {"template element moved", [](KeptWalkScene& p_scene) { p_scene.m_newPart->getMutableTransform().position.z = 3; }},
+        {"template element hidden", [](KeptWalkScene& p_scene) { p_scene.m_newPart->setVisible(0); }},
+        {"quiet", quiet},
+        {"room moved with its instance", [](KeptWalkScene& p_scene) { p_scene.m_roomF->getMutableTransform().position.z = 3; }},
+        {"quiet", quiet},
+        {"quiet", quiet},
+        {"animation added",
+         [](KeptWalkScene& p_scene) {
+             IAnimationAction<float>* action = addAnimationAction<float>(p_scene.m_a2, "late", 1000);
+             IAnimationNode<float>* node = addAnimationNode(action, p_scene.m_a2->getGUID());
+             setKeys(node->getMutablePositionKeys(),
+                     {std::pair{0.0, Vector3<float>(0, 0, 0)}, {1000.0, Vector3<float>(0, 1000, 0)}});
+             p_scene.m_a2->setAnimationStatus(VEK_ANIMATION_STATUS_PLAY);
+         }},
+        {"quiet", quiet},
+        {"effective state written from outside",
+         [](KeptWalkScene& p_scene) { p_scene.m_roomF->getElementReserved()->setEffectivelyVisible(0); }},
+        {"quiet", quiet},
     };
-    std::vector<std::string> snapshots[2];
-    std::vector<size_t> copied;
+    // Not kept; kept with every walk done again through the elements; kept
+    // with walks done again over their arrays.
+    std::vector<std::string> snapshots[3];
+    std::vector<size_t> copied[3];
     std::vector<size_t> replayed;
-    for (int keep = 0; keep < 2; ++keep) {
+    size_t arrayed = 0;
+    for (int keep = 0; keep < 3; ++keep) {
         EngineFixture fixture;
         // The walks' relocations go through a wrapping engine that logs them.
         LoggingEngine3D* wrapper = new LoggingEngine3D();
@@ -408,7 +452,8 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
         fixture.m_engine = wrapper;
         GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(wrapper->m_interfaceGeometryEngine3D);
         ASSERT_NE(nullptr, engine);
-        engine->m_keepWalks = keep;
+        engine->m_keepWalks = keep > 0;
+        engine->m_keepWalkArrays = keep == 2;
         KeptWalkScene scene(fixture);
         wrapper->m_names = {{scene.m_shared->getGUID(), "shared"},
                             {scene.m_other->getGUID(), "other"},
@@ -420,12 +465,16 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
                                       scene.m_wrapped->m_log + "\nrelocated" + wrapper->m_log);
             scene.m_wrapped->m_log.clear();
             wrapper->m_log.clear();
+            copied[keep].push_back(engine->m_copiedWalks);
             if (keep == 1) {
-                copied.push_back(engine->m_copiedWalks);
                 replayed.push_back(engine->m_replayedRelinks);
-            } else {
-                EXPECT_EQ(0u, engine->m_copiedWalks);
+            } else if (keep == 0) {
                 EXPECT_EQ(0u, engine->m_replayedRelinks);
+            }
+            if (keep == 2) {
+                arrayed += engine->m_arrayedWalks;
+            } else {
+                EXPECT_EQ(0u, engine->m_arrayedWalks);
             }
         }
         // The records' references go back with the scene's clearing.
@@ -433,21 +482,31 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
         fixture.m_scene->getScene3DReserved()->clearUnfoldedData();
         snapshots[keep].push_back("cleared " + std::to_string(held - scene.m_a2->getReferenceCount()));
     }
-    ASSERT_EQ(snapshots[0].size(), snapshots[1].size());
-    for (size_t index = 0; index < snapshots[0].size(); ++index) {
-        EXPECT_EQ(snapshots[0][index], snapshots[1][index]) << index;
+    for (int keep = 1; keep < 3; ++keep) {
+        ASSERT_EQ(snapshots[0].size(), snapshots[keep].size());
+        for (size_t index = 0; index < snapshots[0].size(); ++index) {
+            EXPECT_EQ(snapshots[0][index], snapshots[keep][index]) << keep << " " << index;
+        }
     }
     // Walked twice before a walk is copied; then rooms A, B and E (C has a
-    // shortcut, D an animation, the wrapped room raises no signals). At the end A, C (its shortcut gone), E and
-    // the new F.
-    EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(copied.begin(), copied.begin() + 3));
-    EXPECT_EQ(4u, copied.back());
+    // shortcut, D an animation, the wrapped room raises no signals). After the scene data's clearing A, C (its
+    // shortcut gone), E and the new F. The arrays copy the same walks.
+    EXPECT_EQ(std::vector<size_t>(copied[1].size(), 0), copied[0]);
+    EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(copied[1].begin(), copied[1].begin() + 3));
+    const size_t cleared = static_cast<size_t>(
+        std::find_if(changes.begin(), changes.end(),
+                     [](const auto& p_change) { return std::string(p_change.first) == "scene data cleared"; }) -
+        changes.begin());
+    ASSERT_LT(cleared + 2, copied[1].size());
+    EXPECT_EQ(4u, copied[1][cleared + 2]);
+    EXPECT_EQ(copied[1], copied[2]);
+    EXPECT_GT(arrayed, 0u);
     // The relinking walks of rooms A, B and E are done from their
     // recordings from the third frame on (C has a shortcut, D's animation
     // sets its mover's transform each frame, the wrapped room raises no
-    // signals); at the end A, C, E and F.
+    // signals); after the scene data's clearing A, C, E and F.
     EXPECT_EQ((std::vector<size_t>{0, 0, 3}), std::vector<size_t>(replayed.begin(), replayed.begin() + 3));
-    EXPECT_EQ(4u, replayed.back());
+    EXPECT_EQ(4u, replayed[cleared + 2]);
 }
 
 // With room for every instance walk (rooms A and E take 4 and 6 template
