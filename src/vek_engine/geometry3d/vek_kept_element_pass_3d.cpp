@@ -1,12 +1,9 @@
 #include "vek_engine/geometry3d/vek_kept_element_pass_3d.h"
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
-#include "vek_common/containers/vek_pair.h"
 #include "vek_engine/geometry3d/vek_local_matrix_3d.h"
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace vek {
 
@@ -33,8 +30,6 @@ template <typename T>
 KeptElementPass3D<T>::KeptElementPass3D()
     : m_keep(1),
       m_ranKept(0),
-      m_treeSignal(new ObjectChangeSignal()),
-      m_treeSeen(0),
       m_root(nullptr),
       m_recording(false),
       m_refused(false),
@@ -48,7 +43,6 @@ template <typename T>
 KeptElementPass3D<T>::~KeptElementPass3D()
 {
     drop();
-    m_treeSignal->release();
 }
 
 template <typename T>
@@ -92,86 +86,42 @@ template <typename T>
 void KeptElementPass3D<T>::record(IElement3D<T>* p_root, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible)
 {
     // The last recording's watches, taken over by the elements still walked.
-    Array<Watched> last;
-    if (m_kept) {
-        last.swap(m_watched);
+    if (!m_kept) {
+        m_signals.drop();
     }
+    m_signals.begin();
     m_kept = false;
-    drop();
+    m_entries.setSizeWithinCapacity(0);
+    m_worlds.setSizeWithinCapacity(0);
+    m_visibles.setSizeWithinCapacity(0);
+    m_copies.setSizeWithinCapacity(0);
+    m_watched.setSizeWithinCapacity(0);
     m_root = p_root;
+    m_plainPasses = 0;
     m_recording = true;
     m_refused = false;
     walk(p_root, p_parentWorld, p_parentVisible, -1);
     m_recording = false;
     if (m_refused) {
-        unwatch(last, nullptr);
+        m_signals.end(false);
         m_entries.clear();
         m_worlds.clear();
         m_visibles.clear();
         m_copies.clear();
         m_watched.clear();
-        m_flags.clear();
         m_plainPasses = kPlainPasses;
         return;
-    }
-    // The last watches by element.
-    Array<Pair<const void*, uint32_t>> byElement;
-    byElement.resize(last.getSize());
-    Pair<const void*, uint32_t>* sorted = byElement.getData();
-    for (size_t index = 0; index < last.getSize(); ++index) {
-        sorted[index] = Pair<const void*, uint32_t>(last.getData()[index].m_element, static_cast<uint32_t>(index));
-    }
-    const auto byKey = [](const Pair<const void*, uint32_t>& p_a, const Pair<const void*, uint32_t>& p_b) {
-        return std::less<const void*>()(p_a.m_first, p_b.m_first);
-    };
-    std::sort(sorted, sorted + byElement.getSize(), byKey);
-    Array<uint8_t> taken;
-    taken.resize(last.getSize());
-    if (last.getSize() > 0) {
-        std::memset(taken.getData(), 0, last.getSize());
     }
     // Watched from here: the walk's own writes and order rebuilds are in the
     // arrays.
     Entry* entries = m_entries.getData();
-    Watched* watched = m_watched.getData();
     for (size_t index = 0; index < m_entries.getSize(); ++index) {
         if (entries[index].m_transform == nullptr) {
             entries[index].m_transform = &m_copies.getData()[index];
         }
-        Watched& entry = watched[index];
-        const Pair<const void*, uint32_t> key(entry.m_element, 0);
-        Pair<const void*, uint32_t>* const sortedEnd = sorted + byElement.getSize();
-        const Pair<const void*, uint32_t>* found = std::lower_bound(sorted, sortedEnd, key, byKey);
-        if (found != sortedEnd && found->m_first == key.m_first && !taken.getData()[found->m_second]) {
-            taken.getData()[found->m_second] = 1;
-            entry.m_signal = last.getData()[found->m_second].m_signal;
-        } else {
-            static_cast<IObject*>(entry.m_element)->addRef();
-            entry.m_signal = new ObjectChangeSignal();
-            entry.m_source->addWalkChangeSignal(entry.m_signal);
-            entry.m_source->addWalkChangeSignal(m_treeSignal);
-        }
-        entry.m_seen = entry.m_signal->m_changeCount;
     }
-    unwatch(last, taken.getData());
-    m_treeSeen = m_treeSignal->m_changeCount;
+    m_signals.end(true);
     m_kept = true;
-}
-
-template <typename T>
-void KeptElementPass3D<T>::unwatch(Array<Watched>& p_watched, const uint8_t* p_taken)
-{
-    Watched* watched = p_watched.getData();
-    for (size_t index = 0; index < p_watched.getSize(); ++index) {
-        if (p_taken != nullptr && p_taken[index]) {
-            continue;
-        }
-        watched[index].m_source->removeWalkChangeSignal(watched[index].m_signal);
-        watched[index].m_source->removeWalkChangeSignal(m_treeSignal);
-        watched[index].m_signal->release();
-        static_cast<IObject*>(watched[index].m_element)->release();
-    }
-    p_watched.setSizeWithinCapacity(0);
 }
 
 template <typename T>
@@ -204,7 +154,8 @@ void KeptElementPass3D<T>::walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_
         m_worlds.pushBack(world);
         m_visibles.pushBack(visible ? 1 : 0);
         m_copies.pushBack(p_element->getTransform());
-        m_watched.pushBack(Watched{p_element, source, nullptr, 0, 0, -1});
+        m_watched.pushBack(Watched{p_element, 0});
+        m_signals.addElement(static_cast<IObject*>(p_element), source);
         if (!noteHandedOut(static_cast<size_t>(index))) {
             m_refused = true;
         }
@@ -230,22 +181,13 @@ bool KeptElementPass3D<T>::noteHandedOut(size_t p_index)
     Entry& entry = m_entries.getData()[p_index];
     Watched& watched = m_watched.getData()[p_index];
     HandedOutWalkState states[kHandedOutPerElement];
-    const size_t count = watched.m_source->getHandedOutWalkState(states, kHandedOutPerElement);
+    const size_t count = m_signals.getSource(p_index)->getHandedOutWalkState(states, kHandedOutPerElement);
     for (size_t state = 0; state < count; ++state) {
         const void* data = states[state].m_data;
         if (states[state].m_flags) {
-            if (states[state].m_size > WatchedFlags::kCapacity) {
+            if (!m_signals.noteFlags(static_cast<uint32_t>(p_index), states[state])) {
                 return false;
             }
-            if (watched.m_flags < 0) {
-                watched.m_flags = static_cast<int32_t>(m_flags.getSize());
-                m_flags.pushBack(WatchedFlags());
-            }
-            WatchedFlags& flags = m_flags.getData()[watched.m_flags];
-            flags.m_entry = static_cast<uint32_t>(p_index);
-            flags.m_data = static_cast<const unsigned char*>(data);
-            flags.m_size = states[state].m_size;
-            std::memcpy(flags.m_bytes, data, flags.m_size);
         } else if (data == static_cast<const void*>(&watched.m_element->getTransform())) {
             entry.m_transform = static_cast<const Transform3D<T>*>(data);
         } else if (data == static_cast<const void*>(&entry.m_reserved3D->getWorldMatrix())) {
@@ -260,21 +202,20 @@ bool KeptElementPass3D<T>::noteHandedOut(size_t p_index)
 template <typename T>
 bool KeptElementPass3D<T>::refresh()
 {
-    if (m_treeSignal->m_changeCount != m_treeSeen) {
-        const Watched* watched = m_watched.getData();
-        for (size_t index = 0; index < m_watched.getSize(); ++index) {
-            if (watched[index].m_signal->m_changeCount != watched[index].m_seen && !refreshEntry(index)) {
+    if (m_signals.anySignalled()) {
+        for (size_t index = 0; index < m_signals.getSize(); ++index) {
+            if (m_signals.hasSignalled(index) && !refreshEntry(index)) {
                 return false;
             }
         }
     }
-    for (size_t index = 0; index < m_flags.getSize(); ++index) {
-        const WatchedFlags& flags = m_flags.getData()[index];
-        if (std::memcmp(flags.m_bytes, flags.m_data, flags.m_size) != 0 && !refreshEntry(flags.m_entry)) {
+    m_signals.findChangedFlags(m_changedFlags);
+    for (size_t index = 0; index < m_changedFlags.getSize(); ++index) {
+        if (!refreshEntry(m_changedFlags.getData()[index])) {
             return false;
         }
     }
-    m_treeSeen = m_treeSignal->m_changeCount;
+    m_signals.markAllSignalSeen();
     return true;
 }
 
@@ -314,7 +255,7 @@ bool KeptElementPass3D<T>::refreshEntry(size_t p_index)
     if (next != watched.m_end) {
         return false;
     }
-    watched.m_seen = watched.m_signal->m_changeCount;
+    m_signals.markSeen(p_index);
     return true;
 }
 
@@ -325,7 +266,6 @@ void KeptElementPass3D<T>::runArrays(const Matrix4x4<T>& p_parentWorld, bool p_p
     const Entry* entries = m_entries.getData();
     Matrix4x4<T>* worlds = m_worlds.getData();
     uint8_t* visibles = m_visibles.getData();
-    Watched* watched = m_watched.getData();
     for (size_t index = 0; index < count; ++index) {
         if (index + kPrefetchAhead < count) {
             // Every cache line of the transform.
@@ -353,24 +293,21 @@ void KeptElementPass3D<T>::runArrays(const Matrix4x4<T>& p_parentWorld, bool p_p
             written = true;
         }
         if (written) {
-            watched[index].m_seen = watched[index].m_signal->m_changeCount;
+            m_signals.markSeen(index);
         }
     }
-    m_treeSeen = m_treeSignal->m_changeCount;
+    m_signals.markAllSignalSeen();
 }
 
 template <typename T>
 void KeptElementPass3D<T>::drop()
 {
-    if (m_kept) {
-        unwatch(m_watched, nullptr);
-    }
+    m_signals.drop();
     m_entries.setSizeWithinCapacity(0);
     m_worlds.setSizeWithinCapacity(0);
     m_visibles.setSizeWithinCapacity(0);
     m_copies.setSizeWithinCapacity(0);
     m_watched.setSizeWithinCapacity(0);
-    m_flags.setSizeWithinCapacity(0);
     m_root = nullptr;
     m_kept = false;
     m_plainPasses = 0;

@@ -21,13 +21,13 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_i_walk_change_signal_source.h"
-#include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/object/vek_object_casts.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
+#include "vek_engine/geometry3d/vek_kept_element_signals.h"
 
 #include <cstdint>
 
@@ -63,24 +63,11 @@ private:
         uint8_t m_visible;
         uint8_t m_worldHandedOut;
     };
-    // What reads an entry again.
+    // What reads an entry again (its signals are those of the same index).
     struct Watched {
         IElement3D<T>* m_element;
-        IWalkChangeSignalSource* m_source;
-        ObjectChangeSignal* m_signal;
-        uint64_t m_seen;
         // Past the entry's descendants.
         uint32_t m_end;
-        // In m_flags, or -1.
-        int32_t m_flags;
-    };
-    // Handed-out flags and their bytes when last read.
-    struct WatchedFlags {
-        static constexpr size_t kCapacity = 16;
-        uint32_t m_entry;
-        const unsigned char* m_data;
-        size_t m_size;
-        unsigned char m_bytes[kCapacity];
     };
 
     void walk(IElement3D<T>* p_element, const Matrix4x4<T>& p_parentWorld, bool p_parentVisible, int32_t p_parent);
@@ -93,12 +80,9 @@ private:
     bool refresh();
     bool refreshEntry(size_t p_index);
     void runArrays(const Matrix4x4<T>& p_parentWorld, bool p_parentVisible);
-    // The watches let go, but those p_taken marks (null: none); emptied.
-    void unwatch(Array<Watched>& p_watched, const uint8_t* p_taken);
     void drop();
 
-    ObjectChangeSignal* m_treeSignal;
-    uint64_t m_treeSeen;
+    KeptElementSignals m_signals;
     ObjectCasts<IWalkChangeSignalSource> m_sourceCasts;
     ElementCasts3D<T> m_elementCasts;
     IElement3D<T>* m_root;
@@ -116,7 +100,7 @@ private:
     Array<uint8_t> m_visibles;
     Array<Transform3D<T>> m_copies;
     Array<Watched> m_watched;
-    Array<WatchedFlags> m_flags;
+    Array<uint32_t> m_changedFlags;
 };
 
 extern template class KeptElementPass3D<float>;

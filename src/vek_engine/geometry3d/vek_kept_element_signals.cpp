@@ -130,14 +130,6 @@ void KeptElementSignals::drop()
     m_flags.setSizeWithinCapacity(0);
 }
 
-void KeptElementSignals::markAllSeen()
-{
-    for (size_t index = 0; index < m_watched.getSize(); ++index) {
-        markSeen(index);
-    }
-    m_allSeen = m_allSignal->m_changeCount;
-}
-
 bool KeptElementSignals::noteFlags(uint32_t p_index, const HandedOutWalkState& p_state)
 {
     if (p_state.m_size > Flags::kCapacity) {

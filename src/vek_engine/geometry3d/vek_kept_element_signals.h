@@ -52,11 +52,12 @@ public:
     size_t getSize() const { return m_watched.getSize(); }
     IObject* getObject(size_t p_index) const { return at(p_index).m_object; }
     IWalkChangeSignalSource* getSource(size_t p_index) const { return at(p_index).m_source; }
-    // Something watched signalled since markAllSeen.
+    // Something watched signalled since markAllSignalSeen.
     bool anySignalled() const { return m_allSignal->m_changeCount != m_allSeen; }
     bool hasSignalled(size_t p_index) const { return at(p_index).m_signal->m_changeCount != at(p_index).m_seen; }
     void markSeen(size_t p_index) { at(p_index).m_seen = at(p_index).m_signal->m_changeCount; }
-    void markAllSeen();
+    // The signal for them all (each one's is marked by itself).
+    void markAllSignalSeen() { m_allSeen = m_allSignal->m_changeCount; }
 
     // The handed-out flags of watched element p_index, read now; false when
     // they are too long to keep.

@@ -281,6 +281,7 @@ bool KeptWalkArrays3D<T>::refresh()
     for (uint32_t index = 0; kept && index < m_signals.getSize(); ++index) {
         if (m_signals.hasSignalled(index)) {
             kept = read(index, true);
+            m_signals.markSeen(index);
         }
     }
     for (size_t index = 0; kept && index < m_changedFlags.getSize(); ++index) {
@@ -291,7 +292,7 @@ bool KeptWalkArrays3D<T>::refresh()
         m_kept = false;
         return false;
     }
-    m_signals.markAllSeen();
+    m_signals.markAllSignalSeen();
     return true;
 }
 
@@ -361,10 +362,12 @@ void KeptWalkArrays3D<T>::run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget
                     entry.m_reserved3D->setInheritedClearDepthBuffer(clear);
                 }
                 facts.m_held = state;
+                m_signals.markSeen(entry.m_facts);
             }
             if (facts.m_worldHandedOut || !sameWorld(world, worlds[entry.m_facts])) {
                 entry.m_reserved3D->setWorldMatrix(world);
                 worlds[entry.m_facts] = world;
+                m_signals.markSeen(entry.m_facts);
             }
         } else {
             p_budget.takeElement();
@@ -396,7 +399,8 @@ void KeptWalkArrays3D<T>::run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget
             p_data.m_elements.pushBack(record);
         }
     }
-    m_signals.markAllSeen();
+    // The writes' own signals.
+    m_signals.markAllSignalSeen();
 }
 
 template <typename T>
