@@ -16,6 +16,9 @@ namespace {
 // An element hands out at most its flags, draw order, transform and world
 // matrix.
 constexpr size_t kHandedOutPieces = 4;
+// The handed-out transforms read this many entries ahead are asked for in
+// memory.
+constexpr size_t kTransformsAhead = 8;
 
 template <typename T>
 bool sameWorld(const Matrix4x4<T>& p_a, const Matrix4x4<T>& p_b)
@@ -52,6 +55,7 @@ void KeptWalkArrays3D<T>::begin()
     m_facts.setSizeWithinCapacity(0);
     m_copies.setSizeWithinCapacity(0);
     m_worlds.setSizeWithinCapacity(0);
+    m_locals.setSizeWithinCapacity(0);
     m_children.setSizeWithinCapacity(0);
     m_byObject.clear();
 }
@@ -86,6 +90,7 @@ uint32_t KeptWalkArrays3D<T>::factsOf(IObject* p_object, IListOfObjects* p_list)
     m_facts.pushBack(facts);
     m_copies.pushBack(Transform3D<T>());
     m_worlds.pushBack(Matrix4x4<T>());
+    m_locals.pushBack(Matrix4x4<T>());
     m_byObject.insert(key, index);
     return index;
 }
@@ -198,11 +203,14 @@ bool KeptWalkArrays3D<T>::read(uint32_t p_index, bool p_compare)
     m_copies.getData()[p_index] = element->getTransform();
     facts.m_transform = p_compare ? &m_copies.getData()[p_index] : nullptr;
     facts.m_worldHandedOut = 0;
+    facts.m_transformHandedOut = 0;
+    facts.m_changed = 1;
     HandedOutWalkState states[kHandedOutPieces];
     const size_t count = m_signals.getSource(p_index)->getHandedOutWalkState(states, kHandedOutPieces);
     if (count > 0) {
         m_readHandedOut = true;
     }
+    m_locals.getData()[p_index] = vek_localMatrixOf3D(m_copies.getData()[p_index]);
     for (size_t state = 0; state < count; ++state) {
         const void* data = states[state].m_data;
         if (states[state].m_flags) {
@@ -211,6 +219,7 @@ bool KeptWalkArrays3D<T>::read(uint32_t p_index, bool p_compare)
             }
         } else if (data == static_cast<const void*>(&element->getTransform())) {
             facts.m_transform = static_cast<const Transform3D<T>*>(data);
+            facts.m_transformHandedOut = 1;
         } else if (data == static_cast<const void*>(&reserved3D->getWorldMatrix())) {
             facts.m_worldHandedOut = 1;
         } else {
@@ -263,6 +272,8 @@ void KeptWalkArrays3D<T>::end(bool p_kept)
     m_entryWorlds.resize(count);
     m_entryStates.resize(count);
     m_entryPoses.resize(count);
+    m_entryRemade.resize(count);
+    m_remakeAll = true;
     m_kept = true;
 }
 
@@ -303,7 +314,10 @@ void KeptWalkArrays3D<T>::run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget
     const Entry* entries = m_entries.getData();
     Facts* allFacts = m_facts.getData();
     Matrix4x4<T>* worlds = m_worlds.getData();
+    Matrix4x4<T>* locals = m_locals.getData();
+    Transform3D<T>* copies = m_copies.getData();
     Matrix4x4<T>* entryWorlds = m_entryWorlds.getData();
+    uint8_t* entryRemade = m_entryRemade.getData();
     uint8_t* entryStates = m_entryStates.getData();
     InstancePose3D<T>** entryPoses = m_entryPoses.getData();
     for (size_t index = 0; index < count; ++index) {
@@ -323,9 +337,32 @@ void KeptWalkArrays3D<T>::run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget
             pose = entryPoses[parent];
         }
         entryPoses[index] = pose;
-        const Matrix4x4<T> local = vek_localMatrixOf3D(*facts.m_transform);
+        if (index + kTransformsAhead < count) {
+            const Facts& ahead = allFacts[entries[index + kTransformsAhead].m_facts];
+            if (ahead.m_transformHandedOut) {
+                const uintptr_t start = reinterpret_cast<uintptr_t>(ahead.m_transform);
+                for (uintptr_t line = start & ~uintptr_t(63); line < start + sizeof(Transform3D<T>); line += 64) {
+                    __builtin_prefetch(reinterpret_cast<const void*>(line));
+                }
+            }
+        }
+        // A handed-out transform is compared with the copy its local
+        // matrix was made of.
+        if (facts.m_transformHandedOut &&
+            std::memcmp(static_cast<const void*>(facts.m_transform), static_cast<const void*>(&copies[entry.m_facts]),
+                        sizeof(Transform3D<T>)) != 0) {
+            copies[entry.m_facts] = *facts.m_transform;
+            locals[entry.m_facts] = vek_localMatrixOf3D(copies[entry.m_facts]);
+            facts.m_changed = 1;
+        }
         const bool chained = (own & kParentTransform) != 0 && hasParent;
-        const Matrix4x4<T> world = chained ? entryWorlds[parent] * local : local;
+        const bool remade = m_remakeAll || facts.m_changed || (chained && entryRemade[parent]);
+        entryRemade[index] = remade;
+        if (remade) {
+            const Matrix4x4<T>& local = locals[entry.m_facts];
+            entryWorlds[index] = chained ? entryWorlds[parent] * local : local;
+        }
+        const Matrix4x4<T>& world = entryWorlds[index];
         uint8_t state = 0;
         if (!entry.m_traversal) {
             const bool hiddenApplied = (hasParent && (parentState & kHiddenApplied)) || (own & kHiddenApplied);
@@ -378,7 +415,6 @@ void KeptWalkArrays3D<T>::run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget
             }
         }
         entryStates[index] = state;
-        entryWorlds[index] = world;
         if (!entry.m_hidden) {
             UnfoldedElement3DMetadata<T> record;
             record.m_kind = VEK_UNFOLDED_3D_ELEMENT;
@@ -401,6 +437,10 @@ void KeptWalkArrays3D<T>::run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget
     }
     // The writes' own signals.
     m_signals.markAllSignalSeen();
+    for (size_t index = 0; index < m_facts.getSize(); ++index) {
+        allFacts[index].m_changed = 0;
+    }
+    m_remakeAll = false;
 }
 
 template <typename T>

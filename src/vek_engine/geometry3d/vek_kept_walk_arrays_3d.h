@@ -12,7 +12,8 @@
 // A run makes, in the walk's order, the same element state, records (with
 // their references), poses and instance budget calls as the walk; a state
 // setter is called only when the value differs from the one the element
-// holds (a setter given the value held changes nothing).
+// holds (a setter given the value held changes nothing), and a world matrix
+// whose inputs are those of the last run is that run's.
 #ifndef VEK_ENGINE_GEOMETRY3D_VEK_KEPT_WALK_ARRAYS_3D_H
 #define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_WALK_ARRAYS_3D_H
 
@@ -124,6 +125,9 @@ private:
         uint8_t m_held;
         uint8_t m_hidden;
         uint8_t m_worldHandedOut;
+        uint8_t m_transformHandedOut;
+        // Read again since the last run.
+        uint8_t m_changed;
         uint8_t m_molded;
         IElement3D<T>* m_templateRoot;
         // In m_children: the draw order's entries, then the child list's.
@@ -144,12 +148,18 @@ private:
     Array<Entry> m_entries;
     Array<Facts> m_facts;
     Array<Transform3D<T>> m_copies;
-    // The world matrices the elements hold.
+    // The world matrices the elements hold; the local matrices of their
+    // transforms when read (not of those handed out).
     Array<Matrix4x4<T>> m_worlds;
+    Array<Matrix4x4<T>> m_locals;
     Array<IObject*> m_children;
-    // A run's world matrices, states and poses by entry.
+    // A run's world matrices, states and poses by entry; an entry's world
+    // matrix is made again when its local matrix or its parent's world
+    // matrix may differ from the last run's.
     Array<Matrix4x4<T>> m_entryWorlds;
     Array<uint8_t> m_entryStates;
+    Array<uint8_t> m_entryRemade;
+    bool m_remakeAll = false;
     Array<InstancePose3D<T>*> m_entryPoses;
     HashMap<const void*, uint32_t> m_byObject;
     Array<uint32_t> m_changedFlags;
