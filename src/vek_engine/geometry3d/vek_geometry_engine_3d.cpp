@@ -45,6 +45,7 @@ GeometryEngine3D::GeometryEngine3D()
       m_copiedWalks(0),
       m_arrayedWalks(0),
       m_replayedRelinks(0),
+      m_coursedRelinks(0),
       m_walkWatch(nullptr),
       m_walkRefused(0),
       m_walkReads(nullptr),
@@ -225,6 +226,7 @@ void GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene)
     IListOfObjects* children = space->getNodes();
     m_relinkedRoots.clear();
     m_replayedRelinks = 0;
+    m_coursedRelinks = 0;
     if (!m_keepWalks || m_relinks.m_scene != static_cast<const void*>(p_scene)) {
         m_relinks.drop();
     }

@@ -234,16 +234,19 @@ public:
     // False: every frame walks and relinks the whole space (tests compare
     // both).
     bool_t m_keepWalks;
-    // False: a top-level walk done again walks the elements, not its arrays
-    // (tests compare both).
+    // False: a top-level walk done again walks the elements, not its
+    // arrays, and a relinking walk whose course stays is walked (tests
+    // compare both).
     bool_t m_keepWalkArrays;
     // The top-level walks the last updateTransforms copied; those it ran
     // over their arrays.
     size_t m_copiedWalks;
     size_t m_arrayedWalks;
     // The top-level relinking walks the last beginIteration did from their
-    // recordings.
+    // recordings while their watches were quiet, and while their courses
+    // stayed.
     size_t m_replayedRelinks;
+    size_t m_coursedRelinks;
 
 private:
     ElementCasts3D<float> m_floatElementCasts;

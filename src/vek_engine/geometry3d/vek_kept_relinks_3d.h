@@ -9,6 +9,7 @@
 
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_engine/geometry3d/vek_kept_relink_course.h"
 #include "vek_engine/geometry3d/vek_kept_walk_watch.h"
 
 #include <cstdint>
@@ -34,6 +35,8 @@ struct KeptRelink {
     KeptRelink() : m_watch(true) {}
 
     KeptWalkWatch m_watch;
+    // The recording may also stand for the walk while its course stays.
+    KeptRelinkCourse m_course;
     // The recording may stand for the walk while the watch is quiet.
     bool m_kept = false;
     bool m_met = false;

@@ -33,13 +33,6 @@ uint8_t flagBit(bool_t p_value, uint8_t p_bit)
 
 }  // namespace
 
-void KeptWalkReads::noteList(IListOfObjects* p_list)
-{
-    if (p_list != nullptr) {
-        m_lists.pushBack(ListRead{p_list, m_current});
-    }
-}
-
 template <typename T>
 void KeptWalkArrays3D<T>::begin()
 {

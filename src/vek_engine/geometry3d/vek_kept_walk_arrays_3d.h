@@ -26,35 +26,15 @@
 #include "vek_common/object/vek_object_casts.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_engine/geometry3d/vek_kept_element_signals.h"
+#include "vek_engine/geometry3d/vek_kept_walk_reads.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
 
 #include <cstdint>
 
 namespace vek {
 
-class IListOfObjects;
 template <typename T>
 class IInstanceElement3D;
-
-// The reads a walk being recorded notes (the engine notes them without
-// knowing the scene's number type).
-class KeptWalkReads {
-public:
-    void noteObject(IObject* p_object) { m_objects.pushBack(p_object); }
-    void noteList(IListOfObjects* p_list);
-    void refuse() { m_refused = true; }
-
-protected:
-    struct ListRead {
-        IListOfObjects* m_list;
-        // The entry walking the element whose list it is.
-        int32_t m_entry;
-    };
-    Array<IObject*> m_objects;
-    Array<ListRead> m_lists;
-    int32_t m_current = -1;
-    bool m_refused = false;
-};
 
 template <typename T>
 class KeptWalkArrays3D : public KeptWalkReads {

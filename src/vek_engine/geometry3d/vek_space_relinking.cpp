@@ -84,17 +84,38 @@ void GeometryEngine3D::relinkKept(IElement3D<T>* p_element, KeptRelink& p_relink
     const bool watchedBefore = p_relink.m_walked;
     p_relink.m_walked = true;
     RelinkRecording& recording = p_relink.m_recording;
+    if (m_keepWalkArrays && watchedBefore && p_relink.m_course.stays()) {
+        // Something the walk reads changed, not its course: the recording
+        // stands for it, reading what the watch watches.
+        p_relink.m_watch.begin();
+        replayRelink<T>(recording);
+        const bool quiet = p_relink.m_watch.isQuiet();
+        p_relink.m_watch.endAsBefore(!p_relink.m_course.readHandedOut());
+        p_relink.m_kept = quiet;
+        ++m_coursedRelinks;
+        return;
+    }
     recording.m_reached.setSizeWithinCapacity(0);
     recording.m_paths.setSizeWithinCapacity(0);
     p_relink.m_watch.begin();
     m_walkWatch = &p_relink.m_watch;
     m_walkRefused = 0;
     m_relinkRecording = &recording;
+    if (m_keepWalkArrays) {
+        p_relink.m_course.begin();
+        m_walkReads = &p_relink.m_course;
+    } else if (p_relink.m_course.isKept()) {
+        p_relink.m_course.drop();
+    }
     updateInstanceElementReference<T>(p_element, nullptr);
     m_walkWatch = nullptr;
+    m_walkReads = nullptr;
     m_relinkRecording = nullptr;
     const bool quiet = p_relink.m_watch.isQuiet();
     const bool nothingNew = p_relink.m_watch.end();
+    if (m_keepWalkArrays) {
+        p_relink.m_course.end(!m_walkRefused);
+    }
     p_relink.m_kept = watchedBefore && nothingNew && quiet && !m_walkRefused;
     if (m_walkRefused) {
         // Reading what raises no signals: walked plainly for a while,

@@ -62,11 +62,14 @@ void GeometryEngine3D::relinkInstance(IInstanceElement3D<T>* p_instance, IElemen
     // it out (it is walked whole wherever it is first reached).
     if (root != nullptr && !instance->isHidden(0) && m_relinkedRoots.pushBack(root)) {
         KeptWalkWatch* const watch = m_walkWatch;
+        KeptWalkReads* const reads = m_walkReads;
         RelinkRecording* const recording = m_relinkRecording;
         m_walkWatch = nullptr;
+        m_walkReads = nullptr;
         m_relinkRecording = nullptr;
         updateInstanceElementReference<T>(root, p_element);
         m_walkWatch = watch;
+        m_walkReads = reads;
         m_relinkRecording = recording;
     }
 }

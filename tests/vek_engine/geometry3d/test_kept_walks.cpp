@@ -436,11 +436,13 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
         {"quiet", quiet},
     };
     // Not kept; kept with every walk done again through the elements; kept
-    // with walks done again over their arrays.
+    // with walks done again over their arrays and relinking walks whose
+    // course stays done from their recordings.
     std::vector<std::string> snapshots[3];
     std::vector<size_t> copied[3];
     std::vector<size_t> replayed;
     size_t arrayed = 0;
+    size_t coursed = 0;
     for (int keep = 0; keep < 3; ++keep) {
         EngineFixture fixture;
         // The walks' relocations go through a wrapping engine that logs them.
@@ -473,8 +475,10 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
             }
             if (keep == 2) {
                 arrayed += engine->m_arrayedWalks;
+                coursed += engine->m_coursedRelinks;
             } else {
                 EXPECT_EQ(0u, engine->m_arrayedWalks);
+                EXPECT_EQ(0u, engine->m_coursedRelinks);
             }
         }
         // The records' references go back with the scene's clearing.
@@ -501,6 +505,7 @@ TEST(KeptWalksTest, KeptWalksMakeTheSameFrames)
     EXPECT_EQ(4u, copied[1][cleared + 2]);
     EXPECT_EQ(copied[1], copied[2]);
     EXPECT_GT(arrayed, 0u);
+    EXPECT_GT(coursed, 0u);
     // The relinking walks of rooms A, B and E are done from their
     // recordings from the third frame on (C has a shortcut, D's animation
     // sets its mover's transform each frame, the wrapped room raises no
