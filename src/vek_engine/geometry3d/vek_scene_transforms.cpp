@@ -189,8 +189,8 @@ void GeometryEngine3D::updateSpaceWalks(IScene3D<T>* p_scene, IScene3DReserved<T
                 if (copy.m_parent != nullptr) {
                     copy.m_parent->addRef();
                 }
-                data.m_elements.pushBack(copy);
             }
+            data.m_elements.pushBack(records, walk->m_records.getSize());
             walk->m_poses.moveFrontNodesTo(data.m_instancePoses, walk->m_poseCount);
             m_instanceWalkBudget.takeElements(walk->m_budgetTaken);
             ++m_copiedWalks;
