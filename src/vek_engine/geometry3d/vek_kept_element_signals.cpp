@@ -1,6 +1,7 @@
 #include "vek_engine/geometry3d/vek_kept_element_signals.h"
 
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/containers/vek_pair.h"
 #include "vek_common/object/vek_i_object.h"
 
 #include <algorithm>
@@ -91,26 +92,33 @@ void KeptElementSignals::end(bool p_kept)
         return;
     }
     // The last watches by key, taken over by the objects read again.
-    Watched* last = m_last.getData();
-    const auto byKey = [](const Watched& p_a, const Watched& p_b) {
-        return std::less<const void*>()(keyOf(p_a), keyOf(p_b));
+    m_byKey.resize(m_last.getSize());
+    Pair<const void*, uint32_t>* sorted = m_byKey.getData();
+    for (size_t index = 0; index < m_last.getSize(); ++index) {
+        sorted[index] = Pair<const void*, uint32_t>(keyOf(m_last.getData()[index]), static_cast<uint32_t>(index));
+    }
+    const auto byKey = [](const Pair<const void*, uint32_t>& p_a, const Pair<const void*, uint32_t>& p_b) {
+        return std::less<const void*>()(p_a.m_first, p_b.m_first);
     };
-    std::sort(last, last + m_last.getSize(), byKey);
-    Watched* const lastEnd = last + m_last.getSize();
+    Pair<const void*, uint32_t>* const sortedEnd = sorted + m_byKey.getSize();
+    std::sort(sorted, sortedEnd, byKey);
     for (size_t index = 0; index < m_watched.getSize(); ++index) {
         Watched& watched = m_watched.getData()[index];
-        Watched* found = std::lower_bound(last, lastEnd, watched, byKey);
-        if (found != lastEnd && keyOf(*found) == keyOf(watched) && found->m_signal != nullptr) {
-            watched.m_signal = found->m_signal;
-            found->m_signal = nullptr;
+        const Pair<const void*, uint32_t> key(keyOf(watched), 0);
+        const Pair<const void*, uint32_t>* found = std::lower_bound(sorted, sortedEnd, key, byKey);
+        Watched* last = found != sortedEnd && found->m_first == key.m_first ? &m_last.getData()[found->m_second]
+                                                                            : nullptr;
+        if (last != nullptr && last->m_signal != nullptr) {
+            watched.m_signal = last->m_signal;
+            last->m_signal = nullptr;
         } else {
             attach(watched);
         }
         watched.m_seen = watched.m_signal->m_changeCount;
     }
-    for (Watched* it = last; it != lastEnd; ++it) {
-        if (it->m_signal != nullptr) {
-            let(*it);
+    for (size_t index = 0; index < m_last.getSize(); ++index) {
+        if (m_last.getData()[index].m_signal != nullptr) {
+            let(m_last.getData()[index]);
         }
     }
     m_last.setSizeWithinCapacity(0);

@@ -10,6 +10,7 @@
 #include "vek_common/collections/vek_i_walk_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_pair.h"
 #include "vek_common/object/vek_object_casts.h"
 
 #include <cstddef>
@@ -85,8 +86,9 @@ private:
     ObjectChangeSignal* m_allSignal;
     uint64_t m_allSeen;
     Array<Watched> m_watched;
-    // The last recording's, while one is taken.
+    // The last recording's, while one is taken, and their keys in order.
     Array<Watched> m_last;
+    Array<Pair<const void*, uint32_t>> m_byKey;
     Array<Flags> m_flags;
 };
 
