@@ -11,6 +11,24 @@
 
 namespace vek {
 
+uint8_t handedOutKinds(const HandedOutWalkState* p_states, size_t p_count, const void* p_first,
+                       const void* p_second)
+{
+    uint8_t kinds = 0;
+    for (size_t index = 0; index < p_count; ++index) {
+        if (p_states[index].m_flags) {
+            kinds |= 1;
+        } else if (p_states[index].m_data == p_first) {
+            kinds |= 2;
+        } else if (p_states[index].m_data == p_second) {
+            kinds |= 4;
+        } else {
+            kinds |= 8;
+        }
+    }
+    return kinds;
+}
+
 KeptElementSignals::KeptElementSignals() : m_allSignal(new ObjectChangeSignal()), m_allSeen(0)
 {
 }

@@ -20,6 +20,11 @@ namespace vek {
 
 class IListOfObjects;
 
+// The kinds of the handed-out pieces p_states, as bits: the flags 1, the
+// piece at p_first 2, at p_second 4, any other 8.
+uint8_t handedOutKinds(const HandedOutWalkState* p_states, size_t p_count, const void* p_first,
+                       const void* p_second);
+
 class KeptElementSignals {
 public:
     // Handed-out flags and their bytes when last read.

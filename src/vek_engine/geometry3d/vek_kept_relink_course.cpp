@@ -89,13 +89,15 @@ bool KeptRelinkCourse::read(uint32_t p_index, bool p_compare)
     HandedOutWalkState states[kCoursePieces];
     const size_t pieces = m_signals.getSource(p_index)->getHandedOutWalkState(states, kCoursePieces);
     for (size_t piece = 0; piece < pieces; ++piece) {
-        if (states[piece].m_flags) {
-            m_readHandedOut = true;
-            if (!m_signals.noteFlags(p_index, states[piece])) {
-                return false;
-            }
+        if (states[piece].m_flags && !m_signals.noteFlags(p_index, states[piece])) {
+            return false;
         }
     }
+    const uint8_t kinds = handedOutKinds(states, pieces, nullptr, nullptr);
+    if (p_compare && kinds != facts.m_pieces) {
+        m_readHandedOut = true;
+    }
+    facts.m_pieces = kinds;
     return true;
 }
 

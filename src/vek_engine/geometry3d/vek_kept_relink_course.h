@@ -34,8 +34,9 @@ public:
     // The elements that signalled read again: whether the course stays
     // (else it is not kept until recorded again).
     bool stays();
-    // Whether an element the last call of stays read hands out its flags
-    // (newly handed-out flags come with a walk signal).
+    // Whether an element the last call of stays read hands out other
+    // pieces than when read before (newly handed-out ones come with a walk
+    // signal).
     bool readHandedOut() const { return m_readHandedOut; }
     void drop();
 
@@ -44,6 +45,8 @@ private:
         // Null for a child list.
         IElement* m_element;
         uint8_t m_hidden;
+        // The kinds of pieces handed out when last read (handedOutKinds).
+        uint8_t m_pieces;
         // The child list's entries, in m_children.
         uint32_t m_start;
         uint32_t m_count;

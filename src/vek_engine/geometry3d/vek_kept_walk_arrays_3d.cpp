@@ -200,9 +200,6 @@ bool KeptWalkArrays3D<T>::read(uint32_t p_index, bool p_compare)
     facts.m_changed = 1;
     HandedOutWalkState states[kHandedOutPieces];
     const size_t count = m_signals.getSource(p_index)->getHandedOutWalkState(states, kHandedOutPieces);
-    if (count > 0) {
-        m_readHandedOut = true;
-    }
     m_locals.getData()[p_index] = vek_localMatrixOf3D(m_copies.getData()[p_index]);
     for (size_t state = 0; state < count; ++state) {
         const void* data = states[state].m_data;
@@ -219,6 +216,11 @@ bool KeptWalkArrays3D<T>::read(uint32_t p_index, bool p_compare)
             return false;
         }
     }
+    const uint8_t pieces = handedOutKinds(states, count, &element->getTransform(), &reserved3D->getWorldMatrix());
+    if (p_compare && pieces != facts.m_pieces) {
+        m_readHandedOut = true;
+    }
+    facts.m_pieces = pieces;
     return true;
 }
 

@@ -61,8 +61,9 @@ public:
     // The elements that signalled read again; false when the walk's course
     // changed (the arrays are not kept then, until recorded again).
     bool refresh();
-    // Whether an element the last refresh read hands out a piece of its
-    // state (a newly handed-out piece comes with a walk signal).
+    // Whether an element the last refresh read hands out other pieces of
+    // its state than when read before (a newly handed-out piece comes with
+    // a walk signal).
     bool refreshReadHandedOut() const { return m_readHandedOut; }
     // The walk's work over the arrays.
     void run(UnfoldedScene3DData<T>& p_data, InstanceWalkBudget& p_budget, uint64_t& p_posesMade);
@@ -106,6 +107,9 @@ private:
         uint8_t m_hidden;
         uint8_t m_worldHandedOut;
         uint8_t m_transformHandedOut;
+        // The kinds of pieces handed out when last read (bits of
+        // handedOutKinds).
+        uint8_t m_pieces;
         // Read again since the last run.
         uint8_t m_changed;
         uint8_t m_molded;
