@@ -18,10 +18,12 @@
 # (default 2). Without weights that is the budget divided by the number of
 # rounds of VEK_JOBS targets, as before weights.
 #
-# A target's output is shown when it ends; an input that fails is kept as
-# <build>/corpus/<target>-crash-<hash>. Finding nothing to run fails: no
-# targets, a target without seeds in fuzz/corpus/<target>/, or a run that
-# executed no input; so does a malformed options file.
+# A target's output is shown when it ends; the inputs a run finds are kept in
+# <build>/corpus/<target>/ until the next run, which starts from the seeds
+# again; an input that fails is kept as <build>/corpus/<target>-crash-<hash>.
+# Finding nothing to run fails: no targets, a target without seeds in
+# fuzz/corpus/<target>/, or a run that executed no input; so does a
+# malformed options file.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -116,6 +118,10 @@ fuzz_one() {
     fi
     corpus="$BUILD/corpus/$name"
     log="$BUILD/corpus/$name.log"
+    # Each run starts from the seeds alone: the inputs an earlier run kept
+    # would be read and run again first, the longer the more runs came
+    # before, and the stage would not be the same from one run to the next.
+    rm -rf "$corpus"
     mkdir -p "$corpus"
     seeds="fuzz/corpus/$name"
     if [ -z "$(ls -A "$seeds" 2>/dev/null)" ]; then
