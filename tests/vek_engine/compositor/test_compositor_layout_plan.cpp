@@ -47,29 +47,35 @@ constexpr uint8_t kRight = VEK_POSITION_X_ANCHOR_RIGHT;
 constexpr uint8_t kPercent = VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT;
 constexpr uint8_t kParentWidth = VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH;
 
+// The texts below are appended to one string: the state of every element
+// is written several times a frame, and temporaries cost the most there.
 template <typename T>
-std::string numberText(T p_value)
+void appendNumber(std::string& p_text, T p_value)
 {
     char text[64];
-    std::snprintf(text, sizeof(text), "%a", static_cast<double>(p_value));
-    return text;
+    const int length = std::snprintf(text, sizeof(text), "%a", static_cast<double>(p_value));
+    p_text.append(text, size_t(length));
 }
 
 template <typename T>
-std::string rectText(const Rect<T>& p_rect)
+void appendRect(std::string& p_text, const Rect<T>& p_rect)
 {
-    return numberText(p_rect.x) + "," + numberText(p_rect.y) + "," + numberText(p_rect.width) + "," +
-           numberText(p_rect.height);
+    appendNumber(p_text, p_rect.x);
+    p_text += ',';
+    appendNumber(p_text, p_rect.y);
+    p_text += ',';
+    appendNumber(p_text, p_rect.width);
+    p_text += ',';
+    appendNumber(p_text, p_rect.height);
 }
 
 template <typename T>
-std::string matrixText(const Matrix3x3<T>& p_matrix)
+void appendMatrix(std::string& p_text, const Matrix3x3<T>& p_matrix)
 {
-    std::string text;
     for (uint32_t index = 0; index < Matrix3x3<T>::kElementCount; ++index) {
-        text += numberText(p_matrix.v[index]) + " ";
+        appendNumber(p_text, p_matrix.v[index]);
+        p_text += ' ';
     }
-    return text;
 }
 
 std::string nameOf(IElement* p_element)
@@ -77,29 +83,66 @@ std::string nameOf(IElement* p_element)
     return p_element != nullptr ? p_element->getName().getData() : "-";
 }
 
+void appendName(std::string& p_text, IElement* p_element)
+{
+    p_text += p_element != nullptr ? p_element->getName().getData() : "-";
+}
+
+void appendFlag(std::string& p_text, uint32_t p_flag)
+{
+    p_text += std::to_string(p_flag);
+}
+
 // Everything the pass writes in an element, and the references held on
 // it unless p_withoutReferences (inside a pass, the records kept from the
-// pass before hold theirs until they are taken or released), as text.
+// pass before hold theirs until they are taken or released), as text after
+// p_prefix.
 template <typename T>
-std::string layoutStateOf(IElement2D<T>* p_element, bool p_withoutReferences = false)
+std::string layoutStateOf(IElement2D<T>* p_element, bool p_withoutReferences = false, const char* p_prefix = "")
 {
     Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
     ElementReserved* reserved = p_element->getElementReserved();
     const Vector2<T> origin = reserved2D->getSolvedOrigin();
-    return nameOf(p_element) + " rect " + rectText(reserved2D->getSolvedRect()) + " parent " +
-           rectText(reserved2D->getSolvedParentRect()) + " origin " + numberText(origin.x) + "," +
-           numberText(origin.y) + " matrix " + matrixText(reserved2D->getSolvedMatrix()) + " drawing " +
-           matrixText(reserved2D->getSolvedRenderMatrix()) + " size " + rectText(reserved2D->getResourceRect()) +
-           " content " + rectText(reserved2D->getContentRect()) + " children " +
-           rectText(reserved2D->getChildrenContentRect()) + " scale " +
-           numberText(reserved2D->getSolvedDisplayScaling()) + " previous " +
-           nameOf(reserved2D->getPreviousElement()) + " flags " +
-           std::to_string(p_element->isTransformUpdated()) + std::to_string(p_element->isGraphicsUpdateNeeded()) +
-           std::to_string(p_element->isLayoutChanged()) + std::to_string(reserved->isEffectiveHiddenApplied()) +
-           std::to_string(reserved->isEffectivelyVisible()) + std::to_string(reserved->hasEffectiveCollision()) +
-           std::to_string(reserved->isEffectivelyEnabled()) + std::to_string(reserved->getEffectiveHLoop()) +
-           std::to_string(reserved->getEffectiveVLoop()) +
-           (p_withoutReferences ? std::string() : " references " + std::to_string(p_element->getReferenceCount()));
+    std::string text(p_prefix);
+    text.reserve(1024);
+    appendName(text, p_element);
+    text += " rect ";
+    appendRect(text, reserved2D->getSolvedRect());
+    text += " parent ";
+    appendRect(text, reserved2D->getSolvedParentRect());
+    text += " origin ";
+    appendNumber(text, origin.x);
+    text += ',';
+    appendNumber(text, origin.y);
+    text += " matrix ";
+    appendMatrix(text, reserved2D->getSolvedMatrix());
+    text += " drawing ";
+    appendMatrix(text, reserved2D->getSolvedRenderMatrix());
+    text += " size ";
+    appendRect(text, reserved2D->getResourceRect());
+    text += " content ";
+    appendRect(text, reserved2D->getContentRect());
+    text += " children ";
+    appendRect(text, reserved2D->getChildrenContentRect());
+    text += " scale ";
+    appendNumber(text, reserved2D->getSolvedDisplayScaling());
+    text += " previous ";
+    appendName(text, reserved2D->getPreviousElement());
+    text += " flags ";
+    appendFlag(text, p_element->isTransformUpdated());
+    appendFlag(text, p_element->isGraphicsUpdateNeeded());
+    appendFlag(text, p_element->isLayoutChanged());
+    appendFlag(text, reserved->isEffectiveHiddenApplied());
+    appendFlag(text, reserved->isEffectivelyVisible());
+    appendFlag(text, reserved->hasEffectiveCollision());
+    appendFlag(text, reserved->isEffectivelyEnabled());
+    appendFlag(text, reserved->getEffectiveHLoop());
+    appendFlag(text, reserved->getEffectiveVLoop());
+    if (!p_withoutReferences) {
+        text += " references ";
+        appendFlag(text, p_element->getReferenceCount());
+    }
+    return text;
 }
 
 // The elements below p_parent in list order, depth first.
@@ -192,7 +235,7 @@ struct PlanSide {
         collectElements<T>(m_fixture.root(), elements);
         elements.insert(elements.end(), m_held.begin(), m_held.end());
         for (IElement2D<T>* element : elements) {
-            m_asked.push_back(std::string(p_when) + " " + layoutStateOf<T>(element, p_inside));
+            m_asked.push_back(layoutStateOf<T>(element, p_inside, (std::string(p_when) + " ").c_str()));
         }
     }
 
@@ -224,7 +267,7 @@ struct PlanSide {
             result.push_back(layoutStateOf<T>(element));
         }
         for (IElement2D<T>* element : m_held) {
-            result.push_back("held " + layoutStateOf<T>(element));
+            result.push_back(layoutStateOf<T>(element, false, "held "));
         }
         for (const std::string& call : m_device->names()) {
             result.push_back("device " + call);
