@@ -1,6 +1,8 @@
 // Depth clears of 3D layers on the Vulkan device drawn (or left out in a
 // linear target before its first draw) beside the same clears recorded as
-// attachment clears: every pixel is the same.
+// attachment clears: every pixel is the same. The shorter run draws them
+// the device's way only (drawn), with every check of each frame but the
+// comparison.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -9,6 +11,7 @@
 #include "vek_graphics/context/vek_test_device_pixels_3d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
+#include "vek_test_whole_sets.h"
 
 namespace vek_test_vulkan_depth_clears {
 
@@ -71,7 +74,8 @@ TEST_P(VulkanDepthClearWaysTest, DrawnAndAttachmentClearsGiveTheSamePixels)
         {"linear target, a clear after a draw", true, {{NEAR_SQUARE, CLEAR, FAR_SQUARE}}, {FAR, FAR, FAR}},
     };
     std::vector<PixelPicture> shown[2];
-    for (int attachments = 0; attachments < 2; ++attachments) {
+    const int ways = int(vek_test::wholeSetCount(2, 1));
+    for (int attachments = 0; attachments < ways; ++attachments) {
         SCOPED_TRACE(attachments ? "attachment clears" : "clears drawn");
         device->m_testClearDepthAttachments = bool_t(attachments);
         for (const Case& c : cases) {
@@ -124,10 +128,12 @@ TEST_P(VulkanDepthClearWaysTest, DrawnAndAttachmentClearsGiveTheSamePixels)
     }
     device->m_testClearDepthAttachments = 0;
     ASSERT_EQ(std::size(cases), shown[0].size());
-    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_EQ(ways == 2 ? shown[0].size() : 0u, shown[1].size());
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(cases[i].m_name);
-        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        if (ways == 2) {
+            EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        }
         if (!cases[i].m_linear) {
             continue;
         }

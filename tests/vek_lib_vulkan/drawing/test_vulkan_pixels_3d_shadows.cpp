@@ -5,9 +5,9 @@
 // their command buffer holds beside ones that record it for every draw,
 // and shaders whose tests of single pushed bits are folded beside ones
 // compiled as generated.
-// Except for the bit tests' frames, the shorter run draws the frames the
-// first way only (the one the device takes), with every check of its own;
-// the whole sets compare both.
+// The shorter run draws the frames the first way only (the one the device
+// takes), with every check of its own, but for the bit tests' first frame,
+// which it draws both ways; the whole sets compare every frame.
 #include <iterator>
 
 #include "vek_graphics/context/vek_test_pixels_3d_shadows.h"
@@ -398,7 +398,8 @@ TEST_P(VulkanShadowPassWaysTest, DrawsTakingTheLookUpsOfTheDrawBeforeGiveTheSame
 // the constants to fold, and as generated. Every pixel is the same, drawn
 // by lit, unlit, cutout, blended and skinned casters over a lit plane, with
 // their shadows, with and without an environment probe, and into a linear
-// target.
+// target. The shorter run draws the shaders as generated in the first
+// frame only (every caster kind and its shadow).
 TEST_P(VulkanShadowPassWaysTest, PipelinesWithFoldedBitTestsGiveTheSamePixels)
 {
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(m_device);
@@ -439,7 +440,9 @@ TEST_P(VulkanShadowPassWaysTest, PipelinesWithFoldedBitTestsGiveTheSamePixels)
             material3D(ColorRGBA<float>(0.6f, 0.3f, 0.8f, 1.0f), VEK_ALPHA_MODE_DEFAULT, true),
         };
         const size_t count = std::size(casters);
-        for (const Frame& f : frames) {
+        const size_t frameCount = unfolded ? vek_test::wholeSetCount(std::size(frames), 1) : std::size(frames);
+        for (size_t frame = 0; frame < frameCount; ++frame) {
+            const Frame& f = frames[frame];
             SCOPED_TRACE(f.m_name);
             Draw3DEnvironment environment = shadowEnvironment();
             environment.m_linearTargetRendering = f.m_linear ? 1 : 0;
@@ -463,11 +466,13 @@ TEST_P(VulkanShadowPassWaysTest, PipelinesWithFoldedBitTestsGiveTheSamePixels)
     }
     device->m_testUnfoldedBitTests = 0;
     ASSERT_EQ(std::size(frames), shown[0].size());
-    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_EQ(vek_test::wholeSetCount(shown[0].size(), 1), shown[1].size());
     for (size_t i = 0; i < shown[0].size(); ++i) {
         SCOPED_TRACE(frames[i].m_name);
         ASSERT_FALSE(shown[0][i].empty());
-        EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        if (i < shown[1].size()) {
+            EXPECT_TRUE(shown[0][i].bytes() == shown[1][i].bytes());
+        }
         if (i != 0) {
             EXPECT_FALSE(shown[0][i].bytes() == shown[0][0].bytes());
         }

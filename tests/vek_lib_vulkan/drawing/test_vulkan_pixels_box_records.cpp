@@ -24,6 +24,7 @@
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_box_record_inputs.h"
+#include "vek_test_whole_sets.h"
 
 namespace test_vulkan_pixels_box_records {
 
@@ -212,18 +213,25 @@ protected:
     }
 };
 
+// The shorter run draws the frames the device's way only (the records
+// passed), with their checks but the comparison.
 TEST_P(VulkanBoxRecordsPixels, GuiItemFramesShowTheSamePixelsEitherWay)
 {
     const std::vector<PixelPicture> passed = drawFrames();
-    ASSERT_TRUE(restartWithRecordsInFragment());
-    const std::vector<PixelPicture> read = drawFrames();
-    ASSERT_EQ(passed.size(), read.size());
+    ASSERT_EQ(size_t(6), passed.size());
     for (size_t i = 0; i < passed.size(); ++i) {
-        SCOPED_TRACE(std::string(i % 2 ? "capture" : "window") + " of frame " + std::to_string(i / 2));
-        ASSERT_FALSE(passed[i].empty());
-        ASSERT_EQ(passed[i].width(), read[i].width());
-        ASSERT_EQ(passed[i].height(), read[i].height());
-        EXPECT_EQ(0u, boxDifferingPixels(passed[i], read[i]));
+        ASSERT_FALSE(passed[i].empty()) << i;
+    }
+    if (vek_test::runsWholeSets()) {
+        ASSERT_TRUE(restartWithRecordsInFragment());
+        const std::vector<PixelPicture> read = drawFrames();
+        ASSERT_EQ(passed.size(), read.size());
+        for (size_t i = 0; i < passed.size(); ++i) {
+            SCOPED_TRACE(std::string(i % 2 ? "capture" : "window") + " of frame " + std::to_string(i / 2));
+            ASSERT_EQ(passed[i].width(), read[i].width());
+            ASSERT_EQ(passed[i].height(), read[i].height());
+            EXPECT_EQ(0u, boxDifferingPixels(passed[i], read[i]));
+        }
     }
     // What was drawn: the frames show the changes, and the third frame
     // (no change after the second) the second's picture.
