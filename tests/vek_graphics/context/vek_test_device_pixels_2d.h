@@ -170,17 +170,23 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    void stopContext()
+    // Releases what the test kept (keep), the materials' too.
+    void releaseKept()
     {
         for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
             (*it)->release();
         }
         m_objects.clear();
-        vek_test::releaseHeld(m_drawable);
-        vek_test::releaseHeld(m_context);
         m_colorMaterial = nullptr;
         m_colorDeviceMaterial = nullptr;
         m_textureMaterials.clear();
+    }
+
+    void stopContext()
+    {
+        releaseKept();
+        vek_test::releaseHeld(m_drawable);
+        vek_test::releaseHeld(m_context);
     }
 
     const PixelsDeviceKit& kit() const { return *m_kit; }
@@ -500,9 +506,52 @@ protected:
     uint32_t m_windowHeight = kHeight;
 };
 
+// What a suite that keeps its device holds between its tests: the window,
+// the device, the context and its window drawable of one kit and size.
+struct KeptPixelsDevice {
+    const PixelsDeviceKit* m_kit = nullptr;
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    std::unique_ptr<X11Setup> m_x11;
+    vek::IGraphicsDevice* m_device = nullptr;
+    vek::IGraphicsContext* m_context = nullptr;
+    vek::IDeviceDrawable* m_drawable = nullptr;
+
+    static KeptPixelsDevice& instance()
+    {
+        static KeptPixelsDevice s_kept;
+        return s_kept;
+    }
+
+    // Releases the drawable, the context, the device and the window; the
+    // driver's errors of their release fail the suite.
+    void release()
+    {
+        vek_test::releaseHeld(m_drawable);
+        vek_test::releaseHeld(m_context);
+        vek_test::releaseHeld(m_device);
+        if (m_x11 != nullptr) {
+            for (const std::string& error : m_kit->m_errors()) {
+                ADD_FAILURE() << error;
+            }
+            m_x11.reset();
+        }
+        m_kit = nullptr;
+    }
+};
+
 // The shared pixel tests' fixture: the kit's device on a private X server.
+// A suite whose keepsDevice() answers true makes the window, device and
+// context once for its tests of one kit and window size: each test after the
+// first gets them back with the window drawable, viewport and scissor set
+// again, and what the test kept is released at its end; a test that failed
+// leaves them to be made anew. The suite's end releases them.
 class DevicePixelsTest : public ::testing::TestWithParam<const PixelsDeviceKit*>, public DevicePixels2D {
 protected:
+    virtual bool keepsDevice() const { return false; }
+
+    static void TearDownTestSuite() { KeptPixelsDevice::instance().release(); }
+
     void SetUp() override
     {
         const PixelsDeviceKit& pixelsKit = *GetParam();
@@ -511,6 +560,9 @@ protected:
             GTEST_SKIP() << reason;
         }
         pixelsKit.m_prepare();
+        if (keepsDevice() && takeKeptDevice(pixelsKit)) {
+            return;
+        }
         const std::string& display = programPrivateXDisplayName();
         ASSERT_FALSE(display.empty()) << "cannot start a private Xvfb";
         m_x11.reset(new X11Setup(display));
@@ -530,6 +582,16 @@ protected:
 
     void TearDown() override
     {
+        if (keepsDevice() && m_drawable != nullptr && !HasFailure()) {
+            releaseKept();
+            for (const std::string& error : GetParam()->m_errors()) {
+                ADD_FAILURE() << error;
+            }
+            if (!HasFailure()) {
+                keepDevice();
+                return;
+            }
+        }
         stopContext();
         vek_test::releaseHeld(m_device);
         if (m_x11 != nullptr) {
@@ -544,6 +606,52 @@ protected:
 
     std::unique_ptr<X11Setup> m_x11;
     vek::IGraphicsDevice* m_device = nullptr;
+
+private:
+    // The kept device back for this test; false when there is none of its
+    // kit and window size.
+    bool takeKeptDevice(const PixelsDeviceKit& p_kit)
+    {
+        KeptPixelsDevice& kept = KeptPixelsDevice::instance();
+        if (kept.m_x11 == nullptr || kept.m_kit != &p_kit || kept.m_width != windowWidth() ||
+            kept.m_height != windowHeight()) {
+            kept.release();
+            return false;
+        }
+        m_kit = &p_kit;
+        m_x11 = std::move(kept.m_x11);
+        m_pixelsX11 = m_x11.get();
+        m_device = kept.m_device;
+        m_context = kept.m_context;
+        m_drawable = kept.m_drawable;
+        kept.m_device = nullptr;
+        kept.m_context = nullptr;
+        kept.m_drawable = nullptr;
+        kept.m_kit = nullptr;
+        // What the last test left queued goes before this one starts.
+        m_x11->m_display->handleEvents();
+        EXPECT_TRUE(m_context->setDrawableForRendering(m_drawable)) << pixelsLogText();
+        m_context->setViewport(vek::Rect<int>(0, 0, int(windowWidth()), int(windowHeight())));
+        m_context->setScissor(vek::Rect<int>(0, 0, int(windowWidth()), int(windowHeight())));
+        return true;
+    }
+
+    // The window, device and context kept for the next test.
+    void keepDevice()
+    {
+        KeptPixelsDevice& kept = KeptPixelsDevice::instance();
+        kept.m_kit = GetParam();
+        kept.m_width = windowWidth();
+        kept.m_height = windowHeight();
+        kept.m_x11 = std::move(m_x11);
+        kept.m_device = m_device;
+        kept.m_context = m_context;
+        kept.m_drawable = m_drawable;
+        m_device = nullptr;
+        m_context = nullptr;
+        m_drawable = nullptr;
+        m_pixelsX11 = nullptr;
+    }
 };
 
 // The name of an instantiation's parameter: the kit's.

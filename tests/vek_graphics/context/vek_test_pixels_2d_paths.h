@@ -22,6 +22,9 @@ using vek_test::PixelPicture;
 
 class DevicePixelsPathsTest : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     // A path buffer of a circle of radius p_radius whose centre is at
     // (p_radius, p_radius) in path space; kept until teardown.
     IDevicePathBuffer* circlePath(float p_radius)

@@ -22,7 +22,11 @@ namespace vek_test_pixels_2d_rectangles {
 using namespace vek;
 using vek_test::PixelPicture;
 
-class DevicePixelsRectanglesTest : public vek_test::DevicePixelsTest {};
+// The tests share one window, device and context.
+class DevicePixelsRectanglesTest : public vek_test::DevicePixelsTest {
+protected:
+    bool keepsDevice() const override { return true; }
+};
 
 Matrix3x3<float> rectanglesTranslation(float p_x, float p_y)
 {

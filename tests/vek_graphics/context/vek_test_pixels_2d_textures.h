@@ -72,6 +72,9 @@ int texturesExtended(int p_t, int p_size, int16_t p_extend)
 
 class DevicePixelsTexturesTest : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     static constexpr uint32_t kTextureWidth = 4;
     static constexpr uint32_t kTextureHeight = 3;
 

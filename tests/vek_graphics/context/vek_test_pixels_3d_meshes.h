@@ -20,6 +20,9 @@ using vek_test::PixelPicture;
 
 class DevicePixels3DMeshesTest : public vek_test::DevicePixels3DTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     // A camera at the origin looking down -z.
     static Draw3DEnvironment perspectiveEnvironment()
     {

@@ -132,6 +132,9 @@ std::string textOfCodes(const std::vector<uint32_t>& p_codes)
 
 class DevicePixelsTextTest : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     // The text record a layer's command buffer holds.
     static DeviceDraw2DTextCommand* textRecord(IDraw2DRenderingLayer* p_layer)
     {
