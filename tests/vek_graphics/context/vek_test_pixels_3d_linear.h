@@ -57,6 +57,9 @@ ColorRGBA<float> linearPresented(LinearColor p_color, float p_exposureStops, int
 
 class DevicePixels3DLinearTest : public vek_test::DevicePixels3DTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     // A camera looking down -z over x and y in [-1, 1], into a linear target.
     static Draw3DEnvironment linearEnvironment(LinearColor p_background, float p_exposureStops, int32_t p_toneMapping)
     {

@@ -25,6 +25,9 @@ using vek_test::PixelPicture;
 
 class DevicePixels3DShadowsTest : public vek_test::DevicePixels3DTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     void SetUp() override
     {
         DevicePixels3DTest::SetUp();

@@ -23,6 +23,9 @@ using vek_test::PixelPicture;
 
 class DevicePixelsFiltersTest : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     // One frame cleared with p_clear: p_layer (when given), then p_filter,
     // then p_after (when given).
     ::testing::AssertionResult renderFiltered(const ColorRGBA<float>& p_clear, IDraw2DRenderingLayer* p_layer,

@@ -70,6 +70,9 @@ std::vector<RealGlyphReference> realGlyphsFromFreeType(const std::string& p_text
 
 class DeviceTextRealGlyphsTest : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     void SetUp() override
     {
         DevicePixelsTest::SetUp();

@@ -15,6 +15,9 @@ using vek_test::PixelPicture;
 
 class VulkanDepthFree2DTest : public vek_test::DevicePixels3DTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     static const VulkanCommandBuffer2D* recordingOf(IDraw2DRenderingLayer* p_layer)
     {
         IDeviceCommandBuffer2D* commandBuffer = p_layer != nullptr ? p_layer->getCommandBuffer(0) : nullptr;

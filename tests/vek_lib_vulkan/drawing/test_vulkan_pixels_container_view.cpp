@@ -154,6 +154,9 @@ typedef vek_test::TestCellListItem<float> ListItem;
 
 class VulkanContainerViewPixels : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     VulkanContainerViewPixels() { setWindowSize(kViewWidth, kViewHeight); }
 
     void SetUp() override

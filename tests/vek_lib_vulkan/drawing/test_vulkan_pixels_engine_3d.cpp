@@ -63,6 +63,9 @@ void VKAPI_CALL hookedCopyBuffer(VkCommandBuffer p_commandBuffer, VkBuffer p_sou
 
 class VulkanEnginePixels3D : public vek_test::DevicePixels3DTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     void SetUp() override
     {
         DevicePixels3DTest::SetUp();

@@ -429,6 +429,9 @@ bool visualsInAny(const std::vector<VisualsBox>& p_boxes, int p_x, int p_y)
 
 class VulkanGuiItemVisualPixels : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     VulkanGuiItemVisualPixels() { setWindowSize(kVisualsWidth, kVisualsHeight); }
 
     void SetUp() override

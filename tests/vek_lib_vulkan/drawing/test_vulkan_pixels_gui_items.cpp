@@ -318,6 +318,9 @@ double itemsSummedCoverage(const ItemsLayer& p_layer, const std::function<float(
 
 class VulkanGuiItemPixels : public vek_test::DevicePixelsTest {
 protected:
+    // The tests share one window, device and context.
+    bool keepsDevice() const override { return true; }
+
     void SetUp() override
     {
         DevicePixelsTest::SetUp();
