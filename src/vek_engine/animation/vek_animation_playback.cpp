@@ -161,7 +161,7 @@ void vek_playElementAnimation(IElement3D<T>* p_element, double p_elapsedTime)
 
 template <typename T>
 void vek_playInstanceAnimation(IElement3D<T>* p_templateRoot, IElement3D<T>* p_instance, double p_elapsedTime,
-                               ElementTransformMap3D<T>& p_overrides)
+                               ElementTransformTable3D<T>& p_overrides)
 {
     playAnimation<T>(p_templateRoot, p_instance, p_elapsedTime, 1,
                      [p_templateRoot, &p_overrides](const IAnimationNode<T>* p_node, double p_time) {
@@ -171,11 +171,8 @@ void vek_playInstanceAnimation(IElement3D<T>* p_templateRoot, IElement3D<T>* p_i
                          if (target == nullptr) {
                              return;
                          }
-                         Transform3D<T>* slot = nullptr;
-                         if (p_overrides.insert(target, target->getTransform(), &slot)) {
-                             slot = &p_overrides.find(target)->m_second;
-                         }
-                         vek_sampleAnimationNode(p_node, slot, p_time);
+                         vek_sampleAnimationNode(p_node, p_overrides.findOrInsert(target, target->getTransform()),
+                                                 p_time);
                      });
 }
 
@@ -184,7 +181,7 @@ void vek_playInstanceAnimation(IElement3D<T>* p_templateRoot, IElement3D<T>* p_i
     template IAnimationAction<T>* vek_findSelectedAnimationAction<T>(IElement3D<T>*, IElement3D<T>*);             \
     template double vek_advanceAnimationClock<T>(IElement3D<T>*, double, double);                                 \
     template void vek_playElementAnimation<T>(IElement3D<T>*, double);                                            \
-    template void vek_playInstanceAnimation<T>(IElement3D<T>*, IElement3D<T>*, double, ElementTransformMap3D<T>&);
+    template void vek_playInstanceAnimation<T>(IElement3D<T>*, IElement3D<T>*, double, ElementTransformTable3D<T>&);
 VEK_DEFINE_ANIMATION_PLAYBACK(float)
 VEK_DEFINE_ANIMATION_PLAYBACK(double)
 #undef VEK_DEFINE_ANIMATION_PLAYBACK

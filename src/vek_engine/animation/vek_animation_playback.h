@@ -6,7 +6,7 @@
 
 #include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_element_3d.h"
-#include "vek_engine/containers/vek_engine_containers.h"
+#include "vek_engine/containers/vek_element_transform_table_3d.h"
 
 namespace vek {
 
@@ -41,7 +41,7 @@ void vek_playElementAnimation(IElement3D<T>* p_element, double p_elapsedTime);
 // targets' own transforms (which stay unchanged).
 template <typename T>
 void vek_playInstanceAnimation(IElement3D<T>* p_templateRoot, IElement3D<T>* p_instance, double p_elapsedTime,
-                               ElementTransformMap3D<T>& p_overrides);
+                               ElementTransformTable3D<T>& p_overrides);
 
 }  // namespace vek
 

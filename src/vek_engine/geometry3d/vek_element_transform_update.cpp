@@ -102,7 +102,7 @@ struct RecordWriter {
 template <typename T>
 void GeometryEngine3D::fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
                                              IElement3D<T>* p_templateRoot, double p_elapsedTime, bool_t p_nested,
-                                             ElementTransformMap3D<T>& p_overrides)
+                                             ElementTransformTable3D<T>& p_overrides)
 {
     // A sequence time that is not a number runs no sequence, as a negative one.
     const bool_t sequenceRuns = m_sequenceTime >= 0.0;
@@ -115,7 +115,7 @@ void GeometryEngine3D::fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserve
                 Array<SceneSequenceSample<T>> samples;
                 vek_sampleSceneSequenceTarget<T>(p_templateRoot, guid, sequence, m_sequenceTime, samples);
                 for (size_t sample = 0; sample < samples.getSize(); ++sample) {
-                    p_overrides.insert(samples.getData()[sample].m_element, samples.getData()[sample].m_transform);
+                    p_overrides.findOrInsert(samples.getData()[sample].m_element, samples.getData()[sample].m_transform);
                 }
                 return;
             }
@@ -233,9 +233,8 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     // Local transform and world matrix.
     const Transform3D<T>* transform = &element->getTransform();
     if (p_traversal != nullptr && p_traversal->m_overrides != nullptr) {
-        auto found = p_traversal->m_overrides->find(element);
-        if (found != p_traversal->m_overrides->end()) {
-            transform = &found->m_second;
+        if (const Transform3D<T>* found = p_traversal->m_overrides->find(element)) {
+            transform = found;
         }
     }
     const Matrix4x4<T>* parentMatrix = nullptr;
@@ -325,11 +324,15 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
                 if (isCheckingKeptWalk() && templateRoot->getAnimation() != nullptr) {
                     refuseKeptWalk();
                 }
-                ElementTransformMap3D<T> overrides;
+                // The engine's table of this nesting depth, or one of the
+                // walk's own.
+                const bool_t keptOverrides = m_keepInstanceOverrides;
+                ElementTransformTable3D<T> ownOverrides;
+                ElementTransformTable3D<T>& overrides = keptOverrides ? instanceOverrides<T>().take() : ownOverrides;
                 fillInstanceOverrides<T>(p_sceneReserved, instance, templateRoot, p_elapsedTime, p_traversal != nullptr,
                                          overrides);
                 if (arrays != nullptr) {
-                    if (!overrides.isEmpty()) {
+                    if (overrides.getSize() != 0) {
                         refuseWalkArrays();
                     }
                     arrays->openPose();
@@ -340,6 +343,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
                                              clearDepthBuffer};
                 updateElementTransform<T>(p_sceneReserved, p_traversal != nullptr ? p_instance : instance,
                                           templateRoot, element, 0, p_elapsedTime, &child);
+                if (keptOverrides) {
+                    instanceOverrides<T>().giveBack();
+                }
             }
         }
     }
@@ -419,10 +425,10 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
 
 template void GeometryEngine3D::fillInstanceOverrides<float>(IScene3DReserved<float>*, IInstanceElement3D<float>*,
                                                              IElement3D<float>*, double, bool_t,
-                                                             ElementTransformMap3D<float>&);
+                                                             ElementTransformTable3D<float>&);
 template void GeometryEngine3D::fillInstanceOverrides<double>(IScene3DReserved<double>*, IInstanceElement3D<double>*,
                                                               IElement3D<double>*, double, bool_t,
-                                                              ElementTransformMap3D<double>&);
+                                                              ElementTransformTable3D<double>&);
 template void GeometryEngine3D::updateElementTransform<float>(IScene3DReserved<float>*, IInstanceElement3D<float>*,
                                                               IElement3D<float>*, IElement3D<float>*, bool_t, double,
                                                               const InstanceTraversal3D<float>*);

@@ -42,6 +42,7 @@ GeometryEngine3D::GeometryEngine3D()
       m_castKindsThroughTables(1),
       m_keepWalks(1),
       m_keepWalkArrays(1),
+      m_keepInstanceOverrides(1),
       m_copiedWalks(0),
       m_arrayedWalks(0),
       m_replayedRelinks(0),

@@ -10,6 +10,7 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_engine/containers/vek_element_transform_table_3d.h"
 #include "vek_engine/containers/vek_engine_containers.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
 #include "vek_engine/geometry3d/vek_kept_relinks_3d.h"
@@ -212,9 +213,18 @@ private:
         }
     }
     template <typename T>
+    ElementTransformTables3D<T>& instanceOverrides()
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatOverrides;
+        } else {
+            return m_doubleOverrides;
+        }
+    }
+    template <typename T>
     void fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
                                IElement3D<T>* p_templateRoot, double p_elapsedTime, bool_t p_nested,
-                               ElementTransformMap3D<T>& p_overrides);
+                               ElementTransformTable3D<T>& p_overrides);
 
     // The elements on the current walk's path, outermost first.
     Array<const void*> m_walkPath;
@@ -238,6 +248,9 @@ public:
     // arrays, and a relinking walk whose course stays is walked (tests
     // compare both).
     bool_t m_keepWalkArrays;
+    // False: each instance walk fills a new table of its overrides instead
+    // of the kept one of its nesting depth (tests compare both).
+    bool_t m_keepInstanceOverrides;
     // The top-level walks the last updateTransforms copied; those it ran
     // over their arrays.
     size_t m_copiedWalks;
@@ -256,6 +269,8 @@ private:
     ObjectCasts<IGeometryEngine3D> m_topLevelCasts;
     KeptWalks3D<float> m_floatWalks;
     KeptWalks3D<double> m_doubleWalks;
+    ElementTransformTables3D<float> m_floatOverrides;
+    ElementTransformTables3D<double> m_doubleOverrides;
     KeptRelinks m_relinks;
     KeptWalkWatch* m_walkWatch;
     bool_t m_walkRefused;

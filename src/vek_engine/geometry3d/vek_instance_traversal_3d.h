@@ -6,7 +6,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
-#include "vek_engine/containers/vek_engine_containers.h"
+#include "vek_engine/containers/vek_element_transform_table_3d.h"
 
 namespace vek {
 
@@ -17,7 +17,7 @@ struct InstanceTraversal3D {
     InstancePose3D<T>* m_pose;
     // Local transforms that replace template elements' own for this
     // instance.
-    ElementTransformMap3D<T>* m_overrides;
+    const ElementTransformTable3D<T>* m_overrides;
     // The world matrix of the element whose children are walked.
     Matrix4x4<T> m_matrix;
     bool_t m_visible;

@@ -192,10 +192,11 @@ void KeptWalkWatch::withdraw()
     for (size_t index = 0; index < m_watched.getSize(); ++index) {
         let(m_watched.getData()[index]);
     }
-    m_watched.clear();
-    m_read.clear();
-    m_handedOut.clear();
-    m_handedOutBytes.clear();
+    // The storage stays for the next walk that is watched.
+    m_watched.setSizeWithinCapacity(0);
+    m_read.setSizeWithinCapacity(0);
+    m_handedOut.setSizeWithinCapacity(0);
+    m_handedOutBytes.setSizeWithinCapacity(0);
 }
 
 }  // namespace vek

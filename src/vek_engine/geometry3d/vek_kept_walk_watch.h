@@ -48,7 +48,7 @@ public:
     // them handed out a piece since the last walk (only the bytes are read
     // again).
     void endAsBefore(bool p_handedOutSame);
-    // Every watched object let go.
+    // Every watched object let go; the arrays keep their storage.
     void withdraw();
 
 private:

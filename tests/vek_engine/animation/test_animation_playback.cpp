@@ -185,11 +185,11 @@ TEST(AnimationPlaybackTest, InstancesPlayIntoTheirOverrides)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_name);
         setPlayback(instance, c.m_status, VEK_ANIMATION_CYCLE_ONCE, c.m_time);
-        ElementTransformMap3D<float> overrides;
+        ElementTransformTable3D<float> overrides;
         vek_playInstanceAnimation<float>(root, instance, c.m_elapsed, overrides);
         ASSERT_EQ(c.m_sampled ? 1u : 0u, overrides.getSize());
         if (c.m_sampled) {
-            const Transform3D<float>& sampled = overrides.find(part)->m_second;
+            const Transform3D<float>& sampled = *overrides.find(part);
             EXPECT_EQ(Vector3<float>(float(c.m_x), 0, 0), sampled.position);
             EXPECT_EQ(Vector3<float>(2, 2, 2), sampled.scale);
         }

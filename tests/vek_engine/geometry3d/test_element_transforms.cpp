@@ -10,6 +10,7 @@
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
+#include "vek_engine/animation/vek_test_engine_animation.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
 
@@ -463,6 +464,100 @@ TEST(ElementTransformTest, KindCastTablesMakeTheSameRecords)
     EXPECT_EQ(snapshots[0], snapshots[1]);
     // The scene reached every kind the tables answer for.
     EXPECT_NE(std::string::npos, snapshots[1][3].find(":layer"));
+    EXPECT_NE(std::string::npos, snapshots[1][0].find(":innerPart"));
+}
+
+// The instance walks that fill the engine's kept override tables (one per
+// nesting depth) and those that fill tables of their own make the same
+// records, poses and world matrices over animated instances of one template
+// with an animated nested instance, on frames changed between them (played
+// on, paused elsewhere, stopped at 0 so that nothing is sampled, another
+// action selected, a template part moved, an instance removed).
+TEST(ElementTransformTest, KeptInstanceOverridesMakeTheSameRecords)
+{
+    EngineSetup setup;
+    auto instanceNamed = [](IElement3D<float>* p_space, const char* p_name) {
+        return dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String(p_name), 0, 1));
+    };
+    using Change = void (*)(IElement3D<float>* p_space, IElement3D<float>* p_root);
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"first", [](IElement3D<float>*, IElement3D<float>*) {}},
+        {"played on", [](IElement3D<float>*, IElement3D<float>*) {}},
+        {"paused elsewhere", [](IElement3D<float>* p_space, IElement3D<float>*) {
+             setPlayback(dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("second"), 0, 1)),
+                         VEK_ANIMATION_STATUS_PAUSE, VEK_ANIMATION_CYCLE_LOOP, 700);
+         }},
+        {"stopped at 0", [](IElement3D<float>* p_space, IElement3D<float>*) {
+             setPlayback(dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("outer"), 0, 1)),
+                         VEK_ANIMATION_STATUS_STOP, VEK_ANIMATION_CYCLE_LOOP, 0);
+         }},
+        {"other action", [](IElement3D<float>* p_space, IElement3D<float>*) {
+             IElement3D<float>* second =
+                 dynamic_cast<IElement3D<float>*>(p_space->findByNameAndIndex(String("second"), 0, 1));
+             EXPECT_EQ(1, second->selectAnimationAction(String("lift")));
+             setPlayback(second, VEK_ANIMATION_STATUS_PLAY, VEK_ANIMATION_CYCLE_LOOP, 100);
+         }},
+        {"part moved", [](IElement3D<float>*, IElement3D<float>* p_root) {
+             dynamic_cast<IElement3D<float>*>(p_root->findByNameAndIndex(String("part"), 0, 1))
+                 ->getMutableTransform()
+                 .scale = Vector3<float>(3, 3, 3);
+         }},
+        {"removed", [](IElement3D<float>* p_space, IElement3D<float>*) {
+             EXPECT_TRUE(p_space->remove(p_space->findByNameAndIndex(String("outer"), 0, 1)));
+         }},
+    };
+    std::vector<std::string> snapshots[2];
+    for (int keep = 0; keep < 2; ++keep) {
+        EngineFixture fixture;
+        GeometryEngine3D* engine = dynamic_cast<GeometryEngine3D*>(fixture.m_engine);
+        ASSERT_NE(nullptr, engine);
+        engine->m_keepInstanceOverrides = keep;
+        IElement3D<float>* innerRoot = newElement3D("innerRoot");
+        IElement3D<float>* innerPart = addChild3D(innerRoot, "innerPart");
+        innerPart->setParentTransform(1);
+        IAnimationNode<float>* innerNode =
+            addAnimationNode(addAnimationAction<float>(innerRoot, "spin", 1000), innerPart->getGUID());
+        setKeys(innerNode->getMutablePositionKeys(),
+                {std::pair{0.0, Vector3<float>(0, 0, 0)}, {1000.0, Vector3<float>(0, 0, 50)}});
+        ITemplate3D<float>* inner = fixture.addTemplate(innerRoot);
+        innerRoot->release();
+        IElement3D<float>* root = newElement3D("root");
+        IElement3D<float>* part = addChild3D(root, "part");
+        part->setParentTransform(1);
+        IElement3D<float>* arm = addChild3D(part, "arm");
+        arm->setParentTransform(1);
+        IAnimationAction<float>* swing = addAnimationAction<float>(root, "swing", 1000);
+        setKeys(addAnimationNode(swing, part->getGUID())->getMutablePositionKeys(),
+                {std::pair{0.0, Vector3<float>(0, 0, 0)}, {1000.0, Vector3<float>(100, 0, 0)}});
+        setKeys(addAnimationNode(swing, arm->getGUID())->getMutablePositionKeys(),
+                {std::pair{0.0, Vector3<float>(0, 1, 0)}, {1000.0, Vector3<float>(0, 21, 0)}});
+        IAnimationAction<float>* lift = addAnimationAction<float>(root, "lift", 500);
+        setKeys(addAnimationNode(lift, arm->getGUID())->getMutablePositionKeys(),
+                {std::pair{0.0, Vector3<float>(0, 0, 0)}, {500.0, Vector3<float>(0, 0, 9)}});
+        IInstanceElement3D<float>* nested = fixture.addInstance(arm, "nested", inner->getGUID());
+        setPlayback(nested, VEK_ANIMATION_STATUS_PAUSE, VEK_ANIMATION_CYCLE_LOOP, 250);
+        ITemplate3D<float>* shown = fixture.addTemplate(root);
+        IInstanceElement3D<float>* outer = fixture.addInstance(fixture.space(), "outer", shown->getGUID());
+        outer->setTransform(placedAt(5, 0, 0));
+        outer->setMoldedAspect(0);
+        setPlayback(outer, VEK_ANIMATION_STATUS_PLAY, VEK_ANIMATION_CYCLE_LOOP, 0);
+        IInstanceElement3D<float>* second = fixture.addInstance(fixture.space(), "second", shown->getGUID());
+        second->setTransform(placedAt(-5, 0, 0));
+        second->setMoldedAspect(0);
+        setPlayback(second, VEK_ANIMATION_STATUS_PLAY, VEK_ANIMATION_CYCLE_LOOP, 300);
+        for (const auto& change : changes) {
+            change.second(fixture.space(), root);
+            ASSERT_TRUE(fixture.frame(0.1));
+            snapshots[keep].push_back(std::string(change.first) + recordsSnapshot(fixture.data()));
+        }
+        EXPECT_EQ(nullptr, instanceNamed(fixture.space(), "outer"));
+        root->release();
+    }
+    EXPECT_EQ(snapshots[0], snapshots[1]);
+    // The animations moved the template's parts: the first two frames'
+    // records differ.
+    auto records = [](const std::string& p_snapshot) { return p_snapshot.substr(p_snapshot.find(" poses")); };
+    EXPECT_NE(records(snapshots[1][0]), records(snapshots[1][1]));
     EXPECT_NE(std::string::npos, snapshots[1][0].find(":innerPart"));
 }
 
