@@ -59,6 +59,7 @@ sox
 libsox-fmt-base
 libxrender-dev
 libxfixes-dev
+libxdamage-dev
 libxtst-dev
 libxext-dev
 libfreetype-dev

@@ -1,11 +1,11 @@
 # The end-to-end tests run the game executable over the demo data on a
-# private X server, through Xlib with XTest, XFixes and the shared memory
+# private X server, through Xlib with XTest, XFixes, Damage (the frames counted) and the shared memory
 # extension (the shots). Xlib's macros would
 # reach the framework headers of the files after this one in a unity batch:
 # it compiles on its own.
 add_dependencies(${VEK_TEST_TARGET} quorvantis quorvantis_demo_data)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(VEK_TEST_GAME_X11 REQUIRED IMPORTED_TARGET x11 xtst xfixes xext)
+pkg_check_modules(VEK_TEST_GAME_X11 REQUIRED IMPORTED_TARGET x11 xtst xfixes xdamage xext)
 target_link_libraries(${VEK_TEST_TARGET} PRIVATE PkgConfig::VEK_TEST_GAME_X11)
 set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
              QUORVANTIS_GAME_PROGRAM="$<PATH:RELATIVE_PATH,$<TARGET_FILE:quorvantis>,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>"

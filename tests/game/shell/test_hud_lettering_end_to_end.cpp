@@ -246,6 +246,9 @@ TEST_P(HudLetteringEndToEndTest, LabelsKeepTheHorizontalStrokesOfHAndE)
     }
     ASSERT_TRUE(showsTitle(param.m_width, param.m_height)) << shot.m_width << " x " << shot.m_height << " "
                                                            << game.output();
+    // Each present damages the window: the harness counts the frames its
+    // key presses wait for on this device.
+    EXPECT_EQ(client.countFrames(window, 3, 60.0), 3) << game.output();
     client.pressKey(XK_Return);
     bool inPlay = false;
     for (int attempt = 0; attempt < 40 && !inPlay; ++attempt) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -45,6 +46,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
@@ -421,10 +423,17 @@ bool trapXErrors(Display* p_display, const Requests& p_requests)
 // The harness's own connection to the game's X server.
 class GameWindowClient {
 public:
-    explicit GameWindowClient(const std::string& p_display) : m_display(XOpenDisplay(p_display.c_str())) {}
+    explicit GameWindowClient(const std::string& p_display) : m_display(XOpenDisplay(p_display.c_str()))
+    {
+        int errorBase = 0;
+        if (m_display == nullptr || XDamageQueryExtension(m_display, &m_damageEventBase, &errorBase) == 0) {
+            m_damageEventBase = -1;
+        }
+    }
     ~GameWindowClient()
     {
         if (m_display != nullptr) {
+            stopCountingFrames();
             releaseSharedImage();
             XCloseDisplay(m_display);
         }
@@ -516,18 +525,34 @@ public:
         XSync(m_display, False);
     }
 
-    // Presses and releases a key (with Control held when asked), holding it
-    // for several frames of the game (which reads held keys once a frame)
-    // and leaving as long before the next input, at least two of the
-    // focused window's frames: a key pressed again before a frame saw it up
-    // is no new press. The next input waits out what is left of that time
-    // (what the test waited for meanwhile counts).
+    // Presses and releases a key (with Control held when asked). The game
+    // reads held keys once a frame: a key pressed again before a frame saw
+    // it up is no new press, and two keys landing in one frame may be
+    // handled out of order. The key stays down until the focused window has
+    // presented kPressFrames frames after the press, and the next input
+    // waits for as many after the release (frames the test waited through
+    // meanwhile count). Where no frames come, p_holdMilliseconds bounds the
+    // hold and the gap, the gap at least two frames by the window's caption.
     void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
-        holdKeyUntil(p_key, p_control, p_holdMilliseconds, [] { return false; });
+        waitForTheLastPress();
+        const bool counting = countFramesOfTheFocus();
+        const auto held = std::chrono::milliseconds(p_holdMilliseconds);
+        const auto until = std::chrono::steady_clock::now() + held;
+        sendKey(p_key, p_control, true);
+        if (counting) {
+            waitForFrames(restartFrameCount() + kPressFrames, until);
+        } else {
+            std::this_thread::sleep_until(until);
+        }
+        sendKey(p_key, p_control, false);
         m_nextInput = std::chrono::steady_clock::now() +
-                      std::chrono::milliseconds(std::max(p_holdMilliseconds, 2 * focusedFrameMilliseconds()));
+                      std::max<std::chrono::milliseconds>(held, std::chrono::milliseconds(2 * focusedFrameMilliseconds()));
+        m_nextInputFrame = counting ? restartFrameCount() + kPressFrames : 0;
     }
+
+    // The frames of a press's hold and of the gap after it.
+    static constexpr uint64_t kPressFrames = 2;
 
     // One frame of the focused window by its caption "... (FPS: N)"; 0 when
     // it shows no count, 3 s when the count is 0.
@@ -568,6 +593,21 @@ public:
         }
         XSync(m_display, False);
         return done;
+    }
+
+    // The frames the window presents from now on, counted through its
+    // damage (each present damages it), within p_seconds: the count reached
+    // or, when the window cannot be watched, -1.
+    int countFrames(Window p_window, int p_frames, double p_seconds) const
+    {
+        if (!countFramesOf(p_window)) {
+            return -1;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                  std::chrono::duration<double>(p_seconds));
+        const uint64_t start = restartFrameCount();
+        waitForFrames(start + uint64_t(p_frames), until);
+        return int(m_frames - start);
     }
 
     // Presses or releases a key and leaves it so (a key held across frames
@@ -736,10 +776,133 @@ public:
     }
 
 private:
-    // The time after pressKey's release that the next input waits for.
+    // What pressKey's release leaves the next input to wait for: its frames,
+    // at the latest m_nextInput.
     void waitForTheLastPress() const
     {
-        std::this_thread::sleep_until(m_nextInput);
+        if (m_nextInputFrame > 0) {
+            waitForFrames(m_nextInputFrame, m_nextInput);
+            m_nextInputFrame = 0;
+        } else {
+            std::this_thread::sleep_until(m_nextInput);
+        }
+    }
+
+    void sendKey(KeySym p_key, bool p_control, bool p_down) const
+    {
+        const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode code = XKeysymToKeycode(m_display, p_key);
+        if (p_control && p_down) {
+            XTestFakeKeyEvent(m_display, control, True, 0);
+        }
+        XTestFakeKeyEvent(m_display, code, p_down ? True : False, 0);
+        if (p_control && !p_down) {
+            XTestFakeKeyEvent(m_display, control, False, 0);
+        }
+        XSync(m_display, False);
+    }
+
+    // Frames are counted on the focused window (false when there is none
+    // or it cannot be watched).
+    bool countFramesOfTheFocus() const
+    {
+        Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focused, &revert);
+        return focused != 0 && focused != PointerRoot && focused != DefaultRootWindow(m_display) &&
+               countFramesOf(focused);
+    }
+
+    // Watches p_window's damage (kept while it stays the one watched).
+    bool countFramesOf(Window p_window) const
+    {
+        if (m_damageEventBase < 0) {
+            return false;
+        }
+        if (p_window == m_watched && m_damage != 0) {
+            return true;
+        }
+        stopCountingFrames();
+        Damage damage = 0;
+        if (trapXErrors(m_display, [&] {
+                damage = XDamageCreate(m_display, p_window, XDamageReportNonEmpty);
+                return damage != 0;
+            })) {
+            m_damage = damage;
+            m_watched = p_window;
+        }
+        return m_damage != 0;
+    }
+
+    void stopCountingFrames() const
+    {
+        if (m_damage != 0) {
+            // Gone already with its window, if that was destroyed.
+            trapXErrors(m_display, [&] {
+                XDamageDestroy(m_display, m_damage);
+                return true;
+            });
+        }
+        m_damage = 0;
+        m_watched = 0;
+        takeFrames();
+    }
+
+    // The count after the requests sent so far: the damage before them is
+    // cleared and the notices it sent are read, so that every later one
+    // comes from a present the server took after them.
+    uint64_t restartFrameCount() const
+    {
+        clearDamage();
+        takeFrames();
+        return m_frames;
+    }
+
+    // Empties the damage, which is gone when its window was destroyed (no
+    // more frames are counted then).
+    void clearDamage() const
+    {
+        if (m_damage != 0 && !trapXErrors(m_display, [&] {
+                XDamageSubtract(m_display, m_damage, None, None);
+                return true;
+            })) {
+            m_damage = 0;
+            m_watched = 0;
+        }
+    }
+
+    // Counts the damage notices read so far, each cleared so that the
+    // next present sends another.
+    void takeFrames() const
+    {
+        XEvent event;
+        while (m_damageEventBase >= 0 && XCheckTypedEvent(m_display, m_damageEventBase + XDamageNotify, &event)) {
+            const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (m_damage != 0 && notice.damage == m_damage) {
+                ++m_frames;
+                clearDamage();
+            }
+        }
+    }
+
+    // Waits until p_frames have been counted or p_until has come; whether
+    // they were.
+    bool waitForFrames(uint64_t p_frames, std::chrono::steady_clock::time_point p_until) const
+    {
+        for (;;) {
+            takeFrames();
+            if (m_frames >= p_frames) {
+                return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(p_until - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || m_damage == 0) {
+                std::this_thread::sleep_until(p_until);
+                return false;
+            }
+            pollfd connection = {ConnectionNumber(m_display), POLLIN, 0};
+            poll(&connection, 1, int(std::min<int64_t>(left.count() + 1, 20)));
+            XEventsQueued(m_display, QueuedAfterReading);
+        }
     }
 
     // The window's pixels read into the shared image (made again when the
@@ -852,6 +1015,13 @@ private:
     mutable bool m_sharedRefused = false;
     mutable bool m_lastShotShared = false;
     mutable std::chrono::steady_clock::time_point m_nextInput = {};
+    // The damage that counts the presents of the watched window.
+    int m_damageEventBase = -1;
+    mutable Window m_watched = 0;
+    mutable Damage m_damage = 0;
+    mutable uint64_t m_frames = 0;
+    // The count the next input waits for after a press (0: none).
+    mutable uint64_t m_nextInputFrame = 0;
 };
 
 // Frames of play are slow under the sanitizers: Ctrl+C held for seconds
