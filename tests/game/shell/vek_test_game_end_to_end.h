@@ -551,8 +551,11 @@ public:
         m_nextInputFrame = counting ? restartFrameCount() + kPressFrames : 0;
     }
 
-    // The frames of a press's hold and of the gap after it.
-    static constexpr uint64_t kPressFrames = 2;
+    // The frames of a press's hold and of the gap after it. A present may
+    // reach the server after the game's next read of the keys (the driver
+    // presents from a thread or connection of its own), so the first frame
+    // counted may have read them before the press: two more follow.
+    static constexpr uint64_t kPressFrames = 3;
 
     // One frame of the focused window by its caption "... (FPS: N)"; 0 when
     // it shows no count, 3 s when the count is 0.
