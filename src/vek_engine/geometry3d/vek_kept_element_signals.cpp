@@ -57,6 +57,7 @@ void KeptElementSignals::begin()
     m_last.setSizeWithinCapacity(0);
     m_last.swap(m_watched);
     m_flags.setSizeWithinCapacity(0);
+    m_read.clear();
 }
 
 uint32_t KeptElementSignals::add(const Watched& p_watched)
@@ -73,6 +74,34 @@ uint32_t KeptElementSignals::addElement(IObject* p_object, IWalkChangeSignalSour
 uint32_t KeptElementSignals::addList(IListOfObjects* p_list)
 {
     return add(Watched{p_list, nullptr, p_list, nullptr, 0, -1});
+}
+
+bool KeptElementSignals::findRead(IObject* p_object, IListOfObjects* p_list, uint32_t& p_index) const
+{
+    auto found = m_read.find(keyOf(Watched{p_object, nullptr, p_list, nullptr, 0, -1}));
+    if (found == m_read.end()) {
+        return false;
+    }
+    p_index = found->m_second;
+    return true;
+}
+
+bool KeptElementSignals::addRead(IObject* p_object, IListOfObjects* p_list, bool p_isElement, uint32_t& p_index)
+{
+    if (p_list != nullptr) {
+        if (p_list->getReserved() == nullptr) {
+            return false;
+        }
+        p_index = addList(p_list);
+    } else {
+        IWalkChangeSignalSource* source = m_sourceCasts.cast(p_object);
+        if (source == nullptr || !p_isElement || p_object->getTopLevelInterface() != p_object) {
+            return false;
+        }
+        p_index = addElement(p_object, source);
+    }
+    m_read.insert(keyOf(at(p_index)), p_index);
+    return true;
 }
 
 void KeptElementSignals::attach(Watched& p_watched)
@@ -154,6 +183,7 @@ void KeptElementSignals::drop()
         watches->setSizeWithinCapacity(0);
     }
     m_flags.setSizeWithinCapacity(0);
+    m_read.clear();
 }
 
 bool KeptElementSignals::noteFlags(uint32_t p_index, const HandedOutWalkState& p_state)

@@ -10,6 +10,7 @@
 #include "vek_common/collections/vek_i_walk_change_signal_source.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_pair.h"
 #include "vek_common/object/vek_object_casts.h"
 
@@ -49,6 +50,14 @@ public:
     // a recording.
     uint32_t addElement(IObject* p_object, IWalkChangeSignalSource* p_source);
     uint32_t addList(IListOfObjects* p_list);
+    // For a recording that may read an object more than once: the index of
+    // the child list p_list when given, else of p_object, if the recording
+    // read it before.
+    bool findRead(IObject* p_object, IListOfObjects* p_list, uint32_t& p_index) const;
+    // Its index, added (p_isElement: p_object is an element); false for what
+    // raises no signals: a list without its reserved part, an object that is
+    // no element, has no walk signals or is not its top-level interface.
+    bool addRead(IObject* p_object, IListOfObjects* p_list, bool p_isElement, uint32_t& p_index);
     // The recording ended: what it read is watched from now on (p_kept) or
     // nothing is; what it no longer read is let go.
     void end(bool p_kept);
@@ -95,6 +104,9 @@ private:
     Array<Watched> m_last;
     Array<Pair<const void*, uint32_t>> m_byKey;
     Array<Flags> m_flags;
+    // What findRead and addRead saw of this recording, by key.
+    HashMap<const void*, uint32_t> m_read;
+    ObjectCasts<IWalkChangeSignalSource> m_sourceCasts;
 };
 
 }  // namespace vek

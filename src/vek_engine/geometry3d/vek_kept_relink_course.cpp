@@ -23,36 +23,23 @@ void KeptRelinkCourse::begin()
     m_lists.setSizeWithinCapacity(0);
     m_facts.setSizeWithinCapacity(0);
     m_children.setSizeWithinCapacity(0);
-    m_byObject.clear();
 }
 
 uint32_t KeptRelinkCourse::factsOf(IObject* p_object, IListOfObjects* p_list)
 {
-    const void* key = p_list != nullptr ? static_cast<const void*>(reinterpret_cast<const char*>(p_list) + 1)
-                                        : static_cast<const void*>(p_object);
-    auto found = m_byObject.find(key);
-    if (found != m_byObject.end()) {
-        return found->m_second;
+    uint32_t index = 0;
+    if (m_signals.findRead(p_object, p_list, index)) {
+        return index;
     }
     Facts facts{};
-    uint32_t index = 0;
-    if (p_list != nullptr) {
-        if (p_list->getReserved() == nullptr) {
-            m_refused = true;
-            return 0;
-        }
-        index = m_signals.addList(p_list);
-    } else {
-        IWalkChangeSignalSource* source = m_sourceCasts.cast(p_object);
+    if (p_list == nullptr) {
         facts.m_element = m_elementCasts.cast(p_object);
-        if (source == nullptr || facts.m_element == nullptr || p_object->getTopLevelInterface() != p_object) {
-            m_refused = true;
-            return 0;
-        }
-        index = m_signals.addElement(p_object, source);
+    }
+    if (!m_signals.addRead(p_object, p_list, facts.m_element != nullptr, index)) {
+        m_refused = true;
+        return 0;
     }
     m_facts.pushBack(facts);
-    m_byObject.insert(key, index);
     return index;
 }
 
@@ -157,7 +144,6 @@ void KeptRelinkCourse::drop()
 {
     m_signals.drop();
     m_facts.setSizeWithinCapacity(0);
-    m_byObject.clear();
     m_kept = false;
 }
 

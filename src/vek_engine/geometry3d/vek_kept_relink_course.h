@@ -9,7 +9,6 @@
 #define VEK_ENGINE_GEOMETRY3D_VEK_KEPT_RELINK_COURSE_H
 
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_common/object/vek_object_casts.h"
 #include "vek_engine/geometry3d/vek_kept_element_signals.h"
@@ -57,11 +56,9 @@ private:
     bool read(uint32_t p_index, bool p_compare);
 
     KeptElementSignals m_signals;
-    ObjectCasts<IWalkChangeSignalSource> m_sourceCasts;
     ObjectCasts<IElement> m_elementCasts;
     Array<Facts> m_facts;
     Array<IObject*> m_children;
-    HashMap<const void*, uint32_t> m_byObject;
     Array<uint32_t> m_changedFlags;
     bool m_kept = false;
     bool m_readHandedOut = false;

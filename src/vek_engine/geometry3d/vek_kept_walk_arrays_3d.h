@@ -19,7 +19,6 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/math/vek_matrix4x4.h"
@@ -127,7 +126,6 @@ private:
     uint32_t factsOf(IObject* p_object, IListOfObjects* p_list);
 
     KeptElementSignals m_signals;
-    ObjectCasts<IWalkChangeSignalSource> m_sourceCasts;
     ObjectCasts<IElement3D<T>> m_elementCasts;
     Array<Entry> m_entries;
     Array<Facts> m_facts;
@@ -145,7 +143,6 @@ private:
     Array<uint8_t> m_entryRemade;
     bool m_remakeAll = false;
     Array<InstancePose3D<T>*> m_entryPoses;
-    HashMap<const void*, uint32_t> m_byObject;
     Array<uint32_t> m_changedFlags;
     bool m_poseOpened = false;
     bool m_readHandedOut = false;
