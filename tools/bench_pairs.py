@@ -410,6 +410,10 @@ def figure(value):
     """Three significant figures, thousands separated."""
     if value >= 100:
         return "{:,.0f}".format(value)
+    if value >= 10:
+        return "{:.1f}".format(value)
+    if value >= 1:
+        return "{:.2f}".format(value)
     return "{:.3g}".format(value)
 
 
