@@ -430,15 +430,20 @@ def with_unit(values):
     return " / ".join(cells) + " " + unit
 
 
+def ratio(value):
+    return "{:.0f}".format(value) if value >= 100 else "{:.1f}".format(value) if value >= 10 \
+        else "{:.2f}".format(value)
+
+
 def ratio_cell(ratios, span):
     known = [r for r in ratios if r is not None]
     if span:
         if not known:
             return NOT_RUN
-        text = "{:.2f} to {:.2f}".format(min(known), max(known))
+        text = ratio(min(known)) + " to " + ratio(max(known))
         missing = len(ratios) - len(known)
         return text + ("" if not missing else " (%d not run)" % missing)
-    return " / ".join(NOT_RUN if r is None else "{:.2f}".format(r) for r in ratios)
+    return " / ".join(NOT_RUN if r is None else ratio(r) for r in ratios)
 
 
 def met_cell(ratios, aims, span):
