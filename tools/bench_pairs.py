@@ -384,8 +384,8 @@ class Results:
                 with open(os.path.join(self.m_folder, name + ".json")) as stream:
                     for bench in json.load(stream).get("benchmarks", []):
                         if bench.get("aggregate_name") == "median" and not bench.get("error_occurred"):
-                            medians[bench["run_name"]] = bench
-            except (OSError, ValueError) as error:
+                            medians[bench.get("run_name")] = bench
+            except (OSError, ValueError, AttributeError) as error:
                 print("%s: %s" % (name, error), file=sys.stderr)
             self.m_programs[name] = medians
         return self.m_programs[name]
@@ -400,10 +400,12 @@ class Results:
         if bench is None:
             return None
         if counter:
-            value = bench.get(counter)
-            unit = counter.rsplit("_", 1)[-1]
-            return None if value is None or unit not in UNIT_NS else value * UNIT_NS[unit]
-        return bench["real_time"] * UNIT_NS.get(bench.get("time_unit", "ns"), 1.0)
+            value, unit = bench.get(counter), counter.rsplit("_", 1)[-1]
+        else:
+            value, unit = bench.get("real_time"), bench.get("time_unit", "ns")
+        if not isinstance(value, (int, float)) or unit not in UNIT_NS:
+            return None
+        return value * UNIT_NS[unit]
 
 
 def figure(value):
