@@ -20,8 +20,8 @@ def each(pattern, *values):
 
 def row(program, case, ours, peers=None, aim=None, label=None, span=False):
     """One Summary row. A name is "<benchmark>" of program's JSON or
-    "<program>:<benchmark>"; "<benchmark>#<counter>" takes a counter (its name
-    ends in _ns, _us or _ms). peers pairs with ours one to one, or is one name
+    "<program>:<benchmark>"; "<benchmark>#<counter>" takes a counter (in the
+    unit its name ends in, _ns, _us or _ms, else in seconds). peers pairs with ours one to one, or is one name
     for all; aim is a ratio, or a list of one per pair. span: the row gives
     the ratios' range only."""
     if isinstance(peers, str):
@@ -193,14 +193,16 @@ ROWS = [
     row("bench_compositor", "`updateTransforms`", ["BM_CompositorUpdateTransforms"],
         ["BM_CompositorUpdateTransformsPeer"], 4),
     row("bench_compositor", "whole frame", ["BM_CompositorFrame"]),
-    row("bench_engine_animation", "one node", ["BM_EngineNodeSampler"], ["BM_PlainNodeSampler"], 1.5),
-    row("bench_engine_animation", "Euler extraction", ["BM_EulerExtraction"], ["BM_PlainEulerExtraction"]),
+    row("bench_engine_animation", "one node", ["BM_EngineNodeSampler#per_node"],
+        ["BM_PlainNodeSampler#per_node"], 1.5),
+    row("bench_engine_animation", "Euler extraction", ["BM_EulerExtraction#per_node"],
+        ["BM_PlainEulerExtraction#per_node"]),
     row("bench_project_aspects", "selected layers, 1,000 elements, each pointer loaded",
         ["BM_SelectedLayersOfBoundElements"], ["BM_PeerLayerPointers"], 3),
     row("bench_project_aspects", "applying an aspect (peer uncached; aim 5 times faster)",
         ["BM_ApplyAspectThroughCache"], ["BM_ApplyAspectBySearching"], 0.2),
-    row("bench_project_mesh_normals", "per vertex", ["BM_SliceFromHullWithNormals"],
-        ["BM_PeerVectorsWithNormals"], 2),
+    row("bench_project_mesh_normals", "per vertex", ["BM_SliceFromHullWithNormals#per_vertex"],
+        ["BM_PeerVectorsWithNormals#per_vertex"], 2),
     row("bench_project_hull_elements", "transformed points, new matrix",
         ["BM_HullElementTransformedPointsNewMatrix"], ["BM_PeerTransformIntoVector"], 1.3),
     row("bench_project_hull_elements", "unchanged matrix", ["BM_HullElementTransformedPointsSameMatrix"]),
@@ -255,11 +257,12 @@ ROWS = [
         ["StdUnorderedMapList/hits200"], 1.5),
     row("bench_graphics_gui_box_cache", "miss, flattened / region",
         ["GuiBoxBufferCache/missesFlattened200", "GuiBoxBufferCache/missesRegion200"]),
-    row("bench_graphics_gui_item_visuals", "unchanged frame / draws alone, 1,000 items",
-        ["GuiItemVisual2D/unchanged1000/iterations:20", "GuiItemVisual2D/drawOnly1000/iterations:20"],
-        "PlainCommands/unchanged1000/iterations:20", 2),
-    row("bench_graphics_gui_item_visuals", "every colour changed, 1,000 items",
-        ["GuiItemVisual2D/coloursChanged1000/iterations:20"]),
+    row("bench_graphics_gui_item_visuals", "unchanged frame / draws alone, per item",
+        ["GuiItemVisual2D/unchanged1000/iterations:20#per_item",
+         "GuiItemVisual2D/drawOnly1000/iterations:20#per_item"],
+        "PlainCommands/unchanged1000/iterations:20#per_item", 2),
+    row("bench_graphics_gui_item_visuals", "every colour changed, per item",
+        ["GuiItemVisual2D/coloursChanged1000/iterations:20#per_item"]),
     row("bench_opengl_gui_item_frames", "500 items, 256 x 200", ["BM_OpenGLGuiItemFrame/real_time"],
         ["bench_opengl_peer_gui_rects:BM_OpenGLPeerGuiRectFrame/real_time"], 3),
     row("bench_vulkan_gui_item_frames", "500 items, 256 x 200 (peer OpenGL)",
@@ -360,7 +363,8 @@ ROWS = [
         label="`bench_system_x11`, `bench_system_fonts`"),
     row("bench_wayland_display", "`handleEvents` / `drawImage`", ["BM_HandleEventsEmpty", "BM_DrawImage640x480"],
         ["BM_PlainPrepareReadPollCancel", "BM_MemcpyIntoMapping640x480"], [2, 1.5]),
-    row("bench_wayland_input", "per event", ["BM_HandleEventsInput"], ["BM_PlainInput"], 2),
+    row("bench_wayland_input", "per event", ["BM_HandleEventsInput#per_event"],
+        ["BM_PlainInput#per_event"], 2),
     row("bench_transport_udp", "1 MiB / 100-byte message",
         each("BM_Transport_{}/real_time", "1MiB", "100B"), each("BM_PlainDatagrams_{}/real_time", "1MiB", "100B"),
         [1.5, 2]),
@@ -401,6 +405,7 @@ class Results:
             return None
         if counter:
             value, unit = bench.get(counter), counter.rsplit("_", 1)[-1]
+            unit = unit if unit in UNIT_NS else "s"
         else:
             value, unit = bench.get("real_time"), bench.get("time_unit", "ns")
         if not isinstance(value, (int, float)) or unit not in UNIT_NS:
