@@ -21,11 +21,13 @@ def each(pattern, *values):
 def row(program, case, ours, peers=None, aim=None, label=None, span=False):
     """One Summary row. A name is "<benchmark>" of program's JSON or
     "<program>:<benchmark>"; "<benchmark>#<counter>" takes a counter (in the
-    unit its name ends in, _ns, _us or _ms, else in seconds). peers pairs with ours one to one, or is one name
-    for all; aim is a ratio, or a list of one per pair. span: the row gives
-    the ratios' range only."""
+    unit its name ends in, _ns, _us or _ms, else in seconds). peers pairs
+    with ours one to one, or is one name for all; aim is a ratio, or a list of
+    one per pair. span: the row gives the ratios' range only."""
     if isinstance(peers, str):
         peers = [peers] * len(ours)
+    assert peers is None or len(peers) == len(ours), case
+    assert not isinstance(aim, list) or len(aim) == len(ours), case
     return dict(program=program, label=label or "`%s`" % program, case=case, ours=ours,
                 peers=peers, aim=aim, span=span)
 
