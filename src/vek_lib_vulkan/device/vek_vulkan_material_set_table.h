@@ -1,16 +1,15 @@
 // The material sets one 2D recording has written, by the inputs that made
 // them: a table the device keeps from one recording to the next (emptied by
-// each, its storage grown only). Open addressing; a slot is taken when it
-// holds the stamp of the current filling.
+// each, its storage grown only).
 #ifndef VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_MATERIAL_SET_TABLE_H
 #define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_MATERIAL_SET_TABLE_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_stamped_table.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace vek {
 
@@ -40,34 +39,18 @@ struct VulkanWrittenMaterialSet {
     uint32_t m_height;
 };
 
-class VulkanMaterialSetTable {
-public:
-    // Empties the table; its storage stays.
-    void clear();
-    // The entry of p_key, null when there is none.
-    VulkanWrittenMaterialSet* find(const VulkanMaterialSetKey& p_key);
-    // Adds p_entry under p_key, which the table does not hold; the new
-    // entry. Entries found before may move.
-    VulkanWrittenMaterialSet* insert(const VulkanMaterialSetKey& p_key, const VulkanWrittenMaterialSet& p_entry);
-    size_t getSize() const { return m_count; }
-
-private:
-    struct Slot {
-        VulkanMaterialSetKey m_key;
-        VulkanWrittenMaterialSet m_entry;
-        uint32_t m_stamp;
-    };
-
-    // The slot of p_key in m_slots (a power of two long): its own or the
-    // free one where it would go.
-    size_t slotOf(const VulkanMaterialSetKey& p_key) const;
-    void grow();
-
-    std::vector<Slot> m_slots;
-    size_t m_count = 0;
-    // Slots of another stamp are free.
-    uint32_t m_stamp = 1;
+struct VulkanMaterialSetKeyHash {
+    uint64_t operator()(const VulkanMaterialSetKey& p_key) const
+    {
+        uint64_t hash = uint64_t(reinterpret_cast<uintptr_t>(p_key.m_attribute));
+        hash = (hash ^ uint64_t(reinterpret_cast<uintptr_t>(p_key.m_transform))) * 0x9E3779B97F4A7C15ull;
+        hash = (hash ^ uint64_t(reinterpret_cast<uintptr_t>(p_key.m_contours))) * 0x9E3779B97F4A7C15ull;
+        return (hash ^ uint64_t(reinterpret_cast<uintptr_t>(p_key.m_segments))) * 0x9E3779B97F4A7C15ull;
+    }
 };
+
+using VulkanMaterialSetTable =
+    StampedTable<VulkanMaterialSetKey, VulkanWrittenMaterialSet, VulkanMaterialSetKeyHash, 16>;
 
 }  // namespace vek
 
