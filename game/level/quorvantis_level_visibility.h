@@ -11,6 +11,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class GLDLevel;
 
 namespace quorvantis {
@@ -82,35 +86,70 @@ inline bool isBoxOnVisibleCell(const LevelVisibility& p_visibility, const Boundi
 
 // The frustum test of isBoxOutsideViewFrustum with each plane's nearest
 // corner chosen once, for loops over many boxes in one frame; the same
-// arithmetic, so the same answers.
+// arithmetic, so the same answers. The planes are held by coefficient
+// (a of the six planes, then b, c, d) so that two planes are tested at once.
 struct ViewFrustumCorners {
     explicit ViewFrustumCorners(const LevelVisibility& p_visibility)
     {
-        for (int k = 0; k < 24; ++k) {
-            m_planes[k] = p_visibility.viewFrustum[k];
-        }
-        for (int k = 0; k < 18; ++k) {
-            m_maximum[k] = m_planes[4 * (k / 3) + k % 3] >= 0.0;
+        for (int plane = 0; plane < 6; ++plane) {
+            for (int k = 0; k < 4; ++k) {
+                m_planes[k][plane] = p_visibility.viewFrustum[4 * plane + k];
+            }
+            for (int k = 0; k < 3; ++k) {
+                m_maximum[k][plane] = m_planes[k][plane] >= 0.0 ? ~uint64_t(0) : 0;
+            }
         }
     }
 
     [[gnu::always_inline]] bool isBoxOutside(const BoundingBox& p_box) const
     {
+#if defined(__SSE2__)
+        // Widened once: the conversion of the chosen corner is the chosen
+        // converted corner.
+        const __m128d minimumX = _mm_set1_pd(p_box.m_minimum.x);
+        const __m128d minimumY = _mm_set1_pd(p_box.m_minimum.y);
+        const __m128d minimumZ = _mm_set1_pd(p_box.m_minimum.z);
+        const __m128d maximumX = _mm_set1_pd(p_box.m_maximum.x);
+        const __m128d maximumY = _mm_set1_pd(p_box.m_maximum.y);
+        const __m128d maximumZ = _mm_set1_pd(p_box.m_maximum.z);
+        const __m128d margin = _mm_set1_pd(-0.001);
+        __m128d outside = _mm_setzero_pd();
+        for (int plane = 0; plane < 6; plane += 2) {
+            const __m128d x = cornerOf(0, plane, minimumX, maximumX);
+            const __m128d y = cornerOf(1, plane, minimumY, maximumY);
+            const __m128d z = cornerOf(2, plane, minimumZ, maximumZ);
+            __m128d value = _mm_mul_pd(_mm_loadu_pd(&m_planes[0][plane]), x);
+            value = _mm_add_pd(value, _mm_mul_pd(_mm_loadu_pd(&m_planes[1][plane]), y));
+            value = _mm_add_pd(value, _mm_mul_pd(_mm_loadu_pd(&m_planes[2][plane]), z));
+            value = _mm_add_pd(value, _mm_loadu_pd(&m_planes[3][plane]));
+            outside = _mm_or_pd(outside, _mm_cmplt_pd(value, margin));
+        }
+        return _mm_movemask_pd(outside) != 0;
+#else
         for (int plane = 0; plane < 6; ++plane) {
-            const double* p = m_planes + 4 * plane;
-            const bool* corner = m_maximum + 3 * plane;
-            const double x = corner[0] ? p_box.m_maximum.x : p_box.m_minimum.x;
-            const double y = corner[1] ? p_box.m_maximum.y : p_box.m_minimum.y;
-            const double z = corner[2] ? p_box.m_maximum.z : p_box.m_minimum.z;
-            if (p[0] * x + p[1] * y + p[2] * z + p[3] < -0.001) {
+            const double x = m_maximum[0][plane] != 0 ? p_box.m_maximum.x : p_box.m_minimum.x;
+            const double y = m_maximum[1][plane] != 0 ? p_box.m_maximum.y : p_box.m_minimum.y;
+            const double z = m_maximum[2][plane] != 0 ? p_box.m_maximum.z : p_box.m_minimum.z;
+            if (m_planes[0][plane] * x + m_planes[1][plane] * y + m_planes[2][plane] * z + m_planes[3][plane] <
+                -0.001) {
                 return true;
             }
         }
         return false;
+#endif
     }
 
-    double m_planes[24];
-    bool m_maximum[18];
+#if defined(__SSE2__)
+    [[gnu::always_inline]] __m128d cornerOf(int p_axis, int p_plane, __m128d p_minimum, __m128d p_maximum) const
+    {
+        const __m128d mask = _mm_loadu_pd(reinterpret_cast<const double*>(&m_maximum[p_axis][p_plane]));
+        return _mm_or_pd(_mm_and_pd(mask, p_maximum), _mm_andnot_pd(mask, p_minimum));
+    }
+#endif
+
+    double m_planes[4][6];
+    // All bits set where a plane takes the box's maximum on an axis.
+    uint64_t m_maximum[3][6];
 };
 
 }  // namespace quorvantis
