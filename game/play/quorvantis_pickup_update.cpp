@@ -126,15 +126,20 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
     LevelPickup* items = p_pickups.m_items.m_data;
     const size_t count = p_pickups.m_items.getSize();
     // The next pickup's transform is looked up before this one's tests, so
-    // that the lookup does not wait on their branches.
+    // that the lookup does not wait on their branches; the element after it
+    // is reached through its interfaces one pickup earlier still.
     vek::Transform3D<float>* nextTransform =
         count > 0 && items[0].element != nullptr ? &items[0].element->getMutableTransform() : nullptr;
+    vek::IElement3D<float>* following = count > 1 ? items[1].element : nullptr;
+    vek::IElement* hiddenNext = count > 0 ? items[0].element : nullptr;
     for (size_t i = 0; i < count; ++i) {
         LevelPickup& pickup = items[i];
         vek::Transform3D<float>* current = nextTransform;
-        nextTransform = i + 1 < count && items[i + 1].element != nullptr
-                            ? &items[i + 1].element->getMutableTransform()
-                            : nullptr;
+        vek::IElement3D<float>* const next = following;
+        vek::IElement* const hidden = hiddenNext;
+        hiddenNext = next;
+        following = i + 2 < count ? items[i + 2].element : nullptr;
+        nextTransform = next != nullptr ? &next->getMutableTransform() : nullptr;
         if (current == nullptr) {
             continue;
         }
@@ -149,7 +154,7 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
         }
         const BoundingBox box{position + pickup.boundsMin, position + pickup.boundsMax};
         const bool shown = isShown(p_visibility, frustum, box);
-        pickup.element->setHidden(shown ? 0 : 1);
+        hidden->setHidden(shown ? 0 : 1);
         if (shown && pickup.definition->kind == PICKUP_KIND_CREDITS) {
             transform.rotation.y = float(i & 7) * 45.0f + coinBase;
         }
