@@ -340,7 +340,9 @@ void FlatDrawRecords3D::addChecks(const FlatRecordChecks3D& p_checks)
             m_materials.m_data[last - 1].m_second == entry.m_second) {
             continue;
         }
-        if (m_materialSet.pushBack(reinterpret_cast<IObject*>(entry.m_second)) || !hasMaterialEntry(entry)) {
+        // The material's address alone is the set's key.
+        IObject* materialKey = static_cast<IObject*>(static_cast<void*>(entry.m_second));
+        if (m_materialSet.pushBack(materialKey) || !hasMaterialEntry(entry)) {
             m_materials.pushBack(entry);
         }
     }
