@@ -25,10 +25,15 @@ bool_t layerIndexInRange(uint32_t p_index, const VariablePath::Step& p_step)
     return (minimum == 0xFFFFFFFEu || minimum <= p_index) && (maximum == 0xFFFFFFFEu || maximum >= p_index);
 }
 
-IElement* layerElementOf(IObject* p_object)
+// The element of p_object or null; without the cast when p_object is
+// p_expected's object (the node that the check compares it with).
+IElement* layerElementOf(IObject* p_object, IElement* p_expected = nullptr)
 {
     if (p_object == nullptr || !p_object->findClassGUID(VEK_ELEMENT_CLASS_GUID)) {
         return nullptr;
+    }
+    if (p_expected != nullptr && static_cast<IObject*>(p_expected) == p_object) {
+        return p_expected;
     }
     return dynamic_cast<IElement*>(p_object);
 }
@@ -124,7 +129,7 @@ bool_t LayerBindingCache::matchesLayers(const Array<ObjectGUIDReference>& p_laye
 {
     size_t counter = 0;
     for (size_t index = 0; index < p_layers.getSize(); ++index) {
-        IElement* element = getLayerElement(p_layers.m_data[index]);
+        IElement* element = layerElementOf(p_layers.m_data[index].getObject(), expectedElement(counter));
         if (element == nullptr || counter >= m_nodes.getSize()) {
             return 0;
         }
@@ -138,13 +143,18 @@ bool_t LayerBindingCache::matchesLayers(const Array<ObjectGUIDReference>& p_laye
             continue;
         }
         for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
-            IElement* child = layerElementOf(*it);
+            IElement* child = layerElementOf(*it, expectedElement(counter));
             if (child == nullptr || !matchesSubtree(child, element, counter)) {
                 return 0;
             }
         }
     }
     return counter == m_nodes.getSize();
+}
+
+IElement* LayerBindingCache::expectedElement(size_t p_counter) const
+{
+    return p_counter < m_nodes.getSize() ? m_nodes.m_data[p_counter].m_element : nullptr;
 }
 
 bool_t LayerBindingCache::matchesSubtree(IElement* p_element, IElement* p_parent, size_t& p_counter) const
@@ -162,7 +172,7 @@ bool_t LayerBindingCache::matchesSubtree(IElement* p_element, IElement* p_parent
         return 1;
     }
     for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
-        IElement* child = layerElementOf(*it);
+        IElement* child = layerElementOf(*it, expectedElement(p_counter));
         if (child == nullptr || !matchesSubtree(child, p_element, p_counter)) {
             return 0;
         }

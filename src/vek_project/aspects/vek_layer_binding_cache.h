@@ -69,6 +69,8 @@ public:
 private:
     bool_t matchesLayers(const Array<ObjectGUIDReference>& p_layers) const;
     bool_t matchesSubtree(IElement* p_element, IElement* p_parent, size_t& p_counter) const;
+    // The element of the node at p_counter, null past the last node.
+    IElement* expectedElement(size_t p_counter) const;
     void addNode(IElement* p_element, IElement* p_parent);
     void clearNodes();
     void clearSelections();

@@ -227,6 +227,77 @@ TEST_F(LayerBindingCacheTest, StructuralPathsInvalidateBeforeApplying)
     }
 }
 
+// root holds a (0) and b (1), a holds c (2).
+struct SmallTree {
+    Element2D<float>* root;
+    Element2D<float>* a;
+    Element2D<float>* b;
+    Element2D<float>* c;
+};
+
+// Moves p_child from p_from to the end of p_to's children.
+void moveChild(IElement* p_from, IElement* p_to, IElement* p_child)
+{
+    p_child->addRef();
+    EXPECT_EQ(1, p_from->remove(p_child));
+    EXPECT_EQ(1, p_to->pushBack(p_child));
+    p_child->release();
+}
+
+// A change to the live trees made outside the cache rebuilds the nodes at
+// the next obtain, which empties the selections; unchanged trees keep them.
+TEST_F(LayerBindingCacheTest, ChangedTreesAreFlattenedAgain)
+{
+    const struct {
+        const char* m_change;
+        void (*m_apply)(const SmallTree&);
+        bool m_rebuilt;
+        std::vector<std::string> m_names;
+    } rows[] = {
+        {"none", [](const SmallTree&) {}, false, {"root", "a", "c", "b"}},
+        {"children reordered", [](const SmallTree& p_tree) { moveChild(p_tree.root, p_tree.root, p_tree.a); }, true,
+         {"root", "b", "a", "c"}},
+        {"a child replaced by its like",
+         [](const SmallTree& p_tree) {
+             EXPECT_EQ(1, p_tree.root->remove(p_tree.b));
+             addChildOf<Element2D<float>>(p_tree.root, "b", 1);
+         },
+         true,
+         {"root", "a", "c", "b"}},
+        {"a grandchild lifted, the pre-order kept",
+         [](const SmallTree& p_tree) {
+             moveChild(p_tree.a, p_tree.root, p_tree.c);
+             moveChild(p_tree.root, p_tree.root, p_tree.b);
+         },
+         true,
+         {"root", "a", "c", "b"}},
+        {"renamed", [](const SmallTree& p_tree) { p_tree.c->setName(String("d")); }, true, {"root", "a", "d", "b"}},
+        {"index changed", [](const SmallTree& p_tree) { p_tree.b->setIndex(7); }, true, {"root", "a", "c", "b"}},
+        {"client page", [](const SmallTree& p_tree) { p_tree.a->setClientPage(1); }, true, {"root", "a", "b"}},
+        {"child added", [](const SmallTree& p_tree) { addChildOf<Element2D<float>>(p_tree.b, "e", 3); }, true,
+         {"root", "a", "c", "b", "e"}},
+        {"child removed", [](const SmallTree& p_tree) { EXPECT_EQ(1, p_tree.a->remove(p_tree.c)); }, true,
+         {"root", "a", "b"}},
+    };
+    const VariablePath path(String("nodes[*].visible"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_change);
+        clearRoots();
+        SmallTree tree{};
+        tree.root = addLayer("root");
+        tree.a = addChildOf<Element2D<float>>(tree.root, "a", 0);
+        tree.b = addChildOf<Element2D<float>>(tree.root, "b", 1);
+        tree.c = addChildOf<Element2D<float>>(tree.a, "c", 2);
+        ASSERT_NE(nullptr, obtain()->selectElements(&m_layers, path.getSteps().m_data[0]));
+        row.m_apply(tree);
+        LayerBindingCache* cache = obtain();
+        EXPECT_EQ(row.m_rebuilt ? 0u : 1u, cache->m_selections.getSize());
+        EXPECT_EQ(row.m_names.size(), cache->m_nodes.getSize());
+        EXPECT_EQ(row.m_names, names(cache->selectElements(&m_layers, path.getSteps().m_data[0])));
+        EXPECT_EQ(row.m_names, uncached(path));
+    }
+}
+
 // An element reached through two layers is selected twice and set twice;
 // a reference comes from the first element in layer order that answers.
 TEST_F(LayerBindingCacheTest, ValuesReachEverySelectionAndReferencesTheFirst)
