@@ -17,7 +17,13 @@ namespace vek {
 template <class I>
 I* vek_getTopLevelAs(const IObject* p_object, I* p_self)
 {
-    I* topLevel = dynamic_cast<I*>(p_object->getTopLevelInterface());
+    IObject* outermost = p_object->getTopLevelInterface();
+    // Not aggregated: the outermost object is p_object's own, whose one I
+    // (the interfaces are virtual bases) is p_self.
+    if (outermost == nullptr || dynamic_cast<const void*>(outermost) == dynamic_cast<const void*>(p_object)) {
+        return p_self;
+    }
+    I* topLevel = dynamic_cast<I*>(outermost);
     return topLevel != nullptr ? topLevel : p_self;
 }
 

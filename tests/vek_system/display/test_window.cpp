@@ -296,6 +296,36 @@ TEST(Window, HooksReachTheOutermostWindow)
     outer->release();
 }
 
+// The window found as its own class (exactly that class, a derived one, or
+// none) and as the outermost window (alone; under an outer window; under an
+// outer object that is no window, which leaves the window itself).
+TEST(Window, ClassObjectAndOutermostWindow)
+{
+    CoreSetup setup(true);
+    Window* window = new Window();
+    TestWindow* derived = new TestWindow();
+    SystemDisplay* display = new SystemDisplay();
+    EXPECT_EQ(window, vek_classObjectOf<Window>(window));
+    EXPECT_EQ(static_cast<Window*>(derived), vek_classObjectOf<Window>(derived));
+    EXPECT_EQ(nullptr, vek_classObjectOf<Window>(display));
+    const struct {
+        IObject* outer;
+        IWindow* expected;
+    } cases[] = {
+        {nullptr, window},
+        {static_cast<IWindow*>(derived), derived},
+        {static_cast<ISystemDisplay*>(display), window},
+    };
+    for (const auto& c : cases) {
+        window->setTopLevelInterface(c.outer);
+        EXPECT_EQ(c.expected, window->getTopLevelWindow());
+    }
+    window->setTopLevelInterface(nullptr);
+    window->release();
+    derived->release();
+    display->release();
+}
+
 // Decoration on, default metrics: insets 1 on the sides and bottom, 33 on top.
 TEST(Window, ClientAreaGeometry)
 {
