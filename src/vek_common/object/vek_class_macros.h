@@ -18,6 +18,8 @@
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
 
+#include <typeinfo>
+
 namespace vek {
 
 // The X that p_object is or holds: the object itself, or the X a wrapper or
@@ -27,6 +29,11 @@ const X* vek_classObjectOf(const IObject* p_object)
 {
     if (p_object == nullptr) {
         return nullptr;
+    }
+    // An object of class X exactly: its complete object is the X, found
+    // without dynamic_cast's walk of the bases.
+    if (&typeid(*p_object) == &typeid(X)) {
+        return static_cast<const X*>(dynamic_cast<const void*>(p_object));
     }
     const X* object = dynamic_cast<const X*>(p_object);
     if (object != nullptr) {
