@@ -625,18 +625,25 @@ private:
     }
 
     // Destroys every slot of an owned buffer and frees it; an external
-    // buffer is left alone.
-    void releaseStorage()
+    // buffer is left alone. Inlined, with the work in a static step, so
+    // that the unwinding path of a caller's loop does not take the array's
+    // address (which would keep its fields out of registers).
+    [[gnu::always_inline]] void releaseStorage()
     {
         if (m_storageMode == kModeExternal || m_data == nullptr) {
             return;
         }
+        releaseBuffer(m_allocator, m_data, m_capacity);
+    }
+
+    static void releaseBuffer(Allocator* p_allocator, T* p_data, size_t p_capacity)
+    {
         if constexpr (kDestroys) {
-            for (size_t i = 0; i < m_capacity; ++i) {
-                m_data[i].~T();
+            for (size_t i = 0; i < p_capacity; ++i) {
+                p_data[i].~T();
             }
         }
-        vek_freeWithAllocator(m_allocator, m_data);
+        vek_freeWithAllocator(p_allocator, p_data);
     }
 
     void resetToDefault()
