@@ -636,7 +636,7 @@ private:
         releaseBuffer(m_allocator, m_data, m_capacity);
     }
 
-    static void releaseBuffer(Allocator* p_allocator, T* p_data, size_t p_capacity)
+    [[gnu::noinline]] static void releaseBuffer(Allocator* p_allocator, T* p_data, size_t p_capacity)
     {
         if constexpr (kDestroys) {
             for (size_t i = 0; i < p_capacity; ++i) {
