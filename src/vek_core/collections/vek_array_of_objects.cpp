@@ -159,7 +159,9 @@ IObject* ArrayOfObjects::get(uint32_t p_index) const
     return p_index < m_array.m_size && m_array.m_data != nullptr ? m_array.m_data[p_index] : nullptr;
 }
 
-void ArrayOfObjects::pushBack(IObject* p_object)
+// Flattened, so that the append is inlined and the value is not passed on
+// by address.
+[[gnu::flatten]] void ArrayOfObjects::pushBack(IObject* p_object)
 {
     if (p_object != nullptr) {
         p_object->addRef();
