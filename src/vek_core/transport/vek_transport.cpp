@@ -19,7 +19,13 @@ TransportCoreReserved::TransportCoreReserved(Transport* p_object)
 }
 
 ReceivingDataMessage::ReceivingDataMessage()
-    : DataMessage(), m_receivedBits(nullptr), m_sender(0), m_firstTimestamp(0), m_lastTimestamp(0)
+    : DataMessage(),
+      m_receivedBits(nullptr),
+      m_sender(0),
+      m_firstTimestamp(0),
+      m_lastTimestamp(0),
+      m_lowestIDs(),
+      m_highestIDs()
 {
 }
 

@@ -37,6 +37,8 @@ struct TransportReceiveCounters {
     uint64_t m_evictedMessages;     // unfinished messages evicted for a new one (or a new sender)
     uint64_t m_misSizedDatagrams;   // datagrams not 50 bytes + their data size long (datagram sockets)
     uint64_t m_repeatedMessages;    // datagrams of a message handed out already
+    uint64_t m_restartedMessages;   // unfinished messages dropped for a later run of their sender
+    uint64_t m_staleDatagrams;      // datagrams of an earlier run than the chunks of their message
 };
 
 // The private part, with the receiver's limits and the sender's clock. The
@@ -61,7 +63,8 @@ constexpr uint32_t VEK_TRANSPORT_DEFAULT_MAX_UNFINISHED_MESSAGES = 1024;
 constexpr uint64_t VEK_TRANSPORT_DEFAULT_MAX_HELD_BYTES = 256ull << 20;
 
 // A message being rebuilt: one bit per datagram of each section received,
-// its sender and the timestamps of the datagrams counted.
+// its sender, the timestamps of the datagrams counted and the lowest and
+// highest datagram numbers counted in each section.
 class ReceivingDataMessage final : public DataMessage {
 public:
     ReceivingDataMessage();
@@ -77,6 +80,9 @@ public:
     // Earliest and latest timestamps of the datagrams counted.
     uint64_t m_firstTimestamp;
     uint64_t m_lastTimestamp;
+    // Body first, then payload; set once the section has a chunk counted.
+    uint32_t m_lowestIDs[2];
+    uint32_t m_highestIDs[2];
 };
 
 // Ownership: one reference to the socket; every stream (and through it the
@@ -167,6 +173,10 @@ private:
     // datagram socket, else its data when that may be read (p_dataTrusted).
     void dropDatagram(bool_t p_datagrams, bool_t p_dataTrusted);
     bool_t checkHeaderLimits(uint32_t p_chunkSize, const ReceivingDataMessage* p_existing) const;
+    // Whether the datagram whose header was read is stamped so that it
+    // cannot come from the run of the sender whose chunks p_message holds;
+    // p_later tells whether its run is the later one.
+    bool_t isFromAnotherRun(uint32_t p_chunkSize, const ReceivingDataMessage* p_message, bool_t& p_later) const;
     ReceivingDataMessage* makeReceivingMessage(uint32_t p_chunkSize);
     void evictForNewMessage(uint64_t p_messageBytes);
     void dropReceivingMessage(uint32_t p_messageID);

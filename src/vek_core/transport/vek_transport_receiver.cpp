@@ -8,6 +8,17 @@
 // was not received before; a datagram of a message handed out already (a
 // repeat, TransportFinishedMessages) does not count.
 //
+// A message is rebuilt from one run of its sender only. A sender that
+// restarts on the same socket numbers from 0 again, and stamps its datagrams
+// later than those of its earlier run (the monotonic clock moved on); within
+// a run it builds the chunks of a section in order, and payload chunk k after
+// body chunk k. A datagram stamped later than every chunk of its unfinished
+// message that was built before one of them (or is of other sizes), or a
+// chunk received already that comes with other data, is of a later run: the
+// message starts again from it. One stamped earlier than all of them that
+// was built after one of them is of an earlier run and is dropped. A copy of
+// a datagram carries its timestamp and data and stays a repeat.
+//
 // Finding the next header after a datagram that does not count:
 // - On a socket that keeps datagram boundaries, every header is read from
 //   the start of a datagram. A datagram that ends inside its header (a
@@ -29,6 +40,32 @@ namespace {
 uint64_t receivingMessageBytes(const DataMessage* p_message)
 {
     return uint64_t(p_message->m_bodySize) + p_message->m_payloadSize;
+}
+
+// Whether the message holds the datagram's chunk or one its sender builds
+// after it.
+bool_t holdsChunkBuiltAfter(const ReceivingDataMessage* p_message, const TransportDatagramHeader& p_header)
+{
+    const uint32_t id = p_header.m_datagramID;
+    if (p_header.m_messageSection == VEK_MESSAGE_SECTION_BODY) {
+        return (p_message->m_bodySectionsDone != 0 && p_message->m_highestIDs[0] >= id) ||
+                       (p_message->m_payloadSectionsDone != 0 && p_message->m_highestIDs[1] >= id)
+                   ? 1
+                   : 0;
+    }
+    return p_message->m_payloadSectionsDone != 0 && p_message->m_highestIDs[1] >= id ? 1 : 0;
+}
+
+// Whether the message holds the datagram's chunk or one its sender builds
+// before it.
+bool_t holdsChunkBuiltBefore(const ReceivingDataMessage* p_message, const TransportDatagramHeader& p_header)
+{
+    const uint32_t id = p_header.m_datagramID;
+    const bool_t bodyBefore = p_message->m_bodySectionsDone != 0 && p_message->m_lowestIDs[0] <= id ? 1 : 0;
+    if (p_header.m_messageSection == VEK_MESSAGE_SECTION_BODY) {
+        return bodyBefore;
+    }
+    return bodyBefore || (p_message->m_payloadSectionsDone != 0 && p_message->m_lowestIDs[1] <= id) ? 1 : 0;
 }
 
 }  // namespace
@@ -175,12 +212,44 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
             existing = nullptr;
         }
     }
+    bool_t later = 0;
+    if (existing != nullptr && isFromAnotherRun(chunkSize, existing, later)) {
+        if (!later) {
+            part->m_counters.m_staleDatagrams += 1;
+            VEK_LOG_DEBUG("Dropped datagram %u of message %u: it is of an earlier run of its sender",
+                          header.m_datagramID, header.m_messageID);
+            dropDatagram(p_datagrams, 1);
+            return 1;
+        }
+        part->m_counters.m_restartedMessages += 1;
+        VEK_LOG_DEBUG("Dropped unfinished message %u: datagram %u is of a later run of its sender", header.m_messageID,
+                      header.m_datagramID);
+        dropReceivingMessage(header.m_messageID);
+        existing = nullptr;
+    }
     if (!checkHeaderLimits(chunkSize, existing)) {
         part->m_counters.m_refusedHeaders += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
                       header.m_messageID);
         dropDatagram(p_datagrams, 1);
         return 1;
+    }
+    if (existing != nullptr && existing->isReceived(header.m_messageSection, header.m_datagramID)) {
+        const unsigned char* held = (header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? existing->m_body
+                                                                                          : existing->m_payload) +
+                                    uint64_t(header.m_datagramID) * chunkSize;
+        if (vek_computeDatagramDataChecksum(held, header.m_dataSize) == header.m_dataChecksum) {
+            part->m_counters.m_repeatedChunks += 1;
+            VEK_LOG_DEBUG("Dropped datagram %u of message %u: received already", header.m_datagramID,
+                          header.m_messageID);
+            dropDatagram(p_datagrams, 1);
+            return 1;
+        }
+        part->m_counters.m_restartedMessages += 1;
+        VEK_LOG_DEBUG("Dropped unfinished message %u: datagram %u brings other data than the one received",
+                      header.m_messageID, header.m_datagramID);
+        dropReceivingMessage(header.m_messageID);
+        existing = nullptr;
     }
     // A forged payload size near 2^64 would wrap the sum: it is checked alone first.
     const uint64_t limit =
@@ -191,12 +260,6 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: %u + %llu bytes exceed the message limit",
                       header.m_datagramID, header.m_messageID, header.m_bodySize,
                       static_cast<unsigned long long>(header.m_payloadSize));
-        dropDatagram(p_datagrams, 1);
-        return 1;
-    }
-    if (existing != nullptr && existing->isReceived(header.m_messageSection, header.m_datagramID)) {
-        part->m_counters.m_repeatedChunks += 1;
-        VEK_LOG_DEBUG("Dropped datagram %u of message %u: received already", header.m_datagramID, header.m_messageID);
         dropDatagram(p_datagrams, 1);
         return 1;
     }
@@ -219,6 +282,33 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
     m_currentMessage = existing;
     m_bytesLeft = 0;
     return 1;
+}
+
+// Only the timestamps and numbers are compared, so this costs next to nothing
+// on every datagram; the limits are checked only for one found to be of
+// another run.
+bool_t Transport::isFromAnotherRun(uint32_t p_chunkSize, const ReceivingDataMessage* p_message,
+                                   bool_t& p_later) const
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    if (p_message->m_bodySectionsDone + p_message->m_payloadSectionsDone == 0) {
+        return 0;
+    }
+    if (header.m_timestamp > p_message->m_lastTimestamp) {
+        const bool_t sameSizes = p_message->m_bodySize == header.m_bodySize &&
+                                 p_message->m_payloadSize == header.m_payloadSize &&
+                                 p_message->m_messageStreamID == header.m_messageStreamID;
+        if (sameSizes && !holdsChunkBuiltAfter(p_message, header)) {
+            return 0;
+        }
+        p_later = 1;
+    } else if (header.m_timestamp < p_message->m_firstTimestamp && holdsChunkBuiltBefore(p_message, header)) {
+        p_later = 0;
+    } else {
+        return 0;
+    }
+    // One that breaks the limits of its own sizes is refused as such.
+    return checkHeaderLimits(p_chunkSize, nullptr);
 }
 
 // The payload size is checked before any sum with it, so nothing wraps.
@@ -283,11 +373,15 @@ bool_t Transport::finishChunk(DataMessage*& p_message)
         message->m_lastTimestamp = header.m_timestamp;
     }
     message->markReceived(header.m_messageSection, header.m_datagramID);
-    if (body) {
-        message->m_bodySectionsDone += 1;
-    } else {
-        message->m_payloadSectionsDone += 1;
+    uint32_t& done = body ? message->m_bodySectionsDone : message->m_payloadSectionsDone;
+    const uint32_t section = body ? 0 : 1;
+    if (done == 0 || header.m_datagramID < message->m_lowestIDs[section]) {
+        message->m_lowestIDs[section] = header.m_datagramID;
     }
+    if (done == 0 || header.m_datagramID > message->m_highestIDs[section]) {
+        message->m_highestIDs[section] = header.m_datagramID;
+    }
+    done += 1;
     if (message->m_bodySectionsDone != message->m_bodySectionCount ||
         message->m_payloadSectionsDone != message->m_payloadSectionCount) {
         return 0;

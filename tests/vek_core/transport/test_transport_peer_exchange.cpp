@@ -8,6 +8,10 @@
 // datagram, puts a bad datagram before every fifth one to the peer and
 // damages every eleventh one coming back: only the damaged messages are
 // lost, every other one comes back once.
+//
+// Last, a peer that restarts: through a relay that drops one datagram of
+// its last echo, a second peer process numbers its echoes from 0 again, and
+// they come back as sent.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -151,6 +155,10 @@ protected:
     // when it gave none within 10 s.
     uint16_t startPeer(uint16_t p_port, uint32_t p_messages = kMessages)
     {
+        if (m_peerOutput >= 0) {
+            close(m_peerOutput);
+            m_peerOutput = -1;
+        }
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
             return 0;
@@ -603,6 +611,124 @@ TEST_F(TransportPeerExchangeTest, ThroughARelayThatDamagesAndRepeatsOnlyTheDamag
     EXPECT_EQ(counters.m_badHeaderChecksums, 2 * relay.m_damaged);
     EXPECT_GT(counters.m_repeatedMessages, 0u);
     EXPECT_EQ(waitForPeer(5), 0) << "the peer did not echo each message once";
+}
+
+// Passes every datagram both ways, but drops, while m_dropping is set, the
+// peer's datagrams with the header fields m_message, m_section and
+// m_datagram.
+class DroppingRelay {
+public:
+    void pump(uint16_t p_testPort, uint16_t p_peerPort)
+    {
+        vek_test::Packet datagram;
+        uint16_t from = 0;
+        while (m_towardsTest.receive(datagram, from)) {
+            if (from == p_testPort) {
+                m_towardsPeer.sendTo(p_peerPort, datagram);
+            }
+        }
+        while (m_towardsPeer.receive(datagram, from)) {
+            if (from != p_peerPort || datagram.size() < VEK_MESSAGE_DATAGRAM_HEADER_SIZE) {
+                continue;
+            }
+            ++m_fromPeer;
+            if (m_dropping && vek_test::headerField(datagram, 33, 4) == m_message &&
+                vek_test::headerField(datagram, 38, 1) == m_section &&
+                vek_test::headerField(datagram, 5, 4) == m_datagram) {
+                ++m_dropped;
+                continue;
+            }
+            m_towardsTest.sendTo(p_testPort, datagram);
+        }
+    }
+
+    vek_test::RawUdpSocket m_towardsTest;
+    vek_test::RawUdpSocket m_towardsPeer;
+    bool m_dropping = false;
+    uint32_t m_message = 0;
+    uint8_t m_section = 0;
+    uint32_t m_datagram = 0;
+    uint64_t m_fromPeer = 0;
+    uint64_t m_dropped = 0;
+};
+
+// Two runs of the echo peer, one after the other, each echoing a one-chunk
+// message and then one of five datagrams (body b0, b1, b2 and payload p0,
+// p1, in the order b0 p0 b1 p1 b2), as its messages 0 and 1. The relay's
+// one socket is the address both runs come from, as a peer restarted on
+// its port. The first run's message 1 loses one datagram on the way back;
+// the second run's messages, of the same sizes and other bytes, come back
+// as sent, and nothing else comes.
+TEST_F(TransportPeerExchangeTest, ARestartedPeersEchoesUnderItsUnfinishedNumberComeBackAsSent)
+{
+    constexpr uint32_t kChunk = 2870;
+    const struct {
+        const char* m_name;
+        uint8_t m_section;
+        uint32_t m_datagram;
+    } rows[] = {{"b0", VEK_MESSAGE_SECTION_BODY, 0}, {"p1", VEK_MESSAGE_SECTION_PAYLOAD, 1},
+                {"b2, the last", VEK_MESSAGE_SECTION_BODY, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        DroppingRelay relay;
+        ASSERT_TRUE(relay.m_towardsTest.ok());
+        ASSERT_TRUE(relay.m_towardsPeer.ok());
+        relay.m_message = 1;
+        relay.m_section = row.m_section;
+        relay.m_datagram = row.m_datagram;
+        Owned<UdpSocket> socketHolder(new UdpSocket());
+        UdpSocket* socket = socketHolder.get();
+        Owned<ClientTransport> transport(new ClientTransport());
+        ASSERT_EQ(socket->bind(String("127.0.0.1"), 0), 1);
+        ASSERT_EQ(transport->attachSocket(socket, nullptr, String("127.0.0.1"), 0), 1);
+        ASSERT_EQ(socket->connect(String("127.0.0.1"), relay.m_towardsTest.m_port), 1);
+        std::mt19937 random(31);
+        for (uint32_t run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            const std::string bodies[2] = {randomBytes(random, 300), randomBytes(random, 2 * kChunk + 1234)};
+            const std::string payloads[2] = {std::string(), randomBytes(random, kChunk + 500)};
+            relay.m_dropping = run == 0;
+            relay.m_fromPeer = 0;
+            const uint16_t peerPort = startPeer(relay.m_towardsPeer.m_port, 2);
+            ASSERT_NE(peerPort, 0);
+            for (uint32_t index = 0; index < 2; ++index) {
+                ASSERT_EQ(transport->sendMessage(5, static_cast<uint32_t>(bodies[index].size()), bodies[index].data(),
+                                                 payloads[index].size(), payloads[index].data(), 0),
+                          1);
+            }
+            // Both echoes are six datagrams from the peer.
+            std::vector<std::pair<std::string, std::string>> received;
+            const auto receive = [&]() {
+                DataMessage* message = nullptr;
+                while (transport->receiveMessage(message) && message != nullptr) {
+                    received.emplace_back(
+                        std::string(reinterpret_cast<const char*>(message->getBody()), message->getBodySize()),
+                        std::string(reinterpret_cast<const char*>(message->getPayload()),
+                                    static_cast<size_t>(message->getPayloadSize())));
+                    message->release();
+                }
+            };
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (relay.m_fromPeer < 6 && std::chrono::steady_clock::now() < deadline) {
+                if (transport->hasQueuedMessages()) {
+                    transport->iterateSender();
+                }
+                relay.pump(socket->getLocalPort(), peerPort);
+                receive();
+                usleep(100);
+            }
+            EXPECT_EQ(waitForPeer(5), 0);
+            receive();
+            EXPECT_EQ(relay.m_fromPeer, 6u);
+            ASSERT_EQ(received.size(), run == 0 ? 1u : 2u);
+            for (size_t index = 0; index < received.size(); ++index) {
+                EXPECT_TRUE(received[index].first == bodies[index] && received[index].second == payloads[index])
+                    << "echo " << index << " came back changed";
+            }
+        }
+        EXPECT_EQ(relay.m_dropped, 1u);
+        EXPECT_EQ(transport->getTransportCoreReserved()->m_counters.m_restartedMessages, 1u);
+    }
 }
 
 }  // namespace test_transport_peer_exchange

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vek_core/transport/vek_test_transport.h"
+#include "vek_test_owned.h"
 
 namespace test_transport_receiver {
 
@@ -324,6 +325,91 @@ TEST(TransportReceiverTest, RepeatsAreKnownWithinAWindowOf1024Numbers)
     EXPECT_EQ(arrivals({numbered(3, 0)}), 1u);
     EXPECT_EQ(arrivals({numbered(3, 0)}), 0u);
     EXPECT_EQ(ends.counters().m_repeatedMessages, 4u);
+}
+
+// A sender restarted on the same socket numbers from 0 again, so the second
+// run's message 0 meets what the first run left unfinished under that
+// number. Each run sends a body of three chunks and a 100-byte payload (b0,
+// p0, b1, b2 on the wire); a row delivers some datagrams of the first run
+// ('a') and of the second ('b'), by their place in that run's order. A
+// message comes out as one run sent it, or not at all.
+TEST(TransportReceiverTest, AMessageIsNeverPutTogetherFromTwoRunsOfItsSender)
+{
+    struct Row {
+        const char* m_name;
+        // Both runs stamp every datagram alike.
+        bool m_fixedClock;
+        size_t m_secondBody;
+        std::vector<std::pair<char, size_t>> m_arrivals;
+        // The runs whose message came out, in order.
+        std::string m_out;
+        uint64_t m_restarted;
+        uint64_t m_stale;
+        uint64_t m_repeated;
+    };
+    const size_t body = 3 * kChunk - 7;
+    const std::vector<Row> rows = {
+        {"the first run lost b0", false, body, {{'a', 1}, {'a', 2}, {'a', 3}, {'b', 0}, {'b', 1}, {'b', 2}, {'b', 3}},
+         "b", 1, 0, 0},
+        {"the first run lost p0", false, body, {{'a', 0}, {'a', 2}, {'a', 3}, {'b', 0}, {'b', 1}, {'b', 2}, {'b', 3}},
+         "b", 1, 0, 0},
+        {"the first run lost b1", false, body, {{'a', 0}, {'a', 1}, {'a', 3}, {'b', 0}, {'b', 1}, {'b', 2}, {'b', 3}},
+         "b", 1, 0, 0},
+        {"the first run lost its last", false, body,
+         {{'a', 0}, {'a', 1}, {'a', 2}, {'b', 0}, {'b', 1}, {'b', 2}, {'b', 3}}, "b", 1, 0, 0},
+        // Only the data tells the runs apart.
+        {"one clock for both runs", true, body, {{'a', 0}, {'a', 1}, {'a', 2}, {'b', 0}, {'b', 1}, {'b', 2}, {'b', 3}},
+         "b", 1, 0, 0},
+        {"the second run's message is shorter", false, 2 * kChunk - 5,
+         {{'a', 0}, {'a', 1}, {'a', 2}, {'b', 0}, {'b', 1}, {'b', 2}}, "b", 1, 0, 0},
+        // Lost, never mixed.
+        {"the second run lost b0 too", false, body, {{'a', 0}, {'a', 1}, {'a', 2}, {'b', 1}, {'b', 2}, {'b', 3}}, "",
+         1, 0, 0},
+        {"a late datagram of the first run", false, body,
+         {{'a', 0}, {'a', 1}, {'a', 2}, {'b', 0}, {'a', 3}, {'b', 1}, {'b', 2}, {'b', 3}}, "b", 1, 1, 0},
+        // The last copy of b2 comes after its message was handed out.
+        {"repeats and reordering within one run", false, body,
+         {{'a', 3}, {'a', 0}, {'a', 0}, {'a', 2}, {'a', 1}, {'a', 3}}, "a", 0, 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        TransportPair ends;
+        uint64_t (*clock)() = row.m_fixedClock ? &fixedClock : &countingClock;
+        ends.m_sender->getTransportCoreReserved()->m_clock = clock;
+        ASSERT_EQ(ends.send(1, body, 100, 1), 1);
+        const std::vector<Packet> first = ends.m_sockets.m_aToB.takeDatagrams();
+        Owned<Transport> restarted(new Transport());
+        restarted->getTransportCoreReserved()->m_clock = clock;
+        ASSERT_EQ(restarted->initialize(ends.m_sockets.m_a), 1);
+        const Packet secondBody = patternBytes(row.m_secondBody, 2);
+        const Packet secondPayload = patternBytes(100, 1002);
+        ASSERT_EQ(restarted->sendMessage(1, static_cast<uint32_t>(row.m_secondBody), secondBody.data(), 100,
+                                         secondPayload.data(), 1),
+                  1);
+        const std::vector<Packet> second = ends.m_sockets.m_aToB.takeDatagrams();
+        ASSERT_EQ(first.size(), 4u);
+        ASSERT_EQ(datagramInfo(second[0]).m_messageID, 0u);
+        std::vector<Packet> wire;
+        for (const auto& arrival : row.m_arrivals) {
+            wire.push_back((arrival.first == 'a' ? first : second).at(arrival.second));
+        }
+        putDatagrams(ends.m_sockets.m_aToB, wire);
+        std::string out;
+        for (const ReceivedMessage& message : drainMessages(ends.m_receiver)) {
+            if (message.m_body == patternBytes(body, 1) && message.m_payload == patternBytes(100, 1001)) {
+                out += 'a';
+            } else if (message.m_body == secondBody && message.m_payload == secondPayload) {
+                out += 'b';
+            } else {
+                out += '?';
+            }
+        }
+        EXPECT_EQ(out, row.m_out);
+        EXPECT_EQ(ends.counters().m_restartedMessages, row.m_restarted);
+        EXPECT_EQ(ends.counters().m_staleDatagrams, row.m_stale);
+        EXPECT_EQ(ends.counters().m_repeatedChunks, row.m_repeated);
+        EXPECT_EQ(ends.counters().m_refusedHeaders, 0u);
+    }
 }
 
 // Too many unfinished messages, or too many bytes held: a new message
