@@ -222,7 +222,21 @@ public:
         keyPressWithInputContext();
     }
 
+    void setFocused(bool_t p_focused)
+    {
+        m_window->m_focused = p_focused;
+        WindowEventCallback callback = p_focused ? m_window->m_focusInCallback : m_window->m_focusOutCallback;
+        if (callback != nullptr) {
+            callback(m_topLevel);
+        }
+        m_window->m_focused = p_focused;
+        if (!p_focused) {
+            m_topLevel->resetTextInput();
+        }
+    }
+
     void keyPressWithInputContext();
+    void crossing();
     void buttonPress();
     void buttonRelease();
     void configure();
@@ -382,6 +396,38 @@ void X11EventHandler::buttonRelease()
     }
 }
 
+// Where the focus is PointerRoot or an ancestor (nothing gives one without
+// a window manager), the keys go to the window under the pointer: the
+// window has the focus while the pointer is in it. The server flags those
+// crossings, and those of the focus window itself, which keeps the focus
+// when the pointer leaves.
+void X11EventHandler::crossing()
+{
+    const XCrossingEvent& crossing = m_event->xcrossing;
+    if (crossing.mode != NotifyNormal || crossing.detail == NotifyInferior) {
+        return;
+    }
+    const bool_t entered = m_event->type == EnterNotify ? 1 : 0;
+    m_window->m_pointerEntered = entered;
+    if (!entered) {
+        m_window->m_minimizeButtonState = 0;
+        m_window->m_maximizeButtonState = 0;
+        m_window->m_closeButtonState = 0;
+    }
+    if (!crossing.focus || entered == m_window->m_focused) {
+        return;
+    }
+    if (!entered) {
+        ::Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_window->m_display, &focus, &revert);
+        if (focus == m_window->m_window) {
+            return;
+        }
+    }
+    setFocused(entered);
+}
+
 void X11EventHandler::configure()
 {
     const double ratio = m_topLevel->getDisplayScalingRatio();
@@ -473,29 +519,12 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
     }
     case EnterNotify:
     case LeaveNotify:
-        if (p_event->xcrossing.mode == NotifyNormal && p_event->xcrossing.detail != NotifyInferior) {
-            p_window->m_pointerEntered = p_event->type == EnterNotify ? 1 : 0;
-            if (p_event->type == LeaveNotify) {
-                p_window->m_minimizeButtonState = 0;
-                p_window->m_maximizeButtonState = 0;
-                p_window->m_closeButtonState = 0;
-            }
-        }
+        handler.crossing();
         break;
     case FocusIn:
     case FocusOut:
         if (p_event->xfocus.mode == NotifyNormal && p_event->xfocus.detail != NotifyInferior) {
-            const bool_t focused = p_event->type == FocusIn ? 1 : 0;
-            p_window->m_focused = focused;
-            WindowEventCallback callback =
-                focused ? p_window->m_focusInCallback : p_window->m_focusOutCallback;
-            if (callback != nullptr) {
-                callback(topLevel);
-            }
-            p_window->m_focused = focused;
-            if (!focused) {
-                topLevel->resetTextInput();
-            }
+            handler.setFocused(p_event->type == FocusIn ? 1 : 0);
         }
         break;
     case Expose:

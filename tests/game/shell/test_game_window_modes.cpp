@@ -3,8 +3,11 @@
 // (full screen at the desktop's resolution, as the display settings say)
 // covers the screen and draws at its size; Windowed chosen in the display
 // settings, applied and kept, gives the centred window of four fifths of the
-// screen and is saved; Fullscreen chosen again covers the screen again. The
-// shorter set (vek_test_whole_sets.h) runs under openbox only.
+// screen and is saved; Fullscreen chosen again covers the screen again. A
+// start in the saved windowed mode takes a key and a click at once, with
+// nobody giving its window the focus (without a manager the server's focus
+// stays PointerRoot). The shorter set (vek_test_whole_sets.h) runs the
+// modes under openbox and the windowed start without a manager only.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,13 +37,11 @@ constexpr double kChangeSeconds = 30.0;
 struct ModesCase {
     const char* m_name;
     bool m_windowManager;
-    // Run in the shorter set too.
-    bool m_shortSet;
 };
 
 const ModesCase kModesCases[] = {
-    {"NoWindowManager", false, false},
-    {"Openbox", true, true},
+    {"NoWindowManager", false},
+    {"Openbox", true},
 };
 
 // A window manager's frames come and go while the harness walks the tree.
@@ -82,43 +83,109 @@ std::string savedMode(const std::string& p_path)
     return at == std::string::npos ? std::string() : content.substr(at + 6, content.find('"', at + 6) - at - 6);
 }
 
+// The pixels of a length of the menus' canvas in the windowed window, where
+// the canvas is drawn at four fifths.
+uint32_t windowedPixels(uint32_t p_units)
+{
+    return p_units * kWindowWidth / 1280;
+}
+
+// Whether a menu entry's highlight fills a part of it (canvas units) in the
+// windowed window.
+bool highlightedAt(const WindowShot& p_shot, uint32_t p_x, uint32_t p_y, uint32_t p_width, uint32_t p_height)
+{
+    return p_shot.m_width == kWindowWidth && p_shot.m_height == kWindowHeight &&
+           p_shot.share(windowedPixels(p_x), windowedPixels(p_y), windowedPixels(p_width), windowedPixels(p_height),
+                        [](uint32_t p_rgb) { return colorNear(p_rgb, 0x112E3A, 14); }) > 0.8;
+}
+
+// Title entry p_index selected: left of its centred label.
+bool titleEntrySelected(const WindowShot& p_shot, uint32_t p_index)
+{
+    return highlightedAt(p_shot, 462, 459 + 30 * p_index, 60, 19);
+}
+
+// The controls screen with its one entry, Back, selected: right of its label.
+bool controlsShown(const WindowShot& p_shot)
+{
+    return highlightedAt(p_shot, 341, 410, 100, 23);
+}
+
 }  // namespace
 
-class GameWindowModesTest : public testing::TestWithParam<ModesCase> {};
+class GameWindowModesTest : public testing::TestWithParam<ModesCase> {
+protected:
+    // A private server of 1280 x 720, the harness's client on it, openbox
+    // when the case asks for it and the game without its intro screens;
+    // false when the test cannot go on (skipped or failed).
+    bool start()
+    {
+        vek_test::extendTestTimeLimit(360);
+        const auto skip = [](const char* p_reason) { GTEST_SKIP() << p_reason; };
+        if (GetParam().m_windowManager && !hasOpenbox()) {
+            skip("openbox is not installed");
+            return false;
+        }
+        m_server = std::make_unique<PrivateXvfb>("100", "1280x720x24");
+        if (m_server->name().empty()) {
+            skip("Xvfb could not be started");
+            return false;
+        }
+        XSetErrorHandler(&ignoreXErrors);
+        m_client = std::make_unique<GameWindowClient>(m_server->name());
+        if (!m_client->connected()) {
+            ADD_FAILURE() << "no connection to " << m_server->name();
+            return false;
+        }
+        if (GetParam().m_windowManager) {
+            m_manager = std::make_unique<WindowManager>(m_server->name());
+            Display* peer = XOpenDisplay(m_server->name().c_str());
+            const bool running = peer != nullptr && waitForManager(peer);
+            if (peer != nullptr) {
+                XCloseDisplay(peer);
+            }
+            if (!running) {
+                ADD_FAILURE() << "openbox did not come up";
+                return false;
+            }
+        }
+        m_installation = std::make_unique<GameInstallation>();
+        for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
+            std::filesystem::remove(m_installation->directory() + "gfx/screens/" + name + ".png");
+        }
+        return true;
+    }
+
+    // The game's end by Ctrl+C, with no leak and no unexpected error.
+    void endTheGame(GameProcess& p_game)
+    {
+        EXPECT_EQ(endWithControlC(*m_client, p_game), 0) << p_game.output();
+        EXPECT_EQ(p_game.output().find("LeakSanitizer"), std::string::npos) << p_game.output();
+        const std::vector<std::string> errors = unexpectedErrors(m_installation->logText(), {});
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+
+    // In this order: the client and the manager leave before the server.
+    std::unique_ptr<PrivateXvfb> m_server;
+    std::unique_ptr<GameWindowClient> m_client;
+    std::unique_ptr<WindowManager> m_manager;
+    std::unique_ptr<GameInstallation> m_installation;
+};
 
 TEST_P(GameWindowModesTest, FullScreenCoversTheScreenAndWindowedIsAWindow)
 {
-    if (!GetParam().m_shortSet && !vek_test::runsWholeSets()) {
+    const bool managed = GetParam().m_windowManager;
+    if (!managed && !vek_test::runsWholeSets()) {
         GTEST_SKIP() << "run in the whole set only (VEK_TEST_WHOLE_SETS)";
     }
-    vek_test::extendTestTimeLimit(360);
-    const bool managed = GetParam().m_windowManager;
-    if (managed && !hasOpenbox()) {
-        GTEST_SKIP() << "openbox is not installed";
+    if (!start()) {
+        return;
     }
-    PrivateXvfb server("100", "1280x720x24");
-    if (server.name().empty()) {
-        GTEST_SKIP() << "Xvfb could not be started";
-    }
-    XSetErrorHandler(&ignoreXErrors);
-    GameWindowClient client(server.name());
-    ASSERT_TRUE(client.connected());
-    std::unique_ptr<WindowManager> manager;
-    if (managed) {
-        manager = std::make_unique<WindowManager>(server.name());
-        Display* peer = XOpenDisplay(server.name().c_str());
-        ASSERT_NE(peer, nullptr);
-        const bool running = waitForManager(peer);
-        XCloseDisplay(peer);
-        ASSERT_TRUE(running);
-    }
+    GameWindowClient& client = *m_client;
+    GameInstallation& installation = *m_installation;
     // A first start: no settings (full screen at the desktop's resolution),
     // straight to the title.
-    GameInstallation installation;
-    for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
-        std::filesystem::remove(installation.directory() + "gfx/screens/" + name + ".png");
-    }
-    GameProcess game(installation, server.name());
+    GameProcess game(installation, m_server->name());
     ASSERT_TRUE(game.started());
     const Window window = client.findWindow("Quorvantis", kWindowSeconds);
     ASSERT_NE(window, 0u) << game.output();
@@ -164,10 +231,44 @@ TEST_P(GameWindowModesTest, FullScreenCoversTheScreenAndWindowedIsAWindow)
     client.pressKey(XK_Return);
     EXPECT_TRUE(waitUntil(10.0, [&] { return savedMode(settings) == "fullscreen"; })) << savedMode(settings);
 
-    EXPECT_EQ(endWithControlC(client, game), 0) << game.output();
-    EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
-    const std::vector<std::string> errors = unexpectedErrors(installation.logText(), {});
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    endTheGame(game);
+}
+
+// Started in the saved windowed mode, the pointer over the window and
+// nobody giving it the focus: Down held moves the title's selection, and a
+// click on Controls (the pointer coming in from beyond the window's right
+// edge) opens the controls screen.
+TEST_P(GameWindowModesTest, StartedWindowedTakesAKeyAndAClickAtOnce)
+{
+    if (GetParam().m_windowManager && !vek_test::runsWholeSets()) {
+        GTEST_SKIP() << "run in the whole set only (VEK_TEST_WHOLE_SETS)";
+    }
+    if (!start()) {
+        return;
+    }
+    m_installation->writeWindowedSettings();
+    GameProcess game(*m_installation, m_server->name());
+    ASSERT_TRUE(game.started());
+    const Window window = m_client->findWindow("Quorvantis", kWindowSeconds);
+    ASSERT_NE(window, 0u) << game.output();
+    WindowShot shot;
+    const auto selected = [&](uint32_t p_index) {
+        m_client->shotInto(window, shot);
+        return titleEntrySelected(shot, p_index);
+    };
+    ASSERT_TRUE(waitUntil(60.0, [&] { return selected(0); })) << describe(m_client->placement(window))
+                                                               << game.output();
+
+    m_client->pointTo(window, int(kWindowWidth / 2), int(kWindowHeight / 2));
+    EXPECT_TRUE(m_client->holdKeyUntil(XK_Down, false, 10000, [&] { return selected(1); }));
+    // Entry 2, Controls, at its middle.
+    m_client->click(window, int(windowedPixels(452 + 376 / 2)), int(windowedPixels(455 + 2 * 30 + 27 / 2)));
+    EXPECT_TRUE(waitUntil(10.0, [&] {
+        m_client->shotInto(window, shot);
+        return controlsShown(shot);
+    }));
+
+    endTheGame(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, GameWindowModesTest, testing::ValuesIn(kModesCases),

@@ -525,6 +525,14 @@ public:
         XSync(m_display, False);
     }
 
+    // The pointer to a point of the window, the focus left where it is.
+    void pointTo(Window p_window, int p_x, int p_y) const
+    {
+        waitForTheLastPress();
+        XWarpPointer(m_display, 0, p_window, 0, 0, 0, 0, p_x, p_y);
+        XSync(m_display, False);
+    }
+
     // Presses and releases a key (with Control held when asked). The game
     // reads held keys once a frame: a key pressed again before a frame saw
     // it up is no new press, and two keys landing in one frame may be

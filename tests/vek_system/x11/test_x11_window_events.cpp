@@ -85,6 +85,16 @@ void onLayoutChanged(IWindow*)
     record("layout");
 }
 
+void onFocusIn(IWindow*)
+{
+    record("focus in");
+}
+
+void onFocusOut(IWindow*)
+{
+    record("focus out");
+}
+
 bool seen(const std::string& p_line)
 {
     for (const std::string& line : g_calls) {
@@ -411,6 +421,74 @@ TEST(X11WindowEvents, PointerOverWindow)
     XTestFakeMotionEvent(setup.m_peer, -1, 900, 700, CurrentTime);
     XSync(setup.m_peer, False);
     EXPECT_FALSE(setup.m_window->isPointerOverWindow());
+}
+
+// Where nothing gives the window the focus, the server's focus is
+// PointerRoot (or the root, where a focused window that went left it): the
+// keys go to the window under the pointer, and the window has the focus
+// exactly while the pointer is in it. The window that holds the focus
+// itself keeps it when the pointer leaves; one that another window holds
+// it from does not take it when the pointer comes in.
+TEST(X11WindowEvents, TheFocusFollowsThePointerUnderPointerRoot)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setKeyDownCallback(&onKeyDown);
+    window->setFocusInCallback(&onFocusIn);
+    window->setFocusOutCallback(&onFocusOut);
+    const ::Window id = static_cast<::Window>(window->getOSWindow());
+    const ::Window other = XCreateSimpleWindow(setup.m_peer, DefaultRootWindow(setup.m_peer), 600, 500, 50, 50, 0, 0, 0);
+    XMapWindow(setup.m_peer, other);
+    XSync(setup.m_peer, False);
+    struct Case {
+        const char* m_name;
+        ::Window m_focus;
+        bool m_inside;   // focused while the pointer is in the window
+        bool m_outside;  // and once it has left
+    };
+    const Case cases[] = {
+        {"PointerRoot", PointerRoot, true, false},
+        {"the root", DefaultRootWindow(setup.m_peer), true, false},
+        {"the window", id, true, true},
+        {"another window", other, false, false},
+        {"PointerRoot again", PointerRoot, true, false},
+    };
+    const auto pointerOutside = [&] {
+        XTestFakeMotionEvent(setup.m_peer, -1, 900, 700, CurrentTime);
+        XSync(setup.m_peer, False);
+    };
+    // Focused as expected after the events so far, the callbacks
+    // telling each change.
+    bool focused = !window->isInactive();
+    g_calls.clear();
+    const auto expectFocused = [&](bool p_focused, const std::string& p_step) {
+        setup.pumpUntil([&] { return !window->isInactive() == p_focused; }, p_focused == focused ? 50 : 3000);
+        EXPECT_EQ(!window->isInactive(), p_focused) << p_step;
+        if (p_focused != focused) {
+            EXPECT_TRUE(seen(p_focused ? "focus in" : "focus out")) << p_step << "\n" << joined();
+        }
+        focused = p_focused;
+        g_calls.clear();
+    };
+    for (const Case& item : cases) {
+        pointerOutside();
+        XSetInputFocus(setup.m_peer, item.m_focus, RevertToPointerRoot, CurrentTime);
+        XSync(setup.m_peer, False);
+        expectFocused(item.m_focus == id, std::string(item.m_name) + ", the pointer outside");
+        setup.pointerAt(40, 50);
+        expectFocused(item.m_inside, std::string(item.m_name) + ", the pointer in");
+        setup.key(XK_b, true);
+        setup.key(XK_b, false);
+        setup.pumpUntil([] { return seen("down 98 66"); }, item.m_inside ? 3000 : 50);
+        EXPECT_EQ(seen("down 98 66"), item.m_inside) << item.m_name << "\n" << joined();
+        g_calls.clear();
+        pointerOutside();
+        expectFocused(item.m_outside, std::string(item.m_name) + ", the pointer gone");
+    }
+    XDestroyWindow(setup.m_peer, other);
 }
 
 // A window manager's frame over the window: the window is found below it
