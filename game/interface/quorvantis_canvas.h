@@ -12,6 +12,11 @@ namespace quorvantis {
 inline constexpr float kCanvasWidth = 1280.0f;
 inline constexpr float kCanvasHeight = 720.0f;
 
+// The skew of a line drawn straight from its start to its end: with a
+// smaller one a device may draw the connector the skew describes, a
+// horizontal, a slanted and a horizontal part.
+inline constexpr double kStraightLineSkew = 100.0;
+
 inline constexpr vek::HorizontalPlacementEnum kPlaceLeft = vek::VEK_HORIZONTAL_PLACEMENT_LEFT;
 inline constexpr vek::HorizontalPlacementEnum kPlaceRight = vek::VEK_HORIZONTAL_PLACEMENT_RIGHT;
 inline constexpr vek::HorizontalPlacementEnum kPlaceCenter = vek::VEK_HORIZONTAL_PLACEMENT_CENTER;

@@ -29,7 +29,7 @@ void GameInterface::fillRect(const vek::Rect<float>& p_rect, const vek::ColorRGB
 void GameInterface::drawLine(const vek::Vector2<float>& p_from, const vek::Vector2<float>& p_to,
                              const vek::ColorRGBA<float>& p_color, float p_width)
 {
-    m_context->cmdDraw2DLineColor(toPixels(p_from), toPixels(p_to), 0.0, 0, nullptr, nullptr, p_color,
+    m_context->cmdDraw2DLineColor(toPixels(p_from), toPixels(p_to), kStraightLineSkew, 0, nullptr, nullptr, p_color,
                                   std::max(1.0f, m_scale * p_width), 0);
 }
 

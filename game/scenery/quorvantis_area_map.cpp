@@ -183,7 +183,8 @@ void drawLevelMap(const uint64_t* p_explored, vek::IGraphicsContext* p_context, 
     const vek::Vector2<float> right(base.x - 5.0f * p_scale * p.x, base.y - 5.0f * p_scale * p.y);
     const vek::Vector2<float> lines[4][2] = {{tip, left}, {tip, right}, {left, centre}, {centre, right}};
     for (const auto& line : lines) {
-        p_context->cmdDraw2DLineColor(line[0], line[1], 0.0, 0, nullptr, nullptr, kMapArrowColor, 2.0f * p_scale, 0);
+        p_context->cmdDraw2DLineColor(line[0], line[1], kStraightLineSkew, 0, nullptr, nullptr, kMapArrowColor,
+                                      2.0f * p_scale, 0);
     }
 }
 

@@ -14,6 +14,9 @@
 //     class MyPixels : public vek_test::DevicePixelsTest {};
 //     TEST_P(MyPixels, Draws) { renderLayer(...); EXPECT_TRUE(framesShow(expected)); }
 //     INSTANTIATE_TEST_SUITE_P(Vulkan, MyPixels, ::testing::Values(&vulkanPixelsKit()));
+//
+// A test that compares devices draws on each in turn through a
+// DevicePixels2D of its own (startDevice, then stopDevice).
 #ifndef VEK_TEST_DEVICE_PIXELS_2D_H
 #define VEK_TEST_DEVICE_PIXELS_2D_H
 
@@ -168,6 +171,60 @@ protected:
         m_context->setViewport(vek::Rect<int>(0, 0, int(m_windowWidth), int(m_windowHeight)));
         m_context->setScissor(vek::Rect<int>(0, 0, int(m_windowWidth), int(m_windowHeight)));
         return ::testing::AssertionSuccess();
+    }
+
+    // A window of the fixture's size on the private X server, the kit's
+    // module started and its device made (p_x11 and p_device, the caller's),
+    // and the context on them with the program's settings.
+    ::testing::AssertionResult startDevice(const PixelsDeviceKit& p_kit, std::unique_ptr<X11Setup>& p_x11,
+                                           vek::IGraphicsDevice*& p_device)
+    {
+        const std::string& display = programPrivateXDisplayName();
+        if (display.empty()) {
+            return ::testing::AssertionFailure() << "cannot start a private Xvfb";
+        }
+        p_x11.reset(new X11Setup(display));
+        if (!p_x11->startDisplay()) {
+            return ::testing::AssertionFailure() << "cannot open the X display " << p_x11->m_name;
+        }
+        if (!p_x11->startWindow(20, 30, windowWidth(), windowHeight())) {
+            return ::testing::AssertionFailure() << "no window of " << windowWidth() << "x" << windowHeight();
+        }
+        if (p_kit.m_startModule(p_x11->get()) != 1) {
+            return ::testing::AssertionFailure() << "the module did not start\n" << p_x11->logText();
+        }
+        vek::IObject* object = vek_createObjectFromName(vek::String(p_kit.m_deviceClass));
+        p_device = dynamic_cast<vek::IGraphicsDevice*>(object);
+        if (p_device == nullptr) {
+            return ::testing::AssertionFailure() << "no " << p_kit.m_deviceClass;
+        }
+        // The program's settings (the context adds the stencil bits).
+        vek::GraphicsDeviceSettings settings;
+        settings.m_stencilBits = 0;
+        settings.m_doubleBuffering = 1;
+        settings.m_verticalSync = 1;
+        return startContext(p_kit, p_device, p_x11.get(), settings);
+    }
+
+    // Releases what startDevice made, the context first; the kit's driver
+    // errors fail it.
+    ::testing::AssertionResult stopDevice(const PixelsDeviceKit& p_kit, std::unique_ptr<X11Setup>& p_x11,
+                                          vek::IGraphicsDevice*& p_device)
+    {
+        stopContext();
+        vek_test::releaseHeld(p_device);
+        ::testing::AssertionResult result = ::testing::AssertionSuccess();
+        if (p_x11 != nullptr) {
+            const std::vector<std::string> errors = p_kit.m_errors();
+            if (!errors.empty()) {
+                result = ::testing::AssertionFailure();
+                for (const std::string& error : errors) {
+                    result << error << "\n";
+                }
+            }
+        }
+        p_x11.reset();
+        return result;
     }
 
     // Releases what the test kept (keep), the materials' too.
@@ -563,21 +620,7 @@ protected:
         if (keepsDevice() && takeKeptDevice(pixelsKit)) {
             return;
         }
-        const std::string& display = programPrivateXDisplayName();
-        ASSERT_FALSE(display.empty()) << "cannot start a private Xvfb";
-        m_x11.reset(new X11Setup(display));
-        ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
-        ASSERT_TRUE(m_x11->startWindow(20, 30, windowWidth(), windowHeight()));
-        ASSERT_EQ(1, pixelsKit.m_startModule(m_x11->get())) << m_x11->logText();
-        vek::IObject* object = vek_createObjectFromName(vek::String(pixelsKit.m_deviceClass));
-        m_device = dynamic_cast<vek::IGraphicsDevice*>(object);
-        ASSERT_NE(nullptr, m_device) << pixelsKit.m_deviceClass;
-        // The program's settings (the context adds the stencil bits).
-        vek::GraphicsDeviceSettings settings;
-        settings.m_stencilBits = 0;
-        settings.m_doubleBuffering = 1;
-        settings.m_verticalSync = 1;
-        ASSERT_TRUE(startContext(pixelsKit, m_device, m_x11.get(), settings));
+        ASSERT_TRUE(startDevice(pixelsKit, m_x11, m_device));
     }
 
     void TearDown() override
@@ -592,14 +635,7 @@ protected:
                 return;
             }
         }
-        stopContext();
-        vek_test::releaseHeld(m_device);
-        if (m_x11 != nullptr) {
-            for (const std::string& error : GetParam()->m_errors()) {
-                ADD_FAILURE() << error;
-            }
-        }
-        m_x11.reset();
+        EXPECT_TRUE(stopDevice(*GetParam(), m_x11, m_device));
     }
 
     std::string pixelsLogText() const override { return m_x11 != nullptr ? m_x11->logText() : std::string(); }

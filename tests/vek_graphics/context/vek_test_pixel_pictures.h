@@ -1,9 +1,10 @@
 // Pictures of pixels for the drawing tests of the graphics devices: an RGBA
 // picture with a mask of the pixels a comparison looks at, pictures of
-// images, the comparison (each channel within 2) and, on a mismatch, the
-// actual, expected and difference pictures written as PNG files into the
-// folder named by VEK_TEST_PIXELS_OUTPUT (else the test's temporary
-// folder), their paths printed.
+// images, a pixel's distance to a segment, the comparison (each channel
+// within 2) and, on a mismatch, the actual, expected and difference
+// pictures written as PNG files into the folder named by
+// VEK_TEST_PIXELS_OUTPUT (else the test's temporary folder), their paths
+// printed.
 #ifndef VEK_TEST_PIXEL_PICTURES_H
 #define VEK_TEST_PIXEL_PICTURES_H
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "vek_common/graphics/vek_color.h"
+#include "vek_common/math/vek_vector2.h"
 #include "vek_common/picture/vek_i_image.h"
 
 namespace vek_test {
@@ -89,6 +91,20 @@ private:
     std::vector<uint8_t> m_rgba;
     std::vector<uint8_t> m_care;
 };
+
+// The distance from the centre of pixel (p_x, p_y) to the segment p_a to
+// p_b (to p_a when the two are the same point).
+inline float pixelDistanceToSegment(uint32_t p_x, uint32_t p_y, const vek::Vector2<float>& p_a,
+                                    const vek::Vector2<float>& p_b)
+{
+    const float px = float(p_x) + 0.5f - p_a.x;
+    const float py = float(p_y) + 0.5f - p_a.y;
+    const float dx = p_b.x - p_a.x;
+    const float dy = p_b.y - p_a.y;
+    const float length = dx * dx + dy * dy;
+    const float t = length > 0.0f ? std::clamp((px * dx + py * dy) / length, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(px - t * dx, py - t * dy);
+}
 
 // The pixels of an RGBA_32 image.
 inline PixelPicture pictureOfImage(vek::IImage* p_image)

@@ -266,17 +266,6 @@ TEST_P(DevicePixelsRectanglesTest, ViewportAndScissorPlaceAndCutTheLayer)
     }
 }
 
-// Distance from the centre of pixel (p_x, p_y) to the segment p_a to p_b.
-float rectanglesDistanceToSegment(uint32_t p_x, uint32_t p_y, const Vector2<float>& p_a, const Vector2<float>& p_b)
-{
-    const float px = float(p_x) + 0.5f - p_a.x;
-    const float py = float(p_y) + 0.5f - p_a.y;
-    const float dx = p_b.x - p_a.x;
-    const float dy = p_b.y - p_a.y;
-    const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    return std::hypot(px - t * dx, py - t * dy);
-}
-
 // The points a device draws a line through: one straight segment, or the
 // connector its skew describes (horizontal, slanted, horizontal).
 std::vector<Vector2<float>> rectanglesLinePoints(const Vector2<float>& p_from, const Vector2<float>& p_to,
@@ -295,7 +284,7 @@ float rectanglesDistanceToPolyline(uint32_t p_x, uint32_t p_y, const std::vector
 {
     float nearest = 1e30f;
     for (size_t i = 0; i + 1 < p_points.size(); ++i) {
-        nearest = std::min(nearest, rectanglesDistanceToSegment(p_x, p_y, p_points[i], p_points[i + 1]));
+        nearest = std::min(nearest, vek_test::pixelDistanceToSegment(p_x, p_y, p_points[i], p_points[i + 1]));
     }
     return nearest;
 }
