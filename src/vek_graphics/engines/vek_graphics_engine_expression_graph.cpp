@@ -32,6 +32,9 @@ constexpr float kHeaderHeight = 30.0f;
 constexpr float kMessageHeight = 24.0f;
 constexpr float kPortLabelHeight = 20.0f;
 constexpr float kPortDot = 10.0f;
+// A link's segments go straight from point to point on every device (at a
+// skew of 0 some draw a line as a stepped connector).
+constexpr double kStraightSkew = 100.0;
 
 // What the drawing reads of the view.
 struct GraphView {
@@ -205,8 +208,8 @@ void GraphicsEngine::drawExpressionGraph(IElement* p_element, IElement* p_owner,
             const Vector2<double>& to = points.m_data[segment];
             m_graphicsContext->cmdDraw2DLineColor(
                 Vector2<float>(static_cast<float>(from.x), static_cast<float>(from.y)),
-                Vector2<float>(static_cast<float>(to.x), static_cast<float>(to.y)), 0.0, 0, &graphMatrix, nullptr,
-                color, lineWidth, 0);
+                Vector2<float>(static_cast<float>(to.x), static_cast<float>(to.y)), kStraightSkew, 0, &graphMatrix,
+                nullptr, color, lineWidth, 0);
         }
     }
 

@@ -193,6 +193,9 @@ TEST(GuiItemEngineGraph, DashesFaultyLinksAndCullsHiddenOnes)
                     near(drawn[i].m_from.y, static_cast<float>(from.y)))
             << "segment " << expected[i];
         EXPECT_TRUE(drawn[i].m_color == error);
+        // Straight from point to point on every device (a skew of 0 is a
+        // stepped connector on some).
+        EXPECT_EQ(100.0, drawn[i].m_skew);
     }
 }
 

@@ -33,6 +33,7 @@ struct ColoredDraw {
     vek::Matrix3x3<float> m_matrix;
     vek::ColorRGBA<float> m_color;
     float m_thickness = 0.0f;
+    double m_skew = 0.0;  // lines only
 };
 
 // The colour uniform the context gives its colour attributes, or none.
@@ -63,7 +64,7 @@ public:
                                                p_fill, p_stroke);
     }
     void cmdDraw2DLine(vek::IDeviceCommandBuffer2D* p_commandBuffer, const vek::Rect<float>& p_rect,
-                       const vek::Vector2<float>& p_from, const vek::Vector2<float>& p_to, double p_width,
+                       const vek::Vector2<float>& p_from, const vek::Vector2<float>& p_to, double p_skew,
                        bool_t p_flag, const vek::Matrix3x3<float>* p_transform,
                        vek::IDeviceUniformBuffer* p_uniformBuffer, vek::IDrawingAttribute* p_drawing) override
     {
@@ -71,10 +72,11 @@ public:
         attributeColor(p_drawing, draw.m_color);
         draw.m_from = p_from;
         draw.m_to = p_to;
+        draw.m_skew = p_skew;
         draw.m_matrix = p_transform != nullptr ? *p_transform : vek::Matrix3x3<float>();
         draw.m_thickness = p_drawing != nullptr ? p_drawing->getThickness() : 0.0f;
         m_lines.push_back(draw);
-        RecordingGraphicsDevice::cmdDraw2DLine(p_commandBuffer, p_rect, p_from, p_to, p_width, p_flag, p_transform,
+        RecordingGraphicsDevice::cmdDraw2DLine(p_commandBuffer, p_rect, p_from, p_to, p_skew, p_flag, p_transform,
                                                p_uniformBuffer, p_drawing);
     }
 
