@@ -129,6 +129,7 @@ void X11Window::initClipboardState()
     m_lastClipboardSnapshotTime = m_lastClipboardPollTime;
     m_incrSendOffset = 0;
     m_clipboardReadLimits = X11ClipboardReadLimits();
+    m_nextClipboardSend = 0;
 }
 
 void X11Window::releaseClipboardState()

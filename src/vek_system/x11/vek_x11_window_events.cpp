@@ -518,7 +518,11 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
         handler.configure();
         break;
     case PropertyNotify:
-        handler.property();
+        if (p_event->xproperty.window == p_window->m_window) {
+            handler.property();
+        } else {
+            p_window->handleClipboardSendEvent(p_event);
+        }
         break;
     case SelectionRequest:
         handleSelectionRequest(p_window, p_event);
