@@ -161,19 +161,17 @@ void X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, 
     vek_sendSelectionNotify(display, request, p_replyProperty);
 }
 
-void X11Window::handleClipboardSendEvent(XEvent* p_event)
+bool_t X11Window::keepClipboardSendEvent(XEvent* p_event) const
 {
-    const XPropertyEvent& event = p_event->xproperty;
-    if (event.state != PropertyDelete) {
-        return;
+    if (p_event->type != PropertyNotify || p_event->xproperty.state != PropertyDelete) {
+        return 0;
     }
-    Mutex& lock = getClipboardLock();
-    lock.lock();
-    const size_t index = findSend(m_clipboardSends, event.window, event.atom);
-    if (index < m_clipboardSends.getSize()) {
-        m_clipboardSends.m_data[index].m_due = 1;
+    const size_t index = findSend(m_clipboardSends, p_event->xproperty.window, p_event->xproperty.atom);
+    if (index == m_clipboardSends.getSize()) {
+        return 0;
     }
-    lock.unlock();
+    m_clipboardSends.m_data[index].m_due = 1;
+    return 1;
 }
 
 // The round of due transfers starts after the one served last, so that

@@ -155,9 +155,10 @@ public:
     // Announces one of p_payload for the request in p_request, or refuses
     // it when the window serves the most transfers already.
     void startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload);
-    // A requestor's PropertyNotify, routed here by the pump: a deletion asks
-    // for the next chunk.
-    void handleClipboardSendEvent(_XEvent* p_event);
+    // A requestor's PropertyNotify, routed here by the pump, or taken from
+    // the connection by a clipboard wait: true when it is a deletion that
+    // asks one of the transfers for its next chunk. Under the display lock.
+    bool_t keepClipboardSendEvent(_XEvent* p_event) const;
     // Writes the chunks due (within the budget of one call) and gives up
     // the stalled transfers; the pump calls it after the queued events.
     static void serveClipboardSends(X11Window* p_window);
@@ -192,7 +193,7 @@ public:
     // The INCR transfers in progress, changed on the owner thread under
     // the display lock (the pump's drain reads their requestors), and
     // where the next call's round of them starts.
-    Array<X11ClipboardSend> m_clipboardSends;
+    mutable Array<X11ClipboardSend> m_clipboardSends;
     uint32_t m_nextClipboardSend;
     // End of the CLIPBOARD selection block.
 

@@ -521,7 +521,10 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
         if (p_event->xproperty.window == p_window->m_window) {
             handler.property();
         } else {
-            p_window->handleClipboardSendEvent(p_event);
+            Mutex& lock = p_window->getClipboardLock();
+            lock.lock();
+            p_window->keepClipboardSendEvent(p_event);
+            lock.unlock();
         }
         break;
     case SelectionRequest:

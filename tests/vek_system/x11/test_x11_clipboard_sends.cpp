@@ -133,7 +133,8 @@ TEST(X11ClipboardSends, StalledRequestorsHoldNoPumpCall)
 }
 
 // A transfer sends the bytes that were published when it was asked for,
-// also once the window publishes others.
+// also once the window publishes others, and a deletion that a clipboard
+// wait of the window takes from the connection still asks for its chunk.
 TEST(X11ClipboardSends, TransferKeepsTheBytesItWasAskedFor)
 {
     ClipboardWindowSetup setup;
@@ -162,12 +163,21 @@ TEST(X11ClipboardSends, TransferKeepsTheBytesItWasAskedFor)
         }
     });
     ASSERT_EQ(std::vector<size_t>{1048576}, begun.m_chunks);
+    // The reader takes the chunk just before the window publishes: the
+    // publish's wait takes the deletion from the connection and keeps it
+    // for the transfer, whose next chunk comes in the next pump call.
+    reader.read(property, true);
+    XSync(reader.display(), False);
     ASSERT_TRUE(setup.m_window->setStringToClipboard(String(second.c_str())));
-    // The chunk left unread is taken (and deleted) first, then the rest.
+    ASSERT_TRUE(setup.pumpUntil([&] { return reader.read(property).m_type == reader.atom("UTF8_STRING"); }, 1000));
+    const PeerProperty next = reader.read(property);
+    // Its notification is queued by now (the read's reply came after it):
+    // dropped, and the chunk is taken (and deleted) first, then the rest.
+    reader.takeAnswers();
     IncrTransfer rest;
     onThread([&] { rest = reader.receiveIncr(property); });
     EXPECT_TRUE(rest.m_ended);
-    EXPECT_TRUE(first == begun.m_bytes + rest.m_bytes);
+    EXPECT_TRUE(first == begun.m_bytes + next.m_bytes + rest.m_bytes);
     EXPECT_EQ(0u, setup.countInLog(kGivenUp));
 
     // Past the most transfers at once a request is refused; the window goes
