@@ -55,28 +55,34 @@ uint64_t endOfWait(uint64_t p_start, uint64_t p_wait, uint64_t p_deadline)
 
 // Events queued before a conversion answer earlier requests (the refused
 // self-check of a publish, a late answer to a read that timed out): dropped
-// as the read's wait drops every event it does not need.
-void dropQueuedEvents(Display* p_display)
+// as the read's wait drops every event it does not need, but for the
+// requestors' deletions that the window's transfers wait for.
+void dropQueuedEvents(const X11Window& p_window)
 {
-    XSync(p_display, False);
-    while (XEventsQueued(p_display, QueuedAlready) > 0) {
+    Display* display = p_window.m_display;
+    XSync(display, False);
+    while (XEventsQueued(display, QueuedAlready) > 0) {
         XEvent event;
-        XNextEvent(p_display, &event);
-        VEK_LOG_TRACE("Unexpected event:%d", event.type);
+        XNextEvent(display, &event);
+        if (!p_window.keepClipboardSendEvent(&event)) {
+            VEK_LOG_TRACE("Unexpected event:%d", event.type);
+        }
     }
 }
 
 // The chunks of an INCR transfer into p_data, each one asked for by
 // deleting the property. Only the empty chunk ends it; an owner that sends
 // no chunk within the wait (or before the deadline) has stalled.
-X11ClipboardReadEnum readIncrTransfer(Display* p_display, ::Window p_window, Atom p_property,
-                                      const X11ClipboardReadLimits& p_limits, uint64_t p_deadline,
+X11ClipboardReadEnum readIncrTransfer(const X11Window& p_reader, Atom p_property, uint64_t p_deadline,
                                       Array<unsigned char>& p_data)
 {
-    XDeleteProperty(p_display, p_window, p_property);
+    Display* display = p_reader.m_display;
+    const ::Window window = p_reader.m_window;
+    const X11ClipboardReadLimits& limits = p_reader.m_clipboardReadLimits;
+    XDeleteProperty(display, window, p_property);
     uint64_t chunkStart = vek_getMonotonicTimeNanoseconds();
     for (;;) {
-        const uint64_t end = endOfWait(chunkStart, p_limits.m_readWaitNanoseconds, p_deadline);
+        const uint64_t end = endOfWait(chunkStart, limits.m_readWaitNanoseconds, p_deadline);
         const uint64_t now = vek_getMonotonicTimeNanoseconds();
         if (now >= end) {
             VEK_LOG_WARN("Clipboard INCR read stalled: no chunk came after %llu bytes",
@@ -84,38 +90,39 @@ X11ClipboardReadEnum readIncrTransfer(Display* p_display, ::Window p_window, Ato
             p_data.clear();
             return VEK_X11_CLIPBOARD_READ_TIMED_OUT;
         }
-        if (XPending(p_display) <= 0) {
-            vek_waitForX11Input(p_display, end - now);
+        if (XPending(display) <= 0) {
+            vek_waitForX11Input(display, end - now);
             continue;
         }
         XEvent event;
-        XNextEvent(p_display, &event);
+        XNextEvent(display, &event);
         if (event.type != PropertyNotify || event.xproperty.state != PropertyNewValue ||
-            event.xproperty.window != p_window || event.xproperty.atom != p_property) {
+            event.xproperty.window != window || event.xproperty.atom != p_property) {
+            p_reader.keepClipboardSendEvent(&event);
             continue;
         }
         X11ClipboardProperty chunk;
         // A property already gone again is no chunk.
-        if (!chunk.read(p_display, p_window, p_property, -1, AnyPropertyType) || chunk.m_type == None) {
+        if (!chunk.read(display, window, p_property, -1, AnyPropertyType) || chunk.m_type == None) {
             continue;
         }
         VEK_LOG_TRACE("-> Received chunk with nitems:%llu", static_cast<unsigned long long>(chunk.m_count));
         if (chunk.m_count == 0 || chunk.m_data == nullptr) {
             chunk.release();
-            XDeleteProperty(p_display, p_window, p_property);
+            XDeleteProperty(display, window, p_property);
             VEK_LOG_TRACE("Received INCR with totalSize:%llu", static_cast<unsigned long long>(p_data.getSize()));
             return VEK_X11_CLIPBOARD_READ_DONE;
         }
-        if (chunk.m_count > p_limits.m_maxReadBytes - p_data.getSize()) {
+        if (chunk.m_count > limits.m_maxReadBytes - p_data.getSize()) {
             // Not deleted: the owner sends nothing more.
             VEK_LOG_WARN("Clipboard read refused: the INCR transfer holds more than %llu bytes",
-                         static_cast<unsigned long long>(p_limits.m_maxReadBytes));
+                         static_cast<unsigned long long>(limits.m_maxReadBytes));
             p_data.clear();
             return VEK_X11_CLIPBOARD_READ_TOO_LARGE;
         }
         p_data.pushBack(chunk.m_data, chunk.m_count);
         chunk.release();
-        XDeleteProperty(p_display, p_window, p_property);
+        XDeleteProperty(display, window, p_property);
         chunkStart = vek_getMonotonicTimeNanoseconds();
     }
 }
@@ -129,6 +136,7 @@ void X11Window::initClipboardState()
     m_lastClipboardSnapshotTime = m_lastClipboardPollTime;
     m_incrSendOffset = 0;
     m_clipboardReadLimits = X11ClipboardReadLimits();
+    m_nextClipboardSend = 0;
 }
 
 void X11Window::releaseClipboardState()
@@ -210,6 +218,8 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<unsigned long>& p_target
                 } else {
                     XSync(display, False);
                 }
+            } else {
+                keepClipboardSendEvent(&event);
             }
         }
         // Atoms are format 32 (longs on the client side); a list of another
@@ -256,7 +266,7 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
     const Atom incr = vek_clipboardAtom(display, "INCR");
     Mutex& lock = getClipboardLock();
     lock.lock();
-    dropQueuedEvents(display);
+    dropQueuedEvents(*this);
     XConvertSelection(display, clipboard, p_target, property, m_window, CurrentTime);
     XSync(display, False);
     // The answer names this target; a refusal is an answer too and ends the
@@ -282,7 +292,7 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
         } else if (ours && event.xselection.property == None) {
             answered = 1;
             result = VEK_X11_CLIPBOARD_READ_REFUSED;
-        } else {
+        } else if (!keepClipboardSendEvent(&event)) {
             VEK_LOG_TRACE("Unexpected event:%d", event.type);
         }
     }
@@ -292,7 +302,7 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
         if (reply.m_type == incr) {
             // The announced size is not used.
             reply.release();
-            result = readIncrTransfer(display, m_window, property, m_clipboardReadLimits, p_deadline, p_data);
+            result = readIncrTransfer(*this, property, p_deadline, p_data);
         } else if (reply.m_data == nullptr) {
             result = VEK_X11_CLIPBOARD_READ_REFUSED;
         } else if (reply.m_count > m_clipboardReadLimits.m_maxReadBytes) {

@@ -218,7 +218,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
                 VEK_LOG_DEBUG("SelectionNotify with unexpected target:%s",
                               vek_clipboardAtomName(display, event.xselection.target).getData());
             }
-        } else {
+        } else if (!keepClipboardSendEvent(&event)) {
             VEK_LOG_TRACE("Unexpected event:%d", event.type);
         }
     }

@@ -1,6 +1,6 @@
 // What the CLIPBOARD selection code of the X11 window shares: atoms looked
-// up at use, the target name lists, the SelectionNotify reply, the bound of
-// the waits for a requestor, and the clock of the change monitor.
+// up at use, the target name lists, the SelectionNotify reply, and the clock
+// of the change monitor.
 #ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SUPPORT_H
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SUPPORT_H
 
@@ -30,9 +30,6 @@
     X("image/x-portable-graymap", "pgm")
 
 namespace vek {
-
-// Bound of each wait for a requestor to delete its property.
-constexpr uint64_t kX11ClipboardRequestorWaitNanoseconds = 2000000000ull;
 
 inline Atom vek_clipboardAtom(Display* p_display, const char* p_name)
 {

@@ -57,6 +57,14 @@ bool_t X11SystemDisplay::handleEvents()
                     lastX11Window = x11WindowOf(lastWindow);
                 }
                 lastX11Window->queueEvent(event);
+            } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
+                // A requestor's deletion asks the window sending to it for more.
+                for (it = m_windows.begin(); it != m_windows.end(); ++it) {
+                    X11Window* window = x11WindowOf(it->m_second);
+                    if (window->servesClipboardRequestor(static_cast<uint64_t>(event.xproperty.window))) {
+                        window->queueEvent(event);
+                    }
+                }
             }
         }
         m_windowsLock.unlock();
@@ -86,6 +94,7 @@ bool_t X11SystemDisplay::handleEvents()
         X11Window::handleDisplayScalingEvent(window);
         if (findTrackedWindow(ownIds.m_data[i]) == window) {
             window->handleQueuedEvents(xrandrBase);
+            X11Window::serveClipboardSends(window);
         }
     }
     // Requests made while handling (ungrabs, cursors) go out now, not at the next pump.

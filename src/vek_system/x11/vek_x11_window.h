@@ -12,6 +12,7 @@
 #include "vek_common/threads/vek_threading.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/x11/vek_x11_clipboard_limits.h"
+#include "vek_system/x11/vek_x11_clipboard_sends.h"
 
 #include <cstdint>
 
@@ -150,6 +151,21 @@ public:
     static Array<unsigned char>* getClipboardDataForTarget(X11Window* p_window, unsigned long p_target);
     // Answers one SelectionRequest (the event pump's side).
     static void handleSelectionRequest(X11Window* p_window, _XEvent* p_event);
+    // INCR transfers served from the pump (vek_x11_clipboard_sends.cpp).
+    // Announces one of p_payload for the request in p_request, or refuses
+    // it when the window serves the most transfers already.
+    void startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload);
+    // A requestor's PropertyNotify, routed here by the pump, or taken from
+    // the connection by a clipboard wait: true when it is a deletion that
+    // asks one of the transfers for its next chunk. Under the display lock.
+    bool_t keepClipboardSendEvent(_XEvent* p_event) const;
+    // Writes the chunks due (within the budget of one call) and gives up
+    // the stalled transfers; the pump calls it after the queued events.
+    static void serveClipboardSends(X11Window* p_window);
+    // True while a transfer goes to p_requestor; under the display lock.
+    bool_t servesClipboardRequestor(uint64_t p_requestor) const;
+    // Ends every transfer, writing nothing more.
+    void endClipboardSends();
     // One poll of the change monitor; the event pump calls it.
     static void handleClipboardMonitor(X11Window* p_window);
     // Construction values of the fields below; the release frees the
@@ -171,8 +187,14 @@ public:
     String m_clipboardImageFormat;
     Array<unsigned char> m_clipboardImageData;
     HashMap<String, Array<unsigned char>*> m_clipboardCustomData;
+    // Bytes sent by the INCR transfers in progress; 0 when none runs.
     uint64_t m_incrSendOffset;
     X11ClipboardReadLimits m_clipboardReadLimits;
+    // The INCR transfers in progress, changed on the owner thread under
+    // the display lock (the pump's drain reads their requestors), and
+    // where the next call's round of them starts.
+    mutable Array<X11ClipboardSend> m_clipboardSends;
+    uint32_t m_nextClipboardSend;
     // End of the CLIPBOARD selection block.
 
     // File lists on the CLIPBOARD (vek_x11_clipboard_files.cpp).

@@ -547,7 +547,14 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
         handler.configure();
         break;
     case PropertyNotify:
-        handler.property();
+        if (p_event->xproperty.window == p_window->m_window) {
+            handler.property();
+        } else {
+            Mutex& lock = p_window->getClipboardLock();
+            lock.lock();
+            p_window->keepClipboardSendEvent(p_event);
+            lock.unlock();
+        }
         break;
     case SelectionRequest:
         handleSelectionRequest(p_window, p_event);

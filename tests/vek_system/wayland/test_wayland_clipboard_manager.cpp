@@ -2,7 +2,8 @@
 // X11 display and hidden track window of its own, the forwarded operations,
 // start refusals and set-up failures, the track windows' numbers, the
 // change notification after each pump pass, a loop that ends alone, strings
-// both ways with xclip, and the Wayland display that hands managers out.
+// both ways with xclip, transfers to stalled requestors that hold nothing,
+// and the Wayland display that hands managers out.
 // The thread's display is the default one (DISPLAY); where a test needs
 // another display or window, the name "X11SystemDisplay" makes a test
 // display built on the X11 one.
@@ -272,6 +273,42 @@ TEST(WaylandClipboardManager, StringsWithXclip)
     WaylandClipboardManager* manager = new WaylandClipboardManager();
     ASSERT_EQ(1, manager->start());
     expectStringRoundTripWithXclip(manager, setup.m_name);
+    manager->release();
+}
+
+// The track window serves INCR transfers from its thread's pump: 20
+// requests of a client that never takes its answers hold neither the
+// manager's operations nor xclip's paste meanwhile.
+TEST(WaylandClipboardManager, StalledRequestorsHoldNoOperation)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    ASSERT_EQ(1, manager->start());
+    std::string text(2 * 1048576 + 3, 'a');
+    for (size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+    }
+    ASSERT_EQ(1, manager->setStringToClipboard(String(text.c_str())));
+    SelectionRequestor stalled(setup.m_name);
+    ASSERT_TRUE(stalled.ok());
+    for (int i = 0; i < 20; ++i) {
+        stalled.ask(stalled.atom("UTF8_STRING"), stalled.atom(("VEK_STALLED_" + std::to_string(i)).c_str()));
+    }
+    size_t answered = 0;
+    for (int waited = 0; waited < 2000 && answered < 20; ++waited) {
+        answered += stalled.takeAnswers().size();
+        usleep(1000);
+    }
+    EXPECT_EQ(20u, answered);
+    const auto start = std::chrono::steady_clock::now();
+    String read;
+    EXPECT_EQ(1, manager->getStringFromClipboard(read));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(text == read.getData());
+    XclipRun out(setup.m_name, {"-o"});
+    ASSERT_TRUE(out.finish());
+    EXPECT_TRUE(text == out.output());
     manager->release();
 }
 

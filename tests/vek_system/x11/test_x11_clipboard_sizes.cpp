@@ -45,8 +45,8 @@ struct Received {
     IncrTransfer m_incr;
 };
 
-// Asks for kFormat on a thread of its own (an INCR send blocks the pump),
-// pumping the window meanwhile; p_maxChunks stops the reading early.
+// Asks for kFormat on a thread of its own, pumping the window meanwhile;
+// p_maxChunks stops the reading early.
 Received requestOnThread(ClipboardWindowSetup& p_setup, SelectionRequestor& p_requestor, size_t p_maxChunks)
 {
     Received received;
@@ -218,8 +218,8 @@ TEST(X11ClipboardSizes, IncrReadsEndWithTheirEmptyChunk)
     }
 }
 
-// A requestor that stops reading holds the pump for at most the bound of
-// one wait; the transfer is given up and the next request is served.
+// A requestor that stops reading loses its transfer after the wait,
+// without holding the pump meanwhile; the next request is served.
 TEST(X11ClipboardSizes, RequestorThatStopsReading)
 {
     ClipboardWindowSetup setup;
@@ -231,12 +231,12 @@ TEST(X11ClipboardSizes, RequestorThatStopsReading)
     const auto start = std::chrono::steady_clock::now();
     const Received received = requestOnThread(setup, stopping, 1);
     ASSERT_EQ(std::vector<size_t>{1048576}, received.m_incr.m_chunks);
-    // The thread ended at once; the pump pass that sends ends at the bound.
-    setup.pump(50);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_EQ(1048576u, setup.x11()->m_incrSendOffset);
+    ASSERT_TRUE(setup.pumpUntil([&] { return setup.countInLog("Clipboard INCR transfer given up") == 1; }, 4000));
     const auto held = std::chrono::steady_clock::now() - start;
     EXPECT_GE(held, std::chrono::milliseconds(2000));
     EXPECT_LT(held, std::chrono::milliseconds(4000));
-    EXPECT_EQ(1u, setup.countInLog("Clipboard INCR transfer given up"));
     EXPECT_EQ(0u, setup.x11()->m_incrSendOffset);
     // Nothing more was written: the first chunk is still there.
     EXPECT_EQ(1048576u, stopping.read(stopping.atom("VEK_SIZED")).m_bytes.size());

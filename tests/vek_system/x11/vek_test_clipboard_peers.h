@@ -2,7 +2,8 @@
 // on a connection of its own:
 // - SelectionRequestor: asks for one target (any property it crafted
 //   first, e.g. a MULTIPLE pair list), reads the answer, and receives INCR
-//   transfers, optionally stopping after some chunks;
+//   transfers, optionally stopping after some chunks; or asks and never
+//   reads the answers;
 // - ClipboardManagerPeer: owns CLIPBOARD_MANAGER, answers SAVE_TARGETS by a
 //   TARGETS and a MULTIPLE request, keeps the copy, and serves it once the
 //   clipboard has no owner;
@@ -309,6 +310,29 @@ public:
     PeerProperty read(Atom p_property, bool p_delete = false)
     {
         return readPeerProperty(m_display, m_window, p_property, p_delete);
+    }
+
+    // Asks for p_target into p_property and returns once the server has the
+    // request; the answer stays unread until takeAnswers.
+    void ask(Atom p_target, Atom p_property)
+    {
+        XConvertSelection(m_display, atom("CLIPBOARD"), p_target, p_property, m_window, CurrentTime);
+        XSync(m_display, False);
+    }
+
+    // The properties of the SelectionNotify answers come so far (None for a
+    // refusal), in order; the properties themselves are not touched.
+    std::vector<Atom> takeAnswers()
+    {
+        std::vector<Atom> answers;
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == SelectionNotify) {
+                answers.push_back(event.xselection.property);
+            }
+        }
+        return answers;
     }
 
     // After an answer of type INCR in p_property: deletes it to ask for

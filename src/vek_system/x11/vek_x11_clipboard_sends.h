@@ -1,0 +1,49 @@
+// The INCR transfers that a window serves, driven by the event pump. A
+// transfer starts with its announcement; each deletion of the requestor's
+// property that the pump brings asks for the next chunk, which the same
+// pump call writes, at most kX11ClipboardSendChunksPerPump chunks a call
+// over all the window's transfers (the others wait for the next call). A
+// requestor that deletes nothing for kX11ClipboardRequestorWaitNanoseconds
+// loses its transfer. No pump call waits for a requestor.
+#ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SENDS_H
+#define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SENDS_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+
+#include <cstdint>
+
+namespace vek {
+
+// Up to this many bytes go in one property, more by INCR in chunks of it.
+constexpr uint64_t kX11ClipboardIncrChunkSize = 1048576;
+// A transfer whose requestor deletes nothing for this long is given up.
+constexpr uint64_t kX11ClipboardRequestorWaitNanoseconds = 2000000000ull;
+// The most chunks one pump call writes for a window.
+constexpr uint32_t kX11ClipboardSendChunksPerPump = 4;
+// The most transfers a window serves at once; a further one is refused.
+constexpr uint32_t kX11ClipboardMaxSends = 64;
+
+struct X11ClipboardSend {
+    uint64_t m_requestor;
+    uint64_t m_property;
+    uint64_t m_target;
+    // The bytes published when the transfer was asked for, counted:
+    // transfers of the same bytes share them.
+    Array<unsigned char>* m_payload;
+    uint64_t m_offset;
+    // Monotonic nanoseconds of the announcement or of the latest chunk.
+    uint64_t m_lastProgress;
+    // The connection's event mask on the requestor before its transfers.
+    long m_requestorMask;
+    // The requestor deleted the property: the next chunk is due.
+    bool_t m_due;
+    // The last chunk of bytes is out: the empty one comes next.
+    bool_t m_sentLast;
+    // The empty chunk is out.
+    bool_t m_complete;
+};
+
+}  // namespace vek
+
+#endif
