@@ -1,8 +1,6 @@
-// The OpenGL device's uniform buffer: the std140 block of a framework
-// uniform buffer (which the graphics module's implementation keeps), the
-// descriptor's binding point, and the GL_UNIFORM_BUFFER holding the block,
-// made or brought up to date only when a draw binds it (draws that copy the
-// block into their own records never need one).
+// The OpenGL device's uniform buffer: one GL_UNIFORM_BUFFER holding the
+// std140 block of a framework uniform buffer (which the graphics module's
+// implementation keeps) and the descriptor's binding point.
 #ifndef VEK_LIB_OPENGL_BUFFERS_VEK_OPENGL_UNIFORM_BUFFER_H
 #define VEK_LIB_OPENGL_BUFFERS_VEK_OPENGL_UNIFORM_BUFFER_H
 
@@ -27,30 +25,25 @@ public:
 
     VEK_CLASS_IDENTITY
 
-    // Deletes the GL buffer and forgets the block; name, size and binding
-    // point 0. The next update gives a new block.
+    // Deletes the GL buffer; name, size and binding point 0. The next update
+    // makes a new one.
     virtual void releaseDeviceResource();
-    // The block of p_size bytes (not 0) from p_data; false when it could not
-    // be kept (logged), the buffer then without a block.
-    bool_t setBlock(size_t p_size, const void* p_data);
+    // p_size bytes of p_data at p_offset of the GL buffer (left bound) and
+    // of the kept copy; refused (logged) without a GL buffer, for a range
+    // past m_size, without data, or on a GL error. An empty range passes.
+    virtual bool_t uploadData(size_t p_offset, size_t p_size, const void* p_data);
 
-    // The block's bytes; null without one.
+    // The buffer's bytes, once an upload has given all m_size of them;
+    // null otherwise.
     const uint8_t* hostData() const;
-    // The GL buffer holding the block, made (or its store specified again
-    // at a new size) and given the block when it was changed since; 0
-    // without a block or when GL failed (logged).
-    GLuint glName();
 
     GLuint m_glBuffer;
     GLenum m_target;
     size_t m_size;
     uint32_t m_bindingPoint;
-    // The block, m_size bytes when m_hostComplete.
+    // What the uploads gave, complete when m_hostComplete.
     Array<uint8_t> m_hostData;
     bool_t m_hostComplete;
-    // The GL buffer's store size and whether it lacks the latest block.
-    size_t m_glSize;
-    bool_t m_glStale;
 };
 
 }  // namespace vek

@@ -55,20 +55,11 @@ const OpenGLStorageBuffer* materialDrawPathStorage(IDeviceStorageBuffer* p_own, 
     return materialDrawStorage(p_fallback);
 }
 
-// The values' GL buffer, made up to date, at binding point 2.
-void materialDrawBindUniformValues(OpenGLUniformBuffer* p_buffer)
-{
-    const GLuint name = p_buffer != nullptr ? p_buffer->glName() : 0;
-    if (name != 0) {
-        glBindBufferBase(GL_UNIFORM_BUFFER, 2, name);
-    }
-}
-
 // The material's uniform values in the attribute's device uniform buffer,
-// made or brought up to date; the buffer (null without one or without its
-// block), bound at binding point 2 when p_bind.
-OpenGLUniformBuffer* materialDrawUniformValues(OpenGLDevice& p_device, IMaterialGraphicsAttribute* p_attribute,
-                                               IDeviceMaterial* p_deviceMaterial, bool_t p_bind)
+// made or brought up to date; the buffer (null without one), bound at
+// binding point 2 when p_bind.
+const OpenGLUniformBuffer* materialDrawUniformValues(OpenGLDevice& p_device, IMaterialGraphicsAttribute* p_attribute,
+                                                     IDeviceMaterial* p_deviceMaterial, bool_t p_bind)
 {
     IUniformBuffer* values = p_attribute->getMutableMaterialUniforms(0);
     IDeviceUniformBuffer* deviceBuffer = p_attribute->getMutableDeviceUniformBuffer(0);
@@ -91,16 +82,22 @@ OpenGLUniformBuffer* materialDrawUniformValues(OpenGLDevice& p_device, IMaterial
         }
     }
     if (deviceBuffer != nullptr && deviceBuffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
-        OpenGLUniformBuffer* buffer =
-            const_cast<OpenGLUniformBuffer*>(vek_classObjectOf<OpenGLUniformBuffer>(deviceBuffer));
-        if (buffer->hostData() != nullptr) {
+        const OpenGLUniformBuffer* buffer = vek_classObjectOf<OpenGLUniformBuffer>(deviceBuffer);
+        if (buffer->m_glBuffer != 0) {
             if (p_bind) {
-                materialDrawBindUniformValues(buffer);
+                glBindBufferBase(GL_UNIFORM_BUFFER, 2, buffer->m_glBuffer);
             }
             return buffer;
         }
     }
     return nullptr;
+}
+
+void materialDrawBindUniformValues(const OpenGLUniformBuffer* p_buffer)
+{
+    if (p_buffer != nullptr) {
+        glBindBufferBase(GL_UNIFORM_BUFFER, 2, p_buffer->m_glBuffer);
+    }
 }
 
 // The stride of a material record holding the buffer's bytes: 0 when the
@@ -242,7 +239,8 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
     const GLuint program = draw2DProgram(material, form, bits);
     glUseProgram(indexedProgram != 0 ? indexedProgram : program);
     bindMaterialTextures(material, attribute, nullptr, nullptr, nullptr, 0);
-    OpenGLUniformBuffer* values = materialDrawUniformValues(*this, attribute, deviceMaterial, indexedProgram == 0);
+    const OpenGLUniformBuffer* values =
+        materialDrawUniformValues(*this, attribute, deviceMaterial, indexedProgram == 0);
     size_t materialStride = SIZE_MAX;
     uint32_t firstContour = 0;
     uint32_t firstSegment = 0;

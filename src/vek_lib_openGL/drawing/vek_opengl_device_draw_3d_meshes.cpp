@@ -54,14 +54,13 @@ const OpenGLStorageBuffer* meshesStorage(IDeviceStorageBuffer* p_buffer)
     return p_buffer != nullptr ? vek_classObjectOf<OpenGLStorageBuffer>(p_buffer) : nullptr;
 }
 
-// The buffer's GL name, made up to date, when it is an OpenGL uniform
-// buffer, else 0.
+// The buffer's GL name when it is an OpenGL uniform buffer, else 0.
 GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
 {
     if (p_buffer == nullptr || !p_buffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
         return 0;
     }
-    return const_cast<OpenGLUniformBuffer*>(vek_classObjectOf<OpenGLUniformBuffer>(p_buffer))->glName();
+    return vek_classObjectOf<OpenGLUniformBuffer>(p_buffer)->m_glBuffer;
 }
 
 // The per-draw blocks of one pass, written one after the other into one
@@ -227,7 +226,8 @@ size_t meshesMaterialStride(const IMaterial* p_source, IDeviceUniformBuffer* p_v
     }
     const OpenGLUniformBuffer* buffer = vek_classObjectOf<OpenGLUniformBuffer>(p_values);
     const size_t stride = vek_openGLAlignedOffset(buffer->m_size, 16);
-    return buffer->hostData() != nullptr && stride != 0 && stride <= VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT
+    return buffer->m_glBuffer != 0 && buffer->hostData() != nullptr && stride != 0 &&
+                   stride <= VEK_OPENGL_INDEXED_MATERIAL_RECORD_LIMIT
                ? stride
                : SIZE_MAX;
 }

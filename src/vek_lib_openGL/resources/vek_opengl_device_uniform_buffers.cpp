@@ -1,6 +1,6 @@
 // The device's uniform buffers: the framework uniform buffer's values in
 // the std140 block that the descriptor describes (the block the generated
-// programs declare), kept for the GL buffer that a draw binding it makes.
+// programs declare), one GL buffer re-specified only when its size changes.
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
@@ -9,6 +9,7 @@
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_graphics/buffers/vek_std140_uniform_layout.h"
+#include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
 #include "vek_lib_openGL/buffers/vek_opengl_uniform_buffer.h"
 #include "vek_lib_openGL/resources/vek_opengl_resource_checks.h"
 
@@ -95,6 +96,17 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceUni
         VEK_LOG_WARN("Uniform buffer size is 0. Unable to update uniform buffer data");
         return 0;
     }
+    if (buffer->m_glBuffer == 0) {
+        if (!vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, size, nullptr, GL_DYNAMIC_DRAW, buffer->m_glBuffer)) {
+            return 0;
+        }
+        buffer->m_size = size;
+    }
+    if (buffer->m_size != size) {
+        glBindBuffer(GL_UNIFORM_BUFFER, buffer->m_glBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(size), nullptr, GL_DYNAMIC_DRAW);
+        buffer->m_size = size;
+    }
     buffer->m_bindingPoint = p_descriptor->getBindingPoint();
 
     // Small blocks (a colour, a few values) on the stack.
@@ -111,7 +123,7 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceUni
         VEK_LOG_WARN("Uniform value data exceeds uniform buffer size. Skipping remaining uniform values");
     }
     layout.write(*descriptors, *values, m_glslGenerator, __PRETTY_FUNCTION__, block);
-    return buffer->setBlock(size, block);
+    return buffer->uploadData(0, size, block);
 }
 
 IDeviceUniformBuffer* OpenGLDevice::createDeviceUniformBuffer(IUniformBuffer* p_uniformBuffer,

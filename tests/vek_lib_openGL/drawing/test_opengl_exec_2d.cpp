@@ -29,7 +29,6 @@
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_graphics/materials/vek_test_uniform_color_material.h"
 #include "vek_lib_openGL/buffers/vek_opengl_path_buffer.h"
-#include "vek_lib_openGL/buffers/vek_opengl_uniform_buffer.h"
 #include "vek_lib_openGL/resources/vek_test_opengl_resources.h"
 
 namespace test_opengl_exec_2d {
@@ -705,10 +704,6 @@ TEST_F(OpenGLExec2D, FailedBlocksSkipTheBufferOrDrawTheMaterialsFlatColour)
         std::vector<GLuint> made = g_calls.m_madeBuffers;
         std::vector<GLuint> deleted = g_calls.m_deletedBuffers;
         deleted.erase(std::remove(deleted.begin(), deleted.end(), 0u), deleted.end());
-        // The attribute keeps its values' GL buffer, made when a draw bound it.
-        const OpenGLUniformBuffer* values = dynamic_cast<OpenGLUniformBuffer*>(red->getMutableDeviceUniformBuffer(0));
-        ASSERT_NE(nullptr, values);
-        made.erase(std::remove(made.begin(), made.end(), values->m_glBuffer), made.end());
         std::sort(made.begin(), made.end());
         std::sort(deleted.begin(), deleted.end());
         EXPECT_EQ(made, deleted);

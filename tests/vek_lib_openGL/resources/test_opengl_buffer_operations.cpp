@@ -1,11 +1,13 @@
 // The device's vertex, index, uniform and storage buffers on llvmpipe: the
 // data read back from GL, sub-data ranges without wrapping, version stamps,
-// the std140 packing of uniform values, the refusals of each operation and
-// the failures of buffer creation through stand-ins for one GL call.
+// the std140 packing of uniform values and their uploads, the refusals of
+// each operation and the failures of buffer creation through stand-ins for
+// one GL call.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ namespace test_opengl_buffer_operations {
 using namespace vek;
 using vek_test::GLEntrySwap;
 using vek_test::LogCapture;
+using vek_test::loggedLines;
 using vek_test::loggedMessages;
 
 class OpenGLBufferOperations : public vek_test::OpenGLResourcesTest {};
@@ -243,6 +246,9 @@ TEST_F(OpenGLBufferOperations, UniformValuesLandAtTheirStd140Offsets)
     IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_values, block.m_descriptor);
     ASSERT_NE(nullptr, created) << logText();
     OpenGLUniformBuffer* buffer = dynamic_cast<OpenGLUniformBuffer*>(created);
+    EXPECT_EQ(std::string("OpenGLUniformBuffer"), buffer->getClassName().getData());
+    EXPECT_EQ(GLenum(GL_UNIFORM_BUFFER), buffer->m_target);
+    ASSERT_NE(0u, buffer->m_glBuffer);
     EXPECT_EQ(32u, buffer->m_size);
     EXPECT_EQ(7u, buffer->m_bindingPoint);
     std::vector<uint8_t> expected(32, 0);
@@ -250,7 +256,7 @@ TEST_F(OpenGLBufferOperations, UniformValuesLandAtTheirStd140Offsets)
     const float vector[4] = {2, 3, 4, 5};
     std::memcpy(expected.data(), &first, 4);
     std::memcpy(expected.data() + 16, vector, 16);
-    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->glName(), 32));
+    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->m_glBuffer, 32));
 
     // A new size specifies the store again.
     block.m_descriptor->appendDescriptor(new VariableDescriptor(VEK_VARIABLE_MATRIX4x4_FLOAT,
@@ -258,41 +264,12 @@ TEST_F(OpenGLBufferOperations, UniformValuesLandAtTheirStd140Offsets)
     ASSERT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
     EXPECT_EQ(96u, buffer->m_size);
     expected.resize(96, 0);
-    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->glName(), 96));
+    EXPECT_EQ(expected, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->m_glBuffer, 96));
     // Deleted, the next update makes a new buffer.
     EXPECT_EQ(1, m_device->deleteDeviceUniformBuffer(created));
     EXPECT_EQ(0u, buffer->m_glBuffer);
-    EXPECT_EQ(0u, buffer->glName());
     EXPECT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
-    EXPECT_NE(0u, buffer->glName());
-    created->release();
-}
-
-TEST_F(OpenGLBufferOperations, UniformGLBufferMadeAndUpdatedWhenNamed)
-{
-    UniformBlock block({VEK_VARIABLE_FLOAT}, {VEK_VARIABLE_FLOAT});
-    const auto bytesOf = [](float p_value) {
-        std::vector<uint8_t> bytes(16, 0);
-        std::memcpy(bytes.data(), &p_value, 4);
-        return bytes;
-    };
-    block.m_values->getUniform(0)->setValueFloat(1.0f);
-    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_values, block.m_descriptor);
-    ASSERT_NE(nullptr, created) << logText();
-    OpenGLUniformBuffer* buffer = dynamic_cast<OpenGLUniformBuffer*>(created);
-    // The block is kept; no GL buffer until a draw names it.
-    EXPECT_EQ(0u, buffer->m_glBuffer);
-    ASSERT_NE(nullptr, buffer->hostData());
-    EXPECT_EQ(bytesOf(1.0f), std::vector<uint8_t>(buffer->hostData(), buffer->hostData() + 16));
-    const GLuint name = buffer->glName();
-    ASSERT_NE(0u, name);
-    EXPECT_EQ(bytesOf(1.0f), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
-    // An update reaches the same GL buffer when it is named next.
-    block.m_values->getUniform(0)->setValueFloat(2.0f);
-    ASSERT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
-    EXPECT_EQ(bytesOf(1.0f), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
-    EXPECT_EQ(name, buffer->glName());
-    EXPECT_EQ(bytesOf(2.0f), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+    EXPECT_NE(0u, buffer->m_glBuffer);
     created->release();
 }
 
@@ -307,7 +284,7 @@ TEST_F(OpenGLBufferOperations, UniformBlocksWithoutDescriptorsOrWithTooManyValue
         ASSERT_NE(nullptr, created);
         OpenGLUniformBuffer* buffer = dynamic_cast<OpenGLUniformBuffer*>(created);
         ASSERT_EQ(32u, buffer->m_size);
-        const std::vector<uint8_t> bytes = vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->glName(), 32);
+        const std::vector<uint8_t> bytes = vek_test::glBufferBytes(GL_UNIFORM_BUFFER, buffer->m_glBuffer, 32);
         float values[4] = {};
         std::memcpy(values, bytes.data() + 16, 12);
         EXPECT_EQ(7.0f, values[0]);
@@ -428,36 +405,139 @@ GLenum failingGetError()
     return error;
 }
 
+TEST_F(OpenGLBufferOperations, UniformBuffersUploadIntoTheirGLBuffer)
+{
+    UniformBlock block({VEK_VARIABLE_VECTOR4_FLOAT}, {VEK_VARIABLE_VECTOR4_FLOAT});
+    const auto bytesOf = [](float p_first) {
+        const float vector[4] = {p_first, p_first + 1, p_first + 2, p_first + 3};
+        std::vector<uint8_t> bytes(16);
+        std::memcpy(bytes.data(), vector, 16);
+        return bytes;
+    };
+    block.m_values->getUniform(0)->setValueVector4Float(Vector4<float>(1, 2, 3, 4));
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_values, block.m_descriptor);
+    ASSERT_NE(nullptr, created) << logText();
+    OpenGLUniformBuffer* buffer = dynamic_cast<OpenGLUniformBuffer*>(created);
+    const GLuint name = buffer->m_glBuffer;
+    ASSERT_NE(0u, name);
+    EXPECT_EQ(bytesOf(1), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+
+    // An update of the same size writes the same GL buffer and the kept copy.
+    block.m_values->getUniform(0)->setValueVector4Float(Vector4<float>(5, 6, 7, 8));
+    ASSERT_EQ(1, m_device->updateDeviceUniformBuffer(created, block.m_values, block.m_descriptor));
+    EXPECT_EQ(name, buffer->m_glBuffer);
+    EXPECT_EQ(bytesOf(5), vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+    ASSERT_NE(nullptr, buffer->hostData());
+    EXPECT_EQ(bytesOf(5), std::vector<uint8_t>(buffer->hostData(), buffer->hostData() + 16));
+    const std::vector<uint8_t> other = bytesOf(9);
+    ASSERT_EQ(1, buffer->uploadData(4, 8, other.data() + 4));
+    std::vector<uint8_t> patched = bytesOf(5);
+    std::memcpy(patched.data() + 4, other.data() + 4, 8);
+    EXPECT_EQ(patched, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+
+    // An empty range at the end passes; the refusals leave the bytes alone.
+    EXPECT_EQ(1, buffer->uploadData(16, 0, nullptr));
+    struct Refusal {
+        const char* m_name;
+        size_t m_offset;
+        size_t m_size;
+        bool m_data;
+        bool m_glFails;
+        const char* m_message;
+    };
+    const Refusal refusals[] = {
+        {"past the end", 15, 2, true, false,
+         "Uniform subdata range (offset:15 size:2) is out of uniform buffer range (size:16). Unable to update "
+         "uniform buffer data"},
+        {"wrapping", std::numeric_limits<size_t>::max(), 2, true, false,
+         "Uniform subdata range (offset:18446744073709551615 size:2) is out of uniform buffer range (size:16). "
+         "Unable to update uniform buffer data"},
+        {"no data", 0, 4, false, false, "Uniform subdata pointer is NULL. Unable to update uniform buffer data"},
+        {"GL error", 0, 4, true, true, "glBufferSubData failed for uniform buffer with OpenGL error:0x505"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.m_name);
+        g_nextError = refusal.m_glFails ? GL_OUT_OF_MEMORY : GL_NO_ERROR;
+        g_errorCallsBeforeFailing = 0;
+        GLEntrySwap<PFNGLGETERRORPROC> swap(glGetError, &failingGetError);
+        const uint8_t zeros[16] = {};
+        LogCapture capture;
+        EXPECT_EQ(0, buffer->uploadData(refusal.m_offset, refusal.m_size, refusal.m_data ? zeros : nullptr));
+        EXPECT_EQ(std::vector<std::string>{refusal.m_message}, loggedMessages());
+        ASSERT_EQ(1u, loggedLines().size());
+        EXPECT_EQ(std::string("lib_openGL"), loggedLines()[0].m_module);
+        EXPECT_EQ(2, loggedLines()[0].m_level);
+        EXPECT_NE(std::string::npos, loggedLines()[0].m_function.find("OpenGLUniformBuffer::uploadData"));
+        if (!refusal.m_glFails) {
+            EXPECT_EQ(patched, vek_test::glBufferBytes(GL_UNIFORM_BUFFER, name, 16));
+        }
+    }
+    g_nextError = GL_NO_ERROR;
+
+    // Deleted, the buffer has no device resource to upload into.
+    EXPECT_EQ(1, m_device->deleteDeviceUniformBuffer(created));
+    EXPECT_EQ(1, m_device->deleteDeviceUniformBuffer(created));
+    EXPECT_EQ(nullptr, buffer->hostData());
+    {
+        LogCapture capture;
+        EXPECT_EQ(0, buffer->uploadData(0, 4, other.data()));
+        EXPECT_EQ(std::vector<std::string>{"OpenGL uniform buffer has no device resource. Unable to upload data"},
+                  loggedMessages());
+    }
+    created->release();
+}
+
 TEST_F(OpenGLBufferOperations, AFailedBufferCreationLeavesNoBufferBehind)
 {
     SortedMap<unsigned int, VertexAttributeInfo> attributes;
     uint8_t data[8] = {};
-    {
-        GLEntrySwap<PFNGLGENBUFFERSPROC> swap(glGenBuffers, &namelessGenBuffers);
-        LogCapture capture;
-        EXPECT_EQ(nullptr, m_device->createDeviceVertexBuffer(attributes, 8, data));
-        EXPECT_EQ(std::vector<std::string>{"glGenBuffers returned 0. Unable to create OpenGL buffer"}, loggedMessages());
-    }
-    struct Case {
-        int m_callsBefore;
-        const char* m_message;
+    UniformBlock block({VEK_VARIABLE_FLOAT}, {VEK_VARIABLE_FLOAT});
+    struct Kind {
+        const char* m_name;
+        const char* m_target;
+        std::function<bool()> m_create;  // whether a buffer came back (then released)
     };
-    const Case cases[] = {
-        {0, "glBindBuffer failed for target:0x8892 with OpenGL error:0x505"},
-        {1, "glBufferData failed for target:0x8892 with OpenGL error:0x505"},
+    const auto made = [](IObject* p_buffer) {
+        if (p_buffer != nullptr) {
+            p_buffer->release();
+        }
+        return p_buffer != nullptr;
     };
-    for (const Case& c : cases) {
-        GLuint probe = 0;
-        glGenBuffers(1, &probe);
-        glDeleteBuffers(1, &probe);
-        g_nextError = GL_OUT_OF_MEMORY;
-        g_errorCallsBeforeFailing = c.m_callsBefore;
-        GLEntrySwap<PFNGLGETERRORPROC> swap(glGetError, &failingGetError);
-        LogCapture capture;
-        EXPECT_EQ(nullptr, m_device->createDeviceVertexBuffer(attributes, 8, data));
-        EXPECT_EQ(std::vector<std::string>{c.m_message}, loggedMessages());
-        // The name it made is free again.
-        EXPECT_EQ(GL_FALSE, swap.real() != nullptr ? glIsBuffer(probe) : GL_FALSE);
+    const Kind kinds[] = {
+        {"vertex", "0x8892", [&] { return made(m_device->createDeviceVertexBuffer(attributes, 8, data)); }},
+        {"uniform", "0x8a11",
+         [&] { return made(m_device->createDeviceUniformBuffer(block.m_values, block.m_descriptor)); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.m_name);
+        {
+            GLEntrySwap<PFNGLGENBUFFERSPROC> swap(glGenBuffers, &namelessGenBuffers);
+            LogCapture capture;
+            EXPECT_FALSE(kind.m_create());
+            EXPECT_EQ(std::vector<std::string>{"glGenBuffers returned 0. Unable to create OpenGL buffer"},
+                      loggedMessages());
+        }
+        struct Case {
+            int m_callsBefore;
+            std::string m_message;
+        };
+        const Case cases[] = {
+            {0, std::string("glBindBuffer failed for target:") + kind.m_target + " with OpenGL error:0x505"},
+            {1, std::string("glBufferData failed for target:") + kind.m_target + " with OpenGL error:0x505"},
+        };
+        for (const Case& c : cases) {
+            GLuint probe = 0;
+            glGenBuffers(1, &probe);
+            glDeleteBuffers(1, &probe);
+            g_nextError = GL_OUT_OF_MEMORY;
+            g_errorCallsBeforeFailing = c.m_callsBefore;
+            GLEntrySwap<PFNGLGETERRORPROC> swap(glGetError, &failingGetError);
+            LogCapture capture;
+            EXPECT_FALSE(kind.m_create());
+            EXPECT_EQ(std::vector<std::string>{c.m_message}, loggedMessages());
+            // The name it made is free again.
+            EXPECT_EQ(GL_FALSE, swap.real() != nullptr ? glIsBuffer(probe) : GL_FALSE);
+        }
     }
 }
 
