@@ -1,10 +1,11 @@
-// The C script executor on two small programs, a sieve up to 100,000 and a
-// recursive fib(24): one run per iteration of a unit parsed beforehand (the
-// parse outside the timing), next to the same C built into this program
-// without optimisation (vek_bench_c_script_programs.c, whose text is also
-// the scripts'). Each script benchmark reports the nodes a run executes,
-// counted through the cancel poll in a run of its own, and the time per
-// node.
+// The C script executor on four small programs: a sieve up to 100,000, a
+// recursive fib(24), an insertion sort of 1,000 ints and a 47-character
+// text copied, reversed and compared 1,000 times. One run per iteration of a
+// unit parsed beforehand (the parse outside the timing), next to the same C
+// built into this program without optimisation
+// (vek_bench_c_script_programs.c, whose text is also the scripts'). Each
+// script benchmark reports the nodes a run executes, counted through the
+// cancel poll in a run of its own, and the time per node.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,6 +30,8 @@
 
 extern "C" int vek_bench_sieve(int p_limit);
 extern "C" int vek_bench_fib(int p_n);
+extern "C" int vek_bench_insertion_sort(int p_count);
+extern "C" int vek_bench_strings(int p_rounds);
 
 namespace {
 
@@ -36,6 +39,10 @@ constexpr int kSieveLimit = 100000;
 constexpr int kSievePrimes = 9592;
 constexpr int kFibArgument = 24;
 constexpr int kFibValue = 46368;
+constexpr int kSortCount = 1000;
+// The sorted ints' first, middle and last, summed.
+constexpr int kSortCheck = 98998;
+constexpr int kTextRounds = 1000;
 // Enough for either run.
 constexpr uint64_t kScriptSteps = 1000000000;
 
@@ -152,46 +159,74 @@ void runScript(benchmark::State& p_state, const std::string& p_main)
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// main returning 0 when p_call gives p_expected.
+std::string checkingMain(const std::string& p_call, int p_expected)
+{
+    return "int main(void) { return " + p_call + " == " + std::to_string(p_expected) + " ? 0 : 1; }\n";
+}
+
+// One run of the built-in peer per iteration; p_function(p_argument) must
+// give p_expected.
+void runNative(benchmark::State& p_state, int (*p_function)(int), int p_argument, int p_expected)
+{
+    int argument = p_argument;
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(argument);
+        const int value = p_function(argument);
+        benchmark::DoNotOptimize(value);
+        if (value != p_expected) {
+            p_state.SkipWithError("the built-in peer gave a wrong result");
+            break;
+        }
+    }
+}
+
 void BM_ScriptSieve(benchmark::State& p_state)
 {
-    runScript(p_state, "int main(void) { return vek_bench_sieve(" + std::to_string(kSieveLimit) +
-                           ") == " + std::to_string(kSievePrimes) + " ? 0 : 1; }\n");
+    runScript(p_state, checkingMain("vek_bench_sieve(" + std::to_string(kSieveLimit) + ")", kSievePrimes));
 }
 BENCHMARK(BM_ScriptSieve)->Unit(benchmark::kMillisecond);
 
 void BM_NativeSieve(benchmark::State& p_state)
 {
-    for (auto _ : p_state) {
-        const int primes = vek_bench_sieve(kSieveLimit);
-        benchmark::DoNotOptimize(primes);
-        if (primes != kSievePrimes) {
-            p_state.SkipWithError("wrong prime count");
-            break;
-        }
-    }
+    runNative(p_state, &vek_bench_sieve, kSieveLimit, kSievePrimes);
 }
 BENCHMARK(BM_NativeSieve)->Unit(benchmark::kMillisecond);
 
 void BM_ScriptFib(benchmark::State& p_state)
 {
-    runScript(p_state, "int main(void) { return vek_bench_fib(" + std::to_string(kFibArgument) + ") == " +
-                           std::to_string(kFibValue) + " ? 0 : 1; }\n");
+    runScript(p_state, checkingMain("vek_bench_fib(" + std::to_string(kFibArgument) + ")", kFibValue));
 }
 BENCHMARK(BM_ScriptFib)->Unit(benchmark::kMillisecond);
 
 void BM_NativeFib(benchmark::State& p_state)
 {
-    int argument = kFibArgument;
-    for (auto _ : p_state) {
-        benchmark::DoNotOptimize(argument);
-        const int value = vek_bench_fib(argument);
-        benchmark::DoNotOptimize(value);
-        if (value != kFibValue) {
-            p_state.SkipWithError("wrong fib value");
-            break;
-        }
-    }
+    runNative(p_state, &vek_bench_fib, kFibArgument, kFibValue);
 }
 BENCHMARK(BM_NativeFib)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptInsertionSort(benchmark::State& p_state)
+{
+    runScript(p_state, checkingMain("vek_bench_insertion_sort(" + std::to_string(kSortCount) + ")", kSortCheck));
+}
+BENCHMARK(BM_ScriptInsertionSort)->Unit(benchmark::kMillisecond);
+
+void BM_NativeInsertionSort(benchmark::State& p_state)
+{
+    runNative(p_state, &vek_bench_insertion_sort, kSortCount, kSortCheck);
+}
+BENCHMARK(BM_NativeInsertionSort)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptStrings(benchmark::State& p_state)
+{
+    runScript(p_state, checkingMain("vek_bench_strings(" + std::to_string(kTextRounds) + ")", kTextRounds));
+}
+BENCHMARK(BM_ScriptStrings)->Unit(benchmark::kMillisecond);
+
+void BM_NativeStrings(benchmark::State& p_state)
+{
+    runNative(p_state, &vek_bench_strings, kTextRounds, kTextRounds);
+}
+BENCHMARK(BM_NativeStrings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -291,6 +291,8 @@ ROWS = [
         ["BM_GccSyntaxOnlyCorpusProgram/real_time"]),
     row("bench_c_script", "sieve of 100,000 / `fib(24)` (aim also 40 ns a node)",
         ["BM_ScriptSieve", "BM_ScriptFib"], ["BM_NativeSieve", "BM_NativeFib"], 400),
+    row("bench_c_script", "insertion sort of 1,000 ints / a 47-character text, 1,000 rounds",
+        ["BM_ScriptInsertionSort", "BM_ScriptStrings"], ["BM_NativeInsertionSort", "BM_NativeStrings"], 400),
     row("bench_list_array", "`Array` push back, 1,000 ints / records",
         each("BM_ArrayPushBack<{}>/1000", "int", "Record32"),
         each("BM_VectorPushBack<{}>/1000", "int", "Record32"), 1.2),
