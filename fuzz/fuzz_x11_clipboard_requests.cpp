@@ -5,7 +5,7 @@
 // counts, wrong types and formats, atoms that name nothing stored); and two
 // custom payloads above the INCR size (two whole chunks, and two and a
 // rest), which only a quick requestor asks for (one that does not read
-// would cost the window's wait of seconds). And the window's custom-object
+// would keep its transfer open for seconds). And the window's custom-object
 // reading: bytes a peer owner serves under a private target, read back as
 // the object of a vbf document.
 //
@@ -24,7 +24,7 @@
 // - QuickRead: a target choice (one of the two large payloads, or an atom
 //   choice byte) and a property choice. The requestor reads the answer and
 //   each INCR chunk and deletes it at once, before the window's next
-//   request reaches the server. It gets exactly one SelectionNotify, and
+//   request reaches the server; the window's pump sends the chunks. It gets exactly one SelectionNotify, and
 //   for a stored target exactly the stored bytes, a large one by an INCR
 //   transfer that ends with its empty chunk.
 // The window owns the clipboard again when the input ends.
@@ -366,6 +366,10 @@ struct QuickReader {
 
 QuickReader* g_quickReader = nullptr;
 
+// Pump calls that a quick transfer of the large payloads needs at the most
+// (their chunks and the empty one), with room to spare.
+constexpr int kLongestTransferRounds = 16;
+
 // The window's request is done once its connection is synced, and the
 // events it caused are queued once the requestor's is.
 int readAtOnce(Display*)
@@ -401,8 +405,14 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     const bool owns = p_setup.m_x11->ownsClipboard() != 0;
     int (*previous)(Display*) = XSetAfterFunction(sender, &readAtOnce);
     vek::X11Window::handleSelectionRequest(p_setup.m_x11, &request);
-    XSetAfterFunction(sender, previous);
     readAtOnce(sender);
+    // The pump writes a transfer's chunks, each in the call that brings the
+    // deletion of the one before: a round a chunk.
+    for (int round = 0; round < kLongestTransferRounds && !p_setup.m_x11->m_clipboardSends.isEmpty(); ++round) {
+        p_setup.m_display->handleEvents();
+        readAtOnce(sender);
+    }
+    XSetAfterFunction(sender, previous);
     g_quickReader = nullptr;
     XSelectInput(p_setup.m_peer, p_setup.m_requestor, NoEventMask);
     XSync(p_setup.m_peer, False);
