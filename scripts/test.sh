@@ -15,6 +15,17 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 ./scripts/install_dependencies.sh
 python3 tools/check_layers.py
 
+# The three builds take about 12 GB together. A run on a disk without room
+# for what they still lack stops here with a clear message, not later in a
+# compiler's or linker's write error.
+BUILDS_KB=$(du -sk build 2>/dev/null | cut -f1 || true)
+NEEDED_KB=$((12 * 1024 * 1024 - ${BUILDS_KB:-0}))
+FREE_KB=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ "$FREE_KB" -lt "$NEEDED_KB" ]; then
+    echo "test.sh: $((FREE_KB / 1024)) MB free here, the builds need about $((NEEDED_KB / 1024)) MB more" >&2
+    exit 1
+fi
+
 # stage_done NAME: prints the wall time since the previous stage ended and the
 # CPU time (user + sys) its processes took, which depends much less on the
 # machine's load (a build on two cores takes about half its CPU time).
