@@ -78,6 +78,7 @@ Transport::Transport()
       m_reader(),
       m_discardingChunk(0),
       m_scratchBuffer(),
+      m_replacement(Replacement::NONE),
       m_heldBytes(0),
       m_datagramSender(0),
       m_finishedMessages(),
@@ -141,6 +142,7 @@ void Transport::resetReceiverPhase()
     m_receivePosition = nullptr;
     m_bytesLeft = 0;
     m_discardingChunk = 0;
+    m_replacement = Replacement::NONE;
     m_datagramSender = 0;
     vek_clearDatagramHeader(m_receivedHeader);
 }
