@@ -20,7 +20,8 @@
 // buffer first), so a bad datagram never drops a message. One stamped
 // earlier than all of them that was built after one of them is of an
 // earlier run and is dropped. A copy of a datagram carries its timestamp and
-// data and stays a repeat.
+// data and stays a repeat, also when it meets a message of another run under
+// its number.
 //
 // Finding the next header after a datagram that does not count:
 // - On a socket that keeps datagram boundaries, every header is read from
@@ -264,7 +265,9 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
         dropDatagram(p_datagrams, 1);
         return 1;
     }
-    if (fresh && m_finishedMessages.isFinished(m_datagramSender, header.m_messageStreamID, header.m_messageID,
+    // A copy of a message handed out neither starts it again nor joins a
+    // message of another run held under its number.
+    if (m_finishedMessages.isFinished(m_datagramSender, header.m_messageStreamID, header.m_messageID,
                                       header.m_timestamp)) {
         part->m_counters.m_repeatedMessages += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: its message was handed out already", header.m_datagramID,
