@@ -25,7 +25,8 @@ ReceivingDataMessage::ReceivingDataMessage()
       m_firstTimestamp(0),
       m_lastTimestamp(0),
       m_lowestIDs(),
-      m_highestIDs()
+      m_highestIDs(),
+      m_chunkSize(0)
 {
 }
 
@@ -79,6 +80,7 @@ Transport::Transport()
       m_discardingChunk(0),
       m_scratchBuffer(),
       m_replacement(Replacement::NONE),
+      m_headerChunkSize(0),
       m_heldBytes(0),
       m_datagramSender(0),
       m_finishedMessages(),

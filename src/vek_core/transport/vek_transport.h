@@ -83,6 +83,9 @@ public:
     // Body first, then payload; set once the section has a chunk counted.
     uint32_t m_lowestIDs[2];
     uint32_t m_highestIDs[2];
+    // The chunk size its section counts and offsets were made with: a later
+    // change of the receive size does not move its chunks.
+    uint32_t m_chunkSize;
 };
 
 // Ownership: one reference to the socket; every stream (and through it the
@@ -160,6 +163,8 @@ protected:
     // that an earlier run of its sender, or an earlier sender, left.
     enum class Replacement : uint8_t { NONE, EARLIER_RUN, EARLIER_SENDER };
     Replacement m_replacement;
+    // The chunk size when the header of the chunk being read was checked.
+    uint32_t m_headerChunkSize;
     // Body and payload bytes of the messages in m_receivingMessages.
     uint64_t m_heldBytes;
     // The socket's sender of the datagram whose header was read last.

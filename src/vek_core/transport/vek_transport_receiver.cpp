@@ -101,7 +101,7 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
             unsigned char* section = m_receivedHeader.m_messageSection == VEK_MESSAGE_SECTION_BODY
                                          ? m_currentMessage->m_body
                                          : m_currentMessage->m_payload;
-            m_receivePosition = section + uint64_t(m_receivedHeader.m_datagramID) * chunkSize;
+            m_receivePosition = section + uint64_t(m_receivedHeader.m_datagramID) * m_currentMessage->m_chunkSize;
             m_bytesLeft = m_receivedHeader.m_dataSize;
         } else if (!inChunk && m_bytesLeft == 0) {
             // A header starts a datagram: nothing of an earlier one is read
@@ -230,7 +230,11 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
             replacement = Replacement::EARLIER_RUN;
         }
     }
-    if (!checkHeaderLimits(chunkSize, replacement == Replacement::NONE ? existing : nullptr)) {
+    // A message held keeps the chunk size it was made with.
+    const bool_t limitsPass = replacement == Replacement::NONE && existing != nullptr
+                                  ? checkHeaderLimits(existing->m_chunkSize, existing)
+                                  : checkHeaderLimits(chunkSize, nullptr);
+    if (!limitsPass) {
         part->m_counters.m_refusedHeaders += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
                       header.m_messageID);
@@ -241,7 +245,7 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
         existing->isReceived(header.m_messageSection, header.m_datagramID)) {
         const unsigned char* held = (header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? existing->m_body
                                                                                           : existing->m_payload) +
-                                    uint64_t(header.m_datagramID) * chunkSize;
+                                    uint64_t(header.m_datagramID) * existing->m_chunkSize;
         if (vek_computeDatagramDataChecksum(held, header.m_dataSize) == header.m_dataChecksum) {
             part->m_counters.m_repeatedChunks += 1;
             VEK_LOG_DEBUG("Dropped datagram %u of message %u: received already", header.m_datagramID,
@@ -277,6 +281,7 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
     }
     if (replacement != Replacement::NONE) {
         m_replacement = replacement;
+        m_headerChunkSize = chunkSize;
         startDiscarding();
         return 1;
     }
@@ -352,7 +357,6 @@ void Transport::dropDatagram(bool_t p_datagrams, bool_t p_dataTrusted)
 bool_t Transport::finishChunk(DataMessage*& p_message)
 {
     const TransportDatagramHeader& header = m_receivedHeader;
-    const uint32_t chunkSize = m_features.m_recvDatagramSize - VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
     ReceivingDataMessage* message = m_currentMessage;
     m_currentMessage = nullptr;
     const unsigned char* chunk = m_scratchBuffer.getData();
@@ -363,7 +367,7 @@ bool_t Transport::finishChunk(DataMessage*& p_message)
         }
     } else {
         chunk = (header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? message->m_body : message->m_payload) +
-                uint64_t(header.m_datagramID) * chunkSize;
+                uint64_t(header.m_datagramID) * message->m_chunkSize;
     }
     if (vek_computeDatagramDataChecksum(chunk, header.m_dataSize) != header.m_dataChecksum) {
         m_replacement = Replacement::NONE;
@@ -373,10 +377,7 @@ bool_t Transport::finishChunk(DataMessage*& p_message)
         return 0;
     }
     if (m_replacement != Replacement::NONE) {
-        message = replaceReceivingMessage(chunkSize);
-        if (message == nullptr) {
-            return 0;
-        }
+        message = replaceReceivingMessage(m_headerChunkSize);
     }
     return fileChunk(message, p_message);
 }
@@ -387,13 +388,6 @@ ReceivingDataMessage* Transport::replaceReceivingMessage(uint32_t p_chunkSize)
     TransportReceiveCounters& counters = m_transportReserved->m_counters;
     const Replacement replacement = m_replacement;
     m_replacement = Replacement::NONE;
-    // The chunk size may have grown since the header was read.
-    if (!checkHeaderLimits(p_chunkSize, nullptr)) {
-        counters.m_refusedHeaders += 1;
-        VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
-                      header.m_messageID);
-        return nullptr;
-    }
     if (replacement == Replacement::EARLIER_SENDER) {
         counters.m_evictedMessages += 1;
         VEK_LOG_DEBUG("Dropped unfinished message %u of an earlier sender", header.m_messageID);
@@ -468,6 +462,7 @@ ReceivingDataMessage* Transport::makeReceivingMessage(uint32_t p_chunkSize)
     message->setPayload(header.m_payloadSize, nullptr);
     message->m_bodySectionCount = static_cast<uint32_t>(vek_getDatagramCount(header.m_bodySize, p_chunkSize));
     message->m_payloadSectionCount = static_cast<uint32_t>(vek_getDatagramCount(header.m_payloadSize, p_chunkSize));
+    message->m_chunkSize = p_chunkSize;
     message->allocateReceivedBits();
     return message;
 }
