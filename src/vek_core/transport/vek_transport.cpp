@@ -25,7 +25,8 @@ ReceivingDataMessage::ReceivingDataMessage()
       m_firstTimestamp(0),
       m_lastTimestamp(0),
       m_lowestIDs(),
-      m_highestIDs()
+      m_highestIDs(),
+      m_chunkSize(0)
 {
 }
 
@@ -78,6 +79,8 @@ Transport::Transport()
       m_reader(),
       m_discardingChunk(0),
       m_scratchBuffer(),
+      m_replacement(Replacement::NONE),
+      m_headerChunkSize(0),
       m_heldBytes(0),
       m_datagramSender(0),
       m_finishedMessages(),
@@ -141,6 +144,7 @@ void Transport::resetReceiverPhase()
     m_receivePosition = nullptr;
     m_bytesLeft = 0;
     m_discardingChunk = 0;
+    m_replacement = Replacement::NONE;
     m_datagramSender = 0;
     vek_clearDatagramHeader(m_receivedHeader);
 }

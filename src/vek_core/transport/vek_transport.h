@@ -83,6 +83,9 @@ public:
     // Body first, then payload; set once the section has a chunk counted.
     uint32_t m_lowestIDs[2];
     uint32_t m_highestIDs[2];
+    // The chunk size its section counts and offsets were made with: a later
+    // change of the receive size does not move its chunks.
+    uint32_t m_chunkSize;
 };
 
 // Ownership: one reference to the socket; every stream (and through it the
@@ -151,10 +154,17 @@ protected:
     TransportDatagramHeader m_receivedHeader;
     HashMap<unsigned int, ReceivingDataMessage*> m_receivingMessages;
     BytesStreamReader m_reader;
-    // A chunk read only to keep the framing (refused, repeated): it goes to
-    // m_scratchBuffer.
+    // A chunk read into m_scratchBuffer: one read only to keep the framing
+    // (refused, repeated), or one that is to start its message again.
     bool_t m_discardingChunk;
     Array<unsigned char> m_scratchBuffer;
+    // Whether the chunk in m_scratchBuffer starts its message again once its
+    // data checksum matches, in place of the unfinished one under its number
+    // that an earlier run of its sender, or an earlier sender, left.
+    enum class Replacement : uint8_t { NONE, EARLIER_RUN, EARLIER_SENDER };
+    Replacement m_replacement;
+    // The chunk size when the header of the chunk being read was checked.
+    uint32_t m_headerChunkSize;
     // Body and payload bytes of the messages in m_receivingMessages.
     uint64_t m_heldBytes;
     // The socket's sender of the datagram whose header was read last.
@@ -168,6 +178,12 @@ private:
     bool_t receiveBytes(uint64_t& p_received);
     bool_t finishHeader(bool_t p_datagrams);
     bool_t finishChunk(DataMessage*& p_message);
+    // The chunk in the scratch buffer, its checksum matching, replaces the
+    // unfinished message under its number; the new message, or null.
+    ReceivingDataMessage* replaceReceivingMessage(uint32_t p_chunkSize);
+    // Files a chunk whose data matches its checksum; true when it completed
+    // its message.
+    bool_t fileChunk(ReceivingDataMessage* p_message, DataMessage*& p_complete);
     void startDiscarding();
     // Drops the datagram whose header was read: the rest of it on a
     // datagram socket, else its data when that may be read (p_dataTrusted).
@@ -178,6 +194,7 @@ private:
     // p_later tells whether its run is the later one.
     bool_t isFromAnotherRun(uint32_t p_chunkSize, const ReceivingDataMessage* p_message, bool_t& p_later) const;
     ReceivingDataMessage* makeReceivingMessage(uint32_t p_chunkSize);
+    ReceivingDataMessage* addReceivingMessage(uint32_t p_chunkSize);
     void evictForNewMessage(uint64_t p_messageBytes);
     void dropReceivingMessage(uint32_t p_messageID);
     void resetReceiverPhase();

@@ -15,9 +15,13 @@
 // body chunk k. A datagram stamped later than every chunk of its unfinished
 // message that was built before one of them (or is of other sizes), or a
 // chunk received already that comes with other data, is of a later run: the
-// message starts again from it. One stamped earlier than all of them that
-// was built after one of them is of an earlier run and is dropped. A copy of
-// a datagram carries its timestamp and data and stays a repeat.
+// message starts again from it, but only once it counts (its limits, the
+// finished window, then its data checksum, the chunk read into the scratch
+// buffer first), so a bad datagram never drops a message. One stamped
+// earlier than all of them that was built after one of them is of an
+// earlier run and is dropped. A copy of a datagram carries its timestamp and
+// data and stays a repeat, also when it meets a message of another run under
+// its number.
 //
 // Finding the next header after a datagram that does not count:
 // - On a socket that keeps datagram boundaries, every header is read from
@@ -32,6 +36,8 @@
 //   range) nothing tells where its data ends.
 #include "vek_common/base/vek_log.h"
 #include "vek_core/transport/vek_transport.h"
+
+#include <cstring>
 
 namespace vek {
 
@@ -95,7 +101,7 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
             unsigned char* section = m_receivedHeader.m_messageSection == VEK_MESSAGE_SECTION_BODY
                                          ? m_currentMessage->m_body
                                          : m_currentMessage->m_payload;
-            m_receivePosition = section + uint64_t(m_receivedHeader.m_datagramID) * chunkSize;
+            m_receivePosition = section + uint64_t(m_receivedHeader.m_datagramID) * m_currentMessage->m_chunkSize;
             m_bytesLeft = m_receivedHeader.m_dataSize;
         } else if (!inChunk && m_bytesLeft == 0) {
             // A header starts a datagram: nothing of an earlier one is read
@@ -141,6 +147,7 @@ bool_t Transport::receiveMessage(DataMessage*& p_message)
                               static_cast<unsigned long long>(m_bytesLeft), inChunk ? "data" : "header");
                 m_currentMessage = nullptr;
                 m_discardingChunk = 0;
+                m_replacement = Replacement::NONE;
                 m_receivePosition = nullptr;
                 m_bytesLeft = 0;
             }
@@ -198,46 +205,47 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
         dropDatagram(p_datagrams, 0);
         return 1;
     }
+    // A datagram that would start its message again replaces the message
+    // held only once it counts: its limits, the finished window and its
+    // data checksum are checked first.
+    Replacement replacement = Replacement::NONE;
     ReceivingDataMessage* existing = nullptr;
     auto found = m_receivingMessages.find(header.m_messageID);
     if (found != m_receivingMessages.end()) {
         existing = found->m_second;
         VEK_ASSERT(existing != NULL);
+        bool_t later = 0;
         if (existing->m_sender != m_datagramSender) {
             // The number was an earlier sender's (a peer that restarted on
             // a new socket): its unfinished message will not complete.
-            part->m_counters.m_evictedMessages += 1;
-            VEK_LOG_DEBUG("Dropped unfinished message %u of an earlier sender", header.m_messageID);
-            dropReceivingMessage(header.m_messageID);
-            existing = nullptr;
+            replacement = Replacement::EARLIER_SENDER;
+        } else if (isFromAnotherRun(chunkSize, existing, later)) {
+            if (!later) {
+                part->m_counters.m_staleDatagrams += 1;
+                VEK_LOG_DEBUG("Dropped datagram %u of message %u: it is of an earlier run of its sender",
+                              header.m_datagramID, header.m_messageID);
+                dropDatagram(p_datagrams, 1);
+                return 1;
+            }
+            replacement = Replacement::EARLIER_RUN;
         }
     }
-    bool_t later = 0;
-    if (existing != nullptr && isFromAnotherRun(chunkSize, existing, later)) {
-        if (!later) {
-            part->m_counters.m_staleDatagrams += 1;
-            VEK_LOG_DEBUG("Dropped datagram %u of message %u: it is of an earlier run of its sender",
-                          header.m_datagramID, header.m_messageID);
-            dropDatagram(p_datagrams, 1);
-            return 1;
-        }
-        part->m_counters.m_restartedMessages += 1;
-        VEK_LOG_DEBUG("Dropped unfinished message %u: datagram %u is of a later run of its sender", header.m_messageID,
-                      header.m_datagramID);
-        dropReceivingMessage(header.m_messageID);
-        existing = nullptr;
-    }
-    if (!checkHeaderLimits(chunkSize, existing)) {
+    // A message held keeps the chunk size it was made with.
+    const bool_t limitsPass = replacement == Replacement::NONE && existing != nullptr
+                                  ? checkHeaderLimits(existing->m_chunkSize, existing)
+                                  : checkHeaderLimits(chunkSize, nullptr);
+    if (!limitsPass) {
         part->m_counters.m_refusedHeaders += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
                       header.m_messageID);
         dropDatagram(p_datagrams, 1);
         return 1;
     }
-    if (existing != nullptr && existing->isReceived(header.m_messageSection, header.m_datagramID)) {
+    if (replacement == Replacement::NONE && existing != nullptr &&
+        existing->isReceived(header.m_messageSection, header.m_datagramID)) {
         const unsigned char* held = (header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? existing->m_body
                                                                                           : existing->m_payload) +
-                                    uint64_t(header.m_datagramID) * chunkSize;
+                                    uint64_t(header.m_datagramID) * existing->m_chunkSize;
         if (vek_computeDatagramDataChecksum(held, header.m_dataSize) == header.m_dataChecksum) {
             part->m_counters.m_repeatedChunks += 1;
             VEK_LOG_DEBUG("Dropped datagram %u of message %u: received already", header.m_datagramID,
@@ -245,17 +253,15 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
             dropDatagram(p_datagrams, 1);
             return 1;
         }
-        part->m_counters.m_restartedMessages += 1;
-        VEK_LOG_DEBUG("Dropped unfinished message %u: datagram %u brings other data than the one received",
-                      header.m_messageID, header.m_datagramID);
-        dropReceivingMessage(header.m_messageID);
-        existing = nullptr;
+        // Other data than the chunk held: a later run's.
+        replacement = Replacement::EARLIER_RUN;
     }
+    const bool_t fresh = existing == nullptr || replacement != Replacement::NONE;
     // A forged payload size near 2^64 would wrap the sum: it is checked alone first.
     const uint64_t limit =
         part->m_maxMessageBytes < part->m_maxHeldBytes ? part->m_maxMessageBytes : part->m_maxHeldBytes;
     const bool_t fits = header.m_payloadSize <= limit && header.m_bodySize <= limit - header.m_payloadSize;
-    if (existing == nullptr && !fits) {
+    if (fresh && !fits) {
         part->m_counters.m_oversizedMessages += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: %u + %llu bytes exceed the message limit",
                       header.m_datagramID, header.m_messageID, header.m_bodySize,
@@ -263,21 +269,24 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
         dropDatagram(p_datagrams, 1);
         return 1;
     }
-    if (existing == nullptr && m_finishedMessages.isFinished(m_datagramSender, header.m_messageStreamID,
-                                                             header.m_messageID, header.m_timestamp)) {
+    // A copy of a message handed out neither starts it again nor joins a
+    // message of another run held under its number.
+    if (m_finishedMessages.isFinished(m_datagramSender, header.m_messageStreamID, header.m_messageID,
+                                      header.m_timestamp)) {
         part->m_counters.m_repeatedMessages += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: its message was handed out already", header.m_datagramID,
                       header.m_messageID);
         dropDatagram(p_datagrams, 1);
         return 1;
     }
+    if (replacement != Replacement::NONE) {
+        m_replacement = replacement;
+        m_headerChunkSize = chunkSize;
+        startDiscarding();
+        return 1;
+    }
     if (existing == nullptr) {
-        const uint64_t bytes = uint64_t(header.m_bodySize) + header.m_payloadSize;
-        evictForNewMessage(bytes);
-        existing = makeReceivingMessage(chunkSize);
-        existing->m_sender = m_datagramSender;
-        m_receivingMessages.insert(header.m_messageID, existing);
-        m_heldBytes += bytes;
+        existing = addReceivingMessage(chunkSize);
     }
     m_currentMessage = existing;
     m_bytesLeft = 0;
@@ -348,22 +357,57 @@ void Transport::dropDatagram(bool_t p_datagrams, bool_t p_dataTrusted)
 bool_t Transport::finishChunk(DataMessage*& p_message)
 {
     const TransportDatagramHeader& header = m_receivedHeader;
-    if (m_discardingChunk) {
-        m_discardingChunk = 0;
-        return 0;
-    }
     ReceivingDataMessage* message = m_currentMessage;
     m_currentMessage = nullptr;
-    const uint32_t chunkSize = m_features.m_recvDatagramSize - VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
-    const bool_t body = header.m_messageSection == VEK_MESSAGE_SECTION_BODY;
-    const unsigned char* chunk =
-        (body ? message->m_body : message->m_payload) + uint64_t(header.m_datagramID) * chunkSize;
+    const unsigned char* chunk = m_scratchBuffer.getData();
+    if (m_discardingChunk) {
+        m_discardingChunk = 0;
+        if (m_replacement == Replacement::NONE) {
+            return 0;
+        }
+    } else {
+        chunk = (header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? message->m_body : message->m_payload) +
+                uint64_t(header.m_datagramID) * message->m_chunkSize;
+    }
     if (vek_computeDatagramDataChecksum(chunk, header.m_dataSize) != header.m_dataChecksum) {
+        m_replacement = Replacement::NONE;
         m_transportReserved->m_counters.m_badDataChecksums += 1;
         VEK_LOG_DEBUG("Dropped datagram %u of message %u: its data checksum does not match", header.m_datagramID,
                       header.m_messageID);
         return 0;
     }
+    if (m_replacement != Replacement::NONE) {
+        message = replaceReceivingMessage(m_headerChunkSize);
+    }
+    return fileChunk(message, p_message);
+}
+
+ReceivingDataMessage* Transport::replaceReceivingMessage(uint32_t p_chunkSize)
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    TransportReceiveCounters& counters = m_transportReserved->m_counters;
+    const Replacement replacement = m_replacement;
+    m_replacement = Replacement::NONE;
+    if (replacement == Replacement::EARLIER_SENDER) {
+        counters.m_evictedMessages += 1;
+        VEK_LOG_DEBUG("Dropped unfinished message %u of an earlier sender", header.m_messageID);
+    } else {
+        counters.m_restartedMessages += 1;
+        VEK_LOG_DEBUG("Dropped unfinished message %u: datagram %u is of a later run of its sender", header.m_messageID,
+                      header.m_datagramID);
+    }
+    dropReceivingMessage(header.m_messageID);
+    ReceivingDataMessage* message = addReceivingMessage(p_chunkSize);
+    unsigned char* section = header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? message->m_body : message->m_payload;
+    memcpy(section + uint64_t(header.m_datagramID) * p_chunkSize, m_scratchBuffer.getData(), header.m_dataSize);
+    return message;
+}
+
+bool_t Transport::fileChunk(ReceivingDataMessage* p_message, DataMessage*& p_complete)
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    ReceivingDataMessage* const message = p_message;
+    const bool_t body = header.m_messageSection == VEK_MESSAGE_SECTION_BODY;
     if (message->m_bodySectionsDone + message->m_payloadSectionsDone == 0) {
         message->m_firstTimestamp = header.m_timestamp;
         message->m_lastTimestamp = header.m_timestamp;
@@ -392,8 +436,21 @@ bool_t Transport::finishChunk(DataMessage*& p_message)
                                     message->m_firstTimestamp, message->m_lastTimestamp);
     VEK_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->m_messageStreamID,
                   message->m_bodySize, static_cast<unsigned long long>(message->m_payloadSize));
-    p_message = message;
+    p_complete = message;
     return 1;
+}
+
+// A new message under the number of the header read, made room for.
+ReceivingDataMessage* Transport::addReceivingMessage(uint32_t p_chunkSize)
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    const uint64_t bytes = uint64_t(header.m_bodySize) + header.m_payloadSize;
+    evictForNewMessage(bytes);
+    ReceivingDataMessage* message = makeReceivingMessage(p_chunkSize);
+    message->m_sender = m_datagramSender;
+    m_receivingMessages.insert(header.m_messageID, message);
+    m_heldBytes += bytes;
+    return message;
 }
 
 ReceivingDataMessage* Transport::makeReceivingMessage(uint32_t p_chunkSize)
@@ -405,6 +462,7 @@ ReceivingDataMessage* Transport::makeReceivingMessage(uint32_t p_chunkSize)
     message->setPayload(header.m_payloadSize, nullptr);
     message->m_bodySectionCount = static_cast<uint32_t>(vek_getDatagramCount(header.m_bodySize, p_chunkSize));
     message->m_payloadSectionCount = static_cast<uint32_t>(vek_getDatagramCount(header.m_payloadSize, p_chunkSize));
+    message->m_chunkSize = p_chunkSize;
     message->allocateReceivedBits();
     return message;
 }

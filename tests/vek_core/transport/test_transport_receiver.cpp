@@ -261,6 +261,45 @@ TEST(TransportReceiverTest, ADroppedChunkSurvivesALargerReceivingSize)
     EXPECT_EQ(ends.counters().m_refusedHeaders, 1u);
 }
 
+// A message held keeps the chunk size it was made with: after the receive
+// size shrinks, datagrams cut to the new size under its number are refused
+// (none lands past its chunk records), and once the size is back its last
+// chunk completes it whole.
+TEST(TransportReceiverTest, AChangedReceiveSizeLeavesTheMessagesHeldWhole)
+{
+    constexpr size_t kBody = 64 * kChunk;
+    TransportPair ends;
+    ASSERT_EQ(ends.send(1, kBody, 0, 3), 1);
+    std::vector<Packet> datagrams = ends.m_sockets.m_aToB.takeDatagrams();
+    ASSERT_EQ(datagrams.size(), 64u);
+    const Packet last = datagrams.back();
+    datagrams.pop_back();
+    putDatagrams(ends.m_sockets.m_aToB, datagrams);
+    EXPECT_TRUE(drainMessages(ends.m_receiver).empty());
+
+    TransportFeatures small;
+    small.m_sendDatagramSize = 150;
+    small.m_recvDatagramSize = 150;
+    ASSERT_EQ(ends.m_receiver->setFeatures(small), 1);
+    TransportPair other;
+    ASSERT_EQ(other.m_sender->setFeatures(small), 1);
+    ASSERT_EQ(other.send(1, kBody, 0, 4), 1);
+    const std::vector<Packet> cut = other.m_sockets.m_aToB.takeDatagrams();
+    ASSERT_GT(cut.size(), 64u);
+    putDatagrams(ends.m_sockets.m_aToB, cut);
+    EXPECT_TRUE(drainMessages(ends.m_receiver).empty());
+    EXPECT_EQ(ends.counters().m_refusedHeaders, cut.size());
+
+    TransportFeatures usual;
+    usual.m_sendDatagramSize = 2920;
+    usual.m_recvDatagramSize = 2920;
+    ASSERT_EQ(ends.m_receiver->setFeatures(usual), 1);
+    putDatagrams(ends.m_sockets.m_aToB, {last});
+    const std::vector<ReceivedMessage> received = drainMessages(ends.m_receiver);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].m_body, patternBytes(kBody, 3));
+}
+
 // On a byte stream too, a message handed out is not handed out again when
 // its datagrams come again.
 TEST(TransportReceiverTest, AMessageRepeatedAfterItWasHandedOutIsDropped)

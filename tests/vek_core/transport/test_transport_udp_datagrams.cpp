@@ -274,6 +274,105 @@ TEST(TransportUdpDatagramsTest, ABadDatagramCostsOnlyItself)
     }
 }
 
+// The same receiver on a byte stream (an in-memory socket that keeps no
+// boundaries).
+class StreamReceiver {
+public:
+    StreamReceiver() : m_receiver(new Transport()) { EXPECT_EQ(m_receiver->initialize(m_sockets.m_b), 1); }
+    StreamReceiver(const StreamReceiver&) = delete;
+    StreamReceiver& operator=(const StreamReceiver&) = delete;
+
+    void put(const Packet& p_datagram) { m_sockets.m_aToB.put(p_datagram); }
+    void put(const std::vector<Packet>& p_datagrams) { m_sockets.m_aToB.put(p_datagrams); }
+    std::vector<ReceivedMessage> drain() { return drainMessages(m_receiver.get()); }
+    const TransportReceiveCounters& counters() const { return m_receiver->getTransportCoreReserved()->m_counters; }
+
+    MemorySocketPair m_sockets;
+    Owned<Transport> m_receiver;
+};
+
+// Message 0 (four body chunks) is being rebuilt when, after its first two
+// chunks, a datagram comes under its number that would start it again
+// (stamped later and of other sizes, or of a chunk held) but does not
+// count. The message held stays and completes with its last two chunks.
+TEST(TransportUdpDatagramsTest, ADatagramThatDoesNotCountLeavesTheMessageItWouldRestart)
+{
+    CoreSetup setup(true);
+    struct Row {
+        const char* m_name;
+        // The datagram, made from the message's and from the other one.
+        std::function<Packet(const std::vector<Packet>&, const Packet&)> m_make;
+        // The other message is handed out first.
+        bool m_otherFirst;
+        uint64_t TransportReceiveCounters::*m_counter;
+    };
+    const auto later = [](Packet p_datagram) {
+        setHeaderField(p_datagram, 9, 8, kFixedTimestamp + 1000);
+        resealHeader(p_datagram);
+        return p_datagram;
+    };
+    const auto spoiled = [](Packet p_datagram) {
+        p_datagram[VEK_MESSAGE_DATAGRAM_HEADER_SIZE + 7] ^= 0x10;
+        return p_datagram;
+    };
+    const std::vector<Row> rows = {
+        {"of other sizes, its data failing its checksum",
+         [&](const std::vector<Packet>&, const Packet& o) { return spoiled(o); }, false,
+         &TransportReceiveCounters::m_badDataChecksums},
+        {"of a chunk held, its data failing its checksum",
+         [&](const std::vector<Packet>& v, const Packet&) { return spoiled(later(v[0])); }, false,
+         &TransportReceiveCounters::m_badDataChecksums},
+        {"of a chunk held with another checksum, which its data fails",
+         [&](const std::vector<Packet>& v, const Packet&) {
+             Packet bad = v[1];
+             setHeaderField(bad, 42, 4, headerField(bad, 42, 4) + 1);
+             resealHeader(bad);
+             return bad;
+         },
+         false, &TransportReceiveCounters::m_badDataChecksums},
+        {"of a message over the size limit",
+         [&](const std::vector<Packet>& v, const Packet&) {
+             Packet bad = v[2];
+             setHeaderField(bad, 21, 4, VEK_TRANSPORT_DEFAULT_MAX_MESSAGE_BYTES + 1);
+             return later(bad);
+         },
+         false, &TransportReceiveCounters::m_oversizedMessages},
+        {"of a message handed out already", [&](const std::vector<Packet>&, const Packet& o) { return o; }, true,
+         &TransportReceiveCounters::m_repeatedMessages},
+    };
+    const auto exchange = [&](auto& p_receiver, const Row& p_row) {
+        DatagramMaker maker(false);
+        const std::vector<PlannedMessage> plan = {{1, 4 * kChunk, 0, 1}, {2, 200, 0, 2}};
+        const std::vector<Packet> held = maker.make(plan[0]);
+        ASSERT_EQ(held.size(), 4u);
+        Packet other = maker.make(plan[1]).at(0);
+        renumber(other, 0);
+        other = later(other);
+        if (p_row.m_otherFirst) {
+            p_receiver.put(other);
+            expectMessages(p_receiver.drain(), {plan[1]});
+        }
+        p_receiver.put({held[0], held[1], p_row.m_make(held, other), held[2], held[3]});
+        expectMessages(p_receiver.drain(), {plan[0]});
+        EXPECT_EQ(p_receiver.counters().*p_row.m_counter, 1u);
+        EXPECT_EQ(droppedTotal(p_receiver.counters()), 1u);
+        EXPECT_EQ(p_receiver.counters().m_restartedMessages, 0u);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        {
+            SCOPED_TRACE("UDP");
+            UdpReceiver udp;
+            exchange(udp, row);
+        }
+        {
+            SCOPED_TRACE("byte stream");
+            StreamReceiver stream;
+            exchange(stream, row);
+        }
+    }
+}
+
 // A relay that sends every datagram twice, at once or after the whole run:
 // each message is handed out once.
 TEST(TransportUdpDatagramsTest, ARepeatedDatagramDeliversItsMessageOnce)
