@@ -129,9 +129,12 @@ bool runIntroStep(GameState& p_state, int64_t p_now)
 bool runFrame(GameState& p_state)
 {
     const int32_t menuAtStart = p_state.m_activeMenu;
-    // 1. Events and the quit keys.
-    if (p_state.m_display == nullptr || !p_state.m_display->handleEvents() ||
-        (isKeyDown(p_state, kControlKey) && isKeyDown(p_state, kCKey))) {
+    // 1. Events and the quit keys. A display that can no longer pump has
+    // lost its connection: the game cannot go on.
+    if (p_state.m_display != nullptr && !p_state.m_display->handleEvents()) {
+        endOnLostDisplay();
+    }
+    if (p_state.m_display == nullptr || (isKeyDown(p_state, kControlKey) && isKeyDown(p_state, kCKey))) {
         p_state.m_quitRequested = true;
         return false;
     }

@@ -18,8 +18,9 @@ bool runIntroStep(GameState& p_state, int64_t p_now);
 // The black overlay's opacity p_elapsed into an intro screen of p_duration.
 float introFadeAlpha(int64_t p_elapsed, int64_t p_duration);
 
-// False when the game must end (the display failed, Ctrl+C, Quit, the
-// context could not be prepared).
+// False when the game must end (Ctrl+C, Quit, the context could not be
+// prepared). A display whose connection is lost ends the process
+// (endOnLostDisplay).
 bool runFrame(GameState& p_state);
 
 }  // namespace quorvantis

@@ -15,4 +15,13 @@
         std::exit(1);                                  \
     } while (0)
 
+namespace quorvantis {
+
+// The display's connection is gone (its back-end logged why): the fatal end,
+// "The display connection was lost: <why>", also on the standard error, as
+// the screen can no longer tell the player anything.
+[[noreturn]] void endOnLostDisplay();
+
+}  // namespace quorvantis
+
 #endif

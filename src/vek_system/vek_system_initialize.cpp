@@ -159,6 +159,7 @@ bool_t systemInitialize(ApplicationData* p_appData)
     initializeFreeType();
     vek_loadWaylandLibraries();
     XSetErrorHandler(&vek_recordX11Error);
+    XSetIOErrorHandler(&vek_recordX11ConnectionLoss);
     p_appData->m_deinitializeFunctions.pushFront(&systemDeinitialize);
     VEK_ASSERT(p_appData->m_system != NULL);
     fillSystemTable(p_appData->m_system);

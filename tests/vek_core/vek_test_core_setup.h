@@ -13,11 +13,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_test_temporary_trees.h"
+#include "vek_test_text_lines.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace vek_test {
@@ -66,6 +68,9 @@ public:
         contents << stream.rdbuf();
         return contents.str();
     }
+
+    // The lines of the log so far that hold p_text.
+    std::vector<std::string> logLinesWith(const std::string& p_text) const { return linesWith(logText(), p_text); }
 
     // How often p_text stands in the log so far.
     size_t countInLog(const std::string& p_text) const

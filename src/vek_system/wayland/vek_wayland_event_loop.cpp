@@ -8,13 +8,15 @@
 #include "vek_system/wayland/vek_wayland_window.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <poll.h>
 #include <unistd.h>
 
 namespace vek {
 
-// False, with nothing touched, on a display that is not started.
+// False, with nothing touched, on a display that is not started; false
+// once the connection fails (the first failed pass logs why).
 bool_t WaylandSystemDisplay::handleEvents()
 {
     if (m_display == nullptr) {
@@ -24,11 +26,16 @@ bool_t WaylandSystemDisplay::handleEvents()
         VEK_LOG_WARN("Wayland portal connection was lost; stopping the agent for supervised recovery");
         return 0;
     }
+    // The connection may have failed in another user's call (a device's
+    // presentation), which leaves nothing for this pass to read.
+    if (VEK_WAYLAND_CLIENT(wl_display_get_error)(m_display) != 0) {
+        return loseConnection("the Wayland connection failed");
+    }
     // A timer of -1 is ignored by poll.
     pollfd entries[2] = {{VEK_WAYLAND_CLIENT(wl_display_get_fd)(m_display), POLLIN, 0}, {m_keyRepeatTimer, POLLIN, 0}};
     while (VEK_WAYLAND_CLIENT(wl_display_prepare_read)(m_display) != 0) {
         if (VEK_WAYLAND_CLIENT(wl_display_dispatch_pending)(m_display) < 0) {
-            return 0;
+            return loseConnection("the Wayland connection failed");
         }
     }
     VEK_WAYLAND_CLIENT(wl_display_flush)(m_display);
@@ -37,16 +44,17 @@ bool_t WaylandSystemDisplay::handleEvents()
     if (polled > 0 && (entries[0].revents & POLLIN) != 0) {
         if (VEK_WAYLAND_CLIENT(wl_display_read_events)(m_display) < 0 ||
             VEK_WAYLAND_CLIENT(wl_display_dispatch_pending)(m_display) < 0) {
-            return 0;
+            return loseConnection("the Wayland connection failed");
         }
     } else {
         VEK_WAYLAND_CLIENT(wl_display_cancel_read)(m_display);
         if (polled < 0 && pollError != EINTR) {
-            return 0;
+            const String reason = String::format("its descriptor could not be polled (%s)", std::strerror(pollError));
+            return loseConnection(reason.getData());
         }
     }
     if (polled > 0 && (entries[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
-        return 0;
+        return loseConnection("the Wayland compositor closed it or went away");
     }
     if (polled > 0 && (entries[1].revents & POLLIN) != 0) {
         deliverKeyRepeats();

@@ -5,6 +5,8 @@
 #include "vek_common/os/vek_environment.h"
 #include "vek_common/system/vek_i_pointer_cursor_data.h"
 #include "vek_common/system/vek_i_screen_capture.h"
+#include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_common/threads/vek_threading.h"
 #include "vek_system/wayland/vek_wayland_calls.h"
 #include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_window.h"
@@ -43,6 +45,19 @@ void setAtomic(Atomic<uint32_t>& p_atomic, uint32_t p_value)
     exchange(p_atomic.m_value, p_value);
 }
 
+// The client library's latest message, which carries the text of a
+// protocol error; never destroyed (a library thread may log at exit).
+struct ClientLibraryMessage {
+    Mutex m_mutex;
+    String m_text;
+};
+
+ClientLibraryMessage& latestClientLibraryMessage()
+{
+    static ClientLibraryMessage* s_message = new ClientLibraryMessage;
+    return *s_message;
+}
+
 // The client library's own messages (a connection without XDG_RUNTIME_DIR,
 // a protocol error) go to the log instead of the standard error.
 void logClientLibraryMessage(const char* p_format, va_list p_arguments)
@@ -54,6 +69,26 @@ void logClientLibraryMessage(const char* p_format, va_list p_arguments)
         message[--length] = '\0';
     }
     VEK_LOG_WARN("Wayland client library: %s", message);
+    ClientLibraryMessage& latest = latestClientLibraryMessage();
+    latest.m_mutex.lock();
+    latest.m_text = String(message);
+    latest.m_mutex.unlock();
+}
+
+// The text the client library logged with a protocol error ("xdg_surface@12:
+// error 4: <text>"), when its latest message is that one's; else empty.
+String protocolErrorText(const char* p_interface, uint32_t p_id, uint32_t p_code)
+{
+    const String prefix = String::format("%s@%u: error %u: ", p_interface, p_id, p_code);
+    ClientLibraryMessage& latest = latestClientLibraryMessage();
+    latest.m_mutex.lock();
+    const String message = latest.m_text;
+    latest.m_mutex.unlock();
+    if (message.getLength() <= prefix.getLength() ||
+        std::strncmp(message.getData(), prefix.getData(), prefix.getLength()) != 0) {
+        return String();
+    }
+    return String(message.getData() + prefix.getLength());
 }
 
 }  // namespace
@@ -92,6 +127,7 @@ void WaylandSystemDisplay::resetMembers()
     m_shm = nullptr;
     m_relativePointerManager = nullptr;
     m_pointerConstraints = nullptr;
+    m_connectionLost = 0;
     m_cursorTheme = nullptr;
     m_xkbContext = nullptr;
     m_xkbKeymap = nullptr;
@@ -470,6 +506,39 @@ void WaylandSystemDisplay::removeDisplayLayoutManager(WaylandDisplayLayoutManage
     m_displayLayoutManagersMutex.lock();
     m_displayLayoutManagers.remove(p_manager);
     m_displayLayoutManagersMutex.unlock();
+}
+
+bool_t WaylandSystemDisplay::loseConnection(const char* p_otherwise)
+{
+    if (m_connectionLost) {
+        return 0;
+    }
+    m_connectionLost = 1;
+    const int error = VEK_WAYLAND_CLIENT(wl_display_get_error)(m_display);
+    String reason;
+    if (error == EPROTO) {
+        const wl_interface* interface = nullptr;
+        uint32_t id = 0;
+        const uint32_t code = VEK_WAYLAND_CLIENT(wl_display_get_protocol_error)(m_display, &interface, &id);
+        if (interface == nullptr) {
+            reason.assignFormat("the Wayland compositor ended it with error %u on an object destroyed since", code);
+        } else {
+            reason.assignFormat("the Wayland compositor ended it with error %u on %s@%u", code, interface->name, id);
+            const String text = protocolErrorText(interface->name, id, code);
+            if (!text.isEmpty()) {
+                reason += String::format(": %s", text.getData());
+            }
+        }
+    } else if (error == EPIPE || error == ECONNRESET) {
+        reason.assignFormat("the Wayland compositor closed it or went away (%s)", std::strerror(error));
+    } else if (error != 0) {
+        reason.assignFormat("the Wayland connection failed (%s)", std::strerror(error));
+    } else {
+        reason = String(p_otherwise);
+    }
+    VEK_LOG_ERROR("Display connection was lost: %s", reason.getData());
+    vek_setLostDisplayConnectionReason(reason);
+    return 0;
 }
 
 // Each proxy goes with its destroy request where its interface has one,

@@ -105,6 +105,11 @@ public:
     void addDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager);
     void removeDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager);
     void closeConnection();
+    // A pass that failed on the connection: the first one logs at ERROR why
+    // it was lost (the compositor's protocol error with its message, else
+    // the connection's error, else p_otherwise) and leaves the reason for
+    // the application. Returns false.
+    bool_t loseConnection(const char* p_otherwise);
     void resetRemoteDesktopSession();
     void resetMembers();
 
@@ -176,6 +181,7 @@ public:
     wl_shm* m_shm;
     zwp_relative_pointer_manager_v1* m_relativePointerManager;
     zwp_pointer_constraints_v1* m_pointerConstraints;
+    bool_t m_connectionLost;  // a pass failed on it and logged why
 
     // Outputs, by registry name and by proxy, under m_monitorsMutex.
     HashMap<unsigned int, WaylandMonitor> m_monitors;

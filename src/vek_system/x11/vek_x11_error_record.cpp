@@ -1,7 +1,12 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_common/threads/vek_threading.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -10,6 +15,7 @@ struct X11ErrorSlot {
     Display* m_display;
     unsigned long m_lastSerial;
     uint64_t m_count;
+    bool_t m_lost;
 };
 
 // Connections of a process are few (the display plus one per clipboard and
@@ -53,10 +59,14 @@ X11ErrorSlot& takeSlot(X11ErrorRecord& p_record, Display* p_display)
         p_record.m_nextVictim = (p_record.m_nextVictim + 1) % kSlotCount;
     }
     if (slot->m_display != p_display) {
-        *slot = X11ErrorSlot{p_display, 0, 0};
+        *slot = X11ErrorSlot{p_display, 0, 0, 0};
     }
     return *slot;
 }
+
+// Called by Xlib in place of its exit once the I/O error handler returned:
+// the connection stays in its failed state.
+void keepConnection(Display*, void*) {}
 
 }  // namespace
 
@@ -77,6 +87,49 @@ int vek_recordX11Error(Display* p_display, XErrorEvent* p_error)
                  static_cast<uint32_t>(p_error->error_code), static_cast<uint32_t>(p_error->request_code),
                  static_cast<uint32_t>(p_error->minor_code), p_error->serial, p_error->resourceid);
     return 0;
+}
+
+int vek_recordX11ConnectionLoss(Display* p_display)
+{
+    const int error = errno;
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    X11ErrorSlot& slot = takeSlot(errors, p_display);
+    const bool_t first = !slot.m_lost;
+    slot.m_lost = 1;
+    errors.m_mutex.unlock();
+    if (!first) {
+        return 0;
+    }
+    // The end of the stream reaches the handler with EAGAIN, which tells
+    // nothing more.
+    const char* name = p_display != nullptr ? DisplayString(p_display) : "";
+    vek::String reason;
+    if (error == 0 || error == EAGAIN) {
+        reason.assignFormat("the X server \"%s\" closed it or went away", name);
+    } else if (error == EPIPE || error == ECONNRESET) {
+        reason.assignFormat("the X server \"%s\" closed it or went away (%s)", name, std::strerror(error));
+    } else {
+        reason.assignFormat("I/O error on the connection to the X server \"%s\" (%s)", name, std::strerror(error));
+    }
+    VEK_LOG_ERROR("Display connection was lost: %s", reason.getData());
+    vek_setLostDisplayConnectionReason(reason);
+    return 0;
+}
+
+void vek_keepX11ConnectionOnIOError(Display* p_display)
+{
+    XSetIOErrorExitHandler(p_display, &keepConnection, nullptr);
+}
+
+bool_t vek_isX11ConnectionLost(Display* p_display)
+{
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
+    const bool_t lost = slot != nullptr && slot->m_lost;
+    errors.m_mutex.unlock();
+    return lost;
 }
 
 unsigned long vek_markX11Errors(Display* p_display)
@@ -113,7 +166,7 @@ void vek_forgetX11Errors(Display* p_display)
     errors.m_mutex.lock();
     X11ErrorSlot* slot = findSlot(errors, p_display);
     if (slot != nullptr) {
-        *slot = X11ErrorSlot{nullptr, 0, 0};
+        *slot = X11ErrorSlot{nullptr, 0, 0, 0};
     }
     errors.m_mutex.unlock();
 }

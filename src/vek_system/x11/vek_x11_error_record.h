@@ -1,15 +1,21 @@
-// The Xlib error handler of the module and the record it keeps. The handler
-// never ends the process: it logs each error (module "system", WARN) and
-// remembers, per connection, the serial of the latest failed request, so
-// that code can tell whether its own requests drew an error:
+// The Xlib error handlers of the module and the record they keep. Neither
+// ends the process. The error handler logs each error (module "system",
+// WARN) and remembers, per connection, the serial of the latest failed
+// request, so that code can tell whether its own requests drew an error:
 //
 //     const unsigned long mark = vek_markX11Errors(display);
 //     XCreateWindow(display, ...);              // the requests to check
 //     XSync(display, False);                    // errors arrive by here
 //     if (vek_hasX11ErrorSince(display, mark)) { ... }  // one of them failed
 //
-// Errors of requests made before the mark do not count. The record is
-// process-wide and guarded by its own mutex; the handler makes no Xlib call.
+// Errors of requests made before the mark do not count. The I/O error
+// handler marks a connection lost (the server went away or closed it): it
+// logs that once at ERROR and leaves the reason for the application
+// (vek_lost_display_connection.h). A connection given
+// vek_keepX11ConnectionOnIOError then stays open in its failed state (every
+// later request fails at once) in place of Xlib's exit from the process.
+// The record is process-wide and guarded by its own mutex; the handlers make
+// no Xlib call.
 #ifndef VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 #define VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 
@@ -22,6 +28,16 @@
 // The handler installed with XSetErrorHandler: records and logs the error,
 // returns 0.
 int vek_recordX11Error(Display* p_display, XErrorEvent* p_error);
+
+// The handler installed with XSetIOErrorHandler: marks the connection lost,
+// returns 0.
+int vek_recordX11ConnectionLoss(Display* p_display);
+
+// Lets the process go on when the connection is lost (XSetIOErrorExitHandler).
+void vek_keepX11ConnectionOnIOError(Display* p_display);
+
+// True once the connection was found lost.
+bool_t vek_isX11ConnectionLost(Display* p_display);
 
 // The serial of the next request on the connection (the mark to pass to
 // vek_hasX11ErrorSince).

@@ -1,4 +1,5 @@
 #include "vek_common/containers/vek_array.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_system/x11/vek_x11_window.h"
 
@@ -21,7 +22,8 @@ X11Window* x11WindowOf(IWindow* p_window)
 
 // Drains the connection into the windows' queues, then runs the windows of
 // the calling thread. Windows are found again by id before each is run, so
-// that a window released by an earlier callback is not touched.
+// that a window released by an earlier callback is not touched. False once
+// the connection is lost (its I/O error handler logged why).
 bool_t X11SystemDisplay::handleEvents()
 {
     if (!checkStarted()) {
@@ -75,6 +77,9 @@ bool_t X11SystemDisplay::handleEvents()
         }
     }
     m_mutex.unlock();
+    if (vek_isX11ConnectionLost(m_display)) {
+        return 0;
+    }
 
     Array<uint64_t> ownIds;
     m_windowsLock.readLock();

@@ -195,6 +195,8 @@ bool_t X11SystemDisplay::start(const String& p_name, bool_t)
         VEK_LOG_WARN("Unable to open XServer display %s", defaultName ? "default" : p_name.getData());
         return 0;
     }
+    // A server that goes away fails the pump, not the process.
+    vek_keepX11ConnectionOnIOError(m_display);
     const unsigned long mark = vek_markX11Errors(m_display);
     int eventBase = 0;
     int errorBase = 0;

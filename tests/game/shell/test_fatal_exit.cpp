@@ -1,5 +1,6 @@
 // A fatal end of the game puts the desktop's resolution back before the
-// process ends, and nothing once the shutdown has stopped the controller.
+// process ends, and nothing once the shutdown has stopped the controller. A
+// display whose connection is lost ends the game fatally at its next frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,8 +9,10 @@
 
 #include "game/display/quorvantis_display_controller.h"
 #include "game/display/vek_test_display_doubles.h"
+#include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_game_main.h"
 #include "game/support/quorvantis_fatal.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 
 namespace test_fatal_exit {
 
@@ -56,6 +59,18 @@ void failWhileChanged(bool p_registered)
     QUORVANTIS_FATAL("Something went wrong");
 }
 
+void runFrameOnLostDisplay()
+{
+    vek_test::ControllerDisplay* display = newDesktop();
+    display->m_eventsResult = 0;
+    vek_setLostDisplayConnectionReason(vek::String("the X server \":7\" closed it or went away"));
+    quorvantis::GameState state;
+    state.m_display = display;
+    quorvantis::runFrame(state);
+    std::fprintf(stderr, "the frame went on\n");
+    std::exit(3);
+}
+
 class FatalExitTest : public testing::Test {
 protected:
     vek_test::CoreSetup m_setup{true};
@@ -70,6 +85,14 @@ TEST_F(FatalExitTest, AFatalEndRestoresTheDesktopFirst)
 TEST_F(FatalExitTest, WithoutAControllerTheEndChangesNothing)
 {
     EXPECT_EXIT(failWhileChanged(false), testing::ExitedWithCode(1), "^layout change to 1024 x 768\n[^l]*Something went wrong[^l]*$");
+}
+
+// The reason the display's back-end left goes to the standard error too: the
+// screen can no longer tell it.
+TEST_F(FatalExitTest, ALostDisplayEndsTheGameWithTheReason)
+{
+    EXPECT_EXIT(runFrameOnLostDisplay(), testing::ExitedWithCode(1),
+                "Quorvantis: The display connection was lost: the X server \":7\" closed it or went away\n");
 }
 
 }  // namespace test_fatal_exit

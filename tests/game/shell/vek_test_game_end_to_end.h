@@ -164,6 +164,9 @@ struct GameRunOptions {
     std::string m_openALConfiguration;
     // NAME=VALUE entries added to the environment.
     std::vector<std::string> m_environment;
+    // The standard error to a file of its own (errorOutput), not with the
+    // standard output.
+    bool m_errorOutputApart = false;
 };
 
 // The drivers' shader cache of the games this program runs (Mesa's disk
@@ -205,7 +208,8 @@ inline const std::string& gameShaderCache()
 
 // One run of the installed game on a display: started at construction (in
 // its folder, with a clean environment), killed at destruction when still
-// running. Standard output and error go to a file.
+// running. Standard output and error go to a file (the error to one of its
+// own when the options ask for it).
 class GameProcess {
 public:
     GameProcess(const GameInstallation& p_installation, const std::string& p_display,
@@ -238,7 +242,7 @@ public:
         }
         arguments.push_back(p_installation.program());
         arguments.insert(arguments.end(), p_options.m_arguments.begin(), p_options.m_arguments.end());
-        start(p_installation.directory(), arguments, environment);
+        start(p_installation.directory(), arguments, environment, p_options.m_errorOutputApart);
     }
     ~GameProcess()
     {
@@ -278,6 +282,12 @@ public:
     std::string output() const
     {
         const std::vector<uint8_t> bytes = readFile(m_output.file("output.txt"));
+        return std::string(bytes.begin(), bytes.end());
+    }
+    // The standard error, when the options kept it apart.
+    std::string errorOutput() const
+    {
+        const std::vector<uint8_t> bytes = readFile(m_output.file("errors.txt"));
         return std::string(bytes.begin(), bytes.end());
     }
 
@@ -322,9 +332,10 @@ private:
     }
 
     void start(const std::string& p_folder, const std::vector<std::string>& p_arguments,
-               const std::vector<std::string>& p_environment)
+               const std::vector<std::string>& p_environment, bool p_errorOutputApart)
     {
         const std::string outputPath = m_output.file("output.txt");
+        const std::string errorPath = m_output.file(p_errorOutputApart ? "errors.txt" : "output.txt");
         std::vector<char*> argv;
         for (const std::string& argument : p_arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -339,12 +350,14 @@ private:
         if (m_pid == 0) {
             const int input = open("/dev/null", O_RDONLY);
             const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (input < 0 || output < 0 || chdir(p_folder.c_str()) != 0) {
+            const int errors =
+                errorPath == outputPath ? output : open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (input < 0 || output < 0 || errors < 0 || chdir(p_folder.c_str()) != 0) {
                 _exit(126);
             }
             dup2(input, 0);
             dup2(output, 1);
-            dup2(output, 2);
+            dup2(errors, 2);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }

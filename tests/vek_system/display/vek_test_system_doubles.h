@@ -70,7 +70,7 @@ public:
     bool_t handleEvents() override
     {
         ++m_eventRounds;
-        return 1;
+        return m_eventsResult;
     }
     bool_t untrackWindow(vek::IWindow* p_window) override
     {
@@ -89,6 +89,7 @@ public:
     bool m_leftButtonDown = false;
     std::vector<vek::SystemKeyEnum> m_keysAsked;
     int m_eventRounds = 0;
+    bool_t m_eventsResult = 1;  // 0: the connection is lost
     std::vector<vek::IWindow*> m_untracked;
 };
 

@@ -1,6 +1,7 @@
 // The Wayland display's start on the test compositor: the required globals,
 // the fixed versions, the restart, the connection refused, the X11 fallback
-// display beside it, and the pass when the connection ends or was never made.
+// display beside it, and the pass when the connection ends (with the reason
+// it logs) or was never made.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "vek_common/system/vek_i_pointer_cursor_data.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_system/wayland/vek_test_wayland_compositor.h"
 #include "vek_system/wayland/vek_test_wayland_setup.h"
 #include "vek_system/wayland/vek_wayland_calls.h"
@@ -233,15 +235,20 @@ TEST(WaylandDisplayStart, PrivateStartNeedsThePortal)
 }
 
 // A pass answers false when the connection ends: the compositor goes, or
-// raises a protocol error (the pass that dispatches it).
+// raises a protocol error (the pass that dispatches it). The first failed
+// pass logs one ERROR with why (for a protocol error its object, code and
+// text), which is left for the application; the passes after it fail too.
 TEST(WaylandDisplayStart, PassFailsWhenTheConnectionEnds)
 {
     ScopedEnvironmentVariable noX11("DISPLAY", std::nullopt);
     for (const bool protocolError : {false, true}) {
+        SCOPED_TRACE(protocolError ? "protocol error" : "compositor gone");
         std::unique_ptr<TestCompositor> compositor(new TestCompositor(allGlobals()));
         WaylandSetup setup;
         ASSERT_EQ(1, setup.m_display->start(String(), 0));
         EXPECT_TRUE(compositor->waitForLog("wl_seat.get_keyboard", [&] { setup.m_display->handleEvents(); }));
+        const uint32_t seat =
+            VEK_WAYLAND_CLIENT(wl_proxy_get_id)(reinterpret_cast<wl_proxy*>(setup.m_display->m_seat));
         if (protocolError) {
             compositor->postError("wl_seat");
         } else {
@@ -252,7 +259,21 @@ TEST(WaylandDisplayStart, PassFailsWhenTheConnectionEnds)
             failed = !setup.m_display->handleEvents();
             usleep(2000);
         }
-        EXPECT_TRUE(failed) << protocolError;
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(0, setup.m_display->handleEvents());
+        // The compositor's closing is seen as a reset, the stream's end or
+        // a hang-up.
+        const std::string reason =
+            protocolError ? "the Wayland compositor ended it with error 0 on wl_seat@" + std::to_string(seat) +
+                                ": error raised by the test"
+                          : "the Wayland compositor closed it or went away";
+        const std::vector<std::string> lines = setup.logLinesWith("Display connection was lost: ");
+        ASSERT_EQ(1u, lines.size()) << setup.logText();
+        EXPECT_NE(std::string::npos, lines[0].find("] ERROR system ")) << lines[0];
+        EXPECT_NE(std::string::npos, lines[0].find("Display connection was lost: " + reason)) << lines[0];
+        String kept;
+        EXPECT_TRUE(vek_getLostDisplayConnectionReason(kept));
+        EXPECT_EQ(0u, std::string(kept.getData()).find(reason)) << kept.getData();
         setup.m_display->release();
         setup.m_display = nullptr;
     }

@@ -90,6 +90,15 @@ public:
     NestedWeston(const NestedWeston&) = delete;
     NestedWeston& operator=(const NestedWeston&) = delete;
 
+    // Ends weston now (its X server stays): its clients lose their
+    // connections.
+    void stopCompositor()
+    {
+        if (getpid() == m_owner) {
+            stopDaemonProgram(m_pid);
+        }
+    }
+
     bool started() const { return !m_socket.empty(); }
     const std::string& failure() const { return m_failure; }
     // The socket's name in runtimeFolder(), and weston's X server.

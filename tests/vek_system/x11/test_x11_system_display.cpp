@@ -1,10 +1,11 @@
 // The X11 display on a test server: start, key state from the server's
-// keymap, pointer queries, the tracked-window map, cursors, and the module's
-// display start falling back to it.
+// keymap, pointer queries, the tracked-window map, cursors, the module's
+// display start falling back to it, and the server going away under it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "vek_common/guids/vek_class_guids_system_backends.h"
 #include "vek_common/picture/vek_i_image.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 
@@ -207,6 +209,53 @@ TEST(X11SystemDisplay, CapturedCursorIsBgraWithHotSpot)
     captured->release();
     EXPECT_TRUE(display->showPointerCursor(0));
     EXPECT_TRUE(display->showPointerCursor(1));
+}
+
+// A server that goes away fails the pump of the display on it, and only
+// that one, for good: one ERROR says why and the reason is left for the
+// application. The process goes on (Xlib would end it), and the display and
+// its window are released on the dead connection.
+TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    if (!setup.hasServer()) {
+        GTEST_SKIP() << testXDisplaySkipReason();
+    }
+    // No second connection of the test's own on the server that goes.
+    setup.m_display = dynamic_cast<ISystemDisplay*>(vek_createObjectFromName(String("X11SystemDisplay")));
+    ASSERT_NE(nullptr, setup.m_display);
+    ASSERT_TRUE(setup.m_display->start(String(server.name().c_str()), 0));
+    setup.m_window = setup.m_display->createWindow();
+    setup.m_window->setDecorated(0);
+    ASSERT_TRUE(setup.m_window->start());
+    ISystemDisplay* other = nullptr;
+    const std::string otherName = testXDisplayName(false);
+    if (!otherName.empty()) {
+        other = dynamic_cast<ISystemDisplay*>(vek_createObjectFromName(String("X11SystemDisplay")));
+        ASSERT_TRUE(other->start(String(otherName.c_str()), 0));
+    }
+    EXPECT_TRUE(setup.m_display->handleEvents());
+
+    server.stop();
+    bool failed = false;
+    for (int pass = 0; pass < 400 && !failed; ++pass) {
+        failed = !setup.m_display->handleEvents();
+        usleep(5000);
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(setup.m_display->handleEvents());
+    const std::string reason = "the X server \"" + server.name() + "\" closed it or went away";
+    const std::vector<std::string> lines = setup.logLinesWith("Display connection was lost: " + reason);
+    ASSERT_EQ(1u, lines.size()) << setup.logText();
+    EXPECT_NE(std::string::npos, lines[0].find("] ERROR system ")) << lines[0];
+    String kept;
+    EXPECT_TRUE(vek_getLostDisplayConnectionReason(kept));
+    EXPECT_EQ(reason, kept.getData());
+    if (other != nullptr) {
+        EXPECT_TRUE(other->handleEvents());
+        other->release();
+    }
 }
 
 }  // namespace test_x11_system_display

@@ -33,15 +33,19 @@ public:
     {
         start(p_dpi, p_screen, p_disabledExtension);
     }
-    ~PrivateXvfb()
+    ~PrivateXvfb() { stop(); }
+    PrivateXvfb(const PrivateXvfb&) = delete;
+    PrivateXvfb& operator=(const PrivateXvfb&) = delete;
+
+    // Ends the server now: its clients lose their connections.
+    void stop()
     {
         if (m_pid > 0 && getpid() == m_owner) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
         }
     }
-    PrivateXvfb(const PrivateXvfb&) = delete;
-    PrivateXvfb& operator=(const PrivateXvfb&) = delete;
 
     // ":N", or empty when the server did not come up.
     const std::string& name() const { return m_name; }

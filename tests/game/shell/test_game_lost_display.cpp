@@ -1,0 +1,172 @@
+// The display lost under the running game, end to end: the X server goes
+// away under the game on X11, weston under the game on Wayland, on both
+// devices. The game ends at once with status 1: the system's ERROR says
+// why, the game's fatal ERROR and a line on the standard error say that the
+// display connection was lost and why; the settings and the checkpoint saved
+// before are whole, with no temporary file beside them.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/persistence/quorvantis_checkpoint.h"
+#include "tools/demo_data/quorvantis_demo_layout.h"
+#include "vek_system/wayland/vek_test_weston.h"
+#include "vek_system/x11/vek_test_x_display.h"
+#include "vek_test_text_lines.h"
+#include "vek_test_time_limit.h"
+// Last: Xlib's macros.
+#include "game/shell/vek_test_game_end_to_end.h"
+
+namespace test_game_lost_display {
+
+using namespace vek_test;
+
+namespace {
+
+// Start-up under the sanitizers on a loaded machine takes its time.
+constexpr double kTitleSeconds = 120.0;
+constexpr double kExitSeconds = 30.0;
+
+struct LostDisplayCase {
+    const char* m_name;
+    bool m_wayland;  // weston goes; else the X server under the game on X11
+    bool m_openGL;
+};
+
+const LostDisplayCase kCases[] = {
+    {"XServerGoneVulkan", false, false},
+    {"XServerGoneOpenGL", false, true},
+    {"WestonGoneVulkan", true, false},
+    {"WestonGoneOpenGL", true, true},
+};
+
+// Whether the shot shows the title: its sky along the top.
+bool showsTitle(const WindowShot& p_shot)
+{
+    return p_shot.m_width >= 1280 && p_shot.share(0, 0, 1280, 8, [](uint32_t p_rgb) {
+        return colorNear(p_rgb, quorvantis::demo::kMainScreenSkyTop, 12);
+    }) > 0.8;
+}
+
+// Waits until p_window shows the title.
+bool waitForTitle(const GameWindowClient& p_client, Window p_window)
+{
+    WindowShot shot;
+    return waitUntil(kTitleSeconds, [&] {
+        p_client.shotInto(p_window, shot);
+        return showsTitle(shot);
+    });
+}
+
+// The names in a folder.
+std::vector<std::string> namesIn(const std::string& p_folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(p_folder, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+class GameLostDisplayTest : public testing::TestWithParam<LostDisplayCase> {
+protected:
+    void SetUp() override
+    {
+        vek_test::extendTestTimeLimit(300);
+        for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
+            std::filesystem::remove(m_installation.directory() + "gfx/screens/" + name + ".png");
+        }
+        // Windowed on X11 (the window at the canvas's size), full screen on
+        // weston (its output of the same size).
+        const std::string settings =
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quorvantisSettings version=\"1\">\n"
+                        "  <display mode=\"") +
+            (GetParam().m_wayland ? "fullscreen" : "windowed") +
+            "\" width=\"0\" height=\"0\"/>\n  <audio master=\"100\" sounds=\"80\" music=\"60\"/>\n"
+            "</quorvantisSettings>\n";
+        m_installation.writeUserFile("settings.xml", std::vector<uint8_t>(settings.begin(), settings.end()));
+        m_installation.writeUserFile("campaign.sav",
+                                     quorvantis::encodeCampaignCheckpoint(quorvantis::makeFreshCampaign()));
+    }
+
+    GameInstallation m_installation;
+};
+
+TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
+{
+    const LostDisplayCase& param = GetParam();
+    GameRunOptions options;
+    options.m_errorOutputApart = true;
+    if (param.m_openGL) {
+        options.m_arguments = {"--opengl"};
+    }
+    std::unique_ptr<PrivateXvfb> xServer;
+    std::unique_ptr<NestedWeston> weston;
+    std::string display;
+    if (param.m_wayland) {
+        weston.reset(new NestedWeston(1, {"--width=1280", "--height=720"}, std::string(), "1360x768x24"));
+        ASSERT_TRUE(weston->started()) << weston->failure();
+        if (geteuid() == 0) {
+            // The game's user connects to the superuser's weston.
+            const std::string folder = weston->runtimeFolder();
+            for (const std::string& path : {folder, folder + "/" + weston->socket()}) {
+                ASSERT_EQ(chown(path.c_str(), kGameUser, kGameGroup), 0) << path;
+            }
+        }
+        options.m_environment = {"WAYLAND_DISPLAY=" + weston->socket(), "XDG_RUNTIME_DIR=" + weston->runtimeFolder()};
+        display = weston->xDisplayName();
+    } else {
+        // A server of the test's own, which goes.
+        xServer.reset(new PrivateXvfb("96", "1600x900x24"));
+        ASSERT_FALSE(xServer->name().empty()) << "Xvfb could not be started";
+        display = xServer->name();
+    }
+    GameProcess game(m_installation, display, options);
+    {
+        // The harness's connection goes before its server does.
+        const GameWindowClient client(display);
+        ASSERT_TRUE(client.connected());
+        const Window window = client.findWindow(param.m_wayland ? "Weston Compositor" : "Quorvantis", kTitleSeconds);
+        ASSERT_NE(window, 0u) << game.output();
+        ASSERT_TRUE(waitForTitle(client, window)) << game.output();
+    }
+    const std::string folder = m_installation.userData();
+    const std::vector<uint8_t> settings = readFile(folder + "settings.xml");
+    const std::vector<uint8_t> campaign = readFile(folder + "campaign.sav");
+    ASSERT_TRUE(game.running());
+    if (param.m_wayland) {
+        weston->stopCompositor();
+    } else {
+        xServer->stop();
+    }
+
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 1) << game.output() << game.errorOutput();
+    // With the error seen, when the system had one: "(Broken pipe)".
+    const std::string reason = param.m_wayland ? std::string("the Wayland compositor closed it or went away")
+                                               : "the X server \"" + display + "\" closed it or went away";
+    const std::string log = m_installation.logText();
+    const std::vector<std::string> found = linesWith(log, "Display connection was lost: " + reason);
+    ASSERT_FALSE(found.empty()) << log;
+    EXPECT_NE(found[0].find("] ERROR system "), std::string::npos) << found[0];
+    const std::vector<std::string> fatal = linesWith(log, "The display connection was lost: " + reason);
+    ASSERT_EQ(fatal.size(), 1u) << log;
+    EXPECT_NE(fatal[0].find("] ERROR Quorvantis "), std::string::npos) << fatal[0];
+    EXPECT_NE(game.errorOutput().find("Quorvantis: The display connection was lost: " + reason), std::string::npos)
+        << game.errorOutput();
+    EXPECT_EQ(readFile(folder + "settings.xml"), settings);
+    EXPECT_EQ(readFile(folder + "campaign.sav"), campaign);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"campaign.sav", "log", "settings.xml"}));
+    const std::vector<std::string> errors = unexpectedErrors(log, {"isplay connection was lost: "});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, GameLostDisplayTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<LostDisplayCase>& p_info) { return p_info.param.m_name; });
+
+}  // namespace test_game_lost_display
