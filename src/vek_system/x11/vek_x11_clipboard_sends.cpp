@@ -159,16 +159,17 @@ void X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, 
     const uint64_t size = p_payload.getSize();
     Mutex& lock = getClipboardLock();
     lock.lock();
-    endGoneSends(this);
     X11ClipboardSend send = {};
     send.m_requestor = requestor;
     send.m_client = static_cast<uint64_t>(requestor) & ~vek_getX11ResourceIdMask(display);
     send.m_property = p_replyProperty;
     send.m_target = request.target;
-    // Taken before a transfer it replaces goes, which may hold the only copy.
+    // Taken before a transfer it replaces (or a destroyed requestor's) goes,
+    // which may hold the only copy.
     send.m_source = &p_payload;
     send.m_generation = m_clipboardPayloadGeneration;
     send.m_payload = sharedPayload(m_clipboardSends, p_payload, send.m_generation);
+    endGoneSends(this);
     // The mask from before the requestor's first transfer; selected anew
     // for each one (the id may be another window's now), before anything is
     // written, so that no deletion and no destruction comes unseen.
