@@ -667,8 +667,9 @@ void deadRequestor(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     const Atom target = p_setup.m_largeAtoms[p_reader.byte() % kLargeCount];
     const size_t chunks = p_reader.byte() % 3;
     client.askQuick(target, XInternAtom(p_setup.m_peer, "FUZZ_DYING", False));
-    for (int round = 0; round < kLongestSettleRounds &&
-                        (!client.m_quick.m_answered || client.m_quick.m_bytes.size() < chunks * vek::kX11ClipboardIncrChunkSize);
+    const size_t read = chunks * vek::kX11ClipboardIncrChunkSize;
+    for (int round = 0;
+         round < kLongestSettleRounds && (!client.m_quick.m_answered || client.m_quick.m_bytes.size() < read);
          ++round) {
         pumpAndCheck(p_setup);
     }

@@ -109,7 +109,8 @@ TEST(X11ClipboardRequestors, StalledClientsLeaveRoomForAPaste)
                 }
                 SelectionRequestor& staller = *stallers[client];
                 for (size_t i = 0; i < c.m_requestsEach; ++i) {
-                    staller.ask(staller.atom("UTF8_STRING"), staller.atom(("VEK_STALLED_" + std::to_string(i)).c_str()));
+                    const std::string property = "VEK_STALLED_" + std::to_string(i);
+                    staller.ask(staller.atom("UTF8_STRING"), staller.atom(property.c_str()));
                 }
             }
             size_t answered = 0;
