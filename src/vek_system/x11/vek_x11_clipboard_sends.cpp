@@ -1,14 +1,13 @@
 // The INCR transfers that a window serves, chunk by chunk from the event
-// pump: their start, the requestors' deletions that ask for chunks, the
-// chunks of one pump call, and their ends.
+// pump: their start within the window's and the client's shares, the
+// requestors' deletions that ask for chunks and destructions that end
+// them, the chunks of one pump call, and their ends.
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
 
 #include "vek_system/x11/vek_x11_clipboard_support.h"
 #include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xlib.h>
-
-#include <cstring>
 
 namespace vek {
 
@@ -118,8 +117,8 @@ void endGoneSends(X11Window* p_window)
     }
 }
 
-// The transfer, of p_client's (0: of any client), whose latest progress is
-// the oldest; the count when there is none.
+// The transfer of p_client (of any client with p_anyClient) whose latest
+// progress is the oldest; the count when there is none.
 size_t oldestProgress(const Array<X11ClipboardSend>& p_sends, uint64_t p_client, bool_t p_anyClient)
 {
     size_t oldest = p_sends.getSize();

@@ -76,7 +76,9 @@ bool_t vek_serveClipboardPairs(Display* p_display, ::Window p_requestor, Atom p_
         const Atom target = static_cast<Atom>(items.m_data[i]);
         const Atom property = static_cast<Atom>(items.m_data[i + 1]);
         const Array<unsigned char>* payload = p_payload(p_context, target);
-        // The list itself is written last: a pair answered into it would be lost.
+        // A pair larger than one property takes, or past the request's
+        // bytes, is refused; one answered into the list's own property would
+        // be lost when the list is written back.
         const bool_t fits = payload != nullptr && payload->getSize() <= kX11ClipboardIncrChunkSize &&
                             payload->getSize() <= kX11ClipboardMultipleBytes - p_written;
         if (payload != nullptr && !payload->isEmpty() && property != None && property != p_property && fits) {
