@@ -10,7 +10,7 @@
 // the object of a vbf document.
 //
 // Byte 0: bit 0 lets the requestor own the clipboard first (the window must
-// refuse, then takes it back). Then up to eight operations, an opcode byte
+// refuse, then takes it back). Then up to twelve operations, an opcode byte
 // each and its arguments (a missing byte reads as 0):
 // - ServeRequest: five parts, the target and property choices, the
 //   requestor property's type, format and item count, then one choice byte
@@ -27,19 +27,49 @@
 //   request reaches the server; the window's pump sends the chunks. It gets exactly one SelectionNotify, and
 //   for a stored target exactly the stored bytes, a large one by an INCR
 //   transfer that ends with its empty chunk.
-// The window owns the clipboard again when the input ends.
+// And the requests of other clients through the server, answered by the
+// window's pump (vek_fuzz::ClipboardFuzzClient): after every pump call at
+// most its budget of requests is answered, no client holds more than its
+// share of transfers nor the window more than its most, and a transfer
+// started while another of the same target ran shares its bytes.
+// - StalledRequests: a client, a target choice (one of the large payloads,
+//   or an atom choice byte), a first property, a count (1 to 80) and a
+//   spread (1 to 80): the client asks count times, into the spread's
+//   properties in turn from the first (a spread of 1 asks again and again
+//   into one property), and never reads them; asked again, it renews them.
+//   Every request gets its answer.
+// - Paste: a client and a target choice, read into a property of its own
+//   as xclip reads, while earlier requests stall: a stored target is
+//   served whole.
+// - LargeMultiple: a client, a pair count (up to 16), and per pair a target
+//   choice (the large payloads too) and a property choice (the list's own
+//   property too): each pair left as served names a stored payload of at
+//   most one property's size, the pairs' bytes stay within the request's
+//   bound, and each served pair's own property holds its bytes.
+// - DeadRequestor: a client, a large target choice and a chunk count: the
+//   client reads that many chunks and drops its connection mid-transfer;
+//   connected again, and given the dead window's id, it finds the
+//   transfers to that id gone after one pump call, and pastes the target
+//   whole into another property.
+// The window owns the clipboard again when the input ends, with no
+// transfer left.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "fuzz_basics.h"
 #include "fuzz_reader.h"
+#include "fuzz_x11_clipboard_clients.h"
 #include "fuzz_x11_window_setup.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -48,6 +78,9 @@
 #include "vek_system/vek_system_initialize.h"
 #include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x_display.h"
+#include "vek_system/x11/vek_x11_clipboard_sends.h"
+#include "vek_system/x11/vek_x11_clipboard_serve.h"
+#include "vek_system/x11/vek_x11_clipboard_support.h"
 #include "vek_system/x11/vek_x11_window.h"
 
 namespace {
@@ -58,13 +91,17 @@ using vek_fuzz::Reader;
 #define VEK_FUZZ_CLIPBOARD_OPERATIONS(X) \
     X(ServeRequest)                      \
     X(ReadObject)                        \
-    X(QuickRead)
+    X(QuickRead)                         \
+    X(StalledRequests)                   \
+    X(Paste)                             \
+    X(LargeMultiple)                     \
+    X(DeadRequestor)
 
 #define VEK_FUZZ_CLIPBOARD_OPERATION_ENUM(p_name) k##p_name,
 enum Operation : uint8_t { VEK_FUZZ_CLIPBOARD_OPERATIONS(VEK_FUZZ_CLIPBOARD_OPERATION_ENUM) kOperationCount };
 #undef VEK_FUZZ_CLIPBOARD_OPERATION_ENUM
 
-constexpr int kLongestOperationList = 8;
+constexpr int kLongestOperationList = 12;
 
 const char* const kCustomFormat = "application/x-vek-fuzz";
 // The peer's target: the window stores nothing under it.
@@ -81,6 +118,13 @@ const char* const kAtomNames[] = {"UTF8_STRING", "STRING",     "TARGETS", "MULTI
                                   kCustomFormat,  "image/png", "INCR",    "ATOM_PAIR", "FUZZ_P0",
                                   "FUZZ_P1",      "FUZZ_P2",   "FUZZ_P3", "FUZZ_UNKNOWN"};
 constexpr size_t kAtomCount = sizeof(kAtomNames) / sizeof(kAtomNames[0]);
+
+// The other clients, and the properties their stalled requests go into.
+constexpr size_t kClientCount = 10;
+constexpr size_t kStalledPropertyCount = 80;
+// Pump calls that settle one operation of the other clients at the most:
+// its requests answered and a paste read whole, with room to spare.
+constexpr int kLongestSettleRounds = 48;
 
 // The peer that owns the clipboard while the window reads an object: on a
 // connection and a thread of its own (the window's read waits on the
@@ -167,6 +211,13 @@ struct ClipboardFuzzSetup : vek_fuzz::QuietCore {
         }
         XSync(m_peer, False);
         m_objectOwner.reset(new ObjectOwner(m_server.name()));
+        for (size_t i = 0; i < kClientCount; ++i) {
+            m_clients.emplace_back(new vek_fuzz::ClipboardFuzzClient(m_server.name()));
+        }
+        for (size_t i = 0; i < kStalledPropertyCount; ++i) {
+            m_stalledProperties.push_back(XInternAtom(m_peer, ("FUZZ_S" + std::to_string(i)).c_str(), False));
+        }
+        m_resourceMask = vek::vek_getX11ResourceIdMask(m_peer);
         // The window's leftover self-check requests.
         m_display->handleEvents();
     }
@@ -184,8 +235,11 @@ struct ClipboardFuzzSetup : vek_fuzz::QuietCore {
     ::Window m_requestor = 0;
     Atom m_atoms[kAtomCount] = {};
     Atom m_largeAtoms[kLargeCount] = {};
+    std::vector<Atom> m_stalledProperties;
+    uint64_t m_resourceMask = 0;
     // Stopped before the server.
     std::unique_ptr<ObjectOwner> m_objectOwner;
+    std::vector<std::unique_ptr<vek_fuzz::ClipboardFuzzClient>> m_clients;
 };
 
 // The requestor property of one request, as the input gives it.
@@ -408,7 +462,9 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     readAtOnce(sender);
     // The pump writes a transfer's chunks, each in the call that brings the
     // deletion of the one before: a round a chunk.
-    for (int round = 0; round < kLongestTransferRounds && !p_setup.m_x11->m_clipboardSends.isEmpty(); ++round) {
+    for (int round = 0; round < kLongestTransferRounds &&
+                        p_setup.m_x11->servesClipboardRequestor(static_cast<uint64_t>(p_setup.m_requestor));
+         ++round) {
         p_setup.m_display->handleEvents();
         readAtOnce(sender);
     }
@@ -435,6 +491,204 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     check(reader.m_incr == (stored->getSize() > (1u << 20)));
     check(reader.m_bytes.size() == stored->getSize() &&
           std::memcmp(reader.m_bytes.data(), stored->m_data, stored->getSize()) == 0);
+}
+
+// One pump call of the window, and what the other clients took of it: at
+// most the call's budget of answers; the transfers within the shares; a
+// transfer of a target that had one running shares its bytes.
+void pumpAndCheck(ClipboardFuzzSetup& p_setup)
+{
+    // While the requestor's window owns the clipboard (an input of a
+    // foreign owner) it refuses the others' requests.
+    const bool owns = p_setup.m_x11->ownsClipboard() != 0;
+    XSync(p_setup.m_peer, False);
+    while (!owns && XPending(p_setup.m_peer) > 0) {
+        XEvent event;
+        XNextEvent(p_setup.m_peer, &event);
+        if (event.type == SelectionRequest) {
+            vek_test::answerSelectionRequest(p_setup.m_peer, event.xselectionrequest, None);
+        }
+    }
+    const vek::Array<vek::X11ClipboardSend>& sends = p_setup.m_x11->m_clipboardSends;
+    std::set<const void*> payloads;
+    std::set<uint64_t> targets;
+    for (size_t i = 0; i < sends.getSize(); ++i) {
+        payloads.insert(sends.m_data[i].m_payload);
+        targets.insert(sends.m_data[i].m_target);
+    }
+    p_setup.m_display->handleEvents();
+    XSync(p_setup.m_x11->m_display, False);
+    size_t answers = 0;
+    for (std::unique_ptr<vek_fuzz::ClipboardFuzzClient>& client : p_setup.m_clients) {
+        answers += client->take();
+    }
+    check(!owns || answers <= vek::kX11ClipboardRequestsPerPump);
+    check(sends.getSize() <= vek::kX11ClipboardMaxSends);
+    std::map<uint64_t, uint32_t> perClient;
+    for (size_t i = 0; i < sends.getSize(); ++i) {
+        const vek::X11ClipboardSend& send = sends.m_data[i];
+        check(++perClient[send.m_requestor & ~p_setup.m_resourceMask] <= vek::kX11ClipboardMaxSendsPerClient);
+        check(targets.count(send.m_target) == 0 || payloads.count(send.m_payload) == 1);
+    }
+}
+
+// Pumps until every client's requests are answered and its paste read.
+void settleClients(ClipboardFuzzSetup& p_setup)
+{
+    auto settled = [&] {
+        for (std::unique_ptr<vek_fuzz::ClipboardFuzzClient>& client : p_setup.m_clients) {
+            if (!client->settled()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int round = 0; round < kLongestSettleRounds && !settled(); ++round) {
+        pumpAndCheck(p_setup);
+    }
+    for (std::unique_ptr<vek_fuzz::ClipboardFuzzClient>& client : p_setup.m_clients) {
+        check(client->m_answered == client->m_asked);
+    }
+}
+
+vek_fuzz::ClipboardFuzzClient& clientOf(ClipboardFuzzSetup& p_setup, uint8_t p_choice)
+{
+    return *p_setup.m_clients[p_choice % kClientCount];
+}
+
+// A large payload, or an atom choice byte's atom; the server refuses a
+// conversion to None, which names nothing stored instead.
+Atom targetOf(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    const uint8_t choice = p_reader.byte();
+    if (choice % 3 < kLargeCount) {
+        return p_setup.m_largeAtoms[choice % 3];
+    }
+    const Atom atom = p_setup.atomOf(p_reader.byte());
+    return atom != None ? atom : p_setup.m_atoms[kAtomCount - 1];
+}
+
+void stalledRequests(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const Atom target = targetOf(p_setup, p_reader);
+    const size_t first = p_reader.byte();
+    const size_t count = 1 + p_reader.byte() % kStalledPropertyCount;
+    const size_t spread = 1 + p_reader.byte() % kStalledPropertyCount;
+    for (size_t i = 0; i < count; ++i) {
+        client.ask(target, p_setup.m_stalledProperties[(first + i % spread) % kStalledPropertyCount]);
+    }
+    settleClients(p_setup);
+}
+
+// The paste of p_client is the stored bytes when the window serves them.
+void checkPaste(ClipboardFuzzSetup& p_setup, const vek_fuzz::ClipboardFuzzClient& p_client, Atom p_target,
+                Atom p_property)
+{
+    const vek_fuzz::QuickAnswer& answer = p_client.m_quick;
+    check(answer.m_answered && answer.m_ended && !answer.m_broken);
+    const Atom clipboard = XInternAtom(p_setup.m_peer, "CLIPBOARD", False);
+    const vek::Array<unsigned char>* stored = vek::X11Window::getClipboardDataForTarget(p_setup.m_x11, p_target);
+    if (!p_setup.m_x11->ownsClipboard() || p_target == clipboard || stored == nullptr || stored->isEmpty()) {
+        return;
+    }
+    check(answer.m_reply == p_property);
+    check(answer.m_incr == (stored->getSize() > vek::kX11ClipboardIncrChunkSize));
+    check(answer.m_bytes.size() == stored->getSize() &&
+          std::memcmp(answer.m_bytes.data(), stored->m_data, stored->getSize()) == 0);
+}
+
+void paste(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const Atom target = targetOf(p_setup, p_reader);
+    const Atom property = XInternAtom(p_setup.m_peer, "FUZZ_PASTE", False);
+    client.askQuick(target, property);
+    settleClients(p_setup);
+    checkPaste(p_setup, client, target, property);
+}
+
+void largeMultiple(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const size_t pairs = p_reader.byte() % 17;
+    const Atom list = XInternAtom(p_setup.m_peer, "FUZZ_LIST", False);
+    std::vector<long> items;
+    for (size_t i = 0; i < pairs; ++i) {
+        items.push_back(static_cast<long>(targetOf(p_setup, p_reader)));
+        const uint8_t property = p_reader.byte();
+        items.push_back(static_cast<long>(property % 6 == 5 ? list : p_setup.atomOf(property)));
+    }
+    Display* display = client.display();
+    for (size_t i = 1; i < items.size(); i += 2) {
+        if (static_cast<Atom>(items[i]) != None) {
+            XDeleteProperty(display, client.window(), static_cast<Atom>(items[i]));
+        }
+    }
+    vek_test::writePeerItems(display, client.window(), list, XInternAtom(display, "ATOM_PAIR", False), items);
+    client.ask(XInternAtom(display, "MULTIPLE", False), list);
+    settleClients(p_setup);
+    if (!p_setup.m_x11->ownsClipboard() || pairs == 0) {
+        return;
+    }
+    const vek_test::PeerProperty written = vek_test::readPeerProperty(display, client.window(), list, false);
+    check(written.m_items.size() == items.size());
+    // A property that two served pairs name holds the later one's bytes.
+    std::map<Atom, size_t> lastPairOf;
+    for (size_t i = 0; i < pairs; ++i) {
+        if (written.m_items[2 * i + 1] != None) {
+            lastPairOf[static_cast<Atom>(written.m_items[2 * i + 1])] = i;
+        }
+    }
+    uint64_t bytes = 0;
+    for (size_t i = 0; i < pairs; ++i) {
+        const Atom property = static_cast<Atom>(written.m_items[2 * i + 1]);
+        if (property == None) {
+            continue;
+        }
+        const Atom target = static_cast<Atom>(items[2 * i]);
+        check(property == static_cast<Atom>(items[2 * i + 1]) && property != list);
+        const vek::Array<unsigned char>* stored = vek::X11Window::getClipboardDataForTarget(p_setup.m_x11, target);
+        check(stored != nullptr && !stored->isEmpty() && stored->getSize() <= vek::kX11ClipboardIncrChunkSize);
+        bytes += stored->getSize();
+        if (lastPairOf[property] == i) {
+            const vek_test::PeerProperty pair = vek_test::readPeerProperty(display, client.window(), property, false);
+            check(pair.m_type == target && pair.m_bytes.size() == stored->getSize() &&
+                  std::memcmp(pair.m_bytes.data(), stored->m_data, stored->getSize()) == 0);
+        }
+    }
+    check(bytes <= vek::kX11ClipboardMultipleBytes);
+    check(client.m_lastAnswer.property == (bytes > 0 ? list : None));
+}
+
+void deadRequestor(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const Atom target = p_setup.m_largeAtoms[p_reader.byte() % kLargeCount];
+    const size_t chunks = p_reader.byte() % 3;
+    client.askQuick(target, XInternAtom(p_setup.m_peer, "FUZZ_DYING", False));
+    const size_t read = chunks * vek::kX11ClipboardIncrChunkSize;
+    for (int round = 0;
+         round < kLongestSettleRounds && (!client.m_quick.m_answered || client.m_quick.m_bytes.size() < read);
+         ++round) {
+        pumpAndCheck(p_setup);
+    }
+    const ::Window dead = client.window();
+    client.disconnect();
+    // Gone once the server no longer knows the window.
+    XWindowAttributes attributes;
+    for (int waited = 0; waited < 1000 && XGetWindowAttributes(p_setup.m_peer, dead, &attributes) != 0; ++waited) {
+        poll(nullptr, 0, 1);
+    }
+    client.connect();
+    if (client.window() == dead) {
+        pumpAndCheck(p_setup);
+        check(!p_setup.m_x11->servesClipboardRequestor(static_cast<uint64_t>(dead)));
+    }
+    const Atom property = XInternAtom(p_setup.m_peer, "FUZZ_REBORN", False);
+    client.askQuick(target, property);
+    settleClients(p_setup);
+    checkPaste(p_setup, client, target, property);
 }
 
 // The rest of the input, served by the peer owner for the read; then the
@@ -487,6 +741,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         case kQuickRead:
             quickRead(s_setup, reader);
             break;
+        case kStalledRequests:
+            stalledRequests(s_setup, reader);
+            break;
+        case kPaste:
+            paste(s_setup, reader);
+            break;
+        case kLargeMultiple:
+            largeMultiple(s_setup, reader);
+            break;
+        case kDeadRequestor:
+            deadRequestor(s_setup, reader);
+            break;
         case kOperationCount:
             break;
         }
@@ -502,7 +768,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         }
     }
     check(XGetSelectionOwner(s_setup.m_peer, clipboard) == window);
-    // The window's own queue (property changes of nothing it reads).
+    // The window's own queue (property changes of nothing it reads), then
+    // no transfer is left for the next input.
     s_setup.m_display->handleEvents();
+    s_setup.m_x11->endClipboardSends();
+    check(s_setup.m_x11->m_heldClipboardRequests.isEmpty() && s_setup.m_x11->m_incrSendOffset == 0);
+    for (std::unique_ptr<vek_fuzz::ClipboardFuzzClient>& client : s_setup.m_clients) {
+        client->forget();
+    }
     return 0;
 }

@@ -135,6 +135,9 @@ void X11Window::initClipboardState()
     m_lastClipboardPollTime = vek_getX11ClipboardTime();
     m_lastClipboardSnapshotTime = m_lastClipboardPollTime;
     m_incrSendOffset = 0;
+    m_clipboardPayloadGeneration = 0;
+    m_clipboardRequestsAnswered = 0;
+    m_clipboardAnswerBytes = 0;
     m_clipboardReadLimits = X11ClipboardReadLimits();
     m_nextClipboardSend = 0;
 }
@@ -147,6 +150,8 @@ void X11Window::releaseClipboardState()
     m_clipboardImageData.clear();
     releaseClipboardPayloads(m_clipboardCustomData);
     releaseClipboardPayloads(m_clipboardSnapshot);
+    ++m_clipboardPayloadGeneration;
+    m_heldClipboardRequests.clear();
 }
 
 bool_t X11Window::isClipboardConnected() const
@@ -393,6 +398,7 @@ bool_t X11Window::setStringToClipboard(const String& p_string)
     bytes.pushBack(reinterpret_cast<const unsigned char*>(p_string.getData()), p_string.getLength());
     m_clipboardStringData = bytes;
     m_clipboardStringFormat = "utf8";
+    ++m_clipboardPayloadGeneration;
     Array<unsigned long> targets;
     appendAtom(targets, vek_clipboardAtom(m_display, "UTF8_STRING"));
     appendAtom(targets, vek_clipboardAtom(m_display, "STRING"));
@@ -401,6 +407,7 @@ bool_t X11Window::setStringToClipboard(const String& p_string)
         VEK_LOG_WARN("Unable to set string data to clipboard");
         m_clipboardStringFormat.clear();
         m_clipboardStringData.clear();
+        ++m_clipboardPayloadGeneration;
     }
     return published;
 }
@@ -485,6 +492,7 @@ bool_t X11Window::setImageToClipboard(const IImage* p_image)
         return 0;
     }
     m_clipboardImageData = dataToSend;
+    ++m_clipboardPayloadGeneration;
     return 1;
 }
 
@@ -539,6 +547,7 @@ bool_t X11Window::setCustomDataToClipboard(const String& p_format, const Array<u
     } else {
         m_clipboardCustomData.insert(p_format, new Array<unsigned char>(p_data));
     }
+    ++m_clipboardPayloadGeneration;
     return 1;
 }
 
@@ -560,6 +569,7 @@ bool_t X11Window::clearClipboard()
     m_clipboardImageFormat.clear();
     m_clipboardImageData.clear();
     releaseClipboardPayloads(m_clipboardCustomData);
+    ++m_clipboardPayloadGeneration;
     return 1;
 }
 

@@ -154,6 +154,7 @@ void X11Window::clearStoredClipboardPayloads(X11Window* p_window)
         delete it->m_second;
     }
     custom.clear();
+    ++p_window->m_clipboardPayloadGeneration;
 }
 
 bool_t X11Window::isFileListAvailableFromClipboard() const
@@ -220,6 +221,7 @@ bool_t X11Window::setFileListToClipboard(const List<ClipboardFileDescriptor>& p_
     clearStoredClipboardPayloads(this);
     setClipboardCustomFormatData(m_clipboardCustomData, String(kUriListTarget), uriList);
     setClipboardCustomFormatData(m_clipboardCustomData, String(kGnomeCopiedFilesTarget), gnomeCopiedFiles);
+    ++m_clipboardPayloadGeneration;
     if (!setTargetDataToClipboard(targets, uriList)) {
         VEK_LOG_WARN("Unable to set file list to the X11 clipboard");
         return 0;

@@ -1,7 +1,8 @@
 // Taking the CLIPBOARD selection: the window either asks itself for its own
 // target list (a full request and answer that proves the ownership) or hands
 // a copy to a running clipboard manager, serving the requests that arrive
-// meanwhile.
+// meanwhile (those larger than one property takes are left to the pump).
+#include "vek_system/x11/vek_x11_clipboard_sends.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
 #include "vek_system/x11/vek_x11_window.h"
@@ -106,13 +107,22 @@ bool_t servePublishRequest(const ClipboardPublish& p_publish, const XSelectionRe
     }
     if (p_publish.m_handOff && p_request.target == vek_clipboardAtom(display, "MULTIPLE")) {
         bool_t served = 0;
+        uint64_t written = 0;
         const bool_t usable = vek_serveClipboardPairs(display, p_request.requestor, replyProperty,
                                                       &publishedPayloadOf, const_cast<ClipboardPublish*>(&p_publish),
-                                                      served);
+                                                      served, written);
         vek_sendSelectionNotify(display, p_request, usable ? replyProperty : None);
         return served;
     }
     const Array<unsigned char>* payload = publishedPayload(p_publish, p_request.target);
+    if (payload != nullptr && payload->getSize() > kX11ClipboardIncrChunkSize) {
+        // More than one property takes: left to the pump, which answers it
+        // by INCR once the publish is over.
+        XEvent request = {};
+        request.xselectionrequest = p_request;
+        p_publish.m_window->queueEvent(request);
+        return 0;
+    }
     if (payload != nullptr && !payload->isEmpty()) {
         XChangeProperty(display, p_request.requestor, replyProperty, p_request.target, 8, PropModeReplace,
                         payload->m_data, static_cast<int>(payload->getSize()));

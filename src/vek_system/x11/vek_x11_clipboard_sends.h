@@ -4,7 +4,10 @@
 // pump call writes, at most kX11ClipboardSendChunksPerPump chunks a call
 // over all the window's transfers (the others wait for the next call). A
 // requestor that deletes nothing for kX11ClipboardRequestorWaitNanoseconds
-// loses its transfer. No pump call waits for a requestor.
+// loses its transfer, and a destroyed one loses its transfers in the pump
+// call that brings its DestroyNotify. A new request past the window's
+// transfers, or its client's, takes the place of the transfer that made
+// progress longest ago. No pump call waits for a requestor.
 #ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SENDS_H
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SENDS_H
 
@@ -21,16 +24,23 @@ constexpr uint64_t kX11ClipboardIncrChunkSize = 1048576;
 constexpr uint64_t kX11ClipboardRequestorWaitNanoseconds = 2000000000ull;
 // The most chunks one pump call writes for a window.
 constexpr uint32_t kX11ClipboardSendChunksPerPump = 4;
-// The most transfers a window serves at once; a further one is refused.
+// The most transfers a window serves at once, and to one requestor client
+// (the windows of one resource base).
 constexpr uint32_t kX11ClipboardMaxSends = 64;
+constexpr uint32_t kX11ClipboardMaxSendsPerClient = 8;
 
 struct X11ClipboardSend {
     uint64_t m_requestor;
+    // The requestor's client: its resource base.
+    uint64_t m_client;
     uint64_t m_property;
     uint64_t m_target;
     // The bytes published when the transfer was asked for, counted:
-    // transfers of the same bytes share them.
+    // transfers of the same bytes share them. They were copied from
+    // m_source while the window's stored payloads were at m_generation.
     Array<unsigned char>* m_payload;
+    const Array<unsigned char>* m_source;
+    uint64_t m_generation;
     uint64_t m_offset;
     // Monotonic nanoseconds of the announcement or of the latest chunk.
     uint64_t m_lastProgress;
@@ -42,6 +52,9 @@ struct X11ClipboardSend {
     bool_t m_sentLast;
     // The empty chunk is out.
     bool_t m_complete;
+    // The requestor was destroyed: nothing more is written to it, and its
+    // event mask is not put back.
+    bool_t m_gone;
 };
 
 }  // namespace vek

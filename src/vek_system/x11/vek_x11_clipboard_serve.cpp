@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 
 #include <climits>
+#include <cstring>
 
 namespace vek {
 
@@ -61,9 +62,11 @@ void vek_writeClipboardAtomList(Display* p_display, ::Window p_requestor, Atom p
 }
 
 bool_t vek_serveClipboardPairs(Display* p_display, ::Window p_requestor, Atom p_property,
-                               ClipboardPayloadFunction p_payload, void* p_context, bool_t& p_served)
+                               ClipboardPayloadFunction p_payload, void* p_context, bool_t& p_served,
+                               uint64_t& p_written)
 {
     p_served = 0;
+    p_written = 0;
     const Atom atomPair = vek_clipboardAtom(p_display, "ATOM_PAIR");
     Array<uint64_t> items;
     if (!vek_readX11Property32(p_display, p_requestor, p_property, atomPair, LONG_MAX, items) || items.isEmpty()) {
@@ -73,10 +76,16 @@ bool_t vek_serveClipboardPairs(Display* p_display, ::Window p_requestor, Atom p_
         const Atom target = static_cast<Atom>(items.m_data[i]);
         const Atom property = static_cast<Atom>(items.m_data[i + 1]);
         const Array<unsigned char>* payload = p_payload(p_context, target);
-        if (payload != nullptr && !payload->isEmpty() && property != None) {
+        // A pair larger than one property takes, or past the request's
+        // bytes, is refused; one answered into the list's own property would
+        // be lost when the list is written back.
+        const bool_t fits = payload != nullptr && payload->getSize() <= kX11ClipboardIncrChunkSize &&
+                            payload->getSize() <= kX11ClipboardMultipleBytes - p_written;
+        if (payload != nullptr && !payload->isEmpty() && property != None && property != p_property && fits) {
             XChangeProperty(p_display, p_requestor, property, target, 8, PropModeReplace, payload->m_data,
                             static_cast<int>(payload->getSize()));
             p_served = 1;
+            p_written += payload->getSize();
         } else {
             items.m_data[i + 1] = None;
         }
@@ -106,6 +115,7 @@ void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
         if (payload->getSize() <= kX11ClipboardIncrChunkSize) {
             XChangeProperty(display, request.requestor, replyProperty, request.target, 8, PropModeReplace,
                             payload->m_data, static_cast<int>(payload->getSize()));
+            p_window->m_clipboardAnswerBytes += payload->getSize();
             vek_sendSelectionNotify(display, request, replyProperty);
         } else {
             p_window->startClipboardSend(p_event, replyProperty, *payload);
@@ -114,7 +124,10 @@ void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
     }
     if (request.target == vek_clipboardAtom(display, "MULTIPLE")) {
         bool_t served = 0;
-        vek_serveClipboardPairs(display, request.requestor, replyProperty, &storedPayloadOf, p_window, served);
+        uint64_t written = 0;
+        vek_serveClipboardPairs(display, request.requestor, replyProperty, &storedPayloadOf, p_window, served,
+                                written);
+        p_window->m_clipboardAnswerBytes += written;
         vek_sendSelectionNotify(display, request, served ? replyProperty : None);
         return;
     }
@@ -123,6 +136,51 @@ void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
         return;
     }
     vek_sendSelectionNotify(display, request, None);
+}
+
+void X11Window::takeHeldClipboardRequests(Array<X11EventCopy>& p_events)
+{
+    m_clipboardRequestsAnswered = 0;
+    m_clipboardAnswerBytes = 0;
+    if (m_heldClipboardRequests.isEmpty()) {
+        return;
+    }
+    p_events.insert(m_heldClipboardRequests.m_data, 0, m_heldClipboardRequests.getSize(), 0);
+    m_heldClipboardRequests.resize(0);
+}
+
+bool_t X11Window::holdClipboardRequest(const XEvent& p_event)
+{
+    if (p_event.type != SelectionRequest) {
+        return 0;
+    }
+    if (m_clipboardRequestsAnswered < kX11ClipboardRequestsPerPump &&
+        m_clipboardAnswerBytes < kX11ClipboardAnswerBytesPerPump) {
+        ++m_clipboardRequestsAnswered;
+        return 0;
+    }
+    X11EventCopy copy;
+    std::memcpy(&copy, &p_event, sizeof(copy));
+    m_heldClipboardRequests.pushBack(copy);
+    return 1;
+}
+
+// The held requests of a destroyed window came before its end: none is
+// answered, also when another window gets its id.
+void X11Window::endClipboardRequestor(XEvent* p_event)
+{
+    Mutex& lock = getClipboardLock();
+    lock.lock();
+    keepClipboardSendEvent(p_event);
+    lock.unlock();
+    const ::Window requestor = p_event->xdestroywindow.window;
+    for (size_t i = m_heldClipboardRequests.getSize(); i > 0; --i) {
+        XEvent held;
+        std::memcpy(&held, &m_heldClipboardRequests.m_data[i - 1], sizeof(held));
+        if (held.xselectionrequest.requestor == requestor) {
+            m_heldClipboardRequests.erase(i - 1, 1, 0);
+        }
+    }
 }
 
 }  // namespace vek

@@ -68,6 +68,11 @@ void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p
 // p_nanoseconds. Call once XPending found nothing queued.
 void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds);
 
+// The low bits of an X resource id that its client chooses (the same mask
+// for every client of the server): ids equal in the other bits, the
+// client's resource base, belong to one client.
+uint64_t vek_getX11ResourceIdMask(Display* p_display);
+
 // Monotonic nanoseconds of the change monitor: the framework's clock, or the
 // function installed in its place (null restores the framework's).
 uint64_t vek_getX11ClipboardTime();

@@ -59,11 +59,15 @@ bool_t X11SystemDisplay::handleEvents()
                     lastX11Window = x11WindowOf(lastWindow);
                 }
                 lastX11Window->queueEvent(event);
-            } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
-                // A requestor's deletion asks the window sending to it for more.
+            } else if ((event.type == PropertyNotify && event.xproperty.state == PropertyDelete) ||
+                       event.type == DestroyNotify) {
+                // A requestor's deletion asks the window sending to it for
+                // more; its destruction ends its transfers.
+                const uint64_t requestor = static_cast<uint64_t>(
+                    event.type == DestroyNotify ? event.xdestroywindow.window : event.xproperty.window);
                 for (it = m_windows.begin(); it != m_windows.end(); ++it) {
                     X11Window* window = x11WindowOf(it->m_second);
-                    if (window->servesClipboardRequestor(static_cast<uint64_t>(event.xproperty.window))) {
+                    if (window->servesClipboardRequestor(requestor)) {
                         window->queueEvent(event);
                     }
                 }

@@ -83,6 +83,9 @@ void X11SystemDisplay::release_Backwards()
         if (m_cursor != 0) {
             XFreeCursor(m_display, m_cursor);
         }
+        // The errors still on their way are read before the record goes:
+        // the close would record them for the next connection at this address.
+        XSync(m_display, False);
         vek_forgetX11Errors(m_display);
         XCloseDisplay(m_display);
     }

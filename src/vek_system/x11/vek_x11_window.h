@@ -151,13 +151,26 @@ public:
     static Array<unsigned char>* getClipboardDataForTarget(X11Window* p_window, unsigned long p_target);
     // Answers one SelectionRequest (the event pump's side).
     static void handleSelectionRequest(X11Window* p_window, _XEvent* p_event);
+    // The pump's budget of requests (vek_x11_clipboard_serve.cpp). At the
+    // start of an outermost handling: the requests held by the call before
+    // go before p_events, and the budget is new.
+    void takeHeldClipboardRequests(Array<X11EventCopy>& p_events);
+    // True when p_event is a SelectionRequest past the call's budget: it is
+    // held for the next call.
+    bool_t holdClipboardRequest(const _XEvent& p_event);
+    // A requestor's DestroyNotify, routed here by the pump: its transfers
+    // go, and so do its requests held from before.
+    void endClipboardRequestor(_XEvent* p_event);
     // INCR transfers served from the pump (vek_x11_clipboard_sends.cpp).
-    // Announces one of p_payload for the request in p_request, or refuses
-    // it when the window serves the most transfers already.
+    // Announces one of p_payload (a stored payload) for the request in
+    // p_request, giving up another transfer when the window's or the
+    // client's share is full.
     void startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload);
-    // A requestor's PropertyNotify, routed here by the pump, or taken from
-    // the connection by a clipboard wait: true when it is a deletion that
-    // asks one of the transfers for its next chunk. Under the display lock.
+    // A requestor's PropertyNotify or DestroyNotify, routed here by the
+    // pump, or taken from the connection by a clipboard wait: true when it
+    // is a deletion that asks one of the transfers for its next chunk, or
+    // the end of a requestor of transfers (they go in the next pump call).
+    // Under the display lock.
     bool_t keepClipboardSendEvent(_XEvent* p_event) const;
     // Writes the chunks due (within the budget of one call) and gives up
     // the stalled transfers; the pump calls it after the queued events.
@@ -189,6 +202,15 @@ public:
     HashMap<String, Array<unsigned char>*> m_clipboardCustomData;
     // Bytes sent by the INCR transfers in progress; 0 when none runs.
     uint64_t m_incrSendOffset;
+    // Changes with every change of the stored payloads: a transfer shares
+    // the bytes of another copied from the same payload at the same count.
+    uint64_t m_clipboardPayloadGeneration;
+    // The requests answered in the current pump call and the bytes their
+    // answers wrote; the requests past the call's budget, held for the next
+    // call in their order (on the owner thread).
+    uint32_t m_clipboardRequestsAnswered;
+    uint64_t m_clipboardAnswerBytes;
+    Array<X11EventCopy> m_heldClipboardRequests;
     X11ClipboardReadLimits m_clipboardReadLimits;
     // The INCR transfers in progress, changed on the owner thread under
     // the display lock (the pump's drain reads their requestors), and

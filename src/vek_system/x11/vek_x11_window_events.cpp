@@ -69,6 +69,9 @@ void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
     m_queuedEventsMutex.lock();
     events.swap(m_queuedEvents);
     m_queuedEventsMutex.unlock();
+    if (outermost) {
+        takeHeldClipboardRequests(events);
+    }
     m_handlingEvents = 1;
     IWindow* topLevel = m_topLevelWindow != nullptr ? m_topLevelWindow : getTopLevelWindow();
     for (size_t i = 0; i < events.getSize(); ++i) {
@@ -79,6 +82,9 @@ void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
             if (m_displayLayoutChangedCallback != nullptr) {
                 m_displayLayoutChangedCallback(topLevel);
             }
+            continue;
+        }
+        if (holdClipboardRequest(event)) {
             continue;
         }
         handleEvent(this, &event);
@@ -533,7 +539,10 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
         }
         break;
     case DestroyNotify:
-        if (p_window->m_destroyedCallback != nullptr) {
+        // Another window's: a requestor of the clipboard's transfers.
+        if (p_event->xdestroywindow.window != p_window->m_window) {
+            p_window->endClipboardRequestor(p_event);
+        } else if (p_window->m_destroyedCallback != nullptr) {
             p_window->m_destroyedCallback(topLevel);
         }
         break;

@@ -1,5 +1,6 @@
 // Requests served from the event pump while the window owns the clipboard:
-// target lists, refusals, and MULTIPLE pair lists, well and badly formed.
+// target lists, refusals, and MULTIPLE pair lists, well and badly formed,
+// and pairs past what one request writes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x11_clipboard.h"
 #include "vek_system/x11/vek_test_xclip.h"
+#include "vek_system/x11/vek_x11_clipboard_serve.h"
 
 namespace test_x11_clipboard_requests {
 
@@ -195,6 +197,81 @@ TEST_F(X11ClipboardRequests, MalformedMultipleLists)
         EXPECT_EQ(before.m_bytes, after.m_bytes);
         EXPECT_FALSE(m_requestor->read(m_requestor->atom("VEK_P1")).m_present);
     }
+}
+
+// A pair larger than one property takes, one past the bytes a MULTIPLE
+// request writes, and one answered into the list itself are refused in the
+// list; every pair left as served has its bytes in its property. 128 pairs
+// of 4 MiB hold no pump call while xclip pastes.
+TEST_F(X11ClipboardRequests, MultiplePairsWithinTheirBounds)
+{
+    const std::string text = patternLetters(20 * 1048576);
+    const std::string mib = patternBytes(1048576);
+    const std::string four = patternBytes(4 * 1048576);
+    ASSERT_TRUE(m_setup.m_window->setStringToClipboard(String(text.c_str())));
+    ASSERT_TRUE(m_setup.m_window->setCustomDataToClipboard(String("application/x-vek-mib"), arrayOf(mib)));
+    ASSERT_TRUE(m_setup.m_window->setCustomDataToClipboard(String("application/x-vek-four"), arrayOf(four)));
+    ASSERT_TRUE(m_setup.m_window->setCustomDataToClipboard(String("application/x-vek-small"), arrayOf("small")));
+    SelectionRequestor& requestor = *m_requestor;
+    const Atom list = requestor.atom("VEK_PAIRS");
+    struct Pair {
+        const char* m_target;
+        std::string m_property;
+        const std::string* m_bytes;  // null: refused
+    };
+    const std::string small = "small";
+    std::vector<Pair> pairs = {
+        {"UTF8_STRING", "VEK_P0", nullptr},
+        {"application/x-vek-four", "VEK_P1", nullptr},
+        {"application/x-vek-small", "VEK_PAIRS", nullptr},
+        {"application/x-vek-small", "VEK_P2", &small},
+    };
+    // Then pairs of 1 MiB, served while the request's bytes last.
+    const size_t mibServed = (kX11ClipboardMultipleBytes - small.size()) / mib.size();
+    for (size_t i = 0; i < mibServed + 2; ++i) {
+        pairs.push_back({"application/x-vek-mib", "VEK_Q" + std::to_string(i), i < mibServed ? &mib : nullptr});
+    }
+    std::vector<long> items;
+    std::vector<unsigned long> expected;
+    for (const Pair& pair : pairs) {
+        const Atom property = requestor.atom(pair.m_property.c_str());
+        XDeleteProperty(requestor.display(), requestor.window(), property);
+        items.push_back(static_cast<long>(requestor.atom(pair.m_target)));
+        items.push_back(static_cast<long>(property));
+        expected.push_back(static_cast<unsigned long>(items[items.size() - 2]));
+        expected.push_back(pair.m_bytes != nullptr ? property : None);
+    }
+    requestor.setItems(list, requestor.atom("ATOM_PAIR"), items);
+    Atom reply = None;
+    ASSERT_TRUE(requestor.convert(requestor.atom("MULTIPLE"), list, reply, m_setup.pumper()));
+    EXPECT_EQ(list, reply);
+    EXPECT_EQ(expected, requestor.read(list).m_items);
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.m_property);
+        if (pair.m_property == "VEK_PAIRS") {
+            continue;
+        }
+        const PeerProperty written = requestor.read(requestor.atom(pair.m_property.c_str()));
+        EXPECT_EQ(pair.m_bytes != nullptr, written.m_present);
+        if (pair.m_bytes != nullptr) {
+            EXPECT_TRUE(*pair.m_bytes == written.m_bytes);
+        }
+    }
+
+    items.clear();
+    for (int i = 0; i < 128; ++i) {
+        items.push_back(static_cast<long>(requestor.atom("application/x-vek-four")));
+        items.push_back(static_cast<long>(requestor.atom(("VEK_F" + std::to_string(i)).c_str())));
+    }
+    requestor.setItems(list, requestor.atom("ATOM_PAIR"), items);
+    requestor.ask(requestor.atom("MULTIPLE"), list);
+    TimedPump pump(m_setup);
+    XclipRun out(m_setup.m_name, {"-o"});
+    ASSERT_TRUE(out.finish(pump.pumper()));
+    EXPECT_TRUE(text == out.output());
+    EXPECT_EQ(std::vector<Atom>{None}, requestor.takeAnswers());
+    EXPECT_FALSE(requestor.read(requestor.atom("VEK_F0")).m_present);
+    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
 }
 
 }  // namespace test_x11_clipboard_requests

@@ -1,8 +1,9 @@
 // INCR transfers served from the pump: requestors that never take their
 // chunks hold no pump call and lose their transfers after the wait, while
 // xclip's pastes meanwhile arrive whole; a transfer keeps the bytes it was
-// asked for when the window publishes again; past the most transfers at
-// once a request is refused; one pump call writes at most its budget.
+// asked for when the window publishes again; past its client's share of
+// transfers a request takes the place of the oldest; one pump call writes
+// at most its budget.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,57 +28,6 @@ namespace {
 
 const char* const kGivenUp = "Clipboard INCR transfer given up";
 
-// p_size letters in a pattern that no run of equal letters hides.
-std::string letters(size_t p_size, char p_first = 'a')
-{
-    std::string text(p_size, p_first);
-    for (size_t i = 0; i < p_size; ++i) {
-        text[i] = static_cast<char>(p_first + (i * 7 + i / 251) % 26);
-    }
-    return text;
-}
-
-// Pumps the window's display, a call at a time, and keeps the longest call.
-class TimedPump {
-public:
-    explicit TimedPump(ClipboardWindowSetup& p_setup) : m_setup(p_setup) {}
-
-    void operator()()
-    {
-        const Clock::time_point start = Clock::now();
-        m_setup.m_display->handleEvents();
-        m_longest = std::max(m_longest, Clock::now() - start);
-    }
-
-    std::function<void()> pumper()
-    {
-        return [this] { (*this)(); };
-    }
-
-    // Pumps every millisecond until p_done, at most p_milliseconds.
-    bool until(const std::function<bool()>& p_done, int p_milliseconds)
-    {
-        const Clock::time_point start = Clock::now();
-        while (!p_done()) {
-            if (Clock::now() - start > std::chrono::milliseconds(p_milliseconds)) {
-                return false;
-            }
-            (*this)();
-            poll(nullptr, 0, 1);
-        }
-        return true;
-    }
-
-    std::chrono::milliseconds longest() const
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(m_longest);
-    }
-
-private:
-    ClipboardWindowSetup& m_setup;
-    Clock::duration m_longest{};
-};
-
 }  // namespace
 
 // 20 requests of one client that never takes its INCR answers, and xclip
@@ -88,7 +38,7 @@ TEST(X11ClipboardSends, StalledRequestorsHoldNoPumpCall)
 {
     ClipboardWindowSetup setup;
     VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = letters(2 * 1048576);
+    const std::string text = patternLetters(2 * 1048576);
     ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
     SelectionRequestor stalled(setup.m_name);
     ASSERT_TRUE(stalled.ok());
@@ -120,7 +70,7 @@ TEST(X11ClipboardSends, StalledRequestorsHoldNoPumpCall)
     // Nothing more was written: the announcement is still there.
     EXPECT_EQ(stalled.atom("INCR"), stalled.read(stalled.atom("VEK_STALLED_7")).m_type);
 
-    const std::string large = letters(20 * 1048576, 'A');
+    const std::string large = patternLetters(20 * 1048576, 'A');
     ASSERT_TRUE(setup.m_window->setStringToClipboard(String(large.c_str())));
     const Clock::time_point pasted = Clock::now();
     XclipRun out(setup.m_name, {"-o"});
@@ -139,8 +89,8 @@ TEST(X11ClipboardSends, TransferKeepsTheBytesItWasAskedFor)
 {
     ClipboardWindowSetup setup;
     VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string first = letters(3 * 1048576);
-    const std::string second = letters(3 * 1048576, 'A');
+    const std::string first = patternLetters(3 * 1048576);
+    const std::string second = patternLetters(3 * 1048576, 'A');
     ASSERT_TRUE(setup.m_window->setStringToClipboard(String(first.c_str())));
     SelectionRequestor reader(setup.m_name);
     ASSERT_TRUE(reader.ok());
@@ -180,11 +130,13 @@ TEST(X11ClipboardSends, TransferKeepsTheBytesItWasAskedFor)
     EXPECT_TRUE(first == begun.m_bytes + next.m_bytes + rest.m_bytes);
     EXPECT_EQ(0u, setup.countInLog(kGivenUp));
 
-    // Past the most transfers at once a request is refused; the window goes
-    // with the others waiting.
+    // Past its client's share a request takes the place of the client's
+    // transfer that made progress longest ago; the window goes with the
+    // newest waiting.
     SelectionRequestor stalled(setup.m_name);
     ASSERT_TRUE(stalled.ok());
-    for (uint32_t i = 0; i <= kX11ClipboardMaxSends; ++i) {
+    const uint32_t asked = kX11ClipboardMaxSends + 1;
+    for (uint32_t i = 0; i < asked; ++i) {
         stalled.ask(stalled.atom("UTF8_STRING"), stalled.atom(("VEK_STALLED_" + std::to_string(i)).c_str()));
     }
     std::vector<Atom> answers;
@@ -192,12 +144,20 @@ TEST(X11ClipboardSends, TransferKeepsTheBytesItWasAskedFor)
         [&] {
             const std::vector<Atom> more = stalled.takeAnswers();
             answers.insert(answers.end(), more.begin(), more.end());
-            return answers.size() > kX11ClipboardMaxSends;
+            return answers.size() == asked;
         },
         2000);
-    ASSERT_EQ(kX11ClipboardMaxSends + 1u, answers.size());
-    EXPECT_EQ(static_cast<Atom>(None), answers.back());
-    EXPECT_EQ(1u, setup.countInLog("Clipboard INCR transfer refused: 64 transfers in progress"));
+    ASSERT_EQ(asked, answers.size());
+    for (Atom answer : answers) {
+        EXPECT_NE(static_cast<Atom>(None), answer);
+    }
+    const Array<X11ClipboardSend>& sends = setup.x11()->m_clipboardSends;
+    ASSERT_EQ(static_cast<size_t>(kX11ClipboardMaxSendsPerClient), sends.getSize());
+    for (size_t i = 0; i < sends.getSize(); ++i) {
+        EXPECT_EQ(stalled.atom(("VEK_STALLED_" + std::to_string(asked - kX11ClipboardMaxSendsPerClient + i)).c_str()),
+                  static_cast<Atom>(sends.m_data[i].m_property));
+    }
+    EXPECT_EQ(asked - kX11ClipboardMaxSendsPerClient, setup.countInLog(kGivenUp));
 }
 
 // One pump call writes at most the budget's chunks; the transfers left
@@ -206,7 +166,7 @@ TEST(X11ClipboardSends, OnePumpCallWritesAtMostItsBudget)
 {
     ClipboardWindowSetup setup;
     VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = letters(3 * 1048576 + 5);
+    const std::string text = patternLetters(3 * 1048576 + 5);
     ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
     SelectionRequestor reader(setup.m_name);
     ASSERT_TRUE(reader.ok());

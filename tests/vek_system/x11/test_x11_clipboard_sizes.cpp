@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sched.h>
 #include <sys/socket.h>
@@ -215,6 +216,50 @@ TEST(X11ClipboardSizes, IncrReadsEndWithTheirEmptyChunk)
         if (item.m_warning != nullptr) {
             EXPECT_EQ(1u, setup.countInLog(item.m_warning));
         }
+    }
+}
+
+// A request that a publish meets (made just before it and not yet pumped)
+// gets the new bytes: in one property up to its size, by INCR from the
+// pump beyond it, never as a property the server refuses.
+TEST(X11ClipboardSizes, RequestMetByAPublish)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("before")));
+    SelectionRequestor requestor(setup.m_name);
+    ASSERT_TRUE(requestor.ok());
+    const Atom property = requestor.atom("VEK_MET");
+    for (const size_t size : {size_t(1048576), size_t(20 * 1048576)}) {
+        SCOPED_TRACE(size);
+        const std::string text = patternLetters(size);
+        requestor.ask(requestor.atom("UTF8_STRING"), property);
+        ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
+        std::vector<Atom> answers;
+        ASSERT_TRUE(setup.pumpUntil(
+            [&] {
+                XSync(requestor.display(), False);
+                answers = requestor.takeAnswers();
+                return !answers.empty();
+            },
+            2000));
+        ASSERT_EQ(std::vector<Atom>{property}, answers);
+        const PeerProperty answer = requestor.read(property);
+        if (size <= 1048576) {
+            EXPECT_TRUE(text == answer.m_bytes);
+            continue;
+        }
+        ASSERT_EQ(requestor.atom("INCR"), answer.m_type);
+        IncrTransfer received;
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            received = requestor.receiveIncr(property, SIZE_MAX, 5000);
+            done = true;
+        });
+        setup.pumpUntil([&] { return done.load(); }, 8000);
+        reader.join();
+        EXPECT_TRUE(received.m_ended);
+        EXPECT_TRUE(text == received.m_bytes);
     }
 }
 

@@ -4,11 +4,14 @@
 #ifndef VEK_TEST_X11_CLIPBOARD_H
 #define VEK_TEST_X11_CLIPBOARD_H
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "vek_system/x11/vek_test_x11_setup.h"
 #include "vek_system/x11/vek_x11_window.h"
+#include "vek_test_whole_sets.h"
 
 namespace vek_test {
 
@@ -30,6 +33,66 @@ public:
 
     ::Window owner() const { return XGetSelectionOwner(m_peer, XInternAtom(m_peer, "CLIPBOARD", False)); }
 };
+
+// Pumps the window's display, a call at a time, and keeps the longest call.
+class TimedPump {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit TimedPump(ClipboardWindowSetup& p_setup) : m_setup(p_setup) {}
+
+    void operator()()
+    {
+        const Clock::time_point start = Clock::now();
+        m_setup.m_display->handleEvents();
+        m_longest = std::max(m_longest, Clock::now() - start);
+    }
+
+    std::function<void()> pumper()
+    {
+        return [this] { (*this)(); };
+    }
+
+    // Pumps every millisecond until p_done, at most p_milliseconds.
+    bool until(const std::function<bool()>& p_done, int p_milliseconds)
+    {
+        const Clock::time_point start = Clock::now();
+        while (!p_done()) {
+            if (Clock::now() - start > std::chrono::milliseconds(p_milliseconds)) {
+                return false;
+            }
+            (*this)();
+            poll(nullptr, 0, 1);
+        }
+        return true;
+    }
+
+    std::chrono::milliseconds longest() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_longest);
+    }
+
+private:
+    ClipboardWindowSetup& m_setup;
+    Clock::duration m_longest{};
+};
+
+// The longest pump call of a clipboard owner allowed, whatever its
+// requestors do (the sanitizers slow every call down).
+inline std::chrono::milliseconds longestClipboardPumpCall()
+{
+    return std::chrono::milliseconds(builtWithSanitizers() ? 300 : 100);
+}
+
+// p_size letters in a pattern that no run of equal letters hides.
+inline std::string patternLetters(size_t p_size, char p_first = 'a')
+{
+    std::string text(p_size, p_first);
+    for (size_t i = 0; i < p_size; ++i) {
+        text[i] = static_cast<char>(p_first + (i * 7 + i / 251) % 26);
+    }
+    return text;
+}
 
 // p_size bytes of a repeating pattern that no run of equal bytes hides.
 inline std::string patternBytes(size_t p_size)
