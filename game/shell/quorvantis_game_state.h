@@ -246,7 +246,10 @@ struct GameState {
     uint8_t m_clickedThisFrame = 0;
     uint8_t m_anyKeyThisFrame = 0;
     bool m_firePressed = false;
+    // F or the left button held at this frame's look at the keys.
+    bool m_fireHeld = false;
     uint8_t m_fireKeyHeldLastFrame = 0;
+    uint8_t m_leftButtonHeldLastFrame = 0;
     uint8_t m_fireLatch = 1;
 
     // The clock the frame reads; tests replace it.

@@ -122,15 +122,17 @@ TEST(FrameInputTest, FireTriggersOnEitherInputUntilFIsHeld)
         bool m_leftHeld;
         bool m_fHeld;
         bool m_fHeldLastFrame;
+        bool m_leftHeldLastFrame;  // seen held before its press event came
         bool m_fire;
     };
     const Case cases[] = {
-        {"F pressed", true, false, false, true, false, true},
-        {"F pressed with the button held", true, false, true, true, false, false},
-        {"left pressed", false, true, true, false, false, true},
-        {"left pressed while F is held", false, true, true, true, false, false},
-        {"F still held from the last frame", true, true, false, true, true, false},
-        {"nothing", false, false, false, false, false, false},
+        {"F pressed", true, false, false, true, false, false, true},
+        {"F pressed with the button held", true, false, true, true, false, false, false},
+        {"left pressed", false, true, true, false, false, false, true},
+        {"left pressed while F is held", false, true, true, true, false, false, false},
+        {"F still held from the last frame", true, true, false, true, true, false, false},
+        {"left pressed, held at the last frame", false, true, true, false, false, true, false},
+        {"nothing", false, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -139,11 +141,15 @@ TEST(FrameInputTest, FireTriggersOnEitherInputUntilFIsHeld)
         state.m_input.m_leftButtonPressed = c.m_leftEdge;
         state.m_input.m_leftButtonDown = c.m_leftHeld;
         state.m_fireKeyHeldLastFrame = c.m_fHeldLastFrame ? 1 : 0;
+        state.m_leftButtonHeldLastFrame = c.m_leftHeldLastFrame ? 1 : 0;
         HeldKeys keys;
         keys.m_fire = c.m_fHeld;
+        keys.m_leftButton = c.m_leftHeld;
         quorvantis::updateInputEdges(state, true, keys);
         EXPECT_EQ(c.m_fire, state.m_firePressed);
         EXPECT_EQ(c.m_fHeld ? 1 : 0, state.m_fireKeyHeldLastFrame);
+        EXPECT_EQ(c.m_leftHeld ? 1 : 0, state.m_leftButtonHeldLastFrame);
+        EXPECT_EQ(c.m_fHeld || c.m_leftHeld, state.m_fireHeld);
         EXPECT_FALSE(state.m_input.m_fireKeyPressed || state.m_input.m_leftButtonPressed);
     }
 }
@@ -170,11 +176,13 @@ TEST(FrameInputTest, LosingFocusWhileFiringStopsItUntilReleased)
     state.m_input.m_fireKeyPressed = true;
     state.m_input.m_pointerMoved = true;
     state.m_firePressed = true;
+    state.m_fireHeld = true;
     state.m_fireKeyHeldLastFrame = 1;
+    state.m_leftButtonHeldLastFrame = 1;
     quorvantis::updateInputEdges(state, false, keys);
-    EXPECT_FALSE(state.m_firePressed);
+    EXPECT_FALSE(state.m_firePressed || state.m_fireHeld);
     EXPECT_EQ(1, state.m_fireLatch);
-    EXPECT_EQ(0, state.m_fireKeyHeldLastFrame);
+    EXPECT_EQ(0, state.m_fireKeyHeldLastFrame + state.m_leftButtonHeldLastFrame);
     EXPECT_EQ(0, state.m_keyDown[quorvantis::TRACKED_KEY_UP]);
     EXPECT_FALSE(state.m_input.m_leftButtonDown || state.m_input.m_rightButtonDown ||
                  state.m_input.m_leftButtonPressed || state.m_input.m_fireKeyPressed || state.m_input.m_pointerMoved);
