@@ -152,6 +152,31 @@ FireCommand takeFireCommand(GameState& p_state, const PlayInput& p_input)
     return command;
 }
 
+vek::Vector2<float> takePointerDelta(GameState& p_state, const PlayInput& p_input)
+{
+    if (p_state.m_scriptedInput != nullptr) {
+        return p_input.m_pointerDelta;
+    }
+    if (p_state.m_pointerDeltaStale) {
+        discardPointerDelta(p_state);
+        return vek::Vector2<float>(0.0f, 0.0f);
+    }
+    vek::Vector2<int32_t> moved(0, 0);
+    if (p_state.m_window != nullptr) {
+        p_state.m_window->consumePointerDelta(moved);
+    }
+    return vek::Vector2<float>(float(moved.x), float(moved.y));
+}
+
+void discardPointerDelta(GameState& p_state)
+{
+    if (p_state.m_window != nullptr) {
+        vek::Vector2<int32_t> delta(0, 0);
+        p_state.m_window->consumePointerDelta(delta);
+    }
+    p_state.m_pointerDeltaStale = false;
+}
+
 int64_t computePlayTime(const GameState& p_state, int64_t p_elapsed, int32_t p_menuAtStart)
 {
     switch (p_state.m_gameState) {

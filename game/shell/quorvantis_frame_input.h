@@ -1,6 +1,7 @@
 // The frame's bookkeeping before its state work: the window caption with
 // the frame rate, the drawable size, the per-frame input edges under the
-// focus rules, the fire of play, and the play time of the frame.
+// focus rules, the fire and the mouse look of play, and the play time of the
+// frame.
 #ifndef GAME_SHELL_QUORVANTIS_FRAME_INPUT_H
 #define GAME_SHELL_QUORVANTIS_FRAME_INPUT_H
 
@@ -51,6 +52,14 @@ struct FireCommand {
     bool m_hold = false;
 };
 FireCommand takeFireCommand(GameState& p_state, const PlayInput& p_input);
+
+// The mouse look of a play frame: the scripted delta, else the window's,
+// the pointer held again. The first after the cursor showed (a menu) is
+// discarded: the pointer went where it liked meanwhile.
+vek::Vector2<float> takePointerDelta(GameState& p_state, const PlayInput& p_input);
+
+// Discards the window's delta so far, the pointer held again.
+void discardPointerDelta(GameState& p_state);
 
 // Whether the game runs at full time this frame (paused in a menu; only
 // the fading and play states run), from the menu at the frame's start.

@@ -251,6 +251,9 @@ struct GameState {
     uint8_t m_fireKeyHeldLastFrame = 0;
     uint8_t m_leftButtonHeldLastFrame = 0;
     uint8_t m_fireLatch = 1;
+    // The cursor was shown since the pointer delta was last taken: the
+    // pointer went where it liked, and its next delta is no look.
+    bool m_pointerDeltaStale = false;
 
     // The clock the frame reads; tests replace it.
     int64_t (*m_clock)() = nullptr;

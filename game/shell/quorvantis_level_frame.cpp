@@ -434,13 +434,7 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     PlayInput input = readPlayInput(p_state, p_hasFocus);
     vek::Vector2<float> delta(0.0f, 0.0f);
     if (!paused && p_hasFocus && isPlayState(p_state.m_gameState)) {
-        if (p_state.m_scriptedInput != nullptr) {
-            delta = input.m_pointerDelta;
-        } else if (p_state.m_window != nullptr) {
-            vek::Vector2<int32_t> moved(0, 0);
-            p_state.m_window->consumePointerDelta(moved);
-            delta = vek::Vector2<float>(float(moved.x), float(moved.y));
-        }
+        delta = takePointerDelta(p_state, input);
     }
     EnemyEncounter& encounter = enemyEncounter();
     if (!paused) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/quorvantis_game_interface.h"
+#include "game/screens/quorvantis_menu_layout.h"
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_frame_input.h"
+#include "game/shell/quorvantis_menu_operations.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/display/vek_test_system_doubles.h"
 
@@ -308,6 +310,49 @@ TEST(FrameInputTest, TheDrawableIsTheWindowTimesItsScalingsAndEmptyOnesDrawNothi
         EXPECT_FLOAT_EQ(c.m_drawableHeight, gameInterface.m_viewHeight);
         window->release();
     }
+}
+
+// The mouse look takes the pointer's offset from the window's centre and
+// holds it there again; after a menu showed the cursor (or at the deploy)
+// the first offset is where the pointer went meanwhile: discarded, the
+// pointer held again.
+TEST(FrameInputTest, ThePointerDeltaAfterAMenuIsDiscarded)
+{
+    vek_test::CoreSetup core(true);
+    vek_test::WindowOnDisplay bound;
+    bound.m_window->m_rect = vek::Rect<double>(0.0, 0.0, 640.0, 360.0);
+    GameState state = afterIntro();
+    state.m_window = bound.m_window;
+    const quorvantis::PlayInput input;
+    const auto take = [&](double p_x, double p_y) {
+        bound.m_display->m_pointer = vek::Vector2<double>(p_x, p_y);
+        const size_t warps = bound.m_display->m_warps.size();
+        const vek::Vector2<float> delta = quorvantis::takePointerDelta(state, input);
+        EXPECT_EQ(warps + 1, bound.m_display->m_warps.size());
+        return delta;
+    };
+    EXPECT_EQ(vek::Vector2<float>(100.0f, -20.0f), take(420.0, 160.0));
+    for (const int32_t menu : {int32_t(quorvantis::MENU_PAUSE), int32_t(quorvantis::MENU_SETTINGS)}) {
+        SCOPED_TRACE(menu);
+        quorvantis::openMenu(state, menu);
+        quorvantis::openMenu(state, quorvantis::MENU_NONE);
+        EXPECT_EQ(vek::Vector2<float>(0.0f, 0.0f), take(520.0, 100.0));
+        EXPECT_EQ(vek::Vector2<float>(-10.0f, 5.0f), take(310.0, 185.0));
+    }
+    // The deploy discards the delta the menus left.
+    quorvantis::openMenu(state, quorvantis::MENU_PAUSE);
+    quorvantis::openMenu(state, quorvantis::MENU_NONE);
+    bound.m_display->m_pointer = vek::Vector2<double>(0.0, 0.0);
+    quorvantis::discardPointerDelta(state);
+    EXPECT_EQ(vek::Vector2<float>(30.0f, 0.0f), take(350.0, 180.0));
+    // A scripted delta is taken as it is, the window left alone.
+    quorvantis::PlayInput scripted;
+    scripted.m_pointerDelta = vek::Vector2<float>(4.0f, 2.0f);
+    state.m_scriptedInput = &scripted;
+    quorvantis::openMenu(state, quorvantis::MENU_PAUSE);
+    const size_t warps = bound.m_display->m_warps.size();
+    EXPECT_EQ(vek::Vector2<float>(4.0f, 2.0f), quorvantis::takePointerDelta(state, scripted));
+    EXPECT_EQ(warps, bound.m_display->m_warps.size());
 }
 
 TEST(FrameInputTest, TheCaptionReachesTheWindow)
