@@ -96,6 +96,8 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
             input.m_rightButtonDown = false;
             input.m_fireKeyPressed = false;
             input.m_leftButtonPressed = false;
+            input.m_leftButtonReleased = false;
+            input.m_leftButtonPressedAgain = false;
             p_state.m_fireLatch = 1;
         }
         p_state.m_firePressed = false;
@@ -126,8 +128,10 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
     input.m_anyKeyPressed = false;
     if (introOver) {
         // A button press whose event comes after the last frame saw the
-        // button held was that frame's (its hold began the shot there).
-        const bool leftPressed = input.m_leftButtonPressed && p_state.m_leftButtonHeldLastFrame == 0;
+        // button held was that frame's (its hold began the shot there),
+        // unless the button went up before it.
+        const bool leftPressed = input.m_leftButtonPressed &&
+                                 (p_state.m_leftButtonHeldLastFrame == 0 || input.m_leftButtonPressedAgain);
         if (p_state.m_fireKeyHeldLastFrame != 0) {
             p_state.m_firePressed = false;
         } else {
@@ -138,6 +142,8 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
         p_state.m_leftButtonHeldLastFrame = p_keys.m_leftButton ? 1 : 0;
         input.m_fireKeyPressed = false;
         input.m_leftButtonPressed = false;
+        input.m_leftButtonReleased = false;
+        input.m_leftButtonPressedAgain = false;
     }
 }
 

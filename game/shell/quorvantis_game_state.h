@@ -101,6 +101,10 @@ struct InputState {
     bool m_rightButtonDown = false;
     bool m_leftButtonDown = false;
     bool m_leftButtonPressed = false;  // went down while not held
+    // Since the frame's edges last took them: the left button went up, and
+    // went down after going up.
+    bool m_leftButtonReleased = false;
+    bool m_leftButtonPressedAgain = false;
     bool m_leftButtonClicked = false;  // went down
     vek::Vector2<float> m_clickPosition = vek::Vector2<float>(0.0f, 0.0f);
     bool m_pointerMoved = false;

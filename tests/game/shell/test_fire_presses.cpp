@@ -1,7 +1,8 @@
 // One press, one shot: a press of F or of the left button that reaches the
 // server at any point between the frame's event pump and its looks at the
 // keys (its event then comes with the next pump) spends one shot of the
-// encounter's weapon, whatever the frame looked at before or after it.
+// encounter's weapon, whatever the frame looked at before or after it; a
+// click let go and pressed again between two looks shoots again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,6 +35,13 @@ public:
     {
         m_pending = true;
         m_pendingFire = p_fire;
+    }
+    // The button let go and pressed again at once: both events come with
+    // the next pump, and every look sees it held.
+    void clickAgain()
+    {
+        m_events.push_back([this] { quorvantis::onMouseButtonUp(m_state, true, false); });
+        m_events.push_back([this] { quorvantis::onMouseButtonDown(m_state, true, false, 10, 10); });
     }
     void letGo(Fire p_fire)
     {
@@ -160,6 +168,28 @@ TEST_F(FirePressesTest, EachPressFiresOnceWhereverItLandsInTheFrame)
     }
     // Every landing point was met: a frame looks at fewer keys than that.
     EXPECT_LT(m_display->m_looks, 40);
+}
+
+// A second click whose release and press both fall between two looks is a
+// press of its own, however the first one landed.
+TEST_F(FirePressesTest, AClickLetGoAndPressedAgainBetweenTwoLooksFiresAgain)
+{
+    for (int landsAt = 0; landsAt <= 40; ++landsAt) {
+        SCOPED_TRACE(testing::Message() << "landing before look " << landsAt);
+        m_display->m_landsAt = landsAt;
+        frame();
+        int shots = 0;
+        m_display->press(Fire::Button);
+        shots += frame() ? 1 : 0;
+        shots += frame() ? 1 : 0;
+        m_display->clickAgain();
+        for (int held = 0; held < 3; ++held) {
+            shots += frame() ? 1 : 0;
+        }
+        m_display->letGo(Fire::Button);
+        shots += frame() ? 1 : 0;
+        EXPECT_EQ(2, shots);
+    }
 }
 
 }  // namespace test_fire_presses
