@@ -7,7 +7,9 @@
 // pickup to level 2 and its checkpoint; "Continue"; the campaign's end and
 // the title after it; the ways out (Quit, the close button, Ctrl+C) and the
 // fatal ones; an enemy of each way of fighting attacking the player, then
-// falling to the flame-thrower; the OpenGL device; the wave output; the
+// falling to the flame-thrower; one shot a press of F or a click, and the
+// view kept through the pause menu and its mode switches on a 100-dpi
+// screen; the OpenGL device; the wave output; the
 // first start on a Wayland desktop (weston). In the
 // sanitizer build every status 0 is also a clean leak check. No run logs an
 // ERROR it should not.
@@ -803,9 +805,9 @@ bool sameView(const WindowShot& p_first, const WindowShot& p_second, double p_sc
 // is held spend 20 energy: level 3's record, once Up walks into the exit
 // switch, starts with 980. Between them the pause menu, with the mouse
 // moved 200 px across and 100 down in it, left by Escape and then by a
-// click on Resume, leaves the view as it was (no turn, no tilt); so does
-// full screen chosen from it, and windowed again, the pointer held at the
-// window's centre in each.
+// click on Resume, leaves the view as it was (no turn, no tilt), the
+// pointer held at the window's centre; so does full screen chosen from it,
+// and windowed again (the whole set only).
 TEST_F(GameEndToEndTest, EachFirePressSpendsOneShotAndMenusLeaveTheView)
 {
     PrivateXvfb server("100", "1600x900x24");
@@ -873,12 +875,15 @@ TEST_F(GameEndToEndTest, EachFirePressSpendsOneShotAndMenusLeaveTheView)
         client.pressKey(XK_Escape);
         client.pressKey(XK_Escape);
     };
-    const WindowShot full = resumeWith([&] { switchMode(1600, 900); }, escape);
-    EXPECT_TRUE(sameView(aimed, full, 1.25)) << "full screen";
-    expectHeldAtTheCentre("full screen");
-    EXPECT_TRUE(sameView(aimed, resumeWith([&] { switchMode(kWindowWidth, kWindowHeight); }, escape)))
-        << "windowed again";
-    expectHeldAtTheCentre("windowed again");
+    // The shorter set (vek_test_whole_sets.h) leaves the switches out.
+    if (runsWholeSets()) {
+        const WindowShot full = resumeWith([&] { switchMode(1600, 900); }, escape);
+        EXPECT_TRUE(sameView(aimed, full, 1.25)) << "full screen";
+        expectHeldAtTheCentre("full screen");
+        EXPECT_TRUE(sameView(aimed, resumeWith([&] { switchMode(kWindowWidth, kWindowHeight); }, escape)))
+            << "windowed again";
+        expectHeldAtTheCentre("windowed again");
+    }
 
     ASSERT_TRUE(showsDeployPrompt(walkUntil(client, run.m_window, 60.0, showsDeployPrompt))) << game.output();
     const std::string path = m_installation.userData() + "campaign.sav";
