@@ -14,23 +14,6 @@ namespace test_x11_window_pointer_hold {
 using namespace vek;
 using namespace vek_test;
 
-// Where the window's pixels lie on the root.
-struct Placement {
-    int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
-};
-
-Placement placementOf(Display* p_peer, ::Window p_window)
-{
-    Placement placement;
-    ::Window child = 0;
-    XTranslateCoordinates(p_peer, p_window, DefaultRootWindow(p_peer), 0, 0, &placement.m_x, &placement.m_y, &child);
-    XWindowAttributes attributes = {};
-    XGetWindowAttributes(p_peer, p_window, &attributes);
-    placement.m_width = attributes.width;
-    placement.m_height = attributes.height;
-    return placement;
-}
-
 TEST(X11WindowPointerHold, ThePointerIsHeldAtTheWindowsCentre)
 {
     const struct {
@@ -54,7 +37,7 @@ TEST(X11WindowPointerHold, ThePointerIsHeldAtTheWindowsCentre)
             ASSERT_TRUE(setup.startDisplay());
             ASSERT_TRUE(setup.startWindow(rect.x, rect.y, rect.width, rect.height));
             Display* peer = setup.m_peer;
-            const Placement placed = placementOf(peer, ::Window(setup.m_window->getOSWindow()));
+            const X11Placement placed = x11PlacementOf(peer, ::Window(setup.m_window->getOSWindow()));
             const double ratio = setup.m_window->getDisplayScalingRatio();
             EXPECT_NEAR(scaling.m_ratio, ratio, 0.01);
             EXPECT_NEAR(rect.width * ratio, placed.m_width, 1.0);
