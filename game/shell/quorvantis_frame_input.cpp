@@ -135,7 +135,8 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
         if (p_state.m_fireKeyHeldLastFrame != 0) {
             p_state.m_firePressed = false;
         } else {
-            p_state.m_firePressed = (input.m_fireKeyPressed && !input.m_leftButtonDown) || (leftPressed && !p_keys.m_fire);
+            p_state.m_firePressed =
+                (input.m_fireKeyPressed && !input.m_leftButtonDown) || (leftPressed && !p_keys.m_fire);
         }
         p_state.m_fireHeld = p_keys.m_fire || p_keys.m_leftButton;
         p_state.m_fireKeyHeldLastFrame = p_keys.m_fire ? 1 : 0;

@@ -159,9 +159,10 @@ uint32_t runWeapons(GameState& p_state, const PlayInput& p_input, const vek::Vec
     const auto* body = dynamic_cast<const vek::IRigidBody3DAttribute<float>*>(player->getPhysicsAttribute(1));
     const float forwardSpeed = body == nullptr ? 0.0f : body->getLinearSpeed().x * aim.x + body->getLinearSpeed().z * aim.z;
     int32_t score = int32_t(pickups.m_score);
-    const uint32_t flags = encounter.update(*currentLevel(), player->getTransform().position, p_eye, aim, fire.m_hold,
-                                            forwardSpeed, double(p_state.m_frameSeconds), fire.m_trigger, p_state.m_playClock,
-                                            &pickups.m_health, &pickups.m_shields, &pickups.m_energy, &score);
+    const uint32_t flags =
+        encounter.update(*currentLevel(), player->getTransform().position, p_eye, aim, fire.m_hold, forwardSpeed,
+                         double(p_state.m_frameSeconds), fire.m_trigger, p_state.m_playClock, &pickups.m_health,
+                         &pickups.m_shields, &pickups.m_energy, &score);
     pickups.m_score = uint32_t(std::max(score, 0));
     const uint32_t sound = encounter.currentWeaponSound();
     if ((flags & ENCOUNTER_PLAYER_FIRED) != 0) {
