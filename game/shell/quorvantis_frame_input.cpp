@@ -76,6 +76,8 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
     InputState& input = p_state.m_input;
     const bool introOver = p_state.m_introScreenIndex >= kIntroOver;
     if (!p_hasFocus) {
+        // The pointer roams while another window has the focus.
+        p_state.m_pointerDeltaStale = true;
         for (uint32_t i = 0; i < kTrackedKeyCount; ++i) {
             p_state.m_keyDown[i] = 0;
             p_state.m_keyPressed[i] = 0;

@@ -313,9 +313,9 @@ TEST(FrameInputTest, TheDrawableIsTheWindowTimesItsScalingsAndEmptyOnesDrawNothi
 }
 
 // The mouse look takes the pointer's offset from the window's centre and
-// holds it there again; after a menu showed the cursor (or at the deploy)
-// the first offset is where the pointer went meanwhile: discarded, the
-// pointer held again.
+// holds it there again; after a menu showed the cursor, another window had
+// the focus, or at the deploy, the first offset is where the pointer went
+// meanwhile: discarded, the pointer held again.
 TEST(FrameInputTest, ThePointerDeltaAfterAMenuIsDiscarded)
 {
     vek_test::CoreSetup core(true);
@@ -339,6 +339,10 @@ TEST(FrameInputTest, ThePointerDeltaAfterAMenuIsDiscarded)
         EXPECT_EQ(vek::Vector2<float>(0.0f, 0.0f), take(520.0, 100.0));
         EXPECT_EQ(vek::Vector2<float>(-10.0f, 5.0f), take(310.0, 185.0));
     }
+    // So does the first look after another window had the focus.
+    quorvantis::updateInputEdges(state, false, quorvantis::HeldKeys());
+    EXPECT_EQ(vek::Vector2<float>(0.0f, 0.0f), take(600.0, 20.0));
+    EXPECT_EQ(vek::Vector2<float>(2.0f, 3.0f), take(322.0, 183.0));
     // The deploy discards the delta the menus left.
     quorvantis::openMenu(state, quorvantis::MENU_PAUSE);
     quorvantis::openMenu(state, quorvantis::MENU_NONE);
