@@ -26,6 +26,7 @@ HeldKeys readHeldKeys(const GameState& p_state)
         keys.m_tracked[i] = p_state.m_display->isKeyDown(vek::SystemKeyEnum(trackedKeys[i])) != 0;
     }
     keys.m_fire = p_state.m_display->isKeyDown(vek::SystemKeyEnum(kFireKey)) != 0;
+    keys.m_leftButton = p_state.m_display->isKeyDown(vek::VEK_SYSTEM_KEY_L_BUTTON) != 0;
     return keys;
 }
 
@@ -75,6 +76,8 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
     InputState& input = p_state.m_input;
     const bool introOver = p_state.m_introScreenIndex >= kIntroOver;
     if (!p_hasFocus) {
+        // The pointer roams while another window has the focus.
+        p_state.m_pointerDeltaStale = true;
         for (uint32_t i = 0; i < kTrackedKeyCount; ++i) {
             p_state.m_keyDown[i] = 0;
             p_state.m_keyPressed[i] = 0;
@@ -95,10 +98,14 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
             input.m_rightButtonDown = false;
             input.m_fireKeyPressed = false;
             input.m_leftButtonPressed = false;
+            input.m_leftButtonReleased = false;
+            input.m_leftButtonPressedAgain = false;
             p_state.m_fireLatch = 1;
         }
         p_state.m_firePressed = false;
+        p_state.m_fireHeld = false;
         p_state.m_fireKeyHeldLastFrame = 0;
+        p_state.m_leftButtonHeldLastFrame = 0;
         return;
     }
     // A key that went down counts once when it was not held at the previous
@@ -122,16 +129,61 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
     input.m_leftButtonClicked = false;
     input.m_anyKeyPressed = false;
     if (introOver) {
+        // A button press whose event comes after the last frame saw the
+        // button held was that frame's (its hold began the shot there),
+        // unless the button went up before it.
+        const bool leftPressed = input.m_leftButtonPressed &&
+                                 (p_state.m_leftButtonHeldLastFrame == 0 || input.m_leftButtonPressedAgain);
         if (p_state.m_fireKeyHeldLastFrame != 0) {
             p_state.m_firePressed = false;
         } else {
-            p_state.m_firePressed = (input.m_fireKeyPressed && !input.m_leftButtonDown) ||
-                                    (input.m_leftButtonPressed && !p_keys.m_fire);
+            p_state.m_firePressed =
+                (input.m_fireKeyPressed && !input.m_leftButtonDown) || (leftPressed && !p_keys.m_fire);
         }
+        p_state.m_fireHeld = p_keys.m_fire || p_keys.m_leftButton;
         p_state.m_fireKeyHeldLastFrame = p_keys.m_fire ? 1 : 0;
+        p_state.m_leftButtonHeldLastFrame = p_keys.m_leftButton ? 1 : 0;
         input.m_fireKeyPressed = false;
         input.m_leftButtonPressed = false;
+        input.m_leftButtonReleased = false;
+        input.m_leftButtonPressedAgain = false;
     }
+}
+
+FireCommand takeFireCommand(GameState& p_state, const PlayInput& p_input)
+{
+    if (p_input.m_hasFocus && !p_input.m_fireHeld && !p_state.m_firePressed) {
+        p_state.m_fireLatch = 0;
+    }
+    FireCommand command;
+    command.m_trigger = p_state.m_firePressed && p_state.m_fireLatch == 0;
+    command.m_hold = p_input.m_fireHeld && p_state.m_fireLatch == 0;
+    return command;
+}
+
+vek::Vector2<float> takePointerDelta(GameState& p_state, const PlayInput& p_input)
+{
+    if (p_state.m_scriptedInput != nullptr) {
+        return p_input.m_pointerDelta;
+    }
+    if (p_state.m_pointerDeltaStale) {
+        discardPointerDelta(p_state);
+        return vek::Vector2<float>(0.0f, 0.0f);
+    }
+    vek::Vector2<int32_t> moved(0, 0);
+    if (p_state.m_window != nullptr) {
+        p_state.m_window->consumePointerDelta(moved);
+    }
+    return vek::Vector2<float>(float(moved.x), float(moved.y));
+}
+
+void discardPointerDelta(GameState& p_state)
+{
+    if (p_state.m_window != nullptr) {
+        vek::Vector2<int32_t> delta(0, 0);
+        p_state.m_window->consumePointerDelta(delta);
+    }
+    p_state.m_pointerDeltaStale = false;
 }
 
 int64_t computePlayTime(const GameState& p_state, int64_t p_elapsed, int32_t p_menuAtStart)

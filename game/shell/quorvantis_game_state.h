@@ -101,6 +101,10 @@ struct InputState {
     bool m_rightButtonDown = false;
     bool m_leftButtonDown = false;
     bool m_leftButtonPressed = false;  // went down while not held
+    // Since the frame's edges last took them: the left button went up, and
+    // went down after going up.
+    bool m_leftButtonReleased = false;
+    bool m_leftButtonPressedAgain = false;
     bool m_leftButtonClicked = false;  // went down
     vek::Vector2<float> m_clickPosition = vek::Vector2<float>(0.0f, 0.0f);
     bool m_pointerMoved = false;
@@ -246,8 +250,14 @@ struct GameState {
     uint8_t m_clickedThisFrame = 0;
     uint8_t m_anyKeyThisFrame = 0;
     bool m_firePressed = false;
+    // F or the left button held at this frame's look at the keys.
+    bool m_fireHeld = false;
     uint8_t m_fireKeyHeldLastFrame = 0;
+    uint8_t m_leftButtonHeldLastFrame = 0;
     uint8_t m_fireLatch = 1;
+    // The cursor was shown since the pointer delta was last taken: the
+    // pointer went where it liked, and its next delta is no look.
+    bool m_pointerDeltaStale = false;
 
     // The clock the frame reads; tests replace it.
     int64_t (*m_clock)() = nullptr;

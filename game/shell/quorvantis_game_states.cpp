@@ -1,12 +1,12 @@
 #include "game/shell/quorvantis_game_states.h"
 
 #include "game/interface/quorvantis_screen_image.h"
+#include "game/shell/quorvantis_frame_input.h"
 #include "game/shell/quorvantis_level_frame.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/sound/quorvantis_sound_effects.h"
 #include "vek_common/os/vek_file_system.h"
 #include "vek_common/system/vek_i_system_display.h"
-#include "vek_common/system/vek_i_window.h"
 
 #include <cstdio>
 
@@ -134,10 +134,7 @@ void runStateWork(GameState& p_state, int64_t p_now)
     }
     if (p_state.m_gameState == GAME_STATE_DEPLOY && p_state.m_deployReady != 0 &&
         (p_state.m_keyPressed[TRACKED_KEY_ENTER] != 0 || p_state.m_keyPressed[TRACKED_KEY_SPACE] != 0)) {
-        if (p_state.m_window != nullptr) {
-            vek::Vector2<int32_t> delta;
-            p_state.m_window->consumePointerDelta(delta);
-        }
+        discardPointerDelta(p_state);
         playMusic(p_state.m_levelMusic, true);
         playSoundEffect(SOUND_EFFECT_TELEPORTATION);
         p_state.m_stateStartTime = p_state.m_playClock;

@@ -102,6 +102,7 @@ void onMouseButtonDown(GameState& p_state, bool p_left, bool p_right, int32_t p_
         input.m_leftButtonClicked = true;
         if (!input.m_leftButtonDown) {
             input.m_leftButtonPressed = true;
+            input.m_leftButtonPressedAgain = input.m_leftButtonReleased;
         }
         input.m_leftButtonDown = true;
     }
@@ -114,6 +115,7 @@ void onMouseButtonUp(GameState& p_state, bool p_left, bool p_right)
     }
     if (p_left) {
         p_state.m_input.m_leftButtonDown = false;
+        p_state.m_input.m_leftButtonReleased = true;
     }
 }
 

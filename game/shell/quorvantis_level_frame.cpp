@@ -14,6 +14,7 @@
 #include "game/scenery/quorvantis_sky_backdrop.h"
 #include "game/play/quorvantis_play_view.h"
 #include "game/shell/quorvantis_current_weapon.h"
+#include "game/shell/quorvantis_frame_input.h"
 #include "game/shell/quorvantis_game_states.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/sound/quorvantis_game_audio.h"
@@ -153,18 +154,15 @@ uint32_t runWeapons(GameState& p_state, const PlayInput& p_input, const vek::Vec
     turn.rotateY(-p_state.m_playerYaw);
     turn.rotateX(-p_state.m_playerPitch);
     const vek::Vector3<float> aim = turn * vek::Vector3<float>(0.0f, 0.0f, 1.0f);
-    if (p_input.m_hasFocus && !p_input.m_fireHeld && !p_state.m_firePressed) {
-        p_state.m_fireLatch = 0;
-    }
-    const bool trigger = p_state.m_firePressed && p_state.m_fireLatch == 0;
-    const bool hold = p_input.m_fireHeld && p_state.m_fireLatch == 0;
+    const FireCommand fire = takeFireCommand(p_state, p_input);
     vek::ICapsuleElement3D<float>* player = p_state.m_level.m_playerElement3D;
     const auto* body = dynamic_cast<const vek::IRigidBody3DAttribute<float>*>(player->getPhysicsAttribute(1));
     const float forwardSpeed = body == nullptr ? 0.0f : body->getLinearSpeed().x * aim.x + body->getLinearSpeed().z * aim.z;
     int32_t score = int32_t(pickups.m_score);
-    const uint32_t flags = encounter.update(*currentLevel(), player->getTransform().position, p_eye, aim, hold,
-                                            forwardSpeed, double(p_state.m_frameSeconds), trigger, p_state.m_playClock,
-                                            &pickups.m_health, &pickups.m_shields, &pickups.m_energy, &score);
+    const uint32_t flags =
+        encounter.update(*currentLevel(), player->getTransform().position, p_eye, aim, fire.m_hold, forwardSpeed,
+                         double(p_state.m_frameSeconds), fire.m_trigger, p_state.m_playClock, &pickups.m_health,
+                         &pickups.m_shields, &pickups.m_energy, &score);
     pickups.m_score = uint32_t(std::max(score, 0));
     const uint32_t sound = encounter.currentWeaponSound();
     if ((flags & ENCOUNTER_PLAYER_FIRED) != 0) {
@@ -415,7 +413,9 @@ PlayInput readPlayInput(const GameState& p_state, bool p_hasFocus)
     input.m_right = keyDown(p_state, vek::VEK_SYSTEM_KEY_RIGHT) || keyDown(p_state, vek::VEK_SYSTEM_KEY_D);
     if (p_hasFocus) {
         input.m_run = p_state.m_isWaylandDisplay ? p_state.m_input.m_rightButtonDown : keyDown(p_state, vek::VEK_SYSTEM_KEY_R_BUTTON);
-        input.m_fireHeld = keyDown(p_state, vek::VEK_SYSTEM_KEY_L_BUTTON) || keyDown(p_state, vek::VEK_SYSTEM_KEY_F);
+        // As the frame's edges saw it: a press landing after that look
+        // counts from the next frame.
+        input.m_fireHeld = p_state.m_fireHeld;
     }
     // A weapon key tapped between two frames selects too.
     for (uint32_t w = 0; w < kWeaponKeyCount; ++w) {
@@ -435,13 +435,7 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     PlayInput input = readPlayInput(p_state, p_hasFocus);
     vek::Vector2<float> delta(0.0f, 0.0f);
     if (!paused && p_hasFocus && isPlayState(p_state.m_gameState)) {
-        if (p_state.m_scriptedInput != nullptr) {
-            delta = input.m_pointerDelta;
-        } else if (p_state.m_window != nullptr) {
-            vek::Vector2<int32_t> moved(0, 0);
-            p_state.m_window->consumePointerDelta(moved);
-            delta = vek::Vector2<float>(float(moved.x), float(moved.y));
-        }
+        delta = takePointerDelta(p_state, input);
     }
     EnemyEncounter& encounter = enemyEncounter();
     if (!paused) {

@@ -26,6 +26,9 @@ void openMenu(GameState& p_state, int32_t p_menu)
     if (p_state.m_window != nullptr) {
         p_state.m_window->showPointerCursor(p_menu != MENU_NONE ? 1 : 0);
     }
+    if (p_menu != MENU_NONE) {
+        p_state.m_pointerDeltaStale = true;
+    }
     p_state.m_fireLatch = 1;
 }
 

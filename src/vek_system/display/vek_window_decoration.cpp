@@ -385,6 +385,8 @@ void Window::checkDragResize(Window* p_window)
     }
 }
 
+// The rect's position is in screen pixels and its size in logical units:
+// the centre is taken in pixels, as the pointer is.
 bool_t Window::consumePointerDelta(Vector2<int32_t>& p_delta)
 {
     VEK_ASSERT(m_systemDisplay != NULL);
@@ -392,7 +394,9 @@ bool_t Window::consumePointerDelta(Vector2<int32_t>& p_delta)
     if (!m_systemDisplay->getPointerPosition(pointer)) {
         return 0;
     }
-    const Vector2<double> centre(m_rect.x + 0.5 * m_rect.width, m_rect.y + 0.5 * m_rect.height);
+    IWindow* window = getTopLevelWindow();
+    const double ratio = window->getDisplayScalingRatio() * window->getBufferScaling();
+    const Vector2<double> centre(m_rect.x + 0.5 * m_rect.width * ratio, m_rect.y + 0.5 * m_rect.height * ratio);
     p_delta = Vector2<int32_t>(vek_truncateToInt32(pointer.x - centre.x), vek_truncateToInt32(pointer.y - centre.y));
     return m_systemDisplay->setPointerPosition(centre);
 }

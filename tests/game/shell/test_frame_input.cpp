@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/quorvantis_game_interface.h"
+#include "game/screens/quorvantis_menu_layout.h"
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_frame_input.h"
+#include "game/shell/quorvantis_menu_operations.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/display/vek_test_system_doubles.h"
 
@@ -122,15 +124,17 @@ TEST(FrameInputTest, FireTriggersOnEitherInputUntilFIsHeld)
         bool m_leftHeld;
         bool m_fHeld;
         bool m_fHeldLastFrame;
+        bool m_leftHeldLastFrame;  // seen held before its press event came
         bool m_fire;
     };
     const Case cases[] = {
-        {"F pressed", true, false, false, true, false, true},
-        {"F pressed with the button held", true, false, true, true, false, false},
-        {"left pressed", false, true, true, false, false, true},
-        {"left pressed while F is held", false, true, true, true, false, false},
-        {"F still held from the last frame", true, true, false, true, true, false},
-        {"nothing", false, false, false, false, false, false},
+        {"F pressed", true, false, false, true, false, false, true},
+        {"F pressed with the button held", true, false, true, true, false, false, false},
+        {"left pressed", false, true, true, false, false, false, true},
+        {"left pressed while F is held", false, true, true, true, false, false, false},
+        {"F still held from the last frame", true, true, false, true, true, false, false},
+        {"left pressed, held at the last frame", false, true, true, false, false, true, false},
+        {"nothing", false, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -139,11 +143,15 @@ TEST(FrameInputTest, FireTriggersOnEitherInputUntilFIsHeld)
         state.m_input.m_leftButtonPressed = c.m_leftEdge;
         state.m_input.m_leftButtonDown = c.m_leftHeld;
         state.m_fireKeyHeldLastFrame = c.m_fHeldLastFrame ? 1 : 0;
+        state.m_leftButtonHeldLastFrame = c.m_leftHeldLastFrame ? 1 : 0;
         HeldKeys keys;
         keys.m_fire = c.m_fHeld;
+        keys.m_leftButton = c.m_leftHeld;
         quorvantis::updateInputEdges(state, true, keys);
         EXPECT_EQ(c.m_fire, state.m_firePressed);
         EXPECT_EQ(c.m_fHeld ? 1 : 0, state.m_fireKeyHeldLastFrame);
+        EXPECT_EQ(c.m_leftHeld ? 1 : 0, state.m_leftButtonHeldLastFrame);
+        EXPECT_EQ(c.m_fHeld || c.m_leftHeld, state.m_fireHeld);
         EXPECT_FALSE(state.m_input.m_fireKeyPressed || state.m_input.m_leftButtonPressed);
     }
 }
@@ -170,11 +178,13 @@ TEST(FrameInputTest, LosingFocusWhileFiringStopsItUntilReleased)
     state.m_input.m_fireKeyPressed = true;
     state.m_input.m_pointerMoved = true;
     state.m_firePressed = true;
+    state.m_fireHeld = true;
     state.m_fireKeyHeldLastFrame = 1;
+    state.m_leftButtonHeldLastFrame = 1;
     quorvantis::updateInputEdges(state, false, keys);
-    EXPECT_FALSE(state.m_firePressed);
+    EXPECT_FALSE(state.m_firePressed || state.m_fireHeld);
     EXPECT_EQ(1, state.m_fireLatch);
-    EXPECT_EQ(0, state.m_fireKeyHeldLastFrame);
+    EXPECT_EQ(0, state.m_fireKeyHeldLastFrame + state.m_leftButtonHeldLastFrame);
     EXPECT_EQ(0, state.m_keyDown[quorvantis::TRACKED_KEY_UP]);
     EXPECT_FALSE(state.m_input.m_leftButtonDown || state.m_input.m_rightButtonDown ||
                  state.m_input.m_leftButtonPressed || state.m_input.m_fireKeyPressed || state.m_input.m_pointerMoved);
@@ -300,6 +310,53 @@ TEST(FrameInputTest, TheDrawableIsTheWindowTimesItsScalingsAndEmptyOnesDrawNothi
         EXPECT_FLOAT_EQ(c.m_drawableHeight, gameInterface.m_viewHeight);
         window->release();
     }
+}
+
+// The mouse look takes the pointer's offset from the window's centre and
+// holds it there again; after a menu showed the cursor, another window had
+// the focus, or at the deploy, the first offset is where the pointer went
+// meanwhile: discarded, the pointer held again.
+TEST(FrameInputTest, ThePointerDeltaAfterAMenuIsDiscarded)
+{
+    vek_test::CoreSetup core(true);
+    vek_test::WindowOnDisplay bound;
+    bound.m_window->m_rect = vek::Rect<double>(0.0, 0.0, 640.0, 360.0);
+    GameState state = afterIntro();
+    state.m_window = bound.m_window;
+    const quorvantis::PlayInput input;
+    const auto take = [&](double p_x, double p_y) {
+        bound.m_display->m_pointer = vek::Vector2<double>(p_x, p_y);
+        const size_t warps = bound.m_display->m_warps.size();
+        const vek::Vector2<float> delta = quorvantis::takePointerDelta(state, input);
+        EXPECT_EQ(warps + 1, bound.m_display->m_warps.size());
+        return delta;
+    };
+    EXPECT_EQ(vek::Vector2<float>(100.0f, -20.0f), take(420.0, 160.0));
+    for (const int32_t menu : {int32_t(quorvantis::MENU_PAUSE), int32_t(quorvantis::MENU_SETTINGS)}) {
+        SCOPED_TRACE(menu);
+        quorvantis::openMenu(state, menu);
+        quorvantis::openMenu(state, quorvantis::MENU_NONE);
+        EXPECT_EQ(vek::Vector2<float>(0.0f, 0.0f), take(520.0, 100.0));
+        EXPECT_EQ(vek::Vector2<float>(-10.0f, 5.0f), take(310.0, 185.0));
+    }
+    // So does the first look after another window had the focus.
+    quorvantis::updateInputEdges(state, false, quorvantis::HeldKeys());
+    EXPECT_EQ(vek::Vector2<float>(0.0f, 0.0f), take(600.0, 20.0));
+    EXPECT_EQ(vek::Vector2<float>(2.0f, 3.0f), take(322.0, 183.0));
+    // The deploy discards the delta the menus left.
+    quorvantis::openMenu(state, quorvantis::MENU_PAUSE);
+    quorvantis::openMenu(state, quorvantis::MENU_NONE);
+    bound.m_display->m_pointer = vek::Vector2<double>(0.0, 0.0);
+    quorvantis::discardPointerDelta(state);
+    EXPECT_EQ(vek::Vector2<float>(30.0f, 0.0f), take(350.0, 180.0));
+    // A scripted delta is taken as it is, the window left alone.
+    quorvantis::PlayInput scripted;
+    scripted.m_pointerDelta = vek::Vector2<float>(4.0f, 2.0f);
+    state.m_scriptedInput = &scripted;
+    quorvantis::openMenu(state, quorvantis::MENU_PAUSE);
+    const size_t warps = bound.m_display->m_warps.size();
+    EXPECT_EQ(vek::Vector2<float>(4.0f, 2.0f), quorvantis::takePointerDelta(state, scripted));
+    EXPECT_EQ(warps, bound.m_display->m_warps.size());
 }
 
 TEST(FrameInputTest, TheCaptionReachesTheWindow)

@@ -7,7 +7,9 @@
 // pickup to level 2 and its checkpoint; "Continue"; the campaign's end and
 // the title after it; the ways out (Quit, the close button, Ctrl+C) and the
 // fatal ones; an enemy of each way of fighting attacking the player, then
-// falling to the flame-thrower; the OpenGL device; the wave output; the
+// falling to the flame-thrower; one shot a press of F or a click, and the
+// view kept through the pause menu and its mode switches on a 100-dpi
+// screen; the OpenGL device; the wave output; the
 // first start on a Wayland desktop (weston). In the
 // sanitizer build every status 0 is also a clean leak check. No run logs an
 // ERROR it should not.
@@ -647,12 +649,8 @@ void writeCampaignAtLevel(GameInstallation& p_installation, uint32_t p_level,
                           const quorvantis::LevelStartState& p_record,
                           const std::vector<demo::PlanObject>& p_objects = {})
 {
-    writeShortLevel(p_installation.directory(), p_level, p_objects);
-    quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
-    checkpoint.m_levels[p_level - 1] = p_record;
-    checkpoint.m_highestUnlockedLevel = p_level;
-    checkpoint.m_currentLevel = p_level;
-    p_installation.writeUserFile("campaign.sav", quorvantis::encodeCampaignCheckpoint(checkpoint));
+    p_installation.writeUserFile("campaign.sav",
+                                 shortLevelCampaign(p_installation.directory(), p_level, p_record, p_objects));
 }
 
 // Whether the heads-up display's health cross (left of the health digits)
@@ -776,6 +774,128 @@ TEST_F(GameEndToEndTest, ContinueStartsTheCurrentLevelWithItsRecord)
     EXPECT_TRUE(showsLowHealthMark(play));
     EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
     EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
+    expectNoUnexpectedErrors();
+}
+
+// Whether two shots of play show the same view, the second of a window
+// p_scale times as large: the 3D picture above the heads-up display, fewer
+// than one pixel in a hundred unlike (the still view of the short room
+// draws the same pixels frame after frame; the turn of a resume that took
+// the mouse's 200 px changed about 7 in 100).
+bool sameView(const WindowShot& p_first, const WindowShot& p_second, double p_scale = 1.0)
+{
+    if (p_first.m_width != kWindowWidth || p_second.m_width != uint32_t(kWindowWidth * p_scale) ||
+        p_second.m_height != uint32_t(kWindowHeight * p_scale)) {
+        return false;
+    }
+    uint64_t differing = 0;
+    for (uint32_t y = 40; y < 540; ++y) {
+        for (uint32_t x = 0; x < kWindowWidth; ++x) {
+            const uint32_t other = p_second.at(uint32_t((x + 0.5) * p_scale), uint32_t((y + 0.5) * p_scale));
+            differing += colorNear(p_first.at(x, y), other, 24) ? 0 : 1;
+        }
+    }
+    return differing * 100 < uint64_t(kWindowWidth) * 500;
+}
+
+// Level 2 continued as the short room with the Simple Shot (one energy a
+// shot) and 1000 energy, on a screen of 1600 x 900 at 100 dpi (a scale of
+// about 1.04, the window's pixels about 1.92 times its logical units): the
+// window is 1280 x 720. Ten presses of F and ten clicks where the pointer
+// is held spend 20 energy: level 3's record, once Up walks into the exit
+// switch, starts with 980. Between them the pause menu, with the mouse
+// moved 200 px across and 100 down in it, left by Escape and then by a
+// click on Resume, leaves the view as it was (no turn, no tilt), the
+// pointer held at the window's centre; so does full screen chosen from it,
+// and windowed again (the whole set only).
+TEST_F(GameEndToEndTest, EachFirePressSpendsOneShotAndMenusLeaveTheView)
+{
+    PrivateXvfb server("100", "1600x900x24");
+    ASSERT_FALSE(server.name().empty());
+    GameWindowClient client(server.name());
+    ASSERT_TRUE(client.connected());
+    removeIntroImages();
+    writeShortLevel(m_installation.directory(), 3);
+    writeCampaignAtLevel(m_installation, 2, quorvantis::LevelStartState{2, 100, 0, 1000, 0, 0, 1, 0, 0});
+    GameProcess game(m_installation, server.name());
+    const TitleRun run = waitForWindow(client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    ASSERT_TRUE(showsTitle(waitForShot(client, run.m_window, 60.0, showsTitle))) << game.output();
+    client.focus(run.m_window);
+    chooseTitleEntry(client, 0);
+    ASSERT_TRUE(showsDeployPrompt(waitForShot(client, run.m_window, 90.0, showsDeployPrompt))) << game.output();
+    ASSERT_TRUE(showsPlay(deployIntoPlay(client, run.m_window))) << game.output();
+
+    for (int press = 0; press < 10; ++press) {
+        client.pressKey(XK_f);
+    }
+    for (int press = 0; press < 10; ++press) {
+        client.pressButton();
+    }
+    // The bolts gone into the wall ahead.
+    pauseFor(1500);
+    const WindowShot aimed = client.shot(run.m_window);
+    ASSERT_TRUE(showsPlay(aimed));
+
+    // The pointer held at the middle of the window's pixels.
+    const auto expectHeldAtTheCentre = [&](const char* p_mode) {
+        const GameWindowClient::Placement placed = client.placement(run.m_window);
+        const auto [x, y] = client.pointerPosition();
+        EXPECT_NEAR(x, placed.m_x + int(placed.m_width / 2), 2) << p_mode;
+        EXPECT_NEAR(y, placed.m_y + int(placed.m_height / 2), 2) << p_mode;
+    };
+    expectHeldAtTheCentre("windowed");
+    // Pause (the cursor shows), p_inMenu, then resume (hidden again).
+    const auto resumeWith = [&](const std::function<void()>& p_inMenu, const std::function<void()>& p_resume) {
+        client.pressKey(XK_Escape);
+        EXPECT_TRUE(waitUntil(10.0, [&] { return !client.pointerHidden(); }));
+        p_inMenu();
+        p_resume();
+        EXPECT_TRUE(waitUntil(10.0, [&] { return client.pointerHidden(); }));
+        client.countFrames(run.m_window, 3, 5.0);
+        return client.shot(run.m_window);
+    };
+    const auto moveMouse = [&] { client.movePointerBy(200, 100); };
+    const auto escape = [&] { client.pressKey(XK_Escape); };
+    EXPECT_TRUE(sameView(aimed, resumeWith(moveMouse, escape))) << "resumed by Escape";
+    // "Resume", the pause menu's first entry, at its middle.
+    const auto clickResume = [&] { client.click(run.m_window, 41 + 324 / 2, 96 + 36 / 2); };
+    EXPECT_TRUE(sameView(aimed, resumeWith(moveMouse, clickResume))) << "resumed by a click";
+
+    // Settings, Display, the other window mode, Apply, then Keep; back out
+    // of the settings to play.
+    const auto switchMode = [&](uint32_t p_width, uint32_t p_height) {
+        for (KeySym key : {XK_Down, XK_Down, XK_Down, XK_Return, XK_Return, XK_Right, XK_Down, XK_Down, XK_Return}) {
+            client.pressKey(key);
+        }
+        EXPECT_TRUE(waitUntil(30.0, [&] { return client.size(run.m_window) == std::make_pair(p_width, p_height); }));
+        client.focus(run.m_window);
+        client.pressKey(XK_Down);
+        client.pressKey(XK_Return);
+        client.pressKey(XK_Escape);
+        client.pressKey(XK_Escape);
+    };
+    // The shorter set (vek_test_whole_sets.h) leaves the switches out.
+    if (runsWholeSets()) {
+        const WindowShot full = resumeWith([&] { switchMode(1600, 900); }, escape);
+        EXPECT_TRUE(sameView(aimed, full, 1.25)) << "full screen";
+        expectHeldAtTheCentre("full screen");
+        EXPECT_TRUE(sameView(aimed, resumeWith([&] { switchMode(kWindowWidth, kWindowHeight); }, escape)))
+            << "windowed again";
+        expectHeldAtTheCentre("windowed again");
+    }
+
+    ASSERT_TRUE(showsDeployPrompt(walkUntil(client, run.m_window, 60.0, showsDeployPrompt))) << game.output();
+    const std::string path = m_installation.userData() + "campaign.sav";
+    std::vector<uint8_t> saved;
+    EXPECT_TRUE(waitUntil(10.0, [&] {
+        saved = readFile(path);
+        return saved.size() == 76u + 2 * 36u;
+    })) << saved.size();
+    const CheckpointFields fields(saved);
+    EXPECT_EQ(fields.at(92), 3u) << "third record's level";
+    EXPECT_EQ(fields.at(104), 980u) << "level 3 entered with the energy of 20 shots spent";
+    EXPECT_EQ(endWithControlC(client, game), 0) << game.output();
     expectNoUnexpectedErrors();
 }
 

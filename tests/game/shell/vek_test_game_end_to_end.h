@@ -556,20 +556,29 @@ public:
     // hold and the gap, the gap at least two frames by the window's caption.
     void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
-        waitForTheLastPress();
-        const bool counting = countFramesOfTheFocus();
-        const auto held = std::chrono::milliseconds(p_holdMilliseconds);
-        const auto until = std::chrono::steady_clock::now() + held;
-        sendKey(p_key, p_control, true);
-        if (counting) {
-            waitForFrames(restartFrameCount() + kPressFrames, until);
-        } else {
-            std::this_thread::sleep_until(until);
-        }
-        sendKey(p_key, p_control, false);
-        m_nextInput = std::chrono::steady_clock::now() +
-                      std::max<std::chrono::milliseconds>(held, std::chrono::milliseconds(2 * focusedFrameMilliseconds()));
-        m_nextInputFrame = counting ? restartFrameCount() + kPressFrames : 0;
+        press([&](bool p_down) { sendKey(p_key, p_control, p_down); }, p_holdMilliseconds);
+    }
+
+    // Presses and releases the left button where the pointer is, held and
+    // spaced as pressKey holds and spaces a key.
+    void pressButton(int p_holdMilliseconds = 400) const
+    {
+        press(
+            [&](bool p_down) {
+                XTestFakeButtonEvent(m_display, 1, p_down ? True : False, 0);
+                XSync(m_display, False);
+            },
+            p_holdMilliseconds);
+    }
+
+    // Where the pointer is on the root.
+    std::pair<int, int> pointerPosition() const
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, windowX = 0, windowY = 0;
+        unsigned int mask = 0;
+        XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &windowX, &windowY, &mask);
+        return {x, y};
     }
 
     // The frames of a press's hold and of the gap after it. A present may
@@ -800,6 +809,26 @@ public:
     }
 
 private:
+    // pressKey's hold and gap around p_send(true) and p_send(false).
+    template <typename Send>
+    void press(const Send& p_send, int p_holdMilliseconds) const
+    {
+        waitForTheLastPress();
+        const bool counting = countFramesOfTheFocus();
+        const auto held = std::chrono::milliseconds(p_holdMilliseconds);
+        const auto until = std::chrono::steady_clock::now() + held;
+        p_send(true);
+        if (counting) {
+            waitForFrames(restartFrameCount() + kPressFrames, until);
+        } else {
+            std::this_thread::sleep_until(until);
+        }
+        p_send(false);
+        m_nextInput = std::chrono::steady_clock::now() +
+                      std::max<std::chrono::milliseconds>(held, std::chrono::milliseconds(2 * focusedFrameMilliseconds()));
+        m_nextInputFrame = counting ? restartFrameCount() + kPressFrames : 0;
+    }
+
     // What pressKey's release leaves the next input to wait for: its frames,
     // at the latest m_nextInput.
     void waitForTheLastPress() const

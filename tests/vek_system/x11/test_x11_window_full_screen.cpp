@@ -38,26 +38,10 @@ const ScreenCase kScreenCases[] = {
     {"EndedManagerAnnouncement", Manager::Ended},
 };
 
-// Where the X window's contents lie on the root, and its border.
-struct Placement {
-    int m_x = 0, m_y = 0, m_width = 0, m_height = 0, m_border = 0;
-    bool coversScreen() const
-    {
-        return m_x == 0 && m_y == 0 && m_width == kScreenWidth && m_height == kScreenHeight && m_border == 0;
-    }
-};
-
-Placement placementOf(Display* p_peer, ::Window p_window)
+bool coversScreen(const X11Placement& p_placement)
 {
-    Placement placement;
-    ::Window child = 0;
-    XTranslateCoordinates(p_peer, p_window, DefaultRootWindow(p_peer), 0, 0, &placement.m_x, &placement.m_y, &child);
-    XWindowAttributes attributes = {};
-    XGetWindowAttributes(p_peer, p_window, &attributes);
-    placement.m_width = attributes.width;
-    placement.m_height = attributes.height;
-    placement.m_border = attributes.border_width;
-    return placement;
+    return p_placement.m_x == 0 && p_placement.m_y == 0 && p_placement.m_width == kScreenWidth &&
+           p_placement.m_height == kScreenHeight && p_placement.m_border == 0;
 }
 
 // What a manager that ended without cleaning up leaves: its announcement,
@@ -111,7 +95,7 @@ TEST_P(X11WindowFullScreenTest, CoversTheScreenThenGivesTheRectBack)
     const ::Window id = static_cast<::Window>(window->getOSWindow());
     // openbox may drop a map request that comes while it is still starting:
     // the request is made again.
-    const auto covering = [&] { return placementOf(setup.m_peer, id).coversScreen(); };
+    const auto covering = [&] { return coversScreen(x11PlacementOf(setup.m_peer, id)); };
     bool covers = false;
     for (int attempt = 0; attempt < 4 && !covers; ++attempt) {
         if (attempt > 0) {
@@ -120,7 +104,7 @@ TEST_P(X11WindowFullScreenTest, CoversTheScreenThenGivesTheRectBack)
         }
         covers = setup.pumpUntil(covering, 10000);
     }
-    const Placement first = placementOf(setup.m_peer, id);
+    const X11Placement first = x11PlacementOf(setup.m_peer, id);
     ASSERT_TRUE(covers) << first.m_x << "," << first.m_y << " " << first.m_width << "x" << first.m_height << " border "
                         << first.m_border;
     EXPECT_TRUE(window->isFullScreen());
@@ -139,11 +123,11 @@ TEST_P(X11WindowFullScreenTest, CoversTheScreenThenGivesTheRectBack)
     // the started window.
     window->setFullScreen(0);
     const auto ownRect = [&] {
-        const Placement placement = placementOf(setup.m_peer, id);
-        return placement.m_width == 200 && placement.m_height == 150 && !placement.coversScreen();
+        const X11Placement placement = x11PlacementOf(setup.m_peer, id);
+        return placement.m_width == 200 && placement.m_height == 150 && !coversScreen(placement);
     };
     const bool restored = setup.pumpUntil(ownRect, 10000);
-    const Placement left = placementOf(setup.m_peer, id);
+    const X11Placement left = x11PlacementOf(setup.m_peer, id);
     EXPECT_TRUE(restored) << left.m_x << "," << left.m_y << " " << left.m_width << "x" << left.m_height;
     EXPECT_FALSE(window->isFullScreen());
     setup.pumpUntil([&] { return window->getRect().width == 200; }, 3000);

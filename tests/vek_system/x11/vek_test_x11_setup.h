@@ -1,6 +1,6 @@
 // The system module started on a test X server, an X11 display and a
-// started window on it, a second connection for input and checks, and a
-// pump that waits for a condition.
+// started window on it, a second connection for input and checks, a pump
+// that waits for a condition, and where a window lies on the root.
 #ifndef VEK_TEST_X11_SETUP_H
 #define VEK_TEST_X11_SETUP_H
 
@@ -22,6 +22,24 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 
 namespace vek_test {
+
+// Where an X window's contents lie on the root, and its border.
+struct X11Placement {
+    int m_x = 0, m_y = 0, m_width = 0, m_height = 0, m_border = 0;
+};
+
+inline X11Placement x11PlacementOf(Display* p_peer, ::Window p_window)
+{
+    X11Placement placement;
+    ::Window child = 0;
+    XTranslateCoordinates(p_peer, p_window, DefaultRootWindow(p_peer), 0, 0, &placement.m_x, &placement.m_y, &child);
+    XWindowAttributes attributes = {};
+    XGetWindowAttributes(p_peer, p_window, &attributes);
+    placement.m_width = attributes.width;
+    placement.m_height = attributes.height;
+    placement.m_border = attributes.border_width;
+    return placement;
+}
 
 class X11Setup : public CoreSetup {
 public:
