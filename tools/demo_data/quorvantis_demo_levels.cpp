@@ -7,7 +7,9 @@
 // and more numerous level by level, each room's in its far half facing the
 // door the player comes in by, the fewest and weakest in the first room.
 // Pickups lie in one-cell corridors and alcoves on the way, health and
-// shields before the first fight.
+// shields before the first fight. Supply terminals are screens set in a
+// wall, lit from the cell in front of them where they are used.
+#include "game/level/quorvantis_gld_grid.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
@@ -27,6 +29,9 @@ constexpr int8_t kRoomLight = int8_t(kPlanDarkestLight - 8);
 
 // The light of the cell of level 1's first health pickup.
 constexpr int8_t kFirstHealthLight = 20;
+// The light of the cell in front of a supply terminal, which lights its
+// screen: bright from across a room.
+constexpr int8_t kTerminalLight = int8_t(kPlanDarkestLight - 24);
 
 // The enemy kinds from the weakest to the strongest, the two bosses last.
 const char* const kEnemyLadder[] = {"CYB1", "EYE1", "TERM", "CYB2", "WALK", "KONG",
@@ -50,10 +55,29 @@ PlanCell openCell(uint32_t p_world, int16_t p_floor, int16_t p_height = kRoomHei
     return cell;
 }
 
+// A supply terminal of kind 1 set in the wall beside the open cell (row,
+// column), across side p_side of it: a screen from the height of a desk to
+// above the eye, facing that cell and lit by it. The terminal's cell opens
+// only toward the cell in front, where it is used.
+void wallTerminal(LevelPlan& p_plan, uint32_t p_world, uint32_t p_row, uint32_t p_column, uint32_t p_side)
+{
+    PlanCell& front = p_plan.cell(p_row, p_column);
+    front.light = kTerminalLight;
+    const int32_t dr = p_side == 1 ? 1 : p_side == 3 ? -1 : 0;
+    const int32_t dc = p_side == 0 ? 1 : p_side == 2 ? -1 : 0;
+    PlanCell terminal = openCell(p_world, int16_t(front.floorHeight + 32), 64);
+    terminal.light = kTerminalLight;
+    terminal.walls[gldOppositeDirection(p_side)] = worldTexture(p_world, WORLD_SCREEN);
+    terminal.triggerGroup = p_plan.addGroup();
+    p_plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
+    terminal.switchSides = uint8_t(1u << gldOppositeDirection(p_side));
+    p_plan.cell(uint32_t(int32_t(p_row) + dr), uint32_t(int32_t(p_column) + dc)) = terminal;
+}
+
 // Level 1: the start room (8 columns x 10 rows), the corridor north with
-// its step and the exit switch, and beside it the terminal, the teleport
-// pad, the damage floor, the sky yard with the green key and the locked
-// closet.
+// its step and the exit switch, and beside it the terminal in the east wall,
+// the teleport pad, the damage floor, the sky yard with the green key and
+// the locked closet.
 LevelPlan firstLevel()
 {
     const uint32_t world = 1;
@@ -74,13 +98,8 @@ LevelPlan firstLevel()
     // in its shooting range once both pickups are taken.
     plan.addObject("SHLD", 103, 63);
     plan.addObject(kEnemyLadder[0], 92, 63, kFacingSouth);
-    // The supply terminal on a raised block at the east wall.
-    PlanCell terminal = openCell(world, 32, kRoomHeight - 32);
-    terminal.floor = worldTexture(world, WORLD_PLATE);
-    terminal.triggerGroup = plan.addGroup();
-    plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
-    terminal.switchSides = 1u << 2;
-    plan.cell(103, 67) = terminal;
+    // The supply terminal in the east wall.
+    wallTerminal(plan, world, 103, 67, 0);
     // The sky yard west of the room, through a two-cell opening.
     PlanCell yard = openCell(world, 0, 256);
     yard.ceiling = skyTexture(world);
@@ -235,15 +254,10 @@ LevelPlan grownLevel(uint32_t p_level)
     hazard.floor = worldTexture(world, WORLD_HAZARD);
     hazard.damageClass = uint8_t(1 + p_level % 3);
     plan.corridor(first.row + first.rows, pitColumn, 1, 2, 1, hazard);
-    // A supply terminal on a raised block in the second room's north-east
-    // corner, every third level.
+    // A supply terminal in the second room's north wall at its east end,
+    // every third level.
     if (p_level % 3 == 0) {
-        PlanCell terminal = openCell(world, int16_t(second.floor + 32), kRoomHeight - 32);
-        terminal.floor = worldTexture(world, WORLD_PLATE);
-        terminal.triggerGroup = plan.addGroup();
-        plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
-        terminal.switchSides = 1u << 2;
-        plan.cell(second.row, second.column + second.columns - 1) = terminal;
+        wallTerminal(plan, world, second.row, second.column + second.columns - 1, 3);
     }
     // A pad in the last room's north-east corner, off the way in, that
     // carries the player back to the first room.
