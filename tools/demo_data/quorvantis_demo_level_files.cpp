@@ -4,6 +4,7 @@
 #include "tools/demo_data/quorvantis_demo_canvas.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
+#include "tools/demo_data/quorvantis_demo_level_checks.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
@@ -203,6 +204,16 @@ void paintSky(Canvas& p_canvas, uint32_t p_world, Random& p_random)
     p_canvas.fillPolygon(skyline, rgb(lands[p_world - 1]));
 }
 
+// The campaign's credits, checked once a run.
+bool campaignCreditsHold(std::string* p_error)
+{
+    static const std::string problem = [] {
+        std::string error;
+        return checkCampaignCredits(demoCampaignCredits(), &error) ? std::string() : error;
+    }();
+    return problem.empty() || planFail(p_error, "the campaign: " + problem);
+}
+
 DemoFile texture(const std::string& p_name, uint32_t p_width, uint32_t p_height,
                  std::function<void(Canvas&, Random&)> p_paint)
 {
@@ -303,9 +314,9 @@ void addLevelFiles(std::vector<DemoFile>& p_files)
         std::snprintf(path, sizeof(path), "gfx/QRVS%04u.GLD", level + 5);
         p_files.push_back(DemoFile{path, [level](const std::string& p_path, Lettering&) {
                                        const LevelPlan plan = demoLevelPlan(level);
-                                       PlanRoute route;
                                        std::string error;
-                                       if (!plan.route(route, &error) || !plan.write(p_path, &error)) {
+                                       if (!checkDemoLevel(plan, &error) || !campaignCreditsHold(&error) ||
+                                           !plan.write(p_path, &error)) {
                                            std::fprintf(stderr, "Level %u: %s\n", level, error.c_str());
                                            return false;
                                        }
