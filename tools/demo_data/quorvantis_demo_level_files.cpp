@@ -4,6 +4,7 @@
 #include "tools/demo_data/quorvantis_demo_canvas.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
+#include "tools/demo_data/quorvantis_demo_level_checks.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
@@ -18,7 +19,8 @@ namespace quorvantis::demo {
 
 namespace {
 
-const char* const kRoleNames[WORLD_ROLE_COUNT] = {"Wall", "Floor", "Ceil", "Trim", "Door", "Plate", "Hazd"};
+const char* const kRoleNames[WORLD_ROLE_COUNT] = {"Wall", "Floor", "Ceil", "Trim", "Door", "Plate", "Hazd",
+                                                     "Scrn"};
 
 // Base and accent colour of each world.
 const uint32_t kWorldBase[4] = {0x6E5A48, 0x4C6470, 0x6A3A3E, 0x4E6044};
@@ -42,6 +44,38 @@ void grain(Canvas& p_canvas, Random& p_random, float p_strength)
             p_canvas.blend(int32_t(x), int32_t(y), v < 0.5f ? rgb(0x000000) : rgb(0xFFFFFF),
                            p_strength * std::fabs(v - 0.5f));
         }
+    }
+}
+
+// A supply terminal's face: a glowing screen of rows of readings under a
+// lit header in a bevelled frame, a strip of keys below; even from side to
+// side, so that it reads the same from either hand.
+void paintScreen(Canvas& p_canvas, const Color& p_base, const Color& p_accent)
+{
+    const float w = float(p_canvas.width());
+    const float h = float(p_canvas.height());
+    const Color frame = mix(p_base, rgb(0x000000), 0.45f);
+    p_canvas.clear(frame);
+    p_canvas.strokeRect(1.0f, 1.0f, w - 2.0f, h - 2.0f, 2.0f, mix(p_accent, rgb(0xFFFFFF), 0.2f));
+    // The screen.
+    const float x0 = w * 0.125f;
+    const float x1 = w * 0.875f;
+    const float y0 = h * 0.125f;
+    const float y1 = h * 0.69f;
+    p_canvas.fillRect(x0 - 2.0f, y0 - 2.0f, x1 - x0 + 4.0f, y1 - y0 + 4.0f, rgb(0x050A0C));
+    p_canvas.fillRect(x0, y0, x1 - x0, y1 - y0, rgb(0x0A3A44));
+    p_canvas.fillRect(x0, y0, x1 - x0, h * 0.09f, mix(p_accent, rgb(0xFFFFFF), 0.35f));
+    const Color reading = rgb(0x7CF6FF);
+    for (uint32_t line = 0; line < 4; ++line) {
+        const float y = y0 + h * (0.15f + 0.09f * float(line));
+        const float inset = (x1 - x0) * (line % 2 == 0 ? 0.08f : 0.18f);
+        p_canvas.fillRect(x0 + inset, y, x1 - x0 - 2.0f * inset, h * 0.035f, reading);
+    }
+    // The keys below the screen.
+    for (uint32_t key = 0; key < 4; ++key) {
+        const float x = x0 + (x1 - x0) * (0.06f + 0.24f * float(key));
+        p_canvas.fillRect(x, h * 0.76f, (x1 - x0) * 0.16f, h * 0.1f,
+                          key == 1 || key == 2 ? rgb(0x40E060) : mix(p_accent, rgb(0x000000), 0.2f));
     }
 }
 
@@ -93,6 +127,9 @@ void paintWorld(Canvas& p_canvas, uint32_t p_world, WorldTextureRole p_role, Ran
         p_canvas.clear(dark);
         p_canvas.fillRing(w / 2.0f, h / 2.0f, w / 4.0f, w / 3.0f, accent);
         p_canvas.fillDisc(w / 2.0f, h / 2.0f, w / 8.0f, mix(accent, rgb(0xFFFFFF), 0.4f));
+        break;
+    case WORLD_SCREEN:
+        paintScreen(p_canvas, base, accent);
         break;
     default:
         // Hazard stripes.
@@ -165,6 +202,16 @@ void paintSky(Canvas& p_canvas, uint32_t p_world, Random& p_random)
     skyline.push_back({w, h});
     skyline.push_back({0.0f, h});
     p_canvas.fillPolygon(skyline, rgb(lands[p_world - 1]));
+}
+
+// The campaign's credits, checked once a run.
+bool campaignCreditsHold(std::string* p_error)
+{
+    static const std::string problem = [] {
+        std::string error;
+        return checkCampaignCredits(demoCampaignCredits(), &error) ? std::string() : error;
+    }();
+    return problem.empty() || planFail(p_error, "the campaign: " + problem);
 }
 
 DemoFile texture(const std::string& p_name, uint32_t p_width, uint32_t p_height,
@@ -267,9 +314,9 @@ void addLevelFiles(std::vector<DemoFile>& p_files)
         std::snprintf(path, sizeof(path), "gfx/QRVS%04u.GLD", level + 5);
         p_files.push_back(DemoFile{path, [level](const std::string& p_path, Lettering&) {
                                        const LevelPlan plan = demoLevelPlan(level);
-                                       PlanRoute route;
                                        std::string error;
-                                       if (!plan.route(route, &error) || !plan.write(p_path, &error)) {
+                                       if (!checkDemoLevel(plan, &error) || !campaignCreditsHold(&error) ||
+                                           !plan.write(p_path, &error)) {
                                            std::fprintf(stderr, "Level %u: %s\n", level, error.c_str());
                                            return false;
                                        }

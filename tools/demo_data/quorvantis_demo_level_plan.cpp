@@ -12,30 +12,6 @@ namespace quorvantis::demo {
 
 namespace {
 
-bool fail(std::string* p_error, const std::string& p_text)
-{
-    if (p_error != nullptr) {
-        *p_error = p_text;
-    }
-    return false;
-}
-
-bool isDoorType(uint16_t p_type)
-{
-    return p_type == PLAN_CEIL_DOWN || p_type == PLAN_DOOR || p_type == PLAN_DOOR2 || p_type == PLAN_DOOR_DOWN;
-}
-
-uint8_t keyOfPickup(const std::string& p_kind)
-{
-    static const char* const keys[] = {"KEYG", "KEYY", "KEYR", "KEYB"};
-    for (uint8_t k = 0; k < 4; ++k) {
-        if (p_kind == keys[k]) {
-            return uint8_t(k + 1);
-        }
-    }
-    return 0;
-}
-
 // The floor and ceiling a cell can take while its effect runs.
 struct Extent {
     int16_t lowFloor;
@@ -69,6 +45,30 @@ using BlockKey = std::tuple<int16_t, int16_t, int16_t, int16_t, int8_t, uint8_t,
 using SideKey = std::tuple<int32_t, int32_t, int32_t>;
 
 }  // namespace
+
+bool planFail(std::string* p_error, const std::string& p_text)
+{
+    if (p_error != nullptr) {
+        *p_error = p_text;
+    }
+    return false;
+}
+
+bool planIsDoorType(uint16_t p_type)
+{
+    return p_type == PLAN_CEIL_DOWN || p_type == PLAN_DOOR || p_type == PLAN_DOOR2 || p_type == PLAN_DOOR_DOWN;
+}
+
+uint8_t planKeyOfPickup(const std::string& p_kind)
+{
+    static const char* const keys[] = {"KEYG", "KEYY", "KEYR", "KEYB"};
+    for (uint8_t k = 0; k < 4; ++k) {
+        if (p_kind == keys[k]) {
+            return uint8_t(k + 1);
+        }
+    }
+    return 0;
+}
 
 LevelPlan::LevelPlan(std::string p_wallTexture)
     : m_wallTexture(std::move(p_wallTexture)), m_cells(size_t(kPlanSide) * kPlanSide)
@@ -143,6 +143,19 @@ const PlanEffect* LevelPlan::effect(uint16_t p_id) const
     return nullptr;
 }
 
+const PlanEffect* LevelPlan::groupEffect(uint8_t p_group, uint16_t p_type) const
+{
+    if (p_group == 0 || p_group > m_groups.size()) {
+        return nullptr;
+    }
+    for (const PlanEffect& e : m_groups[p_group - 1]) {
+        if (e.type == p_type) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 uint16_t LevelPlan::door(uint32_t p_row, uint32_t p_column, uint32_t p_direction, uint16_t p_type,
                          const std::string& p_texture, int16_t p_openHeight, uint8_t p_requiredKey)
 {
@@ -178,6 +191,12 @@ void LevelPlan::exitSwitch(uint32_t p_row, uint32_t p_column, uint32_t p_side, c
     wall.triggerGroup = addGroup();
     wall.switchSides = uint8_t(1u << p_side);
     addEffect(wall.triggerGroup, PLAN_END_LEVEL, 0, 0);
+}
+
+void LevelPlan::addArea(const std::string& p_name, uint32_t p_row, uint32_t p_column, uint32_t p_rows,
+                        uint32_t p_columns)
+{
+    m_areas.push_back({p_name, p_row, p_column, p_rows, p_columns});
 }
 
 void LevelPlan::setStart(uint32_t p_row, uint32_t p_column, uint16_t p_heading)
@@ -325,7 +344,7 @@ bool LevelPlan::build(gld_writer::Level& p_level, std::string* p_error) const
             auto found = blocks.find(key);
             if (found == blocks.end()) {
                 if (p_level.blocks.size() >= 32768) {
-                    return fail(p_error, "the plan needs more than 32768 block types");
+                    return planFail(p_error, "the plan needs more than 32768 block types");
                 }
                 found = blocks.emplace(key, int16_t(p_level.blocks.size())).first;
                 p_level.blocks.push_back(block);
@@ -367,7 +386,7 @@ bool LevelPlan::write(const std::string& p_path, std::string* p_error) const
         return false;
     }
     return vek_writeFileReplacing(vek::String(p_path.c_str()), file.data(), file.size()) ||
-           fail(p_error, "cannot write " + p_path);
+           planFail(p_error, "cannot write " + p_path);
 }
 
 std::vector<std::string> LevelPlan::textures() const
@@ -376,9 +395,64 @@ std::vector<std::string> LevelPlan::textures() const
     return build(level, nullptr) ? level.materials : std::vector<std::string>();
 }
 
-bool LevelPlan::route(PlanRoute& p_route, std::string* p_error) const
+uint32_t LevelPlan::stepFrom(uint32_t p_cell, uint32_t p_side, uint32_t p_keys) const
 {
-    p_route = PlanRoute();
+    const uint32_t next = p_cell < GLD_GRID_CELLS ? gldNeighbourCell(p_cell, p_side) : GLD_NO_CELL;
+    if (next == GLD_NO_CELL) {
+        return GLD_NO_CELL;
+    }
+    const PlanCell& here = m_cells[p_cell];
+    const PlanCell& there = m_cells[next];
+    if (here.floor.empty() || there.floor.empty() || !here.walls[p_side].empty() ||
+        !there.walls[gldOppositeDirection(p_side)].empty()) {
+        return GLD_NO_CELL;
+    }
+    const PlanEffect* e = there.effectId != 0 ? effect(there.effectId) : nullptr;
+    if (e != nullptr && planIsDoorType(e->type) && e->requiredKey != 0 &&
+        (e->requiredKey > 4 || (p_keys & (1u << (e->requiredKey - 1))) == 0)) {
+        return GLD_NO_CELL;
+    }
+    const Extent extent = extentOf(*this, here);
+    const Extent other = extentOf(*this, there);
+    if (other.lowFloor > extent.highFloor + kPlanMaxStep || other.ceiling - other.highFloor < kPlanMinClearance) {
+        return GLD_NO_CELL;
+    }
+    return next;
+}
+
+bool LevelPlan::exitSwitchAcross(uint32_t p_cell, uint32_t p_side) const
+{
+    const uint32_t wall = p_cell < GLD_GRID_CELLS ? gldNeighbourCell(p_cell, p_side) : GLD_NO_CELL;
+    if (wall == GLD_NO_CELL || m_cells[p_cell].floor.empty() || !m_cells[p_cell].walls[p_side].empty()) {
+        return false;
+    }
+    const PlanCell& there = m_cells[wall];
+    return there.floor.empty() && groupEffect(there.triggerGroup, PLAN_END_LEVEL) != nullptr &&
+           (there.switchSides & (1u << gldOppositeDirection(p_side))) != 0;
+}
+
+uint32_t LevelPlan::teleportTarget(uint32_t p_cell) const
+{
+    const PlanEffect* e = p_cell < GLD_GRID_CELLS && m_cells[p_cell].effectId != 0 ? effect(m_cells[p_cell].effectId)
+                                                                                    : nullptr;
+    if (e == nullptr || e->type != PLAN_TELEPORT || e->high >= kPlanSide || e->low >= kPlanSide ||
+        !isOpen(e->low, e->high)) {
+        return GLD_NO_CELL;
+    }
+    return uint32_t(e->low) * kPlanSide + e->high;
+}
+
+namespace {
+
+constexpr uint32_t kNoState = 0xFFFFFFFFu;
+
+}  // namespace
+
+bool LevelPlan::searchStates(std::vector<uint32_t>& p_from, bool p_toExit, uint32_t& p_goal,
+                             uint32_t& p_exitSide) const
+{
+    p_from.assign(size_t(GLD_GRID_CELLS) * 16, kNoState);
+    p_goal = kNoState;
     const PlanObject* start = nullptr;
     for (const PlanObject& object : m_objects) {
         if (object.kind.empty()) {
@@ -387,85 +461,77 @@ bool LevelPlan::route(PlanRoute& p_route, std::string* p_error) const
         }
     }
     if (start == nullptr || !isOpen(start->row, start->column)) {
-        return fail(p_error, "the plan has no player start on an open cell");
+        return false;
     }
     std::vector<uint8_t> keyAt(GLD_GRID_CELLS, 0);
     for (const PlanObject& object : m_objects) {
-        if (const uint8_t key = keyOfPickup(object.kind); key != 0 && object.row < kPlanSide &&
-                                                          object.column < kPlanSide) {
+        if (const uint8_t key = planKeyOfPickup(object.kind); key != 0 && object.row < kPlanSide &&
+                                                              object.column < kPlanSide) {
             keyAt[object.row * kPlanSide + object.column] |= uint8_t(1u << (key - 1));
         }
     }
-    auto endsLevel = [&](uint8_t p_group) {
-        if (p_group == 0 || p_group > m_groups.size()) {
-            return false;
-        }
-        for (const PlanEffect& e : m_groups[p_group - 1]) {
-            if (e.type == PLAN_END_LEVEL) {
-                return true;
-            }
-        }
-        return false;
-    };
     // States: cell x key set; the search keeps the way back to the start.
-    constexpr uint32_t kNone = 0xFFFFFFFFu;
-    const uint32_t stateCount = GLD_GRID_CELLS * 16;
-    std::vector<uint32_t> from(stateCount, kNone);
     const uint32_t first = (start->row * kPlanSide + start->column) * 16 + keyAt[start->row * kPlanSide + start->column];
-    from[first] = first;
+    p_from[first] = first;
     std::deque<uint32_t> queue{first};
-    uint32_t goal = kNone;
-    uint32_t goalSide = 0;
     auto visit = [&](uint32_t p_state, uint32_t p_cell, uint32_t p_keys) {
         const uint32_t next = p_cell * 16 + (p_keys | keyAt[p_cell]);
-        if (from[next] == kNone) {
-            from[next] = p_state;
+        if (p_from[next] == kNoState) {
+            p_from[next] = p_state;
             queue.push_back(next);
         }
     };
-    while (!queue.empty() && goal == kNone) {
+    while (!queue.empty()) {
         const uint32_t state = queue.front();
         queue.pop_front();
         const uint32_t index = state / 16;
         const uint32_t keys = state % 16;
-        const PlanCell& here = m_cells[index];
-        const Extent extent = extentOf(*this, here);
-        for (uint32_t side = 0; side < 4 && goal == kNone; ++side) {
-            const uint32_t next = gldNeighbourCell(index, side);
-            if (next == GLD_NO_CELL || !here.walls[side].empty()) {
-                continue;
+        for (uint32_t side = 0; side < 4; ++side) {
+            if (p_toExit && exitSwitchAcross(index, side)) {
+                p_goal = state;
+                p_exitSide = side;
+                return true;
             }
-            const PlanCell& there = m_cells[next];
-            if (there.floor.empty()) {
-                const uint32_t facing = gldOppositeDirection(side);
-                if (endsLevel(there.triggerGroup) && (there.switchSides & (1u << facing)) != 0) {
-                    goal = state;
-                    goalSide = side;
-                }
-                continue;
-            }
-            if (!there.walls[gldOppositeDirection(side)].empty()) {
-                continue;
-            }
-            const PlanEffect* e = there.effectId != 0 ? effect(there.effectId) : nullptr;
-            if (e != nullptr && isDoorType(e->type) && e->requiredKey != 0 &&
-                (e->requiredKey > 4 || (keys & (1u << (e->requiredKey - 1))) == 0)) {
-                continue;
-            }
-            const Extent other = extentOf(*this, there);
-            if (other.lowFloor > extent.highFloor + kPlanMaxStep ||
-                other.ceiling - other.highFloor < kPlanMinClearance) {
+            const uint32_t next = stepFrom(index, side, keys);
+            if (next == GLD_NO_CELL) {
                 continue;
             }
             visit(state, next, keys);
-            if (e != nullptr && e->type == PLAN_TELEPORT && e->high < kPlanSide && e->low < kPlanSide &&
-                isOpen(e->low, e->high)) {
-                visit(next * 16 + (keys | keyAt[next]), e->low * kPlanSide + e->high, keys);
+            if (const uint32_t target = teleportTarget(next); target != GLD_NO_CELL) {
+                visit(next * 16 + (keys | keyAt[next]), target, keys);
             }
         }
     }
+    return true;
+}
+
+std::vector<bool> LevelPlan::reachableCells() const
+{
+    std::vector<uint32_t> from;
+    uint32_t goal = 0;
+    uint32_t side = 0;
+    searchStates(from, false, goal, side);
+    std::vector<bool> reached(GLD_GRID_CELLS, false);
+    for (size_t state = 0; state < from.size(); ++state) {
+        if (from[state] != kNoState) {
+            reached[state / 16] = true;
+        }
+    }
+    return reached;
+}
+
+bool LevelPlan::route(PlanRoute& p_route, std::string* p_error) const
+{
+    p_route = PlanRoute();
+    std::vector<uint32_t> from;
+    uint32_t goal = kNoState;
+    uint32_t goalSide = 0;
+    if (!searchStates(from, true, goal, goalSide)) {
+        return planFail(p_error, "the plan has no player start on an open cell");
+    }
+    constexpr uint32_t kNone = kNoState;
     if (goal == kNone) {
-        return fail(p_error, "the exit cannot be reached from the start");
+        return planFail(p_error, "the exit cannot be reached from the start");
     }
     std::vector<uint32_t> states;
     for (uint32_t state = goal;; state = from[state]) {
@@ -483,7 +549,7 @@ bool LevelPlan::route(PlanRoute& p_route, std::string* p_error) const
         p_route.waypoints.push_back({row, column, 0});
         const PlanCell& here = m_cells[index];
         const PlanEffect* e = here.effectId != 0 ? effect(here.effectId) : nullptr;
-        if (e != nullptr && isDoorType(e->type) && previous != kNone) {
+        if (e != nullptr && planIsDoorType(e->type) && previous != kNone) {
             for (uint32_t side = 0; side < 4; ++side) {
                 if (gldNeighbourCell(index, side) == previous) {
                     p_route.touches.push_back({row, column, side});

@@ -88,6 +88,16 @@ struct PlanObject {
     uint8_t tag = 0;       // an enemy's wake tag: the id of the active-enemy effect that wakes it
 };
 
+// A named part of the level (a room, a yard, a corridor) by which its
+// places are told in words.
+struct PlanArea {
+    std::string name;  // "first room", "sky yard", ...
+    uint32_t row = 0;
+    uint32_t column = 0;
+    uint32_t rows = 0;
+    uint32_t columns = 0;
+};
+
 // A cell and a side of it.
 struct PlanTouch {
     uint32_t row = 0;
@@ -126,6 +136,8 @@ public:
     // Adds an effect to a group with the next free id (1, 2, ...); its id.
     uint16_t addEffect(uint8_t p_group, uint16_t p_type, uint16_t p_high, uint16_t p_low, uint8_t p_requiredKey = 0);
     const PlanEffect* effect(uint16_t p_id) const;
+    // The first effect of type p_type in group p_group, or null.
+    const PlanEffect* groupEffect(uint8_t p_group, uint16_t p_type) const;
     const std::vector<std::vector<PlanEffect>>& groups() const { return m_groups; }
 
     // A closed door of type 5, 6 or 12 in an open cell: the cell shuts, its
@@ -135,6 +147,11 @@ public:
                   const std::string& p_texture, int16_t p_openHeight, uint8_t p_requiredKey = 0);
     // A switch on side p_side of a solid cell whose group ends the level.
     void exitSwitch(uint32_t p_row, uint32_t p_column, uint32_t p_side, const std::string& p_texture);
+
+    // Names the rows x columns cells from (row, column); an earlier area
+    // keeps the cells it shares with a later one.
+    void addArea(const std::string& p_name, uint32_t p_row, uint32_t p_column, uint32_t p_rows, uint32_t p_columns);
+    const std::vector<PlanArea>& areas() const { return m_areas; }
 
     void setStart(uint32_t p_row, uint32_t p_column, uint16_t p_heading);
     void addObject(const std::string& p_kind, uint32_t p_row, uint32_t p_column, uint16_t p_heading = 0,
@@ -148,10 +165,24 @@ public:
     // keeps the file that was there.
     bool write(const std::string& p_path, std::string* p_error) const;
 
+    // The cell a walk enters from cell p_cell (row * 128 + column) through
+    // side p_side holding the keys p_keys (bit k: key k + 1): none
+    // (GLD_GRID_CELLS) for a wall on either side, a solid cell, a step up
+    // beyond the limit, too little clear height or a door locked to them.
+    uint32_t stepFrom(uint32_t p_cell, uint32_t p_side, uint32_t p_keys) const;
+    // Whether a walk in the open cell p_cell presses the exit switch across
+    // side p_side (a solid cell whose group ends the level, switched there).
+    bool exitSwitchAcross(uint32_t p_cell, uint32_t p_side) const;
+    // The cell a teleport pad at p_cell carries the walk to, or none.
+    uint32_t teleportTarget(uint32_t p_cell) const;
+
     // The route from the start to the exit switch through open cells,
     // opened doors (a locked one only once its key's pickup was reached),
     // lifts and teleports; false with the reason when there is none.
     bool route(PlanRoute& p_route, std::string* p_error) const;
+    // The cells a walk from the start reaches, keys picked up on the way
+    // (the same steps as the route's), by row * 128 + column.
+    std::vector<bool> reachableCells() const;
 
     // The darkest light value the cell shows: a blinking light at its
     // dimmer state, a linked light at the end of its travel that darkens.
@@ -161,12 +192,26 @@ public:
     std::vector<std::string> textures() const;
 
 private:
+    // Breadth-first over the states (cell x keys held) from the start, the
+    // state each came from in p_from (16 per cell); with p_toExit it stops
+    // at the first state beside the exit switch (p_goal, p_exitSide). False
+    // when there is no start on an open cell.
+    bool searchStates(std::vector<uint32_t>& p_from, bool p_toExit, uint32_t& p_goal, uint32_t& p_exitSide) const;
+
     std::string m_wallTexture;
     std::vector<PlanCell> m_cells;
     std::vector<std::vector<PlanEffect>> m_groups;
     std::vector<PlanObject> m_objects;
+    std::vector<PlanArea> m_areas;
     uint16_t m_nextEffectId = 1;
 };
+
+// Sets *p_error (when given) to p_text; false.
+bool planFail(std::string* p_error, const std::string& p_text);
+// The key a pickup kind gives (1 green, 2 yellow, 3 red, 4 blue), 0 none.
+uint8_t planKeyOfPickup(const std::string& p_kind);
+// Whether an effect type is one of the doors.
+bool planIsDoorType(uint16_t p_type);
 
 // The demo levels: number 1 to 20 (file "gfx/QRVS%04u.GLD", number + 5).
 LevelPlan demoLevelPlan(uint32_t p_level);

@@ -1,11 +1,15 @@
 #include "tools/demo_data/quorvantis_demo_level_table.h"
 
 #include "game/enemies/quorvantis_enemy_tables.h"
+#include "game/shell/quorvantis_menu_model.h"
+#include "game/support/quorvantis_weapons.h"
+#include "tools/demo_data/quorvantis_demo_level_places.h"
 #include "tools/demo_data/quorvantis_demo_level_sightings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 namespace quorvantis::demo {
@@ -143,6 +147,31 @@ std::string levelTableRow(uint32_t p_level, const LevelContents& p_contents)
     return row.str();
 }
 
+std::string creditsTableRow(uint32_t p_level, const LevelPlan& p_plan, const std::vector<LevelCredits>& p_campaign)
+{
+    const LevelCredits& level = p_campaign.at(p_level - 1);
+    const uint32_t before = p_level >= 2 ? p_campaign[p_level - 2].affords : 0;
+    std::string affords;
+    for (uint32_t weapon = before + 1; weapon <= level.affords; ++weapon) {
+        affords += (affords.empty() ? "" : ", ") + std::string(weaponName(weapon)) + " (weapon " +
+                   std::to_string(weapon) + ")";
+    }
+    std::string terminal = level.terminal ? "" : "-";
+    for (uint32_t weapon = 1; weapon < kWeaponCount; ++weapon) {
+        if (weaponTerminalLevel(p_campaign, weapon) == p_level) {
+            terminal += (terminal.empty() ? "sells " : ", ") + std::string(weaponName(weapon));
+        }
+    }
+    if (boostsTerminalLevel(p_campaign) == p_level) {
+        terminal += (terminal.empty() ? "" : "; ") + std::string("every boost for a careful player");
+    }
+    std::ostringstream row;
+    row << "| " << p_level << " | " << level.held << " | " << creditPlaces(p_plan) << " | " << level.total << " | "
+        << level.spendable << " | " << (affords.empty() ? "-" : affords) << " | "
+        << (terminal.empty() ? "supplies" : terminal) << " |";
+    return row.str();
+}
+
 std::string sightingTableRow(uint32_t p_level, const LevelPlan& p_plan)
 {
     PlanRoute route;
@@ -174,6 +203,20 @@ std::string sightingTableRow(uint32_t p_level, const LevelPlan& p_plan)
 
 std::string demoLevelTable()
 {
+    // A section after the first table: its heading, its lead and a table of
+    // one row a level.
+    const auto section = [](const std::string& p_heading, const std::string& p_lead, const std::string& p_columns,
+                            const std::function<std::string(uint32_t, const LevelPlan&)>& p_row) {
+        std::string text = "\n" + p_heading + "\n\n" + p_lead + "\n\n| Level | " + p_columns + " |\n|---|";
+        for (size_t k = 0; k < p_columns.size(); ++k) {
+            text += p_columns[k] == '|' ? "---|" : "";
+        }
+        text += "---|\n";
+        for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
+            text += p_row(n, demoLevelPlan(n)) + "\n";
+        }
+        return text;
+    };
     std::string table = std::string("The demo levels' contents, made by the level generator; remake it with `") +
                         kLevelTableCommand + "`.\n\n"
                         "Enemies and pickups by kind code and count; sky, liquid and damage floors in cells; "
@@ -186,26 +229,48 @@ std::string demoLevelTable()
     for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
         table += levelTableRow(n, levelContents(demoLevelPlan(n))) + "\n";
     }
-    table += "\n" + std::string(kSightingHeading) +
-             "\n\n"
-             "Where the walk along each level's route (start to exit, "
-             "`LevelPlan::route`) first has each enemy in view, in the order the level places them: kind "
-             "code, cell (row/column; asleep: woken by the active-enemy trigger on the way), the route cell "
-             "it is first seen from (a straight line through open cells and the doors the walk has opened "
-             "by then, at most " +
-             std::to_string(int(kSightingDistance)) +
-             " cells), the route step, the distance and the angle off the walking direction (0° straight "
-             "ahead).\n\n"
-             "| Level | Enemies | First seen |\n"
-             "|---|---|---|\n";
-    for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
-        table += sightingTableRow(n, demoLevelPlan(n)) + "\n";
+    std::string prices;
+    for (uint32_t weapon = 1; weapon < kWeaponCount; ++weapon) {
+        prices += (weapon == 1 ? "" : weapon + 1 == kWeaponCount ? " and " : ", ") + std::string(weaponName(weapon)) +
+                  " " + std::to_string(weaponPrice(weapon));
     }
+    const std::vector<LevelCredits> campaign = demoCampaignCredits();
+    table += section(
+        kCreditsHeading,
+        "The credits each level's coins hold (CRD1 100, CRD2 200, CRD3 500, CRD4 1000) and where they lie, the "
+        "running total from level 1, and what a player who gathers " +
+            std::to_string(kGatheredPercent) + " % of them and buys supplies for " +
+            std::to_string(kSuppliesPerLevel) + " credits a level has to spend at the level's end. The terminal "
+            "weapons cost " + prices +
+            ", bought one after another; the weapon column names those that sum first pays for with the ones "
+            "before it. A level's terminal sells a weapon that the levels before it paid for; the boosts (" +
+            std::to_string(boostsPrice()) + " together) are for a player who gathers every credit.",
+        "Credits | Where | Running total | To spend | First affords | Terminal",
+        [&](uint32_t p_level, const LevelPlan& p_plan) { return creditsTableRow(p_level, p_plan, campaign); });
+    table += section(kPlacesHeading,
+                     "Where each level's keys (and the doors they open), supply terminals, lifts, teleport pads "
+                     "(and where they lead) and exit switch are. Level 1's start room lies between the sky yard "
+                     "to the west and the corridor north to the exit; from level 2 on the rooms are counted from "
+                     "the start, west to east, joined by corridors with doors, the third open to the sky. A "
+                     "terminal is used from the cell in front of its screen, facing it.",
+                     "Keys | Terminals | Lifts | Pads | Exit", placesTableRow);
+    table += section(kSightingHeading,
+                     "Where the walk along each level's route (start to exit, `LevelPlan::route`) first has each "
+                     "enemy in view, in the order the level places them: kind code, cell (row/column; asleep: "
+                     "woken by the active-enemy trigger on the way), the route cell it is first seen from (a "
+                     "straight line through open cells and the doors the walk has opened by then, at most " +
+                         std::to_string(int(kSightingDistance)) +
+                         " cells), the route step, the distance and the angle off the walking direction (0° "
+                         "straight ahead).",
+                     "Enemies | First seen", sightingTableRow);
     return table;
 }
 
 bool writeDemoLevelTable(const std::string& p_path, std::string* p_error)
 {
+    if (!checkDemoCampaign(p_error)) {
+        return false;
+    }
     const std::string table = demoLevelTable();
     FILE* file = std::fopen(p_path.c_str(), "wb");
     bool written = file != nullptr && std::fwrite(table.data(), 1, table.size(), file) == table.size();

@@ -16,6 +16,7 @@ enum WorldTextureRole : uint32_t {
     WORLD_DOOR,
     WORLD_PLATE,
     WORLD_HAZARD,
+    WORLD_SCREEN,  // the face of a supply terminal
     WORLD_ROLE_COUNT,
 };
 

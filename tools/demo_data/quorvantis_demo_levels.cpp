@@ -7,12 +7,19 @@
 // and more numerous level by level, each room's in its far half facing the
 // door the player comes in by, the fewest and weakest in the first room.
 // Pickups lie in one-cell corridors and alcoves on the way, health and
-// shields before the first fight.
+// shields before the first fight. Each level holds its share of the
+// campaign's credits: coins along the first room's north wall, in a closet
+// off its west wall and in a vault behind a door that the key on the lift's
+// ledge opens. Supply terminals are screens set in a wall, lit from the cell
+// in front of them where they are used.
+#include "game/level/quorvantis_gld_grid.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +34,20 @@ constexpr int8_t kRoomLight = int8_t(kPlanDarkestLight - 8);
 
 // The light of the cell of level 1's first health pickup.
 constexpr int8_t kFirstHealthLight = 20;
+// The light of the cell in front of a supply terminal, which lights its
+// screen: bright from across a room.
+constexpr int8_t kTerminalLight = int8_t(kPlanDarkestLight - 24);
+
+// The credits each level holds (levels 1 to 20): enough for a player who
+// gathers most of them and buys a few supplies to buy the terminal's
+// weapons one by one at the terminals of levels 3, 6, 9, 12 and 15, and
+// the weapon boosts after that for one who gathers every credit.
+constexpr uint32_t kLevelCredits[kDemoLevelCount] = {3600,  2900,  3900,  4200,  4500,  5600,  5900,
+                                                     6200,  8300,  8800,  9300,  14200, 15000, 15800,
+                                                     9000,  9500,  10000, 6000,  4000,  4000};
+// The coins from the largest.
+const char* const kCoinKinds[] = {"CRD4", "CRD3", "CRD2", "CRD1"};
+constexpr uint32_t kCoinValues[] = {1000, 500, 200, 100};
 
 // The enemy kinds from the weakest to the strongest, the two bosses last.
 const char* const kEnemyLadder[] = {"CYB1", "EYE1", "TERM", "CYB2", "WALK", "KONG",
@@ -50,10 +71,44 @@ PlanCell openCell(uint32_t p_world, int16_t p_floor, int16_t p_height = kRoomHei
     return cell;
 }
 
+// Places coins worth p_amount (a multiple of 100) on the cells given, the
+// largest first, one a cell; what is left over for want of cells.
+uint32_t placeCoins(LevelPlan& p_plan, const std::vector<std::pair<uint32_t, uint32_t>>& p_cells, uint32_t p_amount)
+{
+    size_t next = 0;
+    for (size_t k = 0; k < std::size(kCoinValues); ++k) {
+        while (p_amount >= kCoinValues[k] && next < p_cells.size()) {
+            p_plan.addObject(kCoinKinds[k], p_cells[next].first, p_cells[next].second);
+            p_amount -= kCoinValues[k];
+            ++next;
+        }
+    }
+    return p_amount;
+}
+
+// A supply terminal of kind 1 set in the wall beside the open cell (row,
+// column), across side p_side of it: a screen from the height of a desk to
+// above the eye, facing that cell and lit by it. The terminal's cell opens
+// only toward the cell in front, where it is used.
+void wallTerminal(LevelPlan& p_plan, uint32_t p_world, uint32_t p_row, uint32_t p_column, uint32_t p_side)
+{
+    PlanCell& front = p_plan.cell(p_row, p_column);
+    front.light = kTerminalLight;
+    const int32_t dr = p_side == 1 ? 1 : p_side == 3 ? -1 : 0;
+    const int32_t dc = p_side == 0 ? 1 : p_side == 2 ? -1 : 0;
+    PlanCell terminal = openCell(p_world, int16_t(front.floorHeight + 32), 64);
+    terminal.light = kTerminalLight;
+    terminal.walls[gldOppositeDirection(p_side)] = worldTexture(p_world, WORLD_SCREEN);
+    terminal.triggerGroup = p_plan.addGroup();
+    p_plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
+    terminal.switchSides = uint8_t(1u << gldOppositeDirection(p_side));
+    p_plan.cell(uint32_t(int32_t(p_row) + dr), uint32_t(int32_t(p_column) + dc)) = terminal;
+}
+
 // Level 1: the start room (8 columns x 10 rows), the corridor north with
-// its step and the exit switch, and beside it the terminal, the teleport
-// pad, the damage floor, the sky yard with the green key and the locked
-// closet.
+// its step and the exit switch, and beside it the terminal in the east wall,
+// the teleport pad, the damage floor, the sky yard with the green key and
+// the locked closet.
 LevelPlan firstLevel()
 {
     const uint32_t world = 1;
@@ -74,13 +129,8 @@ LevelPlan firstLevel()
     // in its shooting range once both pickups are taken.
     plan.addObject("SHLD", 103, 63);
     plan.addObject(kEnemyLadder[0], 92, 63, kFacingSouth);
-    // The supply terminal on a raised block at the east wall.
-    PlanCell terminal = openCell(world, 32, kRoomHeight - 32);
-    terminal.floor = worldTexture(world, WORLD_PLATE);
-    terminal.triggerGroup = plan.addGroup();
-    plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
-    terminal.switchSides = 1u << 2;
-    plan.cell(103, 67) = terminal;
+    // The supply terminal in the east wall.
+    wallTerminal(plan, world, 103, 67, 0);
     // The sky yard west of the room, through a two-cell opening.
     PlanCell yard = openCell(world, 0, 256);
     yard.ceiling = skyTexture(world);
@@ -88,13 +138,15 @@ LevelPlan firstLevel()
     plan.room(101, 52, 6, 7, yard);
     plan.corridor(103, 59, 0, 1, 2, openCell(world, 0));
     plan.addObject("KEYG", 102, 54);
-    // The teleport pad: walking in carries the player to the yard (column
-    // and row in the effect's two halves).
+    plan.addObject("CRD3", 106, 52);
+    // The teleport pad in the south-east corner, off the ways between the
+    // start, the key, the closet and the exit: walking in carries the player
+    // to the yard (column and row in the effect's two halves).
     PlanCell pad = openCell(world, 0);
     pad.floor = worldTexture(world, WORLD_PLATE);
     pad.triggerGroup = plan.addGroup();
     pad.effectId = uint8_t(plan.addEffect(pad.triggerGroup, PLAN_TELEPORT, 55, 105));
-    plan.cell(108, 61) = pad;
+    plan.cell(109, 67) = pad;
     // The damage floor.
     PlanCell hazard = openCell(world, 0);
     hazard.floor = worldTexture(world, WORLD_HAZARD);
@@ -104,7 +156,12 @@ LevelPlan firstLevel()
     plan.room(111, 61, 3, 3, openCell(world, 0));
     plan.cell(110, 62) = openCell(world, 0);
     plan.door(110, 62, 1, PLAN_DOOR, worldTexture(world, WORLD_DOOR), kRoomHeight, 1);
-    plan.addObject("CRD4", 112, 62);
+    // Its coins: the level's credits but for the room's and the yard's.
+    placeCoins(plan, {{112, 62}, {112, 61}, {112, 63}}, kLevelCredits[0] - 600);
+    plan.addArea("start room", 100, 60, 10, 8);
+    plan.addArea("corridor north of the start room", 90, 63, 10, 1);
+    plan.addArea("sky yard", 101, 52, 6, 7);
+    plan.addArea("closet south of the start room", 111, 61, 3, 3);
     return plan;
 }
 
@@ -235,15 +292,10 @@ LevelPlan grownLevel(uint32_t p_level)
     hazard.floor = worldTexture(world, WORLD_HAZARD);
     hazard.damageClass = uint8_t(1 + p_level % 3);
     plan.corridor(first.row + first.rows, pitColumn, 1, 2, 1, hazard);
-    // A supply terminal on a raised block in the second room's north-east
-    // corner, every third level.
+    // A supply terminal in the second room's north wall at its east end,
+    // every third level.
     if (p_level % 3 == 0) {
-        PlanCell terminal = openCell(world, int16_t(second.floor + 32), kRoomHeight - 32);
-        terminal.floor = worldTexture(world, WORLD_PLATE);
-        terminal.triggerGroup = plan.addGroup();
-        plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
-        terminal.switchSides = 1u << 2;
-        plan.cell(second.row, second.column + second.columns - 1) = terminal;
+        wallTerminal(plan, world, second.row, second.column + second.columns - 1, 3);
     }
     // A pad in the last room's north-east corner, off the way in, that
     // carries the player back to the first room.
@@ -312,6 +364,64 @@ LevelPlan grownLevel(uint32_t p_level)
     }
     // The exit switch in the east wall of the last room.
     plan.exitSwitch(62, last.column + last.columns, 2, kSwitchTexture);
+    // The vault behind a door in the fourth room's south wall at its west
+    // end, which the key on the lift's ledge opens.
+    const Room& fourth = rooms[3];
+    const uint8_t vaultKey = uint8_t(1 + (p_level + 1) % 4);
+    const uint32_t vaultDoorRow = fourth.row + fourth.rows;
+    plan.cell(vaultDoorRow, fourth.column + 1) = openCell(world, fourth.floor);
+    plan.door(vaultDoorRow, fourth.column + 1, 1, PLAN_DOOR, worldTexture(world, WORLD_DOOR), kRoomHeight, vaultKey);
+    plan.room(vaultDoorRow + 1, fourth.column, 3, 4, openCell(world, fourth.floor));
+    plan.addObject(keyNames[vaultKey - 1], ledgeRow + 2, second.column + 2);
+    // The closet behind a door in the first room's west wall, by its north
+    // end.
+    plan.cell(first.row + 1, first.column - 1) = openCell(world, first.floor);
+    plan.door(first.row + 1, first.column - 1, 2, PLAN_DOOR, worldTexture(world, WORLD_DOOR), kRoomHeight);
+    plan.room(first.row, first.column - 4, 3, 3, openCell(world, first.floor));
+    // The level's credits: what the corridors' pickups leave, half in the
+    // vault, three tenths in the closet, the rest along the first room's
+    // north wall either side of the key's niche.
+    uint32_t credits = kLevelCredits[p_level - 1];
+    for (const PlanObject& object : plan.objects()) {
+        for (size_t k = 0; k < std::size(kCoinKinds); ++k) {
+            credits -= object.kind == kCoinKinds[k] ? std::min(credits, kCoinValues[k]) : 0;
+        }
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> vault;
+    std::vector<std::pair<uint32_t, uint32_t>> closet;
+    std::vector<std::pair<uint32_t, uint32_t>> wall;
+    for (uint32_t r = 0; r < 3; ++r) {
+        for (uint32_t c = 0; c < 4; ++c) {
+            vault.emplace_back(vaultDoorRow + 1 + r, fourth.column + c);
+        }
+        for (uint32_t c = 0; c < 3; ++c) {
+            closet.emplace_back(first.row + r, first.column - 4 + c);
+        }
+    }
+    for (uint32_t c = first.column + 1; c + 1 < first.column + first.columns; ++c) {
+        if (c != nicheColumn) {
+            wall.emplace_back(first.row, c);
+        }
+    }
+    const uint32_t inVault = credits / 200 * 100;
+    const uint32_t inCloset = credits * 3 / 1000 * 100;
+    uint32_t left = placeCoins(plan, vault, inVault);
+    left = placeCoins(plan, closet, inCloset + left);
+    placeCoins(plan, wall, credits - inVault - inCloset + left);
+    // The places, as the level's table tells them.
+    static const char* const ordinals[] = {"first", "second", "third", "fourth", "fifth"};
+    for (uint32_t k = 0; k < count; ++k) {
+        const Room& room = rooms[k];
+        plan.addArea(std::string(ordinals[k]) + " room", room.row, room.column, room.rows, room.columns);
+    }
+    for (uint32_t k = 0; k + 1 < count; ++k) {
+        const Room& a = rooms[k];
+        plan.addArea("corridor from the " + std::string(ordinals[k]) + " room to the " + ordinals[k + 1],
+                     doors[k].row, a.column + a.columns, 1, rooms[k + 1].column - a.column - a.columns);
+    }
+    plan.addArea("closet west of the first room", first.row, first.column - 4, 3, 3);
+    plan.addArea("vault south of the fourth room", vaultDoorRow + 1, fourth.column, 3, 4);
+    plan.addArea("ledge south of the second room", ledgeRow + 1, second.column, 2, 3);
     return plan;
 }
 

@@ -13,6 +13,7 @@
 
 #include "game/enemies/quorvantis_enemy_tables.h"
 #include "game/level/quorvantis_gld_grid.h"
+#include "tools/demo_data/quorvantis_demo_level_checks.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_sightings.h"
 #include "tools/demo_data/quorvantis_demo_level_table.h"
@@ -195,15 +196,18 @@ bool besideALift(const LevelPlan& p_plan, uint32_t p_row, uint32_t p_column)
     return false;
 }
 
-// The grown levels' pickups (but the lift ledge's reward) lie on the
-// route, each in a one-cell corridor or alcove, so that walking the way
-// passes over its middle; level 1's health and shields lie on its route.
+// The grown levels' pickups (but the lift ledge's reward and the coins of
+// the rooms, closets and vaults, which the player goes out of his way for)
+// lie on the route, each in a one-cell corridor or alcove, so that walking
+// the way passes over its middle; level 1's health and shields lie on its
+// route. Every coin can be reached.
 TEST(DemoLevelEncountersTest, PickupsLieInOneCellWaysOnTheRoute)
 {
     for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         const LevelPlan plan = demoLevelPlan(n);
         const PlanRoute route = routeOf(plan);
+        const std::vector<bool> reachable = plan.reachableCells();
         const auto onRoute = [&](const PlanObject& p_object) {
             return std::any_of(route.waypoints.begin(), route.waypoints.end(), [&](const PlanTouch& p_point) {
                 return p_point.row == p_object.row && p_point.column == p_object.column;
@@ -220,6 +224,10 @@ TEST(DemoLevelEncountersTest, PickupsLieInOneCellWaysOnTheRoute)
                 continue;
             }
             if (besideALift(plan, object.row, object.column)) {
+                continue;
+            }
+            if (pickupCredits(object.kind) != 0 && !(onRoute(object) && isOneCellWay(plan, object.row, object.column))) {
+                EXPECT_TRUE(reachable[object.row * kPlanSide + object.column]);
                 continue;
             }
             ++pickups;

@@ -14,6 +14,7 @@
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/vek_test_gld_level.h"
 #include "game/loaders/quorvantis_texture_loader.h"
+#include "game/play/quorvantis_play_step.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
@@ -153,6 +154,57 @@ TEST_F(DemoLevelsTest, EveryLevelImportsWithItsTexturesAndShaders)
     EXPECT_EQ(setup.countInLog("WARN"), 0u) << setup.logText();
 }
 
+// Every supply terminal is a screen set in a wall: open only toward the cell
+// in front, its side there a wall of the world's screen texture, that cell
+// lit brighter than the rooms; from it, facing the screen, the game finds
+// the terminal to use (its prompt), and turned away it does not.
+TEST_F(DemoLevelsTest, EveryTerminalShowsItsScreenToTheCellItIsUsedFrom)
+{
+    vek_test::GldSetup setup;
+    GLDLevel::setTextureLoader(nullptr);
+    const float yaws[4] = {-90.0f, 180.0f, 90.0f, 0.0f};  // facing column + 1, row + 1, column - 1, row - 1
+    uint32_t terminals = 0;
+    for (uint32_t n = 1; n <= kDemoLevelCount; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const LevelPlan plan = demoLevelPlan(n);
+        const std::vector<std::string> materials = plan.textures();
+        GLDLevel level;
+        ASSERT_TRUE(setup.importFile(level, levelPath(n))) << setup.logText();
+        for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+            const GLDMapBlock* block = gldOpenBlock(level, cell);
+            if (block == nullptr || groupTypes(plan, block->triggerGroup, PLAN_TERMINAL) == 0) {
+                continue;
+            }
+            ++terminals;
+            uint32_t fronts = 0;
+            for (uint32_t side = 0; side < 4; ++side) {
+                const uint32_t front = gldNeighbourCell(cell, side);
+                const GLDMapBlock* open = gldOpenBlock(level, front);
+                if (open == nullptr) {
+                    continue;
+                }
+                ++fronts;
+                ASSERT_NE(block->triggerSides & (16u << side), 0u) << "the switch faces the cell in front";
+                ASSERT_LT(uint32_t(block->sideEdges[side]), level.m_edges.getSize());
+                const int32_t wall = level.m_edges.m_data[block->sideEdges[side]].wallMaterial;
+                ASSERT_GE(wall, 0);
+                EXPECT_EQ(materials.at(size_t(wall)), worldTexture(demoLevelWorld(n), WORLD_SCREEN));
+                EXPECT_LE(int32_t(open->baseLight), kPlanDarkestLight - 16) << "lit";
+                const vek::Vector3<float> standing(float(front % 128) + 0.5f, open->baseFloorHeight / 64.0f + 0.5f,
+                                                   -(float(front / 128) + 0.5f));
+                const uint32_t toward = gldOppositeDirection(side);
+                const quorvantis::UseTarget target = quorvantis::findUseTarget(&level, standing, yaws[toward]);
+                EXPECT_TRUE(target.m_present);
+                EXPECT_EQ(target.m_cell, cell);
+                EXPECT_EQ(target.m_flag, 1u);
+                EXPECT_FALSE(quorvantis::findUseTarget(&level, standing, yaws[side]).m_present);
+            }
+            EXPECT_EQ(fronts, 1u) << "set in a wall";
+        }
+    }
+    EXPECT_EQ(terminals, 7u) << "level 1 and every third";
+}
+
 // Level 1 as the end-to-end tests walk it.
 TEST_F(DemoLevelsTest, LevelOneHoldsItsFixedLayout)
 {
@@ -206,9 +258,12 @@ TEST_F(DemoLevelsTest, LevelOneHoldsItsFixedLayout)
     for (uint32_t r = 0; r < kPlanSide; ++r) {
         for (uint32_t c = 0; c < kPlanSide; ++c) {
             const PlanCell& cell = plan.cell(r, c);
+            // The terminal is set in the east wall, its screen and its
+            // switch toward the room.
             if (groupTypes(plan, cell.triggerGroup, PLAN_TERMINAL) != 0) {
                 const PlanEffect& e = plan.groups()[cell.triggerGroup - 1].front();
-                terminal = e.high == 1 && c == 67 && cell.floorHeight > 0 && (cell.switchSides & 4u) != 0;
+                terminal = e.high == 1 && c == 68 && plan.isOpen(r, 67) && cell.switchSides == 4u &&
+                           cell.walls[2] == worldTexture(1, WORLD_SCREEN);
             }
             // The teleport's two halves hold the destination column (H) and
             // row (L) in cells, not file units: here a cell of the sky yard.

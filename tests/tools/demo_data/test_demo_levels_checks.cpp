@@ -39,12 +39,12 @@ std::string readText(const std::string& p_path)
 }
 
 // The contents table's rows of the committed docs/levels.md by level (the
-// table of sightings after it apart).
+// tables under the headings after it apart).
 std::map<uint32_t, std::string> committedRows()
 {
     std::map<uint32_t, std::string> rows;
     std::istringstream lines(readText(VEK_TEST_LEVEL_TABLE));
-    for (std::string line; std::getline(lines, line) && line != kSightingHeading;) {
+    for (std::string line; std::getline(lines, line) && line.compare(0, 3, "## ") != 0;) {
         unsigned level = 0;
         if (std::sscanf(line.c_str(), "| %u |", &level) == 1) {
             rows[level] = line;
@@ -158,19 +158,18 @@ TEST(DemoLevelFilesTest, EachFileHoldsItsTableRowAndIsWalkedToItsExit)
         ASSERT_TRUE(walk.m_reached) << walk.m_error;
         // The locked door of a grown level stands on the way: its key is in
         // hand at the exit.
+        PlanRoute route;
+        std::string error;
+        ASSERT_TRUE(plan.route(route, &error)) << error;
         uint32_t lockedKeys = 0;
-        for (const auto& group : plan.groups()) {
-            for (const PlanEffect& e : group) {
-                lockedKeys |= e.requiredKey != 0 ? 1u << (e.requiredKey - 1) : 0u;
-            }
+        for (const PlanTouch& touch : route.touches) {
+            const PlanEffect* e = plan.effect(plan.cell(touch.row, touch.column).effectId);
+            lockedKeys |= e != nullptr && e->requiredKey != 0 ? 1u << (e->requiredKey - 1) : 0u;
         }
         if (n >= 2) {
             EXPECT_NE(lockedKeys, 0u);
             EXPECT_EQ(walk.m_keysOnWay & lockedKeys, lockedKeys);
         }
-        PlanRoute route;
-        std::string error;
-        EXPECT_TRUE(plan.route(route, &error)) << error;
     }
     std::printf("the walks of %u levels: %.1f ms\n", kDemoLevelCount, walkSeconds * 1000.0);
 }
