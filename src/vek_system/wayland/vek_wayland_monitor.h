@@ -21,12 +21,14 @@ struct WaylandMonitor {
     int32_t width = 0;  // the current mode, in pixels
     int32_t height = 0;
     int32_t refresh = 0;  // millihertz
+    int32_t scale = 1;    // the output's scale: pixels per logical unit
     bool_t done = 0;      // set by the first done event; listed only then
     wl_output* output = nullptr;  // owned by the record
 };
 
 // Adds one active display per complete record, in the records' order, named
-// "DISPLAY1", "DISPLAY2", ... (an entry already in p_displays stays), and
+// "DISPLAY1", "DISPLAY2", ... (an entry already in p_displays stays), its
+// size in pixels and its output's scale as the scale factor, and
 // names the last of them at (0, 0) in p_primaryDisplay, which keeps its
 // value when none is. The caller holds the display's m_monitorsMutex.
 void vek_listWaylandMonitors(const HashMap<unsigned int, WaylandMonitor>& p_monitors,

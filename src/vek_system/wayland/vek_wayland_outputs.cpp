@@ -53,6 +53,7 @@ void vek_listWaylandMonitors(const HashMap<unsigned int, WaylandMonitor>& p_moni
         MonitorDisplay display;
         display.m_name = String::format("DISPLAY%u", number);
         display.m_rect = Rect<int32_t>(monitor.x, monitor.y, monitor.width, monitor.height);
+        display.m_scaleFactor = monitor.scale;
         display.m_refreshRate = Rational<int32_t>(monitor.refresh, 1000);
         display.m_hdr = 0;
         display.m_active = 1;
@@ -134,9 +135,10 @@ void WaylandSystemDisplay::handleOutputDone(void* p_data, wl_output* p_output)
     updateMonitor(p_data, p_output, [](WaylandMonitor& p_monitor) { p_monitor.done = 1; });
 }
 
-void WaylandSystemDisplay::handleOutputScale(void* p_data, wl_output* p_output, int32_t)
+// A factor below 1 is no scale: it counts as 1.
+void WaylandSystemDisplay::handleOutputScale(void* p_data, wl_output* p_output, int32_t p_factor)
 {
-    updateMonitor(p_data, p_output, [](WaylandMonitor&) {});
+    updateMonitor(p_data, p_output, [&](WaylandMonitor& p_monitor) { p_monitor.scale = p_factor < 1 ? 1 : p_factor; });
 }
 
 bool_t WaylandSystemDisplay::getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_displays,

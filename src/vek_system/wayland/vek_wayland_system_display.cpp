@@ -226,6 +226,14 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_shared)
         resetMembers();
         return 0;
     }
+    // The outputs bound in it describe themselves only in the next one: the
+    // monitors are known before the start reports them.
+    m_monitorsMutex.lock();
+    const bool_t outputsBound = !m_monitors.isEmpty();
+    m_monitorsMutex.unlock();
+    if (outputsBound) {
+        VEK_WAYLAND_CLIENT(wl_display_roundtrip)(m_display);
+    }
     m_wmBaseListener = {&wmBasePing};
     vek_waylandListen(m_wmBase, &m_wmBaseListener, this);
     if (vek_isWaylandLibraryLoaded(VEK_WAYLAND_LIBRARY_CURSOR)) {
