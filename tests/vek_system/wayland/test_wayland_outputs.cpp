@@ -213,6 +213,71 @@ TEST_F(WaylandOutputs, TheOutputsScaleIsTheMonitorsScaleFactor)
     }
 }
 
+// With xdg-output the scale is the output's pixels per logical unit, one
+// that need not be whole, across the output as its transform turns it; the
+// xdg-output manager may come after the outputs or before them.
+TEST_F(WaylandOutputs, TheLogicalSizeGivesTheScale)
+{
+    const auto describe = [&](uint32_t p_index, int32_t p_transform, int32_t p_width, int32_t p_height,
+                              int32_t p_logicalWidth, int32_t p_logicalHeight) {
+        const std::string global = "wl_output#" + std::to_string(p_index + 1);
+        m_compositor.sendGlobalEvent(global, kOutputGeometry, int32_t(p_index * 4000), int32_t(0), int32_t(300),
+                                     int32_t(200), int32_t(0), "vek", "test", p_transform);
+        m_compositor.sendGlobalEvent(global, kOutputMode, uint32_t(WL_OUTPUT_MODE_CURRENT), p_width, p_height,
+                                     int32_t(60000));
+        m_compositor.sendGlobalEvent(global, kOutputScale, int32_t(2));
+        wl_resource* xdgOutput = m_compositor.object("zxdg_output_v1", p_index);
+        ASSERT_NE(nullptr, xdgOutput);
+        m_compositor.run([&] {
+            wl_resource_post_event(xdgOutput, 1, p_logicalWidth, p_logicalHeight);
+            wl_resource_post_event(xdgOutput, 2);
+        });
+        m_compositor.sendGlobalEvent(global, kOutputDone);
+    };
+    addOutputs({"wl_output#1"});
+    sendOutput(m_compositor, "wl_output#1", {0, 0, 3000, 2000, 60000});
+    m_compositor.sendGlobalEvent("wl_output#1", kOutputScale, int32_t(2));
+    m_compositor.sendGlobalEvent("wl_output#1", kOutputDone);
+    const std::string whole = "DISPLAY1 0,0 3000x2000 60000/1000 scale 2; primary DISPLAY1";
+    EXPECT_EQ(whole, waitForListing(whole));
+
+    m_compositor.addGlobal({"zxdg_output_manager_v1"});
+    ASSERT_TRUE(m_compositor.waitForLog("zxdg_output_manager_v1.get_xdg_output wl_output", [this] { pump(); }));
+    struct Case {
+        const char* m_name;
+        int32_t m_transform;
+        int32_t m_width;
+        int32_t m_height;
+        int32_t m_logicalWidth;
+        int32_t m_logicalHeight;
+        const char* m_listed;
+    };
+    const Case cases[] = {
+        {"one and a half", 0, 3000, 2000, 2000, 1333, "DISPLAY1 0,0 3000x2000 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"turned a quarter", 1, 1920, 1200, 800, 1280,
+         "DISPLAY1 0,0 1920x1200 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"turned a half", 2, 1920, 1200, 1280, 800, "DISPLAY1 0,0 1920x1200 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"unscaled", 0, 1920, 1200, 1920, 1200, "DISPLAY1 0,0 1920x1200 60000/1000; primary DISPLAY1"},
+    };
+    for (const Case& item : cases) {
+        describe(0, item.m_transform, item.m_width, item.m_height, item.m_logicalWidth, item.m_logicalHeight);
+        EXPECT_EQ(item.m_listed, waitForListing(item.m_listed)) << item.m_name;
+    }
+
+    // An output announced after the manager gets its xdg output at once.
+    addOutputs({"wl_output#2"});
+    ASSERT_TRUE(m_setup.pumpUntil(
+        [&] { return m_compositor.countLogged("zxdg_output_manager_v1.get_xdg_output wl_output") == 2; }));
+    describe(1, 0, 2560, 1600, 1707, 1067);
+    const std::string both = "DISPLAY1 0,0 1920x1200 60000/1000 | DISPLAY2 4000,0 2560x1600 60000/1000 scale 1.49971; "
+                             "primary DISPLAY1";
+    EXPECT_EQ(both, waitForListing(both));
+
+    // Removed, an output's xdg output goes with it.
+    removeOutputs({"wl_output#1", "wl_output#2"});
+    EXPECT_TRUE(m_compositor.waitForLog("zxdg_output_v1.destroy", [this] { pump(); }));
+}
+
 // Outputs announced, described and removed between two passes give each
 // started manager one call.
 TEST_F(WaylandOutputs, SeveralChangesGiveOneNotificationPerManager)
