@@ -19,7 +19,7 @@ import re
 import subprocess
 import sys
 
-INTERFACE = re.compile(r'\b((?:wl|xdg|zwp)_[a-z0-9_]+_interface)\b')
+INTERFACE = re.compile(r'\b((?:wl|xdg|zxdg|zwp)_[a-z0-9_]+_interface)\b')
 INLINE_FUNCTION = re.compile(r'(?:/\*\*(?:(?!\*/).)*?\*/\n)?static inline\b.*?\n\{\n.*?\n\}\n', re.DOTALL)
 CLIENT_INCLUDE = '#include "wayland-client.h"\n'
 HIDDEN = 'VEK_WAYLAND_PROTOCOL_HIDDEN'

@@ -43,7 +43,12 @@ void pointerEnter(void* p_data, wl_pointer*, uint32_t p_serial, wl_surface* p_su
     window->m_enterSerial = p_serial;
     window->m_pointerDelta = Vector2<int32_t>(0, 0);
     window->m_lastPointerPosition = Vector2<int32_t>(truncateFixed(p_x), truncateFixed(p_y));
-    if (window->m_cursorSurface != nullptr && systemDisplay->m_pointer != nullptr) {
+    // A hidden cursor stays hidden: without a request the compositor would
+    // go on showing the cursor of the surface the pointer came from.
+    if (systemDisplay->m_pointer != nullptr && !window->m_pointerCursorShown) {
+        vek_waylandRequest(systemDisplay->m_pointer, WL_POINTER_SET_CURSOR, p_serial,
+                           static_cast<wl_surface*>(nullptr), 0, 0);
+    } else if (window->m_cursorSurface != nullptr && systemDisplay->m_pointer != nullptr) {
         vek_waylandRequest(systemDisplay->m_pointer, WL_POINTER_SET_CURSOR, p_serial, window->m_cursorSurface,
                            window->m_cursorHotspot.x, window->m_cursorHotspot.y);
     }

@@ -128,6 +128,7 @@ void WaylandSystemDisplay::resetMembers()
     m_relativePointerManager = nullptr;
     m_pointerConstraints = nullptr;
     m_connectionLost = 0;
+    m_xdgOutputManager = nullptr;
     m_cursorTheme = nullptr;
     m_xkbContext = nullptr;
     m_xkbKeymap = nullptr;
@@ -146,6 +147,7 @@ void WaylandSystemDisplay::resetMembers()
     m_pointerListener = {};
     m_keyboardListener = {};
     m_outputListener = {};
+    m_xdgOutputListener = {};
     m_x11Display = nullptr;
     m_capturedCursor = nullptr;
     setAtomic(m_screenCastGeneration, 1);
@@ -262,6 +264,14 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_shared)
         resetMembers();
         return 0;
     }
+    // The outputs bound in it describe themselves only in the next one: the
+    // monitors are known before the start reports them.
+    m_monitorsMutex.lock();
+    const bool_t outputsBound = !m_monitors.isEmpty();
+    m_monitorsMutex.unlock();
+    if (outputsBound) {
+        VEK_WAYLAND_CLIENT(wl_display_roundtrip)(m_display);
+    }
     m_wmBaseListener = {&wmBasePing};
     vek_waylandListen(m_wmBase, &m_wmBaseListener, this);
     if (vek_isWaylandLibraryLoaded(VEK_WAYLAND_LIBRARY_CURSOR)) {
@@ -331,6 +341,8 @@ void WaylandSystemDisplay::registryGlobal(void* p_data, wl_registry* p_registry,
     }
     if (std::strcmp(p_interface, vek_wl_output_interface.name) == 0) {
         systemDisplay->addOutput(p_registry, p_name);
+    } else if (std::strcmp(p_interface, vek_zxdg_output_manager_v1_interface.name) == 0) {
+        systemDisplay->addXdgOutputManager(p_registry, p_name);
     }
     // Any other interface is ignored.
 }
@@ -590,10 +602,13 @@ void WaylandSystemDisplay::closeConnection()
     m_compositor = nullptr;
     m_monitorsMutex.lock();
     for (HashMap<unsigned int, WaylandMonitor>::iterator it = m_monitors.begin(); it != m_monitors.end(); ++it) {
+        vek_waylandRequestDestroy(it->m_second.xdgOutput, ZXDG_OUTPUT_V1_DESTROY);
         vek_waylandDestroy(it->m_second.output);
     }
     m_monitors.clear();
     m_outputMonitorNames.clear();
+    vek_waylandRequestDestroy(m_xdgOutputManager, ZXDG_OUTPUT_MANAGER_V1_DESTROY);
+    m_xdgOutputManager = nullptr;
     m_monitorsMutex.unlock();
     vek_waylandDestroy(m_registry);
     m_registry = nullptr;

@@ -71,8 +71,8 @@ public:
                                uint32_t p_version);
     static void registryRemove(void* p_data, wl_registry* p_registry, uint32_t p_name);
     static void wmBasePing(void* p_data, xdg_wm_base* p_wmBase, uint32_t p_serial);
-    // The outputs' handlers; the physical size, subpixel layout, make, model,
-    // transform and scale are not kept.
+    // The outputs' handlers; the physical size, subpixel layout, make and
+    // model are not kept.
     static void handleOutputGeometry(void* p_data, wl_output* p_output, int32_t p_x, int32_t p_y,
                                      int32_t p_physicalWidth, int32_t p_physicalHeight, int32_t p_subpixel,
                                      const char* p_make, const char* p_model, int32_t p_transform);
@@ -80,12 +80,23 @@ public:
                                  int32_t p_height, int32_t p_refresh);
     static void handleOutputDone(void* p_data, wl_output* p_output);
     static void handleOutputScale(void* p_data, wl_output* p_output, int32_t p_factor);
+    // The xdg outputs' handlers: only the logical size is kept.
+    static void handleXdgOutputLogicalPosition(void* p_data, zxdg_output_v1* p_xdgOutput, int32_t p_x, int32_t p_y);
+    static void handleXdgOutputLogicalSize(void* p_data, zxdg_output_v1* p_xdgOutput, int32_t p_width,
+                                           int32_t p_height);
+    static void handleXdgOutputDone(void* p_data, zxdg_output_v1* p_xdgOutput);
 
     // The record of the output global p_name, bound from p_registry; a name
     // already recorded keeps its record.
     void addOutput(wl_registry* p_registry, uint32_t p_name);
-    // Destroys the record of p_name with its proxy; false when there is none.
+    // Destroys the record of p_name with its proxies; false when there is none.
     bool_t removeOutput(uint32_t p_name);
+    // The xdg-output manager of the global p_name (it replaces one bound
+    // before), and the xdg outputs of the outputs recorded so far.
+    void addXdgOutputManager(wl_registry* p_registry, uint32_t p_name);
+    // Asks for p_monitor's xdg output when there is a manager and it has
+    // none yet; under m_monitorsMutex.
+    void describeOutput(WaylandMonitor& p_monitor);
 
     // Registers the seat's pointer and keyboard handlers
     // (vek_wayland_seat_pointer.cpp, vek_wayland_seat_keyboard.cpp).
@@ -182,6 +193,7 @@ public:
     zwp_relative_pointer_manager_v1* m_relativePointerManager;
     zwp_pointer_constraints_v1* m_pointerConstraints;
     bool_t m_connectionLost;  // a pass failed on it and logged why
+    zxdg_output_manager_v1* m_xdgOutputManager;  // null when the compositor offers none; under m_monitorsMutex
 
     // Outputs, by registry name and by proxy, under m_monitorsMutex.
     HashMap<unsigned int, WaylandMonitor> m_monitors;
@@ -210,6 +222,7 @@ public:
     wl_pointer_listener m_pointerListener;
     wl_keyboard_listener m_keyboardListener;
     wl_output_listener m_outputListener;
+    zxdg_output_v1_listener m_xdgOutputListener;
 
     // The X11 fallback display (one reference), null when none.
     ISystemDisplay* m_x11Display;

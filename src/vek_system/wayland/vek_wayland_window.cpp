@@ -73,6 +73,8 @@ void WaylandWindow::resetState()
     m_textInputCursorRect = Rect<float>(0.0f, 0.0f, 1.0f, 20.0f);
     m_textInputCursorRectChanged = 1;
     m_surfaceConfigured = 0;
+    m_geometryWidth = 0;
+    m_geometryHeight = 0;
 }
 
 WaylandSystemDisplay* WaylandWindow::getWaylandDisplay() const

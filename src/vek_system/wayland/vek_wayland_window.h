@@ -57,7 +57,9 @@ public:
     static void xdgToplevelClose(void* p_data, xdg_toplevel* p_toplevel);
 
     // Makes a new buffer of the window rectangle's size and attaches it;
-    // none while device rendering is on or when the size cannot be had.
+    // none when the size cannot be had. While device rendering is on only
+    // the window geometry follows the rectangle: the device's next frame
+    // commits it.
     void updateSurfaceBuffer();
     // The teardown of stop and of the destructor: the proxies go, their
     // pointers keep their values.
@@ -164,6 +166,8 @@ public:
     wl_surface* m_temporaryCursorSurface = nullptr;
     Rect<double> m_savedRect;  // the windowed rectangle, before full screen or maximize
     bool_t m_savedRectPending = 0;  // left a state: m_savedRect waits for a windowed configure
+    int32_t m_geometryWidth = 0;  // the size last sent with set_window_geometry; 0 before the first
+    int32_t m_geometryHeight = 0;
     bool_t m_surfaceConfigured = 0;  // the first xdg_surface configure was handled
 
 private:
@@ -180,6 +184,8 @@ private:
     // At an xdg_surface configure: the waiting rectangle becomes the window
     // rectangle once neither state is configured.
     void applySavedRect();
+    // xdg_surface.set_window_geometry of p_width x p_height at the origin.
+    void setWindowGeometry(int32_t p_width, int32_t p_height);
 };
 
 }  // namespace vek

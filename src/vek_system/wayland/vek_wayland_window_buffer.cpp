@@ -48,12 +48,31 @@ void WaylandWindow::destroyBuffer()
     }
 }
 
+void WaylandWindow::setWindowGeometry(int32_t p_width, int32_t p_height)
+{
+    if (m_xdgSurface != nullptr) {
+        vek_waylandRequest(m_xdgSurface, XDG_SURFACE_SET_WINDOW_GEOMETRY, 0, 0, p_width, p_height);
+        m_geometryWidth = p_width;
+        m_geometryHeight = p_height;
+    }
+}
+
 // A size below 1 pixel, a pool above the int32 range, or a file that cannot
 // be made, sized or mapped leave the window without a buffer (drawImage then
-// refuses), with a warning.
+// refuses), with a warning. The geometry set at start stays with the surface
+// while a device renders: it follows every configured size, or the
+// compositor finds the device's frames outside the configured state.
 void WaylandWindow::updateSurfaceBuffer()
 {
+    // Checked in 64 bits before anything is truncated to 32.
+    const double width = m_rect.width;
+    const double height = m_rect.height;
+    const bool_t inRange = width >= 1.0 && height >= 1.0 && width <= double(kLargestBufferSize) &&
+                           height <= double(kLargestBufferSize);
     if (m_graphicsDeviceAttached) {
+        if (inRange) {
+            setWindowGeometry(static_cast<int32_t>(width), static_cast<int32_t>(height));
+        }
         return;
     }
     destroyBuffer();
@@ -62,11 +81,6 @@ void WaylandWindow::updateSurfaceBuffer()
     m_bufferWidth = 0;
     m_bufferHeight = 0;
     WaylandSystemDisplay* display = getWaylandDisplay();
-    // Checked in 64 bits before anything is truncated to 32.
-    const double width = m_rect.width;
-    const double height = m_rect.height;
-    const bool_t inRange = width >= 1.0 && height >= 1.0 && width <= double(kLargestBufferSize) &&
-                           height <= double(kLargestBufferSize);
     const uint64_t stride = inRange ? static_cast<uint64_t>(width) * 4 : 0;
     const uint64_t rows = inRange ? static_cast<uint64_t>(height) : 0;
     if (!inRange || rows > kLargestBufferSize / stride) {
@@ -104,9 +118,7 @@ void WaylandWindow::updateSurfaceBuffer()
     m_bufferData = data;
     m_bufferWidth = bufferWidth;
     m_bufferHeight = bufferHeight;
-    if (m_xdgSurface != nullptr) {
-        vek_waylandRequest(m_xdgSurface, XDG_SURFACE_SET_WINDOW_GEOMETRY, 0, 0, bufferWidth, bufferHeight);
-    }
+    setWindowGeometry(bufferWidth, bufferHeight);
     vek_waylandRequest(m_surface, WL_SURFACE_ATTACH, m_buffer, 0, 0);
     vek_waylandRequest(m_surface, WL_SURFACE_DAMAGE_BUFFER, 0, 0, bufferWidth, bufferHeight);
     vek_waylandRequest(m_surface, WL_SURFACE_COMMIT);

@@ -17,11 +17,23 @@ const uint32_t kResizeEdges[] = {
 
 }  // namespace
 
+// While the compositor still holds the surface to a state being left, a new
+// rectangle waits as the saved one and the configured size stays.
 void WaylandWindow::applyRect()
 {
-    if (m_surface != nullptr) {
-        updateSurfaceBuffer();
+    if (m_surface == nullptr) {
+        return;
     }
+    if (m_savedRectPending) {
+        m_savedRect = m_rect;
+        if (m_geometryWidth > 0 && m_geometryHeight > 0) {
+            m_rect.width = m_geometryWidth;
+            m_rect.height = m_geometryHeight;
+            updateClientRect();
+        }
+        return;
+    }
+    updateSurfaceBuffer();
 }
 
 // The title is sent only by start.

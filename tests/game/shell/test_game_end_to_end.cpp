@@ -25,11 +25,10 @@
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/shell/vek_test_game_short_level.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
-#include "vek_system/wayland/vek_test_weston.h"
 #include "vek_test_time_limit.h"
 #include "vek_test_whole_sets.h"
 // Last: Xlib's macros.
-#include "game/shell/vek_test_game_end_to_end.h"
+#include "game/shell/vek_test_game_weston.h"
 
 namespace test_game_end_to_end {
 
@@ -572,6 +571,20 @@ TEST_F(GameEndToEndTest, TitleRegionsCaptionIconMusicThenAudioSettingsAndCtrlC)
     expectNoUnexpectedErrors();
 }
 
+// Whether the shot shows intro screen p_intro: its colour keys (their
+// insides, 4 pixels in) almost all of their colour.
+bool showsIntroKeys(const WindowShot& p_shot, uint32_t p_intro)
+{
+    for (const demo::ColorKey& key : demo::kIntroKeys[p_intro]) {
+        if (p_shot.m_width != kWindowWidth ||
+            p_shot.share(key.m_x + 4, key.m_y + 4, key.m_width - 8, key.m_height - 8,
+                         [&](uint32_t p_rgb) { return colorNear(p_rgb, key.m_color, 24); }) < 0.9) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The intro screens, each with its colour key and the pointer hidden; the
 // title after about 5 + 8 s; Quit ends the game with status 0. From the
 // moment the window shows until the first intro screen does, it is black
@@ -593,16 +606,7 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
     // only the second screen's 8 s are timed closely.
     std::chrono::steady_clock::time_point shown[3];
     for (uint32_t intro = 0; intro < 2; ++intro) {
-        const auto keyShown = [intro](const WindowShot& p_shot) {
-            for (const demo::ColorKey& key : demo::kIntroKeys[intro]) {
-                if (p_shot.m_width != kWindowWidth ||
-                    p_shot.share(key.m_x + 4, key.m_y + 4, key.m_width - 8, key.m_height - 8,
-                                 [&](uint32_t p_rgb) { return colorNear(p_rgb, key.m_color, 24); }) < 0.9) {
-                    return false;
-                }
-            }
-            return true;
-        };
+        const auto keyShown = [intro](const WindowShot& p_shot) { return showsIntroKeys(p_shot, intro); };
         const auto keyShownAfterBlack = [&](const WindowShot& p_shot) {
             if (keyShown(p_shot)) {
                 return true;
@@ -1087,41 +1091,52 @@ TEST_F(GameEndToEndTest, MissingTeleportationSoundEndsTheStartUp)
 // server (one 1280 x 720 output), no settings yet (full screen), both
 // WAYLAND_DISPLAY and DISPLAY set, as under XWayland. The game takes the
 // Wayland display: it shows no X window of its own, and weston's window
-// shows the title. A click takes "New game", Enter deploys, the mouse turns
-// the view (the locked pointer's relative motion), Escape pauses, the keys
-// go back to the title and Quit ends the game with status 0. The shorter
-// run (vek_test_whole_sets.h) plays a short room of world 1 as level 1:
-// the demo level's load under the sanitizers is the other runs'.
+// shows the first intro screen (the second is left out), with no cursor
+// under the pointer that comes in over it, then the title. A click takes
+// "New game", Enter deploys, the
+// mouse turns the view (the locked pointer's relative motion), Escape
+// pauses, the keys go back to the title and Quit ends the game with
+// status 0. The shorter run (vek_test_whole_sets.h) plays a short room of
+// world 1 as level 1: the demo level's load under the sanitizers is the
+// other runs'.
 TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
 {
-    removeIntroImages();
     if (!runsWholeSets()) {
         writeShortLevel(m_installation.directory(), 1);
     }
     std::filesystem::remove(m_installation.userData() + "settings.xml");
-    // The screen reaches beyond weston's window: weston's X11 back-end
-    // moves its pointer by the X pointer's steps and takes its position
-    // anew only when the pointer enters its window.
-    const NestedWeston weston(1, {"--width=1280", "--height=720"}, std::string(), "1360x768x24");
-    ASSERT_TRUE(weston.started()) << weston.failure();
-    if (geteuid() == 0) {
-        // The game's user connects to the superuser's weston.
-        for (const std::string& path : {weston.runtimeFolder(), weston.runtimeFolder() + "/" + weston.socket()}) {
-            ASSERT_EQ(chown(path.c_str(), kGameUser, kGameGroup), 0) << path;
-        }
-    }
+    std::filesystem::remove(m_installation.directory() + "gfx/screens/intro_amiga.png");
+    const GameWeston desktop({"--width=1280", "--height=720"}, "1360x768x24");
+    ASSERT_TRUE(desktop.weston().started()) << desktop.weston().failure();
     GameRunOptions options;
-    options.m_environment = {"WAYLAND_DISPLAY=" + weston.socket(), "XDG_RUNTIME_DIR=" + weston.runtimeFolder(),
-                             std::string("QUORVANTIS_CHECKPOINT_KEY=") + kCheckpointKey};
-    GameProcess game(m_installation, weston.xDisplayName(), options);
-    const GameWindowClient client(weston.xDisplayName());
-    ASSERT_TRUE(client.connected());
-    const Window output = client.findWindow("Weston Compositor", 10.0);
-    ASSERT_NE(output, 0u);
-    client.focus(output);
-    WindowShot shot = waitForShot(client, output, kWindowSeconds, showsTitle);
-    ASSERT_TRUE(showsTitle(shot)) << game.output();
+    options.m_environment = {std::string("QUORVANTIS_CHECKPOINT_KEY=") + kCheckpointKey};
+    GameOnWeston run(desktop, m_installation, options);
+    ASSERT_NE(run.m_output, 0u) << run.m_game.output();
+    GameProcess& game = run.m_game;
+    const GameWindowClient& client = run.m_client;
+    const Window output = run.m_output;
+    WindowShot shot = waitForShot(client, output, kWindowSeconds, [](const WindowShot& p_shot) {
+        return showsIntroKeys(p_shot, 0);
+    });
+    ASSERT_TRUE(showsIntroKeys(shot, 0)) << game.output();
     EXPECT_EQ(client.findWindow("Quorvantis", 0.0), 0u);
+    // The pointer comes in from beyond the output's right edge onto the
+    // second colour key: the part of the key under it stays whole.
+    const demo::ColorKey& key = demo::kIntroKeys[0][1];
+    const int pointerX = int(key.m_x) + 2;
+    const int pointerY = int(key.m_y) + 8;
+    for (const int x : {int(kWindowWidth) + 40, int(kWindowWidth) - 100, pointerX + 200, pointerX}) {
+        client.pointTo(output, x, pointerY);
+        pauseFor(50);
+    }
+    pauseFor(300);
+    client.shotInto(output, shot);
+    EXPECT_GT(shot.share(uint32_t(pointerX), uint32_t(pointerY), 24, 24,
+                         [&](uint32_t p_rgb) { return colorNear(p_rgb, key.m_color, 24); }),
+              0.99)
+        << "a cursor under the pointer";
+    shot = waitForShot(client, output, 30.0, showsTitle);
+    ASSERT_TRUE(showsTitle(shot)) << game.output();
 
     client.click(output, int(kEntryLeft + kEntryWidth / 2), int(kEntryTop + kEntryHeight / 2));
     shot = waitForShot(client, output, 90.0, showsDeployPrompt);

@@ -1,12 +1,14 @@
 // The Wayland display's outputs: the records kept from the output events of
 // the test compositor, their listing as monitors (numbers, primary display,
-// refresh), the layout-changed flag, and weston's two outputs.
+// refresh, scale), the layout-changed flag, and weston's outputs known right
+// after the start.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_system/wayland/vek_test_wayland_compositor.h"
@@ -179,7 +181,7 @@ TEST_F(WaylandOutputs, EveryOutputEventRaisesTheLayoutFlag)
         expected += std::string(item.m_label) == "nothing" ? 0 : 1;
         EXPECT_EQ(expected, g_calls[manager]) << item.m_label;
     }
-    EXPECT_EQ("DISPLAY1 5,6 320x200 50000/1000; primary kept", listedMonitors(m_setup.m_display));
+    EXPECT_EQ("DISPLAY1 5,6 320x200 50000/1000 scale 2; primary kept", listedMonitors(m_setup.m_display));
 
     // Events of a proxy without a record change nothing but raise the flag.
     int proxy = 0;
@@ -188,8 +190,92 @@ TEST_F(WaylandOutputs, EveryOutputEventRaisesTheLayoutFlag)
     pump();
     EXPECT_EQ(0, m_setup.m_display->removeOutput(12345));
     EXPECT_EQ(0u, m_setup.m_display->m_displayLayoutChanged.load());
-    EXPECT_EQ("DISPLAY1 5,6 320x200 50000/1000; primary kept", listedMonitors(m_setup.m_display));
+    EXPECT_EQ("DISPLAY1 5,6 320x200 50000/1000 scale 2; primary kept", listedMonitors(m_setup.m_display));
     manager->release();
+}
+
+// The output's scale is its monitor's scale factor (the monitor's size stays
+// in pixels); a factor below 1 counts as 1.
+TEST_F(WaylandOutputs, TheOutputsScaleIsTheMonitorsScaleFactor)
+{
+    addOutputs({"wl_output#1"});
+    const std::pair<int32_t, const char*> cases[] = {
+        {2, "DISPLAY1 0,0 2560x1440 60000/1000 scale 2; primary DISPLAY1"},
+        {3, "DISPLAY1 0,0 2560x1440 60000/1000 scale 3; primary DISPLAY1"},
+        {1, "DISPLAY1 0,0 2560x1440 60000/1000; primary DISPLAY1"},
+        {0, "DISPLAY1 0,0 2560x1440 60000/1000; primary DISPLAY1"},
+        {-2, "DISPLAY1 0,0 2560x1440 60000/1000; primary DISPLAY1"},
+    };
+    for (const std::pair<int32_t, const char*>& item : cases) {
+        m_compositor.sendGlobalEvent("wl_output#1", kOutputScale, item.first);
+        sendOutput(m_compositor, "wl_output#1", {0, 0, 2560, 1440, 60000});
+        EXPECT_EQ(item.second, waitForListing(item.second)) << item.first;
+    }
+}
+
+// With xdg-output the scale is the output's pixels per logical unit, one
+// that need not be whole, across the output as its transform turns it; the
+// xdg-output manager may come after the outputs or before them.
+TEST_F(WaylandOutputs, TheLogicalSizeGivesTheScale)
+{
+    const auto describe = [&](uint32_t p_index, int32_t p_transform, int32_t p_width, int32_t p_height,
+                              int32_t p_logicalWidth, int32_t p_logicalHeight) {
+        const std::string global = "wl_output#" + std::to_string(p_index + 1);
+        m_compositor.sendGlobalEvent(global, kOutputGeometry, int32_t(p_index * 4000), int32_t(0), int32_t(300),
+                                     int32_t(200), int32_t(0), "vek", "test", p_transform);
+        m_compositor.sendGlobalEvent(global, kOutputMode, uint32_t(WL_OUTPUT_MODE_CURRENT), p_width, p_height,
+                                     int32_t(60000));
+        m_compositor.sendGlobalEvent(global, kOutputScale, int32_t(2));
+        wl_resource* xdgOutput = m_compositor.object("zxdg_output_v1", p_index);
+        ASSERT_NE(nullptr, xdgOutput);
+        m_compositor.run([&] {
+            wl_resource_post_event(xdgOutput, 1, p_logicalWidth, p_logicalHeight);
+            wl_resource_post_event(xdgOutput, 2);
+        });
+        m_compositor.sendGlobalEvent(global, kOutputDone);
+    };
+    addOutputs({"wl_output#1"});
+    sendOutput(m_compositor, "wl_output#1", {0, 0, 3000, 2000, 60000});
+    m_compositor.sendGlobalEvent("wl_output#1", kOutputScale, int32_t(2));
+    m_compositor.sendGlobalEvent("wl_output#1", kOutputDone);
+    const std::string whole = "DISPLAY1 0,0 3000x2000 60000/1000 scale 2; primary DISPLAY1";
+    EXPECT_EQ(whole, waitForListing(whole));
+
+    m_compositor.addGlobal({"zxdg_output_manager_v1"});
+    ASSERT_TRUE(m_compositor.waitForLog("zxdg_output_manager_v1.get_xdg_output wl_output", [this] { pump(); }));
+    struct Case {
+        const char* m_name;
+        int32_t m_transform;
+        int32_t m_width;
+        int32_t m_height;
+        int32_t m_logicalWidth;
+        int32_t m_logicalHeight;
+        const char* m_listed;
+    };
+    const Case cases[] = {
+        {"one and a half", 0, 3000, 2000, 2000, 1333, "DISPLAY1 0,0 3000x2000 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"turned a quarter", 1, 1920, 1200, 800, 1280,
+         "DISPLAY1 0,0 1920x1200 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"turned a half", 2, 1920, 1200, 1280, 800, "DISPLAY1 0,0 1920x1200 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"unscaled", 0, 1920, 1200, 1920, 1200, "DISPLAY1 0,0 1920x1200 60000/1000; primary DISPLAY1"},
+    };
+    for (const Case& item : cases) {
+        describe(0, item.m_transform, item.m_width, item.m_height, item.m_logicalWidth, item.m_logicalHeight);
+        EXPECT_EQ(item.m_listed, waitForListing(item.m_listed)) << item.m_name;
+    }
+
+    // An output announced after the manager gets its xdg output at once.
+    addOutputs({"wl_output#2"});
+    ASSERT_TRUE(m_setup.pumpUntil(
+        [&] { return m_compositor.countLogged("zxdg_output_manager_v1.get_xdg_output wl_output") == 2; }));
+    describe(1, 0, 2560, 1600, 1707, 1067);
+    const std::string both = "DISPLAY1 0,0 1920x1200 60000/1000 | DISPLAY2 4000,0 2560x1600 60000/1000 scale 1.49971; "
+                             "primary DISPLAY1";
+    EXPECT_EQ(both, waitForListing(both));
+
+    // Removed, an output's xdg output goes with it.
+    removeOutputs({"wl_output#1", "wl_output#2"});
+    EXPECT_TRUE(m_compositor.waitForLog("zxdg_output_v1.destroy", [this] { pump(); }));
 }
 
 // Outputs announced, described and removed between two passes give each
@@ -218,48 +304,57 @@ TEST_F(WaylandOutputs, SeveralChangesGiveOneNotificationPerManager)
     }
 }
 
-// weston with two outputs side by side: both complete, the first at the
-// origin and primary; the layout manager lists the same.
-TEST(WaylandOutputsOnWeston, TwoOutputs)
+// Right after the start the display knows weston's outputs: two side by
+// side, both complete, the first at the origin and primary; and one at
+// scale 2, its size in pixels. The layout manager lists the same.
+TEST(WaylandOutputsOnWeston, OutputsAreKnownRightAfterTheStart)
 {
-    const NestedWeston& weston = programNestedWeston();
-    ASSERT_TRUE(weston.started()) << weston.failure();
-    WestonClientEnvironment environment(weston);
-    WaylandSetup setup;
-    ASSERT_EQ(1, setup.m_display->start(String(), 0));
-    HashMap<String, MonitorDisplay> displays;
-    String primary;
-    ASSERT_TRUE(setup.pumpUntil([&] {
-        displays.clear();
+    static const NestedWeston s_scaled(1, {"--width=1280", "--height=720", "--scale=2"});
+    struct Case {
+        const char* m_name;
+        const NestedWeston& m_weston;
+        size_t m_outputs;
+        double m_scale;
+    };
+    const Case cases[] = {{"two outputs", programNestedWeston(), 2, 1.0}, {"scale 2", s_scaled, 1, 2.0}};
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        ASSERT_TRUE(item.m_weston.started()) << item.m_weston.failure();
+        WestonClientEnvironment environment(item.m_weston);
+        WaylandSetup setup;
+        ASSERT_EQ(1, setup.m_display->start(String(), 0));
+        HashMap<String, MonitorDisplay> displays;
+        String primary;
         setup.m_display->getActiveMonitorDisplays(displays, primary);
-        return displays.getSize() == 2;
-    }));
-    const MonitorDisplay* first = displays.find(String("DISPLAY1")) != displays.end()
-                                      ? &displays.find(String("DISPLAY1"))->m_second
-                                      : nullptr;
-    const MonitorDisplay* second = displays.find(String("DISPLAY2")) != displays.end()
-                                       ? &displays.find(String("DISPLAY2"))->m_second
-                                       : nullptr;
-    ASSERT_NE(nullptr, first) << describeMonitors(displays, primary);
-    ASSERT_NE(nullptr, second) << describeMonitors(displays, primary);
-    EXPECT_EQ(std::string("DISPLAY1"), primary.getData());
-    EXPECT_EQ(0, first->m_rect.x);
-    EXPECT_EQ(0, first->m_rect.y);
-    EXPECT_GT(first->m_rect.width, 0);
-    EXPECT_GT(first->m_rect.height, 0);
-    EXPECT_EQ(first->m_rect.width, second->m_rect.x);
-    EXPECT_EQ(0, second->m_rect.y);
-    EXPECT_EQ(first->m_rect.width, second->m_rect.width);
-    EXPECT_EQ(first->m_rect.height, second->m_rect.height);
-    for (const MonitorDisplay* display : {first, second}) {
-        EXPECT_GT(display->m_refreshRate.n, 0);
-        EXPECT_EQ(1000, display->m_refreshRate.d);
+        ASSERT_EQ(item.m_outputs, displays.getSize()) << describeMonitors(displays, primary);
+        EXPECT_EQ(std::string("DISPLAY1"), primary.getData());
+        const MonitorDisplay& first = displays.find(String("DISPLAY1"))->m_second;
+        EXPECT_EQ(0, first.m_rect.x);
+        EXPECT_EQ(0, first.m_rect.y);
+        for (size_t number = 1; number <= item.m_outputs; ++number) {
+            const HashMap<String, MonitorDisplay>::iterator it =
+                displays.find(String::format("DISPLAY%u", unsigned(number)));
+            ASSERT_NE(displays.end(), it) << describeMonitors(displays, primary);
+            const MonitorDisplay& display = it->m_second;
+            EXPECT_EQ(first.m_rect.width * int32_t(number - 1), display.m_rect.x);
+            EXPECT_EQ(0, display.m_rect.y);
+            EXPECT_EQ(first.m_rect.width, display.m_rect.width);
+            EXPECT_EQ(first.m_rect.height, display.m_rect.height);
+            EXPECT_GT(display.m_refreshRate.n, 0);
+            EXPECT_EQ(1000, display.m_refreshRate.d);
+            EXPECT_EQ(item.m_scale, display.m_scaleFactor);
+        }
+        if (item.m_scale == 2.0) {
+            EXPECT_EQ(2560, first.m_rect.width);
+            EXPECT_EQ(1440, first.m_rect.height);
+        }
+        IDisplayLayoutManager* manager = setup.m_display->createDisplayLayoutManager();
+        DisplayLayout layout;
+        EXPECT_EQ(1, manager->getDisplayLayout(layout));
+        EXPECT_EQ(describeMonitors(displays, primary),
+                  describeMonitors(layout.m_monitorDisplays, layout.m_primaryDisplay));
+        manager->release();
     }
-    IDisplayLayoutManager* manager = setup.m_display->createDisplayLayoutManager();
-    DisplayLayout layout;
-    EXPECT_EQ(1, manager->getDisplayLayout(layout));
-    EXPECT_EQ(describeMonitors(displays, primary), describeMonitors(layout.m_monitorDisplays, layout.m_primaryDisplay));
-    manager->release();
 }
 
 }  // namespace test_wayland_outputs

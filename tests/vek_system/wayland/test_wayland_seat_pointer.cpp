@@ -176,15 +176,48 @@ TEST_F(WaylandSeatPointerTest, SelfDecoratedWindowReportsClientPositions)
     EXPECT_EQ("wheel -1 46 -5", takeCalls().back());
 }
 
-// A window with a cursor surface shows it with the enter's serial.
-TEST_F(WaylandSeatPointerTest, EnterShowsTheWindowsCursor)
+// An enter shows the window's cursor surface with the enter's serial, and
+// keeps a hidden cursor hidden, with or without a cursor surface; a shown
+// cursor without a surface is the compositor's.
+TEST_F(WaylandSeatPointerTest, EnterShowsTheWindowsCursorOrKeepsItHidden)
 {
-    m_window->m_cursorSurface = vek_waylandCreate<wl_surface>(m_setup.m_display->m_compositor,
-                                                              WL_COMPOSITOR_CREATE_SURFACE, &vek_wl_surface_interface,
-                                                              nullptr);
-    m_window->m_cursorHotspot = Vector2<int32_t>(3, 4);
-    enter(1.0, 1.0, 41);
-    EXPECT_TRUE(waitForRequest("wl_pointer.set_cursor 41 wl_surface 3 4"));
+    struct Case {
+        const char* m_name;
+        bool m_shown;
+        bool m_cursorSurface;
+        const char* m_request;  // with serial 41, null for none
+    };
+    const Case cases[] = {
+        {"shown, with a surface", true, true, "wl_pointer.set_cursor 41 wl_surface 3 4"},
+        {"hidden, with a surface", false, true, "wl_pointer.set_cursor 41 nil 0 0"},
+        {"hidden, without a surface", false, false, "wl_pointer.set_cursor 41 nil 0 0"},
+        {"shown, without a surface", true, false, nullptr},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        m_window->showPointerCursor(item.m_shown ? 1 : 0);
+        if (item.m_cursorSurface && m_window->m_cursorSurface == nullptr) {
+            m_window->m_cursorSurface = vek_waylandCreate<wl_surface>(
+                m_setup.m_display->m_compositor, WL_COMPOSITOR_CREATE_SURFACE, &vek_wl_surface_interface, nullptr);
+        } else if (!item.m_cursorSurface && m_window->m_cursorSurface != nullptr) {
+            vek_waylandRequestDestroy(m_window->m_cursorSurface, WL_SURFACE_DESTROY);
+            m_window->m_cursorSurface = nullptr;
+        }
+        m_window->m_cursorHotspot = Vector2<int32_t>(3, 4);
+        ASSERT_TRUE(roundTrip());
+        m_compositor.clearLog();
+        enter(1.0, 1.0, 41);
+        ASSERT_TRUE(roundTrip());
+        std::vector<std::string> cursors;
+        for (const std::string& line : m_compositor.log()) {
+            if (line.compare(0, 21, "wl_pointer.set_cursor") == 0) {
+                cursors.push_back(line);
+            }
+        }
+        EXPECT_EQ(item.m_request != nullptr ? std::vector<std::string>{item.m_request} : std::vector<std::string>(),
+                  cursors);
+        leave();
+    }
 }
 
 // The simulation's position, copied also while unknown.

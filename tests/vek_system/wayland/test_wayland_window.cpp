@@ -4,6 +4,8 @@
 // (drawn, refused, dropped while a device renders) and the focus pointers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -40,6 +42,17 @@ protected:
     size_t count(const std::vector<std::string>& p_lines, const std::string& p_line)
     {
         return static_cast<size_t>(std::count(p_lines.begin(), p_lines.end(), p_line));
+    }
+    // The last window geometry the compositor was sent, "" before any.
+    std::string lastGeometry()
+    {
+        const std::vector<std::string> lines = m_compositor.log();
+        for (size_t i = lines.size(); i > 0; --i) {
+            if (lines[i - 1].compare(0, 31, "xdg_surface.set_window_geometry") == 0) {
+                return lines[i - 1];
+            }
+        }
+        return std::string();
     }
     // A round trip: every request sent so far was logged and every event
     // sent before the answer was handled.
@@ -500,6 +513,101 @@ TEST_F(WaylandWindowTest, DeviceRenderingDropsTheBuffer)
     const TestCompositor::AttachedBuffer buffer = m_compositor.attachedBuffer();
     EXPECT_EQ("64x48", attachedSize());
     EXPECT_EQ(std::vector<uint8_t>(64 * 48 * 4, 0), buffer.m_bytes);
+}
+
+// A rectangle set while a state is being left (the display settings restore
+// the windowed one right after asking to leave full screen) waits for the
+// compositor's windowed configure: until then every commit keeps within the
+// configured state, also the frames of a device rendering into the surface,
+// whose window geometry follows each configured size.
+TEST_F(WaylandWindowTest, ARectangleSetWhileLeavingAStateWaitsForTheWindowedConfigure)
+{
+    struct Case {
+        const char* m_name;
+        bool m_fullScreen;
+        bool m_device;
+        Rect<double> m_windowed;  // before the state
+        int32_t m_width;          // configured for the state
+        int32_t m_height;
+        Rect<double> m_restored;  // set right after leaving it
+    };
+    const Case cases[] = {
+        {"full screen", true, false, {0, 0, 800, 600}, 640, 480, {0, 0, 800, 600}},
+        {"full screen, device", true, true, {0, 0, 800, 600}, 640, 480, {0, 0, 800, 600}},
+        {"maximize", false, false, {0, 0, 500, 350}, 400, 268, {0, 0, 300, 200}},
+        {"maximize, device", false, true, {0, 0, 500, 350}, 400, 268, {0, 0, 300, 200}},
+    };
+    // What a device's frame sends: a buffer of its own attached and committed.
+    std::vector<wl_buffer*> deviceBuffers;
+    const auto deviceFrame = [&](int32_t p_width, int32_t p_height) {
+        const uint32_t size = uint32_t(p_width) * 4 * uint32_t(p_height);
+        const int32_t fd = WaylandWindow::createShmFile(size, "vek-test-device");
+        ASSERT_LE(0, fd);
+        wl_shm_pool* pool = vek_waylandCreate<wl_shm_pool>(m_setup.m_display->m_shm, WL_SHM_CREATE_POOL,
+                                                           &vek_wl_shm_pool_interface, nullptr, fd, int32_t(size));
+        wl_buffer* buffer = vek_waylandCreate<wl_buffer>(pool, WL_SHM_POOL_CREATE_BUFFER, &vek_wl_buffer_interface,
+                                                         nullptr, 0, p_width, p_height, p_width * 4,
+                                                         uint32_t(WL_SHM_FORMAT_XRGB8888));
+        vek_waylandRequestDestroy(pool, WL_SHM_POOL_DESTROY);
+        close(fd);
+        deviceBuffers.push_back(buffer);
+        vek_waylandRequest(m_window->m_surface, WL_SURFACE_ATTACH, buffer, 0, 0);
+        vek_waylandRequest(m_window->m_surface, WL_SURFACE_COMMIT);
+    };
+    // The window's (or the device's) frame is within the configured state.
+    const auto framed = [&](int32_t p_width, int32_t p_height, bool p_device) {
+        if (p_device) {
+            deviceFrame(p_width, p_height);
+        }
+        return roundTrip() && roundTrip();
+    };
+    uint32_t serial = 60;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        const std::string configured = std::to_string(item.m_width) + " " + std::to_string(item.m_height);
+        const std::string restored =
+            std::to_string(int(item.m_restored.width)) + " " + std::to_string(int(item.m_restored.height));
+        m_window->setRect(item.m_windowed, 0);
+        m_window->setGraphicsDeviceAttached(item.m_device ? 1 : 0);
+        const uint32_t state = item.m_fullScreen ? XDG_TOPLEVEL_STATE_FULLSCREEN : XDG_TOPLEVEL_STATE_MAXIMIZED;
+        if (item.m_fullScreen) {
+            m_window->setFullScreen(1);
+        } else {
+            m_window->setMaximized(1);
+        }
+        configure(item.m_width, item.m_height, xdgStates({state}), ++serial);
+        ASSERT_TRUE(framed(item.m_width, item.m_height, item.m_device)) << m_compositor.log().back();
+        EXPECT_EQ("xdg_surface.set_window_geometry 0 0 " + configured, lastGeometry());
+        const size_t left = m_compositor.log().size();
+        if (item.m_fullScreen) {
+            m_window->setFullScreen(0);
+        } else {
+            m_window->setMaximized(0);
+        }
+        m_window->setRect(item.m_restored, 0);
+        EXPECT_EQ(double(item.m_width), m_window->m_rect.width);
+        EXPECT_EQ(double(item.m_height), m_window->m_rect.height);
+        ASSERT_TRUE(framed(item.m_width, item.m_height, item.m_device)) << m_compositor.log().back();
+        for (const std::string& line : logFrom(left)) {
+            EXPECT_EQ(std::string::npos, line.find("set_window_geometry")) << line;
+            EXPECT_NE(0u, line.find("wl_shm_pool.create_buffer 0 " + restored)) << line;
+        }
+        configure(0, 0, xdgStates({XDG_TOPLEVEL_STATE_ACTIVATED}), ++serial);
+        EXPECT_EQ(item.m_restored, m_window->m_rect);
+        EXPECT_EQ("xdg_surface.set_window_geometry 0 0 " + restored, lastGeometry());
+        ASSERT_TRUE(framed(int32_t(item.m_restored.width), int32_t(item.m_restored.height), item.m_device))
+            << m_compositor.log().back();
+        if (item.m_device) {
+            EXPECT_EQ(nullptr, m_window->m_buffer);
+        } else {
+            EXPECT_EQ(std::to_string(int(item.m_restored.width)) + "x" + std::to_string(int(item.m_restored.height)),
+                      attachedSize());
+        }
+    }
+    m_window->setGraphicsDeviceAttached(0);
+    for (wl_buffer* buffer : deviceBuffers) {
+        vek_waylandRequestDestroy(buffer, WL_BUFFER_DESTROY);
+    }
 }
 
 // A size below one pixel or a pool beyond the int32 range makes no buffer

@@ -329,7 +329,7 @@ private:
             &vek_wl_compositor_interface, &vek_xdg_wm_base_interface, &vek_wl_seat_interface,
             &vek_wl_shm_interface, &vek_zwp_relative_pointer_manager_v1_interface,
             &vek_zwp_pointer_constraints_v1_interface, &vek_zwp_text_input_manager_v3_interface,
-            &vek_wl_output_interface};
+            &vek_wl_output_interface, &vek_zxdg_output_manager_v1_interface};
         for (const wl_interface* interface : s_interfaces) {
             if (interfaceName == interface->name) {
                 return interface;

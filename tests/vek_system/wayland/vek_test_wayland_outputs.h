@@ -8,6 +8,7 @@
 #define VEK_TEST_WAYLAND_OUTPUTS_H
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "vek_common/containers/vek_hash_map.h"
@@ -44,7 +45,7 @@ inline void sendOutput(TestCompositor& p_compositor, const std::string& p_global
 
 // "DISPLAY1 0,0 800x600 60000/1000 | DISPLAY2 ...; primary DISPLAY1", in
 // the map's order; a display that is not active, has HDR, a scale other
-// than 1, devices or modes says so after its refresh rate.
+// than 1 ("scale 2"), devices or modes says so after its refresh rate.
 inline std::string describeMonitors(const vek::HashMap<vek::String, vek::MonitorDisplay>& p_displays,
                                     const vek::String& p_primary)
 {
@@ -59,7 +60,11 @@ inline std::string describeMonitors(const vek::HashMap<vek::String, vek::Monitor
                 std::to_string(display.m_refreshRate.n) + "/" + std::to_string(display.m_refreshRate.d);
         text += display.m_active ? "" : " inactive";
         text += display.m_hdr ? " hdr" : "";
-        text += display.m_scaleFactor == 1.0 ? "" : " scaled";
+        if (display.m_scaleFactor != 1.0) {
+            char scale[32];
+            std::snprintf(scale, sizeof(scale), " scale %g", display.m_scaleFactor);
+            text += scale;
+        }
         text += display.m_monitorDevices.isEmpty() ? "" : " devices";
         text += display.m_modes.isEmpty() ? "" : " modes";
     }
