@@ -400,14 +400,20 @@ void X11EventHandler::buttonRelease()
 // a window manager), the keys go to the window under the pointer: the
 // window has the focus while the pointer is in it. The server flags those
 // crossings, and those of the focus window itself, which keeps the focus
-// when the pointer leaves.
+// when the pointer leaves. Another client's pointer grab takes the pointer
+// from the window (a leave of mode Grab), and its end gives it to the window
+// the pointer is in then (an enter of mode Ungrab), maybe another one: these
+// count as the pointer's crossings. An enter of mode Grab only tells the
+// grab window, where the pointer need not be.
 void X11EventHandler::crossing()
 {
     const XCrossingEvent& crossing = m_event->xcrossing;
-    if (crossing.mode != NotifyNormal || crossing.detail == NotifyInferior) {
+    const bool_t entered = m_event->type == EnterNotify ? 1 : 0;
+    const bool_t counted = crossing.mode == NotifyNormal || crossing.mode == NotifyUngrab ||
+                           (crossing.mode == NotifyGrab && !entered);
+    if (!counted || crossing.detail == NotifyInferior) {
         return;
     }
-    const bool_t entered = m_event->type == EnterNotify ? 1 : 0;
     m_window->m_pointerEntered = entered;
     if (!entered) {
         m_window->m_minimizeButtonState = 0;
