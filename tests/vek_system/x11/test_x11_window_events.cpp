@@ -515,12 +515,56 @@ TEST(X11WindowEvents, TheFocusFollowsThePointerUnderPointerRoot)
     XDestroyWindow(setup.m_peer, other);
 }
 
-// Another client's pointer grab takes the keys from the window the pointer
-// is in, and its end gives them to the window the pointer is in then. Two
-// windows side by side under PointerRoot, no window manager: the one that
-// gets the keys is active and the other not, also after a grab (on the
-// root, on another client's window, on either of them) that moved the
-// pointer from one to the other or out of both.
+// The focus moved from the window to an ancestor while the pointer is in
+// it: the keys still go to the window, which stays active until the pointer
+// leaves. Moved to another window, the focus goes.
+TEST(X11WindowEvents, TheFocusMovedToAnAncestorStaysWhileThePointerIsIn)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setKeyDownCallback(&onKeyDown);
+    Display* peer = setup.m_peer;
+    const ::Window id = static_cast<::Window>(window->getOSWindow());
+    const ::Window root = DefaultRootWindow(peer);
+    const ::Window other = XCreateSimpleWindow(peer, root, 600, 500, 50, 50, 0, 0, 0);
+    XMapWindow(peer, other);
+    struct Case {
+        const char* m_name;
+        ::Window m_focus;
+        bool m_kept;
+    };
+    const Case cases[] = {{"the root", root, true}, {"PointerRoot", PointerRoot, true}, {"another window", other, false}};
+    for (const Case& item : cases) {
+        XSetInputFocus(peer, id, RevertToPointerRoot, CurrentTime);
+        setup.pointerAt(40, 50);
+        ASSERT_TRUE(setup.pumpUntil([&] { return !window->isInactive(); })) << item.m_name;
+        XSetInputFocus(peer, item.m_focus, RevertToPointerRoot, CurrentTime);
+        XSync(peer, False);
+        // The key comes after the focus events.
+        g_calls.clear();
+        setup.key(XK_b, true);
+        setup.key(XK_b, false);
+        setup.pumpUntil([] { return seen("down 98 66"); }, item.m_kept ? 3000 : 50);
+        EXPECT_EQ(seen("down 98 66"), item.m_kept) << item.m_name << "\n" << joined();
+        setup.pumpUntil([&] { return window->isInactive() != item.m_kept; }, item.m_kept ? 50 : 3000);
+        EXPECT_EQ(!window->isInactive(), item.m_kept) << item.m_name;
+        XTestFakeMotionEvent(peer, -1, 900, 700, CurrentTime);
+        XSync(peer, False);
+        setup.pumpUntil([&] { return window->isInactive(); });
+        EXPECT_TRUE(window->isInactive()) << item.m_name << ", the pointer gone";
+    }
+    XDestroyWindow(peer, other);
+}
+
+// Where another client's pointer grab ends, the window the pointer is in
+// then gets the keys. Two windows side by side under PointerRoot, no window
+// manager: the one that gets the keys is active and the other not, also
+// after a grab (on the root, on another client's window, on either of them)
+// that moved the pointer from one to the other, into one or out of both,
+// or moved the focus to the root meanwhile.
 TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerActive)
 {
     // Input and focus are per server: a server of its own.
@@ -549,20 +593,28 @@ TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerAct
     XMapWindow(grabber, own);
     XSetInputFocus(grabber, PointerRoot, RevertToPointerRoot, CurrentTime);
     XSync(grabber, False);
+    // The pointer's moves (in the root's pixels; -1: none) and the focus
+    // set between them (None: unchanged) while the grab lasts.
     struct Step {
         const char* m_name;
         ::Window m_grabWindow;  // None: no grab
-        int m_x;                // where the pointer goes (the root's pixels); -1: it stays
+        int m_x;
         int m_y;
+        ::Window m_focus;
+        int m_thenX;
+        int m_thenY;
         bool m_active[2];
     };
     const Step steps[] = {
-        {"no grab, into the second", None, 400, 100, {false, true}},
-        {"a grab on the root, into the first", root, 120, 100, {true, false}},
-        {"a grab on the second, the pointer stays", secondId, -1, -1, {true, false}},
-        {"a grab on another client's window, out of both", own, 900, 700, {false, false}},
-        {"a grab on the first, into the second", first, 400, 100, {false, true}},
-        {"a grab on the root, the pointer stays", root, -1, -1, {false, true}},
+        {"no grab, into the second", None, 400, 100, None, -1, -1, {false, true}},
+        {"a grab on the root, into the first", root, 120, 100, None, -1, -1, {true, false}},
+        {"a grab on the second, the pointer stays", secondId, -1, -1, None, -1, -1, {true, false}},
+        {"a grab on another client's window, out of both", own, 900, 700, None, -1, -1, {false, false}},
+        {"a grab on the first, into the first", first, 120, 100, None, -1, -1, {true, false}},
+        {"a grab on the first, into the second", first, 400, 100, None, -1, -1, {false, true}},
+        {"a grab on the root, into the first, the focus to the root, out of both", root, 120, 100, root, 900, 700,
+         {false, false}},
+        {"a grab on the second, into the second", secondId, 400, 100, None, -1, -1, {false, true}},
     };
     bool active[2] = {!windows[0]->isInactive(), !windows[1]->isInactive()};
     for (const Step& step : steps) {
@@ -574,6 +626,12 @@ TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerAct
         }
         if (step.m_x >= 0) {
             XWarpPointer(grabber, None, root, 0, 0, 0, 0, step.m_x, step.m_y);
+        }
+        if (step.m_focus != None) {
+            XSetInputFocus(grabber, step.m_focus, RevertToPointerRoot, CurrentTime);
+        }
+        if (step.m_thenX >= 0) {
+            XWarpPointer(grabber, None, root, 0, 0, 0, 0, step.m_thenX, step.m_thenY);
         }
         XUngrabPointer(grabber, CurrentTime);
         XSync(grabber, False);
