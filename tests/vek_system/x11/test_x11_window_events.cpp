@@ -635,10 +635,17 @@ TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerAct
         }
         XUngrabPointer(grabber, CurrentTime);
         XSync(grabber, False);
-        const auto reached = [&] {
+        // The server gives the keys to the window under the pointer, if
+        // any; a key seen is also handled after the step's events.
+        setup.key(XK_b, true);
+        setup.key(XK_b, false);
+        const bool anyActive = step.m_active[0] || step.m_active[1];
+        setup.pumpUntil([] { return seen("first key") || seen("second key"); }, anyActive ? 3000 : 50);
+        EXPECT_EQ(seen("first key"), step.m_active[0]) << step.m_name << "\n" << joined();
+        EXPECT_EQ(seen("second key"), step.m_active[1]) << step.m_name << "\n" << joined();
+        setup.pumpUntil([&] {
             return !windows[0]->isInactive() == step.m_active[0] && !windows[1]->isInactive() == step.m_active[1];
-        };
-        setup.pumpUntil(reached, 3000);
+        });
         for (int i = 0; i < 2; ++i) {
             const std::string name = nameOf(windows[i]);
             EXPECT_EQ(!windows[i]->isInactive(), step.m_active[i]) << step.m_name << ": " << name << "\n" << joined();
@@ -648,15 +655,6 @@ TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerAct
             }
             active[i] = step.m_active[i];
         }
-        // The server gives the keys to the active window, if any.
-        g_calls.clear();
-        setup.key(XK_b, true);
-        setup.key(XK_b, false);
-        const bool anyActive = step.m_active[0] || step.m_active[1];
-        setup.pumpUntil([] { return !linesOf("first key").empty() || !linesOf("second key").empty(); },
-                        anyActive ? 3000 : 50);
-        EXPECT_EQ(seen("first key"), step.m_active[0]) << step.m_name << "\n" << joined();
-        EXPECT_EQ(seen("second key"), step.m_active[1]) << step.m_name << "\n" << joined();
     }
     g_second = nullptr;
     XCloseDisplay(grabber);
