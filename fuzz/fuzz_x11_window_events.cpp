@@ -470,6 +470,9 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
         if ((m_x11->m_customDecoration != 0) != custom) {
             m_window->setCustomDecoration(custom ? 1 : 0);
         }
+        // The change maps the window again, a request that must reach the
+        // server before the peer unmaps it.
+        XSync(m_own, False);
     }
 
     // The window, the server and the peer as they were before the input.
