@@ -405,7 +405,10 @@ void X11EventHandler::buttonRelease()
 // window (crossings of mode Grab) and its end back to the window the pointer
 // is in then (mode Ungrab), which may be another one: these count as the
 // pointer's crossings, so that where another client's grab ends the window
-// under the pointer has the focus, and no other.
+// under the pointer has the focus, and no other. A crossing that the server
+// does not flag tells that the focus is elsewhere: the window has none of
+// the keys (a focus change while a grab holds the pointer here may not have
+// said so).
 void X11EventHandler::crossing()
 {
     const XCrossingEvent& crossing = m_event->xcrossing;
@@ -421,10 +424,11 @@ void X11EventHandler::crossing()
         m_window->m_maximizeButtonState = 0;
         m_window->m_closeButtonState = 0;
     }
-    if (!crossing.focus || entered == m_window->m_focused) {
+    const bool_t focused = crossing.focus ? entered : 0;
+    if (focused == m_window->m_focused) {
         return;
     }
-    if (!entered) {
+    if (!entered && crossing.focus) {
         ::Window focus = 0;
         int revert = 0;
         XGetInputFocus(m_window->m_display, &focus, &revert);
@@ -432,7 +436,7 @@ void X11EventHandler::crossing()
             return;
         }
     }
-    setFocused(entered);
+    setFocused(focused);
 }
 
 // The focus gone to an ancestor (of detail Ancestor, or Virtual from an

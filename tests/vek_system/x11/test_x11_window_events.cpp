@@ -564,7 +564,7 @@ TEST(X11WindowEvents, TheFocusMovedToAnAncestorStaysWhileThePointerIsIn)
 // manager: the one that gets the keys is active and the other not, also
 // after a grab (on the root, on another client's window, on either of them)
 // that moved the pointer from one to the other, into one or out of both,
-// or moved the focus to the root meanwhile.
+// or moved the focus meanwhile.
 TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerActive)
 {
     // Input and focus are per server: a server of its own.
@@ -615,6 +615,8 @@ TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerAct
         {"a grab on the root, into the first, the focus to the root, out of both", root, 120, 100, root, 900, 700,
          {false, false}},
         {"a grab on the second, into the second", secondId, 400, 100, None, -1, -1, {false, true}},
+        {"a grab on the first, out of both, the focus to another client's window", first, 900, 700, own, -1, -1,
+         {false, false}},
     };
     bool active[2] = {!windows[0]->isInactive(), !windows[1]->isInactive()};
     for (const Step& step : steps) {
