@@ -1,9 +1,10 @@
 // Synthetic X events for a fuzz target to send to a window with XSendEvent:
 // any core kind, whose fields all take bytes of the input, and the fields an
 // X11 window reads set from the input's values: the key, button and pointer
-// fields, crossing and focus modes and details, the ConfigureNotify size, the
-// PropertyNotify atom, a ClientMessage's format, type and data, the XRandR
-// notification kinds.
+// fields, crossing and focus modes and details (mostly those the server
+// sends, at times any value) and the crossing's focus flag, the
+// ConfigureNotify size, the PropertyNotify atom, a ClientMessage's format,
+// type and data, the XRandR notification kinds.
 #ifndef FUZZ_X11_SYNTHETIC_EVENTS_H
 #define FUZZ_X11_SYNTHETIC_EVENTS_H
 
@@ -51,6 +52,18 @@ X11EventFields readX11EventFields(Reader& p_reader, const ValueOf& p_valueOf)
     return fields;
 }
 
+// Of crossing and focus events: Normal, Grab, Ungrab or WhileGrabbed, and
+// Ancestor to None, else any value.
+inline int notifyModeOf(const X11EventFields& p_fields)
+{
+    return p_fields.m_mode < 0xF0 ? p_fields.m_mode % 4 : p_fields.m_mode;
+}
+
+inline int notifyDetailOf(const X11EventFields& p_fields)
+{
+    return p_fields.m_detail < 0xF0 ? p_fields.m_detail % 8 : p_fields.m_detail;
+}
+
 inline int clientMessageFormatOf(const X11EventFields& p_fields)
 {
     const int formats[] = {32, 32, 8, 16};
@@ -90,13 +103,14 @@ inline XEvent makeX11Event(int p_type, ::Window p_window, ::Window p_root, int p
     case EnterNotify:
     case LeaveNotify:
         event.xcrossing.root = p_root;
-        event.xcrossing.mode = p_fields.m_mode;
-        event.xcrossing.detail = p_fields.m_detail;
+        event.xcrossing.mode = notifyModeOf(p_fields);
+        event.xcrossing.detail = notifyDetailOf(p_fields);
+        event.xcrossing.focus = (p_fields.m_state & 1) != 0 ? True : False;
         break;
     case FocusIn:
     case FocusOut:
-        event.xfocus.mode = p_fields.m_mode;
-        event.xfocus.detail = p_fields.m_detail;
+        event.xfocus.mode = notifyModeOf(p_fields);
+        event.xfocus.detail = notifyDetailOf(p_fields);
         break;
     case DestroyNotify:
     case UnmapNotify:

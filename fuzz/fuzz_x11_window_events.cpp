@@ -5,20 +5,24 @@
 // properties it reads (_NET_WM_STATE, WM_STATE, _NET_FRAME_EXTENTS on the
 // window, _NET_VIRTUAL_ROOTS on the root, WM_STATE on other windows) with any
 // type, format and item count, moves, resizes, maps, unmaps and reparents
-// it into a frame, moves the focus and the pointer, presses buttons and keys
-// through XTest, remaps keys, and changes the screen size, the CRTC and the
-// primary output through XRandR. Between them the input pumps the display
-// (handleEvents); the application side also asks whether the pointer is
-// over the window, applies a rect and begins or ends text input (with a
-// small compose table of the target's own).
+// it into a frame, moves the focus and the pointer, grabs the pointer (on
+// the root, the frame, the overlay or the window) and lets it go, presses
+// buttons and keys through XTest, remaps keys, and changes the screen size,
+// the CRTC and the primary output through XRandR. Between them the input
+// pumps the display (handleEvents); the application side also asks whether
+// the pointer is over the window, applies a rect and begins or ends text
+// input (with a small compose table of the target's own).
 //
 // Byte 0: bits 0-1 the decoration (0 by the window manager, 1 drawn by the
 // framework, 2 none), bit 2 sets the timer callback. Then up to 24
 // operations, an opcode byte each and its arguments (a missing byte reads
 // as 0). After every pump: the pointer is grabbed exactly while a button is
-// held, the rects are finite, every callback got values of its kind, and
-// the display's monitors carry the scale of the screen's size; and, unless
-// the framework draws the decoration (whose buttons minimize and close), the
+// held, the rects are finite, every callback got values of its kind, the
+// display's monitors carry the scale of the screen's size, and the window
+// is active exactly when the server gives it the keys (once it has handled
+// every event, while no grab holds the pointer, and unless a synthetic
+// crossing or focus event came or the peer moved its grab); and, unless the
+// framework draws the decoration (whose buttons minimize and close), the
 // window is minimized as its last Map/Unmap/PropertyNotify says, its rect is
 // where the server has it (frame extents taken off) with the size of its
 // last ConfigureNotify, and its close requests are the WM_DELETE_WINDOW
@@ -73,7 +77,8 @@ using vek_fuzz::X11Geometry;
     X(Crtc)                           \
     X(TextInput)                      \
     X(Application)                    \
-    X(Pump)
+    X(Pump)                           \
+    X(PeerGrab)
 
 #define VEK_FUZZ_WINDOW_OPERATION_ENUM(p_name) k##p_name,
 enum Operation : uint8_t { VEK_FUZZ_WINDOW_OPERATIONS(VEK_FUZZ_WINDOW_OPERATION_ENUM) kOperationCount };
@@ -316,6 +321,9 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
                           window.m_rightButtonDown != 0;
         check((window.m_pointerGrabbed != 0) == held);
         check(isFlag(window.m_minimized) && isFlag(window.m_focused));
+        if (m_focusKnown && !m_peerGrabbed && window.m_pointerGrabbed == 0 && settled()) {
+            check((window.m_focused != 0) == keysReachWindow());
+        }
         checkMonitors();
         if (drawnDecoration()) {
             m_expected.clear();
@@ -341,6 +349,45 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
             check(window.m_rect == expected);
             check(window.m_clientRect == vek::Rect<double>(0, 0, expected.width, expected.height));
         }
+    }
+
+    // Whether the window has handled every event the server sent it: the
+    // requests it made while handling (grabs, moves of a drag) may have
+    // brought more.
+    bool settled() const
+    {
+        XSync(m_own, False);
+        return XEventsQueued(m_own, QueuedAlready) == 0;
+    }
+
+    // Whether the server gives the keys to the window: it has the focus, or
+    // the pointer is in it and the focus is PointerRoot or an ancestor.
+    bool keysReachWindow() const
+    {
+        ::Window focus = None;
+        int revert = 0;
+        XGetInputFocus(peer(), &focus, &revert);
+        if (focus == m_id || focus == None) {
+            return focus == m_id;
+        }
+        // Down from the root to the window under the pointer.
+        bool focusAbove = focus == PointerRoot;
+        ::Window window = m_peer->root();
+        while (window != None) {
+            if (window == m_id) {
+                return focusAbove;
+            }
+            focusAbove = focusAbove || window == focus;
+            ::Window root = None;
+            ::Window child = None;
+            int rootX = 0, rootY = 0, x = 0, y = 0;
+            unsigned int mask = 0;
+            if (!XQueryPointer(peer(), window, &root, &child, &rootX, &rootY, &x, &y, &mask)) {
+                return false;
+            }
+            window = child;
+        }
+        return false;
     }
 
     // The window reads its state properties when it handles their
@@ -423,6 +470,9 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
         if ((m_x11->m_customDecoration != 0) != custom) {
             m_window->setCustomDecoration(custom ? 1 : 0);
         }
+        // The change maps the window again, a request that must reach the
+        // server before the peer unmaps it.
+        XSync(m_own, False);
     }
 
     // The window, the server and the peer as they were before the input.
@@ -431,6 +481,7 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
         Display* display = peer();
         m_peer->restore(m_properties);
         XUngrabPointer(m_own, CurrentTime);
+        XUngrabPointer(display, CurrentTime);
         // Reparenting unmaps and maps the window: only when it was moved.
         if (m_reparented) {
             XReparentWindow(display, m_id, m_peer->root(), kBaseX, kBaseY);
@@ -478,6 +529,8 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
         m_minimized = false;
         m_closeRequests = 0;
         m_wholeScale = true;
+        m_focusKnown = true;
+        m_peerGrabbed = false;
         g_closeRequests = 0;
     }
 
@@ -498,6 +551,12 @@ struct WindowFuzzSetup : vek_fuzz::QuietCore {
     bool m_minimized = false;
     int m_closeRequests = 0;
     bool m_wholeScale = true;
+    // The focus model: known until a synthetic crossing or focus event
+    // comes or the peer moves its grab; not checked while a grab holds the
+    // pointer, which moves then without any crossing reaching the window.
+    bool m_focusKnown = true;
+    bool m_peerGrabbed = false;
+    ::Window m_peerGrabWindow = None;
 };
 
 // A synthetic event of any kind, reported mostly on the window, else on the
@@ -531,6 +590,8 @@ void sendEvent(WindowFuzzSetup& p_setup, Reader& p_reader)
         p_setup.expect(Effect::kNetWmStateNotify);
     } else if (ours && type == PropertyNotify && event.xproperty.atom == p_setup.atom(kWmState)) {
         p_setup.expect(Effect::kWmStateNotify);
+    } else if (ours && (type == EnterNotify || type == LeaveNotify || type == FocusIn || type == FocusOut)) {
+        p_setup.m_focusKnown = false;
     } else if (ours && type == ClientMessage && event.xclient.format == 32 &&
                static_cast<Atom>(static_cast<uint32_t>(event.xclient.data.l[0])) == p_setup.atom(kWmDeleteWindow)) {
         ++p_setup.m_closeRequests;
@@ -663,6 +724,36 @@ void warpPointer(WindowFuzzSetup& p_setup, Reader& p_reader)
     XWarpPointer(p_setup.peer(), None, p_setup.m_peer->root(), 0, 0, 0, 0, x % 1000, y % 760);
 }
 
+// Another client's pointer grab on the root, the frame, the overlay or the
+// window, with its own events or not, or its end: the window sees the
+// crossings of modes Grab and Ungrab.
+void peerGrab(WindowFuzzSetup& p_setup, Reader& p_reader)
+{
+    const uint8_t choice = p_reader.byte();
+    if (choice % 5 == 4) {
+        XUngrabPointer(p_setup.peer(), CurrentTime);
+        p_setup.m_peerGrabbed = false;
+        return;
+    }
+    const ::Window windows[] = {p_setup.m_peer->root(), p_setup.m_peer->frame(), p_setup.m_peer->overlay(),
+                                p_setup.m_id};
+    const unsigned int mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                              LeaveWindowMask;
+    const ::Window window = windows[choice % 5];
+    const int result = XGrabPointer(p_setup.peer(), window, (choice / 5) % 2 != 0 ? True : False, mask,
+                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    if (result != GrabSuccess) {
+        return;
+    }
+    // A grab its client moves to another window tells no window: where it
+    // ends, the window may not know whether it has the pointer.
+    if (p_setup.m_peerGrabbed && window != p_setup.m_peerGrabWindow) {
+        p_setup.m_focusKnown = false;
+    }
+    p_setup.m_peerGrabbed = true;
+    p_setup.m_peerGrabWindow = window;
+}
+
 void button(WindowFuzzSetup& p_setup, Reader& p_reader)
 {
     const uint8_t choice = p_reader.byte();
@@ -763,7 +854,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         s_setup.m_window->setTimerCallback(&onMouseHeld);
     }
     for (int i = 0; i < kLongestOperationList && !reader.atEnd(); ++i) {
-        switch (static_cast<Operation>(reader.byte() % kOperationCount)) {
+        const uint8_t opByte = reader.byte();
+        switch (static_cast<Operation>(opByte % kOperationCount)) {
         case kSendEvent:
             sendEvent(s_setup, reader);
             break;
@@ -808,6 +900,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             break;
         case kPump:
             s_setup.pump();
+            break;
+        case kPeerGrab:
+            peerGrab(s_setup, reader);
             break;
         case kOperationCount:
             break;

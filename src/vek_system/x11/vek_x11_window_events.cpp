@@ -243,6 +243,7 @@ public:
 
     void keyPressWithInputContext();
     void crossing();
+    void focusChange();
     void buttonPress();
     void buttonRelease();
     void configure();
@@ -406,11 +407,20 @@ void X11EventHandler::buttonRelease()
 // a window manager), the keys go to the window under the pointer: the
 // window has the focus while the pointer is in it. The server flags those
 // crossings, and those of the focus window itself, which keeps the focus
-// when the pointer leaves.
+// when the pointer leaves. A pointer grab moves the pointer to the grab
+// window (crossings of mode Grab) and its end back to the window the pointer
+// is in then (mode Ungrab), which may be another one: these count as the
+// pointer's crossings, so that where another client's grab ends the window
+// under the pointer has the focus, and no other. A crossing that the server
+// does not flag tells that the focus is elsewhere: the window has none of
+// the keys (a focus change while a grab holds the pointer here may not have
+// said so).
 void X11EventHandler::crossing()
 {
     const XCrossingEvent& crossing = m_event->xcrossing;
-    if (crossing.mode != NotifyNormal || crossing.detail == NotifyInferior) {
+    const bool_t counted =
+        crossing.mode == NotifyNormal || crossing.mode == NotifyGrab || crossing.mode == NotifyUngrab;
+    if (!counted || crossing.detail == NotifyInferior) {
         return;
     }
     const bool_t entered = m_event->type == EnterNotify ? 1 : 0;
@@ -420,10 +430,11 @@ void X11EventHandler::crossing()
         m_window->m_maximizeButtonState = 0;
         m_window->m_closeButtonState = 0;
     }
-    if (!crossing.focus || entered == m_window->m_focused) {
+    const bool_t focused = crossing.focus ? entered : 0;
+    if (focused == m_window->m_focused) {
         return;
     }
-    if (!entered) {
+    if (!entered && crossing.focus) {
         ::Window focus = 0;
         int revert = 0;
         XGetInputFocus(m_window->m_display, &focus, &revert);
@@ -431,7 +442,28 @@ void X11EventHandler::crossing()
             return;
         }
     }
-    setFocused(entered);
+    setFocused(focused);
+}
+
+// The focus gone to an ancestor (of detail Ancestor, or Virtual from an
+// inferior) leaves the keys to the window while the pointer is in it, and
+// nothing more comes to tell it so. The focus that follows the pointer
+// (detail Pointer) comes to the window under it also while a grab holds the
+// pointer elsewhere, and no crossing tells it when the pointer goes: the
+// window takes it only while it has the pointer by the crossings.
+void X11EventHandler::focusChange()
+{
+    const XFocusChangeEvent& focus = m_event->xfocus;
+    if (focus.mode != NotifyNormal || focus.detail == NotifyInferior) {
+        return;
+    }
+    const bool_t focusIn = m_event->type == FocusIn ? 1 : 0;
+    const bool_t toAncestor = focus.detail == NotifyAncestor || focus.detail == NotifyVirtual;
+    if (focusIn ? focus.detail == NotifyPointer && !m_window->m_pointerEntered
+                : toAncestor && m_window->m_pointerEntered) {
+        return;
+    }
+    setFocused(focusIn);
 }
 
 void X11EventHandler::configure()
@@ -529,9 +561,7 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
         break;
     case FocusIn:
     case FocusOut:
-        if (p_event->xfocus.mode == NotifyNormal && p_event->xfocus.detail != NotifyInferior) {
-            handler.setFocused(p_event->type == FocusIn ? 1 : 0);
-        }
+        handler.focusChange();
         break;
     case Expose:
         if (p_window->m_exposeCallback != nullptr) {

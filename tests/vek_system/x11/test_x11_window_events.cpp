@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,29 @@ void onFocusIn(IWindow*)
 void onFocusOut(IWindow*)
 {
     record("focus out");
+}
+
+// Of two windows, the second one names its lines as such.
+IWindow* g_second = nullptr;
+
+std::string nameOf(IWindow* p_window)
+{
+    return p_window == g_second ? "second " : "first ";
+}
+
+void onNamedKeyDown(IWindow* p_window, uint32_t, SystemKeyEnum)
+{
+    record(nameOf(p_window) + "key");
+}
+
+void onNamedFocusIn(IWindow* p_window)
+{
+    record(nameOf(p_window) + "focus in");
+}
+
+void onNamedFocusOut(IWindow* p_window)
+{
+    record(nameOf(p_window) + "focus out");
 }
 
 bool seen(const std::string& p_line)
@@ -489,6 +513,153 @@ TEST(X11WindowEvents, TheFocusFollowsThePointerUnderPointerRoot)
         expectFocused(item.m_outside, std::string(item.m_name) + ", the pointer gone");
     }
     XDestroyWindow(setup.m_peer, other);
+}
+
+// The focus moved from the window to an ancestor while the pointer is in
+// it: the keys still go to the window, which stays active until the pointer
+// leaves. Moved to another window, the focus goes.
+TEST(X11WindowEvents, TheFocusMovedToAnAncestorStaysWhileThePointerIsIn)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setKeyDownCallback(&onKeyDown);
+    Display* peer = setup.m_peer;
+    const ::Window id = static_cast<::Window>(window->getOSWindow());
+    const ::Window root = DefaultRootWindow(peer);
+    const ::Window other = XCreateSimpleWindow(peer, root, 600, 500, 50, 50, 0, 0, 0);
+    XMapWindow(peer, other);
+    struct Case {
+        const char* m_name;
+        ::Window m_focus;
+        bool m_kept;
+    };
+    const Case cases[] = {{"the root", root, true}, {"PointerRoot", PointerRoot, true}, {"another window", other, false}};
+    for (const Case& item : cases) {
+        XSetInputFocus(peer, id, RevertToPointerRoot, CurrentTime);
+        setup.pointerAt(40, 50);
+        ASSERT_TRUE(setup.pumpUntil([&] { return !window->isInactive(); })) << item.m_name;
+        XSetInputFocus(peer, item.m_focus, RevertToPointerRoot, CurrentTime);
+        XSync(peer, False);
+        // The key comes after the focus events.
+        g_calls.clear();
+        setup.key(XK_b, true);
+        setup.key(XK_b, false);
+        setup.pumpUntil([] { return seen("down 98 66"); }, item.m_kept ? 3000 : 50);
+        EXPECT_EQ(seen("down 98 66"), item.m_kept) << item.m_name << "\n" << joined();
+        setup.pumpUntil([&] { return window->isInactive() != item.m_kept; }, item.m_kept ? 50 : 3000);
+        EXPECT_EQ(!window->isInactive(), item.m_kept) << item.m_name;
+        XTestFakeMotionEvent(peer, -1, 900, 700, CurrentTime);
+        XSync(peer, False);
+        setup.pumpUntil([&] { return window->isInactive(); });
+        EXPECT_TRUE(window->isInactive()) << item.m_name << ", the pointer gone";
+    }
+    XDestroyWindow(peer, other);
+}
+
+// Where another client's pointer grab ends, the window the pointer is in
+// then gets the keys. Two windows side by side under PointerRoot, no window
+// manager: the one that gets the keys is active and the other not, also
+// after a grab (on the root, on another client's window, on either of them)
+// that moved the pointer from one to the other, into one or out of both,
+// or moved the focus meanwhile.
+TEST(X11WindowEvents, AnotherClientsPointerGrabLeavesTheWindowUnderThePointerActive)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    const std::unique_ptr<IWindow, void (*)(IWindow*)> second(setup.m_display->createWindow(),
+                                                             [](IWindow* p_window) { p_window->release(); });
+    second->setDecorated(0);
+    second->setRect(Rect<double>(300, 30, 200, 150), 0);
+    ASSERT_TRUE(second->start());
+    g_second = second.get();
+    IWindow* const windows[2] = {setup.m_window, second.get()};
+    for (IWindow* window : windows) {
+        window->setKeyDownCallback(&onNamedKeyDown);
+        window->setFocusInCallback(&onNamedFocusIn);
+        window->setFocusOutCallback(&onNamedFocusOut);
+    }
+    const ::Window first = static_cast<::Window>(setup.m_window->getOSWindow());
+    const ::Window secondId = static_cast<::Window>(second->getOSWindow());
+    // The grabbing client, with a window of its own.
+    Display* grabber = XOpenDisplay(server.name().c_str());
+    ASSERT_NE(nullptr, grabber);
+    const ::Window root = DefaultRootWindow(grabber);
+    const ::Window own = XCreateSimpleWindow(grabber, root, 600, 500, 50, 50, 0, 0, 0);
+    XMapWindow(grabber, own);
+    XSetInputFocus(grabber, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(grabber, False);
+    // The pointer's moves (in the root's pixels; -1: none) and the focus
+    // set between them (None: unchanged) while the grab lasts.
+    struct Step {
+        const char* m_name;
+        ::Window m_grabWindow;  // None: no grab
+        int m_x;
+        int m_y;
+        ::Window m_focus;
+        int m_thenX;
+        int m_thenY;
+        bool m_active[2];
+    };
+    const Step steps[] = {
+        {"no grab, into the second", None, 400, 100, None, -1, -1, {false, true}},
+        {"a grab on the root, into the first", root, 120, 100, None, -1, -1, {true, false}},
+        {"a grab on the second, the pointer stays", secondId, -1, -1, None, -1, -1, {true, false}},
+        {"a grab on another client's window, out of both", own, 900, 700, None, -1, -1, {false, false}},
+        {"a grab on the first, into the first", first, 120, 100, None, -1, -1, {true, false}},
+        {"a grab on the first, into the second", first, 400, 100, None, -1, -1, {false, true}},
+        {"a grab on the root, into the first, the focus to the root, out of both", root, 120, 100, root, 900, 700,
+         {false, false}},
+        {"a grab on the second, into the second", secondId, 400, 100, None, -1, -1, {false, true}},
+        {"a grab on the first, out of both, the focus to another client's window", first, 900, 700, own, -1, -1,
+         {false, false}},
+    };
+    bool active[2] = {!windows[0]->isInactive(), !windows[1]->isInactive()};
+    for (const Step& step : steps) {
+        g_calls.clear();
+        if (step.m_grabWindow != None) {
+            ASSERT_EQ(GrabSuccess, XGrabPointer(grabber, step.m_grabWindow, False, ButtonPressMask, GrabModeAsync,
+                                                GrabModeAsync, None, None, CurrentTime))
+                << step.m_name;
+        }
+        if (step.m_x >= 0) {
+            XWarpPointer(grabber, None, root, 0, 0, 0, 0, step.m_x, step.m_y);
+        }
+        if (step.m_focus != None) {
+            XSetInputFocus(grabber, step.m_focus, RevertToPointerRoot, CurrentTime);
+        }
+        if (step.m_thenX >= 0) {
+            XWarpPointer(grabber, None, root, 0, 0, 0, 0, step.m_thenX, step.m_thenY);
+        }
+        XUngrabPointer(grabber, CurrentTime);
+        XSync(grabber, False);
+        // The server gives the keys to the window under the pointer, if
+        // any; a key seen is also handled after the step's events.
+        setup.key(XK_b, true);
+        setup.key(XK_b, false);
+        const bool anyActive = step.m_active[0] || step.m_active[1];
+        setup.pumpUntil([] { return seen("first key") || seen("second key"); }, anyActive ? 3000 : 50);
+        EXPECT_EQ(seen("first key"), step.m_active[0]) << step.m_name << "\n" << joined();
+        EXPECT_EQ(seen("second key"), step.m_active[1]) << step.m_name << "\n" << joined();
+        setup.pumpUntil([&] {
+            return !windows[0]->isInactive() == step.m_active[0] && !windows[1]->isInactive() == step.m_active[1];
+        });
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = nameOf(windows[i]);
+            EXPECT_EQ(!windows[i]->isInactive(), step.m_active[i]) << step.m_name << ": " << name << "\n" << joined();
+            if (step.m_active[i] != active[i]) {
+                EXPECT_TRUE(seen(name + (step.m_active[i] ? "focus in" : "focus out")))
+                    << step.m_name << ": " << name << "\n" << joined();
+            }
+            active[i] = step.m_active[i];
+        }
+    }
+    g_second = nullptr;
+    XCloseDisplay(grabber);
 }
 
 // A window manager's frame over the window: the window is found below it
