@@ -153,8 +153,8 @@ std::string creditsTableRow(uint32_t p_level, const LevelPlan& p_plan, const std
     const uint32_t before = p_level >= 2 ? p_campaign[p_level - 2].affords : 0;
     std::string affords;
     for (uint32_t weapon = before + 1; weapon <= level.affords; ++weapon) {
-        affords += (affords.empty() ? "" : ", ") + std::string(weaponName(weapon)) + " (weapon " +
-                   std::to_string(weapon) + ")";
+        affords += (affords.empty() ? "" : ", ") + std::string(weaponName(weapon)) + " (key " +
+                   std::to_string(weapon + 1) + ")";
     }
     std::string terminal = level.terminal ? "" : "-";
     for (uint32_t weapon = 1; weapon < kWeaponCount; ++weapon) {
