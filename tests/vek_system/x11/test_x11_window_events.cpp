@@ -150,6 +150,16 @@ std::vector<std::string> linesOf(const std::string& p_prefix)
     return lines;
 }
 
+// Presses and lets go of B: whether the window's key-down callback saw it,
+// waited for where p_expected, else only briefly.
+bool keyBReachesTheWindow(X11Setup& p_setup, bool p_expected)
+{
+    p_setup.key(XK_b, true);
+    p_setup.key(XK_b, false);
+    p_setup.pumpUntil([] { return seen("down 98 66"); }, p_expected ? 3000 : 50);
+    return seen("down 98 66");
+}
+
 // What a grab of the pointer from the second connection answers.
 int grabFromPeer(X11Setup& p_setup)
 {
@@ -504,10 +514,7 @@ TEST(X11WindowEvents, TheFocusFollowsThePointerUnderPointerRoot)
         expectFocused(item.m_focus == id, std::string(item.m_name) + ", the pointer outside");
         setup.pointerAt(40, 50);
         expectFocused(item.m_inside, std::string(item.m_name) + ", the pointer in");
-        setup.key(XK_b, true);
-        setup.key(XK_b, false);
-        setup.pumpUntil([] { return seen("down 98 66"); }, item.m_inside ? 3000 : 50);
-        EXPECT_EQ(seen("down 98 66"), item.m_inside) << item.m_name << "\n" << joined();
+        EXPECT_EQ(keyBReachesTheWindow(setup, item.m_inside), item.m_inside) << item.m_name << "\n" << joined();
         g_calls.clear();
         pointerOutside();
         expectFocused(item.m_outside, std::string(item.m_name) + ", the pointer gone");
@@ -545,10 +552,7 @@ TEST(X11WindowEvents, TheFocusMovedToAnAncestorStaysWhileThePointerIsIn)
         XSync(peer, False);
         // The key comes after the focus events.
         g_calls.clear();
-        setup.key(XK_b, true);
-        setup.key(XK_b, false);
-        setup.pumpUntil([] { return seen("down 98 66"); }, item.m_kept ? 3000 : 50);
-        EXPECT_EQ(seen("down 98 66"), item.m_kept) << item.m_name << "\n" << joined();
+        EXPECT_EQ(keyBReachesTheWindow(setup, item.m_kept), item.m_kept) << item.m_name << "\n" << joined();
         setup.pumpUntil([&] { return window->isInactive() != item.m_kept; }, item.m_kept ? 50 : 3000);
         EXPECT_EQ(!window->isInactive(), item.m_kept) << item.m_name;
         XTestFakeMotionEvent(peer, -1, 900, 700, CurrentTime);
