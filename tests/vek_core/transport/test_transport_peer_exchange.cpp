@@ -647,6 +647,21 @@ public:
     uint64_t m_dropped = 0;
 };
 
+// This side of a relay: a transport on a UDP socket of 127.0.0.1 that sends
+// to the relay's port.
+struct RelayedEnd {
+    bool connect(uint16_t p_relayPort)
+    {
+        return m_socket->bind(String("127.0.0.1"), 0) &&
+               m_transport->attachSocket(m_socket.get(), nullptr, String("127.0.0.1"), 0) &&
+               m_socket->connect(String("127.0.0.1"), p_relayPort);
+    }
+
+    // Released after the transport that holds it.
+    Owned<UdpSocket> m_socket{new UdpSocket()};
+    Owned<ClientTransport> m_transport{new ClientTransport()};
+};
+
 // Two runs of the echo peer, one after the other, each echoing a one-chunk
 // message and then one of five datagrams (body b0, b1, b2 and payload p0,
 // p1, in the order b0 p0 b1 p1 b2), as its messages 0 and 1. The relay's
@@ -668,12 +683,10 @@ TEST_F(TransportPeerExchangeTest, ARestartedPeersEchoesUnderItsUnfinishedNumberC
         DroppingRelay relay;
         ASSERT_TRUE(relay.m_towardsTest.ok());
         ASSERT_TRUE(relay.m_towardsPeer.ok());
-        Owned<UdpSocket> socketHolder(new UdpSocket());
-        UdpSocket* socket = socketHolder.get();
-        Owned<ClientTransport> transport(new ClientTransport());
-        ASSERT_EQ(socket->bind(String("127.0.0.1"), 0), 1);
-        ASSERT_EQ(transport->attachSocket(socket, nullptr, String("127.0.0.1"), 0), 1);
-        ASSERT_EQ(socket->connect(String("127.0.0.1"), relay.m_towardsTest.m_port), 1);
+        RelayedEnd end;
+        ASSERT_TRUE(end.connect(relay.m_towardsTest.m_port));
+        UdpSocket* socket = end.m_socket.get();
+        ClientTransport* transport = end.m_transport.get();
         std::mt19937 random(31);
         for (uint32_t run = 0; run < 2; ++run) {
             SCOPED_TRACE(run);
@@ -742,12 +755,10 @@ TEST_F(TransportPeerExchangeTest, AfterALargerReceiveSizeARestartedPeersChunkIsR
     relay.m_drops = [](const vek_test::DatagramInfo& p_info) {
         return p_info.m_messageID == 0 && p_info.m_datagramID != 2;
     };
-    Owned<UdpSocket> socketHolder(new UdpSocket());
-    UdpSocket* socket = socketHolder.get();
-    Owned<ClientTransport> transport(new ClientTransport());
-    ASSERT_EQ(socket->bind(String("127.0.0.1"), 0), 1);
-    ASSERT_EQ(transport->attachSocket(socket, nullptr, String("127.0.0.1"), 0), 1);
-    ASSERT_EQ(socket->connect(String("127.0.0.1"), relay.m_towardsTest.m_port), 1);
+    RelayedEnd end;
+    ASSERT_TRUE(end.connect(relay.m_towardsTest.m_port));
+    UdpSocket* socket = end.m_socket.get();
+    ClientTransport* transport = end.m_transport.get();
     std::mt19937 random(43);
     uint32_t received = 0;
     for (uint32_t run = 0; run < 2; ++run) {
