@@ -10,9 +10,12 @@
 // proposal or an agent description in one encoding), bit 2 a socket that
 // hands out whole packets.
 // Byte 1: bits 0-1 the receiving datagram size (2920, 1460, 120, 51); in
-// mode 3 bits 2-3 the encoding (raw, vbf, xml, json), bits 4-5 the record.
+// mode 3 bits 2-3 the encoding (raw, vbf, xml, json), bits 4-5 the record;
+// bits 6-7 a second receiving datagram size.
 // Byte 2: bits 0-3 the count n of split sizes that follow, one byte each
-// (0: nothing this call), used in turn for the receives.
+// (0: nothing this call), used in turn for the receives; bits 4-7 a count m
+// of calls: after every m calls the receiving size changes between the two
+// (0: it stays), up or down, while messages are being rebuilt.
 //
 // Whatever the bytes, the receiver ends, stays inside its buffers, and
 // hands out only messages within its limits; an object comes only with its
@@ -85,10 +88,18 @@ std::vector<Packet> cutIntoDatagrams(const Packet& p_rest)
     return packets;
 }
 
-void drainReceiver(vek::Transport* p_receiver, uint64_t p_maxCalls)
+// Every p_period calls (0: never) the receiving size changes to the other
+// of p_sizes. Calls that hand out nothing end it only once the wire is empty.
+void drainReceiver(vek::Transport* p_receiver, const vek_test::MemoryWire& p_wire, uint64_t p_maxCalls,
+                   uint32_t p_period, const uint32_t (&p_sizes)[2])
 {
     uint32_t idle = 0;
     for (uint64_t call = 0; call < p_maxCalls && idle < 4; ++call) {
+        if (p_period != 0 && call != 0 && call % p_period == 0) {
+            vek::TransportFeatures features = p_receiver->getFeatures();
+            features.m_recvDatagramSize = p_sizes[(call / p_period) % 2];
+            check(p_receiver->setFeatures(features) == 1);
+        }
         vek::DataMessage* message = nullptr;
         const bool_t ok = p_receiver->receiveMessage(message);
         if (message != nullptr) {
@@ -98,7 +109,7 @@ void drainReceiver(vek::Transport* p_receiver, uint64_t p_maxCalls)
             check((message->getPayload() == nullptr) == (message->getPayloadSize() == 0));
             message->release();
             idle = 0;
-        } else if (ok) {
+        } else if (ok && p_wire.empty()) {
             ++idle;
         }
     }
@@ -181,8 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     const uint8_t mode = reader.byte();
     const uint8_t choice = reader.byte();
     const uint32_t datagramSize = kDatagramSizes[choice & 3];
+    const uint32_t receiveSizes[2] = {datagramSize, kDatagramSizes[(choice >> 6) & 3]};
+    const uint8_t counts = reader.byte();
     std::vector<uint64_t> splits;
-    for (uint8_t count = reader.byte() & 15; count > 0; --count) {
+    for (uint8_t count = counts & 15; count > 0; --count) {
         splits.push_back(reader.byte());
     }
     const size_t restStart = p_size < 3 + splits.size() ? p_size : 3 + splits.size();
@@ -210,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     }
     // Every call takes at least one byte unless a split size of 0 or the
     // packet socket says "nothing now".
-    drainReceiver(receiver, (rest.size() + 2) * (splits.size() + 2) + 16);
+    drainReceiver(receiver, sockets.m_aToB, (rest.size() + 2) * (splits.size() + 2) + 16, counts >> 4, receiveSizes);
     receiver->release();
     return 0;
 }

@@ -192,7 +192,7 @@ private:
     // Whether the datagram whose header was read is stamped so that it
     // cannot come from the run of the sender whose chunks p_message holds;
     // p_later tells whether its run is the later one.
-    bool_t isFromAnotherRun(uint32_t p_chunkSize, const ReceivingDataMessage* p_message, bool_t& p_later) const;
+    bool_t isFromAnotherRun(const ReceivingDataMessage* p_message, bool_t& p_later) const;
     ReceivingDataMessage* makeReceivingMessage(uint32_t p_chunkSize);
     ReceivingDataMessage* addReceivingMessage(uint32_t p_chunkSize);
     void evictForNewMessage(uint64_t p_messageBytes);

@@ -15,9 +15,10 @@
 // body chunk k. A datagram stamped later than every chunk of its unfinished
 // message that was built before one of them (or is of other sizes), or a
 // chunk received already that comes with other data, is of a later run: the
-// message starts again from it, but only once it counts (its limits, the
-// finished window, then its data checksum, the chunk read into the scratch
-// buffer first), so a bad datagram never drops a message. One stamped
+// message starts again from it, but only once it counts (its limits under
+// the current receive size, whatever chunk size the message held was made
+// with, the finished window, then its data checksum, the chunk read into the
+// scratch buffer first), so a bad datagram never drops a message. One stamped
 // earlier than all of them that was built after one of them is of an
 // earlier run and is dropped. A copy of a datagram carries its timestamp and
 // data and stays a repeat, also when it meets a message of another run under
@@ -209,6 +210,7 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
     // held only once it counts: its limits, the finished window and its
     // data checksum are checked first.
     Replacement replacement = Replacement::NONE;
+    bool_t stale = 0;
     ReceivingDataMessage* existing = nullptr;
     auto found = m_receivingMessages.find(header.m_messageID);
     if (found != m_receivingMessages.end()) {
@@ -219,30 +221,17 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
             // The number was an earlier sender's (a peer that restarted on
             // a new socket): its unfinished message will not complete.
             replacement = Replacement::EARLIER_SENDER;
-        } else if (isFromAnotherRun(chunkSize, existing, later)) {
-            if (!later) {
-                part->m_counters.m_staleDatagrams += 1;
-                VEK_LOG_DEBUG("Dropped datagram %u of message %u: it is of an earlier run of its sender",
-                              header.m_datagramID, header.m_messageID);
-                dropDatagram(p_datagrams, 1);
-                return 1;
-            }
-            replacement = Replacement::EARLIER_RUN;
+        } else if (isFromAnotherRun(existing, later)) {
+            replacement = later ? Replacement::EARLIER_RUN : Replacement::NONE;
+            stale = later ? 0 : 1;
         }
     }
-    // A message held keeps the chunk size it was made with.
-    const bool_t limitsPass = replacement == Replacement::NONE && existing != nullptr
-                                  ? checkHeaderLimits(existing->m_chunkSize, existing)
-                                  : checkHeaderLimits(chunkSize, nullptr);
-    if (!limitsPass) {
-        part->m_counters.m_refusedHeaders += 1;
-        VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
-                      header.m_messageID);
-        dropDatagram(p_datagrams, 1);
-        return 1;
-    }
-    if (replacement == Replacement::NONE && existing != nullptr &&
-        existing->isReceived(header.m_messageSection, header.m_datagramID)) {
+    // A chunk of the message held is cut to the chunk size the message was
+    // made with; a datagram of another run or sender to the current one.
+    const bool_t sameRun = existing != nullptr && replacement == Replacement::NONE && !stale;
+    bool_t limitsPass =
+        sameRun ? checkHeaderLimits(existing->m_chunkSize, existing) : checkHeaderLimits(chunkSize, nullptr);
+    if (limitsPass && sameRun && existing->isReceived(header.m_messageSection, header.m_datagramID)) {
         const unsigned char* held = (header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? existing->m_body
                                                                                           : existing->m_payload) +
                                     uint64_t(header.m_datagramID) * existing->m_chunkSize;
@@ -253,8 +242,24 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
             dropDatagram(p_datagrams, 1);
             return 1;
         }
-        // Other data than the chunk held: a later run's.
+        // Other data than the chunk held: a later run's, cut to the current
+        // chunk size like any other.
         replacement = Replacement::EARLIER_RUN;
+        limitsPass = checkHeaderLimits(chunkSize, nullptr);
+    }
+    if (!limitsPass) {
+        part->m_counters.m_refusedHeaders += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
+                      header.m_messageID);
+        dropDatagram(p_datagrams, 1);
+        return 1;
+    }
+    if (stale) {
+        part->m_counters.m_staleDatagrams += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: it is of an earlier run of its sender",
+                      header.m_datagramID, header.m_messageID);
+        dropDatagram(p_datagrams, 1);
+        return 1;
     }
     const bool_t fresh = existing == nullptr || replacement != Replacement::NONE;
     // A forged payload size near 2^64 would wrap the sum: it is checked alone first.
@@ -294,10 +299,8 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
 }
 
 // Only the timestamps and numbers are compared, so this costs next to nothing
-// on every datagram; the limits are checked only for one found to be of
-// another run.
-bool_t Transport::isFromAnotherRun(uint32_t p_chunkSize, const ReceivingDataMessage* p_message,
-                                   bool_t& p_later) const
+// on every datagram.
+bool_t Transport::isFromAnotherRun(const ReceivingDataMessage* p_message, bool_t& p_later) const
 {
     const TransportDatagramHeader& header = m_receivedHeader;
     if (p_message->m_bodySectionsDone + p_message->m_payloadSectionsDone == 0) {
@@ -311,13 +314,10 @@ bool_t Transport::isFromAnotherRun(uint32_t p_chunkSize, const ReceivingDataMess
             return 0;
         }
         p_later = 1;
-    } else if (header.m_timestamp < p_message->m_firstTimestamp && holdsChunkBuiltBefore(p_message, header)) {
-        p_later = 0;
-    } else {
-        return 0;
+        return 1;
     }
-    // One that breaks the limits of its own sizes is refused as such.
-    return checkHeaderLimits(p_chunkSize, nullptr);
+    p_later = 0;
+    return header.m_timestamp < p_message->m_firstTimestamp && holdsChunkBuiltBefore(p_message, header) ? 1 : 0;
 }
 
 // The payload size is checked before any sum with it, so nothing wraps.
@@ -397,9 +397,12 @@ ReceivingDataMessage* Transport::replaceReceivingMessage(uint32_t p_chunkSize)
                       header.m_datagramID);
     }
     dropReceivingMessage(header.m_messageID);
+    // The header was checked against this chunk size: the chunk lies inside
+    // the section the new message counts with it.
     ReceivingDataMessage* message = addReceivingMessage(p_chunkSize);
     unsigned char* section = header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? message->m_body : message->m_payload;
-    memcpy(section + uint64_t(header.m_datagramID) * p_chunkSize, m_scratchBuffer.getData(), header.m_dataSize);
+    memcpy(section + uint64_t(header.m_datagramID) * message->m_chunkSize, m_scratchBuffer.getData(),
+           header.m_dataSize);
     return message;
 }
 

@@ -11,7 +11,8 @@
 //
 // Last, a peer that restarts: through a relay that drops one datagram of
 // its last echo, a second peer process numbers its echoes from 0 again, and
-// they come back as sent.
+// they come back as sent; where this side raised its receive size in
+// between, the second run's datagram cut to the old size is refused.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -613,9 +614,8 @@ TEST_F(TransportPeerExchangeTest, ThroughARelayThatDamagesAndRepeatsOnlyTheDamag
     EXPECT_EQ(waitForPeer(5), 0) << "the peer did not echo each message once";
 }
 
-// Passes every datagram both ways, but drops, while m_dropping is set, the
-// peer's datagrams with the header fields m_message, m_section and
-// m_datagram.
+// Passes every datagram both ways, but drops the peer's datagrams that
+// m_drops chooses.
 class DroppingRelay {
 public:
     void pump(uint16_t p_testPort, uint16_t p_peerPort)
@@ -632,9 +632,7 @@ public:
                 continue;
             }
             ++m_fromPeer;
-            if (m_dropping && vek_test::headerField(datagram, 33, 4) == m_message &&
-                vek_test::headerField(datagram, 38, 1) == m_section &&
-                vek_test::headerField(datagram, 5, 4) == m_datagram) {
+            if (m_drops && m_drops(vek_test::datagramInfo(datagram))) {
                 ++m_dropped;
                 continue;
             }
@@ -644,12 +642,24 @@ public:
 
     vek_test::RawUdpSocket m_towardsTest;
     vek_test::RawUdpSocket m_towardsPeer;
-    bool m_dropping = false;
-    uint32_t m_message = 0;
-    uint8_t m_section = 0;
-    uint32_t m_datagram = 0;
+    std::function<bool(const vek_test::DatagramInfo&)> m_drops;
     uint64_t m_fromPeer = 0;
     uint64_t m_dropped = 0;
+};
+
+// This side of a relay: a transport on a UDP socket of 127.0.0.1 that sends
+// to the relay's port.
+struct RelayedEnd {
+    bool connect(uint16_t p_relayPort)
+    {
+        return m_socket->bind(String("127.0.0.1"), 0) &&
+               m_transport->attachSocket(m_socket.get(), nullptr, String("127.0.0.1"), 0) &&
+               m_socket->connect(String("127.0.0.1"), p_relayPort);
+    }
+
+    // Released after the transport that holds it.
+    Owned<UdpSocket> m_socket{new UdpSocket()};
+    Owned<ClientTransport> m_transport{new ClientTransport()};
 };
 
 // Two runs of the echo peer, one after the other, each echoing a one-chunk
@@ -673,21 +683,19 @@ TEST_F(TransportPeerExchangeTest, ARestartedPeersEchoesUnderItsUnfinishedNumberC
         DroppingRelay relay;
         ASSERT_TRUE(relay.m_towardsTest.ok());
         ASSERT_TRUE(relay.m_towardsPeer.ok());
-        relay.m_message = 1;
-        relay.m_section = row.m_section;
-        relay.m_datagram = row.m_datagram;
-        Owned<UdpSocket> socketHolder(new UdpSocket());
-        UdpSocket* socket = socketHolder.get();
-        Owned<ClientTransport> transport(new ClientTransport());
-        ASSERT_EQ(socket->bind(String("127.0.0.1"), 0), 1);
-        ASSERT_EQ(transport->attachSocket(socket, nullptr, String("127.0.0.1"), 0), 1);
-        ASSERT_EQ(socket->connect(String("127.0.0.1"), relay.m_towardsTest.m_port), 1);
+        RelayedEnd end;
+        ASSERT_TRUE(end.connect(relay.m_towardsTest.m_port));
+        UdpSocket* socket = end.m_socket.get();
+        ClientTransport* transport = end.m_transport.get();
         std::mt19937 random(31);
         for (uint32_t run = 0; run < 2; ++run) {
             SCOPED_TRACE(run);
             const std::string bodies[2] = {randomBytes(random, 300), randomBytes(random, 2 * kChunk + 1234)};
             const std::string payloads[2] = {std::string(), randomBytes(random, kChunk + 500)};
-            relay.m_dropping = run == 0;
+            relay.m_drops = [&](const vek_test::DatagramInfo& p_info) {
+                return run == 0 && p_info.m_messageID == 1 && p_info.m_section == row.m_section &&
+                       p_info.m_datagramID == row.m_datagram;
+            };
             relay.m_fromPeer = 0;
             const uint16_t peerPort = startPeer(relay.m_towardsPeer.m_port, 2);
             ASSERT_NE(peerPort, 0);
@@ -729,6 +737,73 @@ TEST_F(TransportPeerExchangeTest, ARestartedPeersEchoesUnderItsUnfinishedNumberC
         EXPECT_EQ(relay.m_dropped, 1u);
         EXPECT_EQ(transport->getTransportCoreReserved()->m_counters.m_restartedMessages, 1u);
     }
+}
+
+// The echo peer's first run echoes a body of three chunks (8,603 bytes) as
+// its message 0, of which only b2 comes through. This side then raises its
+// receive datagram size to 8,000; the peer's second run, from the relay's
+// same port, echoes a body of that size with other bytes under number 0
+// again, and again only its b2 comes through. That datagram, of another
+// run and cut to 2,920 bytes, is refused: nothing is handed out and
+// nothing is written outside the held message.
+TEST_F(TransportPeerExchangeTest, AfterALargerReceiveSizeARestartedPeersChunkIsRefused)
+{
+    constexpr size_t kBody = 3 * 2870 - 7;
+    DroppingRelay relay;
+    ASSERT_TRUE(relay.m_towardsTest.ok());
+    ASSERT_TRUE(relay.m_towardsPeer.ok());
+    relay.m_drops = [](const vek_test::DatagramInfo& p_info) {
+        return p_info.m_messageID == 0 && p_info.m_datagramID != 2;
+    };
+    RelayedEnd end;
+    ASSERT_TRUE(end.connect(relay.m_towardsTest.m_port));
+    UdpSocket* socket = end.m_socket.get();
+    ClientTransport* transport = end.m_transport.get();
+    std::mt19937 random(43);
+    uint32_t received = 0;
+    for (uint32_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 1) {
+            TransportFeatures features = transport->getFeatures();
+            features.m_recvDatagramSize = 8000;
+            ASSERT_EQ(transport->setFeatures(features), 1);
+        }
+        relay.m_fromPeer = 0;
+        const uint16_t peerPort = startPeer(relay.m_towardsPeer.m_port, 1);
+        ASSERT_NE(peerPort, 0);
+        const std::string body = randomBytes(random, kBody);
+        ASSERT_EQ(transport->sendMessage(5, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, 0), 1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (relay.m_fromPeer < 3 && std::chrono::steady_clock::now() < deadline) {
+            if (transport->hasQueuedMessages()) {
+                transport->iterateSender();
+            }
+            relay.pump(socket->getLocalPort(), peerPort);
+            DataMessage* message = nullptr;
+            while (transport->receiveMessage(message) && message != nullptr) {
+                ++received;
+                message->release();
+            }
+            usleep(100);
+        }
+        EXPECT_EQ(waitForPeer(5), 0);
+        EXPECT_EQ(relay.m_fromPeer, 3u);
+    }
+    // The last datagram may still be on its way.
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    while (std::chrono::steady_clock::now() < settle) {
+        DataMessage* message = nullptr;
+        while (transport->receiveMessage(message) && message != nullptr) {
+            ++received;
+            message->release();
+        }
+        usleep(1000);
+    }
+    const TransportReceiveCounters& counters = transport->getTransportCoreReserved()->m_counters;
+    EXPECT_EQ(received, 0u);
+    EXPECT_EQ(relay.m_dropped, 4u);
+    EXPECT_EQ(counters.m_refusedHeaders, 1u);
+    EXPECT_EQ(counters.m_restartedMessages, 0u);
 }
 
 }  // namespace test_transport_peer_exchange

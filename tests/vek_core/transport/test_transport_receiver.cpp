@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_core/transport/vek_test_transport.h"
@@ -300,6 +302,95 @@ TEST(TransportReceiverTest, AChangedReceiveSizeLeavesTheMessagesHeldWhole)
     EXPECT_EQ(received[0].m_body, patternBytes(kBody, 3));
 }
 
+namespace {
+
+uint64_t s_countingTime = 1000;
+uint64_t countingClock()
+{
+    return ++s_countingTime;
+}
+
+}  // namespace
+
+// A message 0 held under one chunk size meets a later run of its sender
+// (the same socket, numbering from 0 again, other bytes) after the receive
+// size changed. Each run sends a body of three 2,920-byte datagrams
+// (8,603 bytes: b0, b1, b2); a step delivers one datagram of the first run
+// ('a'), of the second cut as before ('b'), cut to 8,000-byte datagrams
+// ('B': two) or to 1,460-byte ones ('s': seven), or sets the receive
+// datagram size ('r'). A datagram of another run is cut to the receive size
+// of its arrival or refused; a message comes out as one run sent it, or not
+// at all.
+TEST(TransportReceiverTest, AChangedReceiveSizeNeverLetsAnotherRunsDatagramOutOfItsMessage)
+{
+    struct Step {
+        char m_what;
+        uint32_t m_value;
+    };
+    struct Row {
+        const char* m_name;
+        std::vector<Step> m_steps;
+        std::string m_out;
+        uint64_t m_refused;
+    };
+    constexpr size_t kBody = 3 * kChunk - 7;
+    const std::vector<Row> rows = {
+        {"raised: the later run's last chunk", {{'a', 2}, {'r', 8000}, {'b', 2}}, "", 1},
+        {"raised: the later run's chunks below the one held", {{'a', 2}, {'r', 8000}, {'b', 1}, {'b', 0}}, "", 2},
+        {"raised: the later run cut to the new size", {{'a', 2}, {'r', 8000}, {'B', 1}, {'B', 0}}, "b", 0},
+        {"raised: a late datagram of the earlier run",
+         {{'b', 0}, {'r', 8000}, {'a', 2}, {'b', 1}, {'b', 2}}, "b", 1},
+        {"raised and lowered again before the later run",
+         {{'a', 2}, {'r', 8000}, {'r', 2920}, {'b', 0}, {'b', 1}, {'b', 2}}, "b", 0},
+        {"raised, the later run's last chunk, lowered again",
+         {{'a', 2}, {'r', 8000}, {'b', 2}, {'r', 2920}, {'b', 0}, {'b', 1}, {'b', 2}}, "b", 1},
+        {"lowered under the held chunk size: the later run's last chunk",
+         {{'a', 2}, {'r', 2915}, {'b', 2}, {'r', 2920}, {'b', 0}, {'b', 1}, {'b', 2}}, "b", 1},
+        {"lowered: the later run cut to the new size",
+         {{'a', 0}, {'a', 1}, {'r', 1460}, {'s', 1}, {'s', 0}, {'s', 2}, {'s', 3}, {'s', 4}, {'s', 5}, {'s', 6}},
+         "b", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        TransportPair ends;
+        const Packet first = patternBytes(kBody, 1);
+        const Packet second = patternBytes(kBody, 2);
+        // Each run's datagrams by its letter.
+        std::map<char, std::vector<Packet>> runs;
+        for (const auto& run : {std::make_pair('a', 2920u), std::make_pair('b', 2920u), std::make_pair('B', 8000u),
+                                std::make_pair('s', 1460u)}) {
+            Owned<Transport> sender(new Transport());
+            sender->getTransportCoreReserved()->m_clock = &countingClock;
+            ASSERT_EQ(sender->initialize(ends.m_sockets.m_a), 1);
+            TransportFeatures features;
+            features.m_sendDatagramSize = run.second;
+            ASSERT_EQ(sender->setFeatures(features), 1);
+            const Packet& body = run.first == 'a' ? first : second;
+            ASSERT_EQ(sender->sendMessage(1, static_cast<uint32_t>(kBody), body.data(), 0, nullptr, 1), 1);
+            runs[run.first] = ends.m_sockets.m_aToB.takeDatagrams();
+        }
+        ASSERT_EQ(runs['a'].size(), 3u);
+        ASSERT_EQ(runs['B'].size(), 2u);
+        ASSERT_EQ(runs['s'].size(), 7u);
+        std::string out;
+        for (const Step& step : row.m_steps) {
+            if (step.m_what == 'r') {
+                TransportFeatures features;
+                features.m_sendDatagramSize = 2920;
+                features.m_recvDatagramSize = step.m_value;
+                ASSERT_EQ(ends.m_receiver->setFeatures(features), 1);
+                continue;
+            }
+            putDatagrams(ends.m_sockets.m_aToB, {runs.at(step.m_what).at(step.m_value)});
+            for (const ReceivedMessage& message : drainMessages(ends.m_receiver)) {
+                out += message.m_body == first ? 'a' : message.m_body == second ? 'b' : '?';
+            }
+        }
+        EXPECT_EQ(out, row.m_out);
+        EXPECT_EQ(ends.counters().m_refusedHeaders, row.m_refused);
+    }
+}
+
 // On a byte stream too, a message handed out is not handed out again when
 // its datagrams come again.
 TEST(TransportReceiverTest, AMessageRepeatedAfterItWasHandedOutIsDropped)
@@ -316,16 +407,6 @@ TEST(TransportReceiverTest, AMessageRepeatedAfterItWasHandedOutIsDropped)
     EXPECT_EQ(ends.counters().m_repeatedMessages, 4u);
     EXPECT_NE(loggedLine(ends.m_setup, "its message was handed out already").find("DEBUG core"), std::string::npos);
 }
-
-namespace {
-
-uint64_t s_countingTime = 1000;
-uint64_t countingClock()
-{
-    return ++s_countingTime;
-}
-
-}  // namespace
 
 // The window of one stream: the 1,024 numbers ending at the highest one
 // handed out. A repeat inside it is dropped; a datagram further below, and

@@ -179,6 +179,79 @@ std::string describe(const Runs& p_runs, const std::vector<const Packet*>& p_seq
     return text;
 }
 
+// Where a chunk of the earlier run in a mixed message came from: the cases
+// docs/limits.md names (transport datagrams, what a restart on the same
+// socket can still mix), in the order it names them; None is none of them.
+enum class MixCase { Held, BuiltBefore, BodyAfterLowerPayloads, AfterBothRuns, None };
+
+const char* const kMixCaseNames[] = {"held", "built_before", "body_after_lower_payloads", "after_both_runs"};
+
+// The place of a datagram of p_run in the order its sender built them, or
+// p_runs' size when it is of the other run.
+size_t placeIn(const Runs& p_runs, size_t p_run, const Packet* p_datagram)
+{
+    const std::vector<Packet>& datagrams = p_runs.m_datagrams[p_run];
+    return p_datagram >= datagrams.data() && p_datagram < datagrams.data() + datagrams.size()
+               ? static_cast<size_t>(p_datagram - datagrams.data())
+               : datagrams.size();
+}
+
+// The case by which the earlier run's datagram at p_at may join the message
+// from what came before it alone: before any datagram of the later run, or
+// with no chunk the later run brought built before it, or as a body chunk
+// with only payload chunks below its number among those built before it.
+MixCase joinCase(const Runs& p_runs, const std::vector<const Packet*>& p_sequence, size_t p_at)
+{
+    const size_t place = placeIn(p_runs, 0, p_sequence[p_at]);
+    const DatagramInfo info = datagramInfo(*p_sequence[p_at]);
+    bool laterRun = false;
+    bool builtBefore = false;
+    bool onlyLowerPayloads = info.m_section == VEK_MESSAGE_SECTION_BODY;
+    for (size_t index = 0; index < p_at; ++index) {
+        const size_t later = placeIn(p_runs, 1, p_sequence[index]);
+        if (later == p_runs.m_datagrams[1].size()) {
+            continue;
+        }
+        laterRun = true;
+        if (later < place) {
+            builtBefore = true;
+            const DatagramInfo before = datagramInfo(*p_sequence[index]);
+            onlyLowerPayloads = onlyLowerPayloads && before.m_section == VEK_MESSAGE_SECTION_PAYLOAD &&
+                                before.m_datagramID < info.m_datagramID;
+        }
+    }
+    if (!laterRun) {
+        return MixCase::Held;
+    }
+    if (!builtBefore) {
+        return MixCase::BuiltBefore;
+    }
+    return onlyLowerPayloads ? MixCase::BodyAfterLowerPayloads : MixCase::None;
+}
+
+// The first case that some datagram of the earlier run's chunk at p_place,
+// delivered among the first p_arrivals, fits; after both runs: a datagram
+// of the later run and one of the earlier run that fits a case came before.
+MixCase chunkCase(const Runs& p_runs, const std::vector<const Packet*>& p_sequence, size_t p_arrivals,
+                  size_t p_place)
+{
+    MixCase found = MixCase::None;
+    for (size_t at = 0; at < p_arrivals; ++at) {
+        if (p_sequence[at] != &p_runs.m_datagrams[0][p_place]) {
+            continue;
+        }
+        MixCase here = joinCase(p_runs, p_sequence, at);
+        for (size_t before = 0; before < at && here == MixCase::None; ++before) {
+            if (placeIn(p_runs, 0, p_sequence[before]) != p_runs.m_datagrams[0].size() &&
+                joinCase(p_runs, p_sequence, before) != MixCase::None) {
+                here = MixCase::AfterBothRuns;
+            }
+        }
+        found = std::min(found, here);
+    }
+    return found;
+}
+
 }  // namespace
 
 // One run loses nothing: the message is handed out once, whole, with the
@@ -223,13 +296,15 @@ TEST(TransportReceiverOrderingsTest, EveryOrderingOfOneRunHandsTheMessageOutOnce
 
 // Two runs: a message handed out is one run's, or holds a chunk of the
 // earlier run only where the later run's datagram of that chunk had not
-// arrived yet (lost, or coming after its other datagrams). No run's message
-// is handed out twice.
+// arrived yet (lost, or coming after its other datagrams), and only by one
+// of the cases docs/limits.md names; a mixed message counts under the last
+// case its chunks need. No run's message is handed out twice.
 TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotArrived)
 {
     CoreSetup setup(true);
     size_t orderings = 0;
     size_t mixed = 0;
+    size_t mixedByCase[4] = {0, 0, 0, 0};
     for (const Stamps stamps : {Stamps::Distinct, Stamps::Coarse}) {
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::string(shape.m_name) + ", stamps " + stampsName(stamps));
@@ -254,6 +329,7 @@ TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotA
                         continue;
                     }
                     mixes = true;
+                    MixCase messageCase = MixCase::Held;
                     for (size_t index = 0; index < places.size(); ++index) {
                         if (chunks[index] != 'a') {
                             continue;
@@ -262,7 +338,11 @@ TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotA
                         EXPECT_EQ(std::find(p_sequence.begin(), p_sequence.begin() + delivery.m_arrivals, later),
                                   p_sequence.begin() + delivery.m_arrivals)
                             << describe(runs, p_sequence) << "mixed " << chunks;
+                        messageCase = std::max(messageCase, chunkCase(runs, p_sequence, delivery.m_arrivals, index));
                     }
+                    ASSERT_NE(messageCase, MixCase::None)
+                        << describe(runs, p_sequence) << "mixed " << chunks << " in no case named";
+                    ++mixedByCase[static_cast<size_t>(messageCase)];
                 }
                 EXPECT_TRUE(whole != "aa" && whole != "bb") << describe(runs, p_sequence);
                 mixed += mixes ? 1 : 0;
@@ -271,6 +351,9 @@ TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotA
     }
     RecordProperty("orderings", static_cast<int>(orderings));
     RecordProperty("mixed", static_cast<int>(mixed));
+    for (size_t index = 0; index < 4; ++index) {
+        RecordProperty(std::string("mixed_") + kMixCaseNames[index], static_cast<int>(mixedByCase[index]));
+    }
 }
 
 }  // namespace test_transport_receiver_orderings
