@@ -35,10 +35,12 @@ struct WaylandMonitor {
 
 // Adds one active display per complete record, in the records' order, named
 // "DISPLAY1", "DISPLAY2", ... (an entry already in p_displays stays), its
-// size in pixels and as its scale factor the pixels per logical unit (from
-// the logical size when the compositor gave one, else the whole scale), and
-// names the last of them at (0, 0) in p_primaryDisplay, which keeps its
-// value when none is. The caller holds the display's m_monitorsMutex.
+// size in pixels as it stands on the desktop (the mode's sides swapped when
+// the transform turns it a quarter) and as its scale factor the pixels per
+// logical unit (from the logical size when the compositor gave one, else the
+// whole scale), and names the last of them at (0, 0) in p_primaryDisplay,
+// which keeps its value when none is. The caller holds the display's
+// m_monitorsMutex.
 void vek_listWaylandMonitors(const HashMap<unsigned int, WaylandMonitor>& p_monitors,
                              HashMap<String, MonitorDisplay>& p_displays, String& p_primaryDisplay);
 

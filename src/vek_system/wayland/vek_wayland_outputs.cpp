@@ -64,11 +64,13 @@ void vek_listWaylandMonitors(const HashMap<unsigned int, WaylandMonitor>& p_moni
         ++number;
         MonitorDisplay display;
         display.m_name = String::format("DISPLAY%u", number);
-        display.m_rect = Rect<int32_t>(monitor.x, monitor.y, monitor.width, monitor.height);
+        // The mode is the panel's; a quarter turn stands it on its side.
+        const bool_t turned = (monitor.transform & 1) != 0;
+        display.m_rect = Rect<int32_t>(monitor.x, monitor.y, turned ? monitor.height : monitor.width,
+                                       turned ? monitor.width : monitor.height);
         display.m_scaleFactor = monitor.scale;
-        const int32_t across = (monitor.transform & 1) != 0 ? monitor.height : monitor.width;
-        if (monitor.logicalWidth > 0 && monitor.logicalHeight > 0 && across > 0) {
-            display.m_scaleFactor = double(across) / double(monitor.logicalWidth);
+        if (monitor.logicalWidth > 0 && monitor.logicalHeight > 0 && display.m_rect.width > 0) {
+            display.m_scaleFactor = double(display.m_rect.width) / double(monitor.logicalWidth);
         }
         display.m_refreshRate = Rational<int32_t>(monitor.refresh, 1000);
         display.m_hdr = 0;

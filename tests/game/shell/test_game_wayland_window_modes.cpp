@@ -1,9 +1,11 @@
 // The window modes end to end on a Wayland desktop: weston nested in a
 // private X server, with an output smaller than the game's largest window
 // (1024 x 600) and one of 1280 x 800 pixels at scale 2 (640 x 400 units),
-// on both devices, and one of 2560 x 1440 pixels at scale 2 on Vulkan.
-// Started in the saved windowed mode, the window is four
-// fifths of the output's units; Fullscreen applied covers the output,
+// on both devices, one of 2560 x 1440 pixels at scale 2 on Vulkan, and on
+// Vulkan one that weston turns a quarter (rotate-270), 2048 x 1200 pixels
+// at scale 2 standing as 600 x 1024 units. Started in the saved windowed
+// mode, the window is four fifths of the output's units, at most 1280 x 720
+// (480 x 720 on the turned one); Fullscreen applied covers the output,
 // Revert (Escape) brings the window back, Fullscreen applied and kept
 // covers it again, and Windowed applied and kept brings the window back:
 // weston keeps the connection through every switch, each state is drawn at
@@ -42,6 +44,9 @@ struct WestonModesCase {
     uint32_t m_windowedHeight;
     bool m_openGL;
     bool m_shorterSet;  // also run in the shorter set
+    // weston's transform of the output, null for none; "rotate-270" turns
+    // the output's window on the X server a quarter clockwise.
+    const char* m_transform = nullptr;
 };
 
 const WestonModesCase kCases[] = {
@@ -50,6 +55,7 @@ const WestonModesCase kCases[] = {
     {"ScaledOutputVulkan", 640, 400, 2, 512, 320, false, true},
     {"ScaledOutputOpenGL", 640, 400, 2, 512, 320, true, false},
     {"LargeScaledOutputVulkan", 1280, 720, 2, 1024, 576, false, false},
+    {"TurnedOutputVulkan", 600, 1024, 2, 480, 720, false, false, "rotate-270"},
 };
 
 std::string describe(const DesktopWindow& p_window)
@@ -71,14 +77,20 @@ class GameWindowModesOnWestonTest : public testing::TestWithParam<WestonModesCas
 protected:
     // Whether the output shows the game's window of p_width x p_height units
     // with the title drawn over its whole width (the sky along its top).
+    // On a turned output the shot shows the window turned, its top along
+    // its right side.
     bool drawnAt(const WindowShot& p_shot, uint32_t p_width, uint32_t p_height)
     {
         const uint32_t scale = GetParam().m_scale;
+        const bool turned = GetParam().m_transform != nullptr;
         m_shown = windowOnDesktop(p_shot);
-        return m_shown.m_width == p_width * scale && m_shown.m_height == p_height * scale &&
-               p_shot.share(m_shown.m_x, m_shown.m_y, m_shown.m_width, 8 * scale, [](uint32_t p_rgb) {
-                   return colorNear(p_rgb, quorvantis::demo::kMainScreenSkyTop, 12);
-               }) > 0.8;
+        const uint32_t top = 8 * scale;
+        return m_shown.m_width == (turned ? p_height : p_width) * scale &&
+               m_shown.m_height == (turned ? p_width : p_height) * scale &&
+               p_shot.share(turned ? m_shown.m_x + m_shown.m_width - top : m_shown.m_x, m_shown.m_y,
+                            turned ? top : m_shown.m_width, turned ? m_shown.m_height : top, [](uint32_t p_rgb) {
+                                return colorNear(p_rgb, quorvantis::demo::kMainScreenSkyTop, 12);
+                            }) > 0.8;
     }
     // Waits until the output shows the window at that size, the game still
     // running (the connection kept).
@@ -105,11 +117,20 @@ TEST_P(GameWindowModesOnWestonTest, SwitchesKeepTheConnectionAndDrawAtTheConfigu
         GTEST_SKIP() << "run in the whole set only (VEK_TEST_WHOLE_SETS)";
     }
     extendTestTimeLimit(360);
-    const std::string screen = std::to_string(item.m_width * item.m_scale + 80) + "x" +
-                               std::to_string(item.m_height * item.m_scale + 80) + "x24";
-    const GameWeston desktop({"--width=" + std::to_string(item.m_width), "--height=" + std::to_string(item.m_height),
-                              "--scale=" + std::to_string(item.m_scale)},
-                             screen.c_str());
+    // A turned output's window on the X server keeps the mode unturned.
+    const bool turned = item.m_transform != nullptr;
+    const uint32_t across = turned ? item.m_height : item.m_width;
+    const uint32_t down = turned ? item.m_width : item.m_height;
+    const std::string screen =
+        std::to_string(across * item.m_scale + 80) + "x" + std::to_string(down * item.m_scale + 80) + "x24";
+    const std::vector<std::string> output =
+        turned ? std::vector<std::string>()
+               : std::vector<std::string>{"--width=" + std::to_string(across), "--height=" + std::to_string(down),
+                                          "--scale=" + std::to_string(item.m_scale)};
+    const GameWeston desktop(output, screen.c_str(),
+                             turned ? westonOutputSection(std::to_string(across) + "x" + std::to_string(down),
+                                                          item.m_transform, int(item.m_scale))
+                                    : std::string());
     ASSERT_TRUE(desktop.weston().started()) << desktop.weston().failure();
     GameInstallation installation;
     for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {

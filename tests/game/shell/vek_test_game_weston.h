@@ -37,9 +37,11 @@ inline constexpr uint32_t kWestonDesktopGreen = 0x00FF00;
 class GameWeston {
 public:
     // p_output: weston's options for its output ("--width=1024",
-    // "--scale=2"); p_screen: the X server's screen.
-    GameWeston(const std::vector<std::string>& p_output, const char* p_screen)
-        : m_folder("vek_game_weston"), m_weston(1, options(m_folder, p_output), std::string(), p_screen)
+    // "--scale=2"); p_screen: the X server's screen; p_sections: further
+    // sections of weston's configuration (westonOutputSection).
+    GameWeston(const std::vector<std::string>& p_output, const char* p_screen,
+               const std::string& p_sections = std::string())
+        : m_folder("vek_game_weston"), m_weston(1, options(m_folder, p_output, p_sections), std::string(), p_screen)
     {
         if (!m_weston.started() || geteuid() != 0) {
             return;
@@ -59,11 +61,13 @@ public:
 
 private:
     // Writes the configuration first: weston reads it at its start.
-    static std::vector<std::string> options(const TemporaryDirectory& p_folder, const std::vector<std::string>& p_output)
+    static std::vector<std::string> options(const TemporaryDirectory& p_folder, const std::vector<std::string>& p_output,
+                                            const std::string& p_sections)
     {
         const std::string path = p_folder.file("weston.ini");
         std::ofstream(path) << "[shell]\nbackground-image=" << p_folder.file("none.png")
-                            << "\nbackground-color=0xff00ff00\npanel-position=none\n";
+                            << "\nbackground-color=0xff00ff00\npanel-position=none\n"
+                            << p_sections;
         std::vector<std::string> all = {"--config=" + path};
         all.insert(all.end(), p_output.begin(), p_output.end());
         return all;

@@ -1,9 +1,10 @@
 // The Wayland display's outputs: the records kept from the output events of
 // the test compositor, their listing as monitors (numbers, primary display,
-// refresh, scale), the layout-changed flag, and weston's outputs known right
-// after the start.
+// refresh, scale, the sides of a turned output), the layout-changed flag,
+// and weston's outputs known right after the start, turned ones too.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "vek_system/wayland/vek_test_wayland_setup.h"
 #include "vek_system/wayland/vek_test_weston.h"
 #include "vek_test_environment.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_wayland_outputs {
 
@@ -213,6 +215,27 @@ TEST_F(WaylandOutputs, TheOutputsScaleIsTheMonitorsScaleFactor)
     }
 }
 
+// The monitor is the output as it stands on the desktop: a transform that
+// turns it a quarter, flipped or not, swaps the mode's width and height;
+// the others keep them.
+TEST_F(WaylandOutputs, AQuarterTurnSwapsTheMonitorsSides)
+{
+    addOutputs({"wl_output#1"});
+    m_compositor.sendGlobalEvent("wl_output#1", kOutputScale, int32_t(2));
+    const char* const kept = "DISPLAY1 0,0 1920x1200 60000/1000 scale 2; primary DISPLAY1";
+    const char* const swapped = "DISPLAY1 0,0 1200x1920 60000/1000 scale 2; primary DISPLAY1";
+    const std::pair<int32_t, const char*> cases[] = {
+        {WL_OUTPUT_TRANSFORM_NORMAL, kept},      {WL_OUTPUT_TRANSFORM_90, swapped},
+        {WL_OUTPUT_TRANSFORM_180, kept},         {WL_OUTPUT_TRANSFORM_270, swapped},
+        {WL_OUTPUT_TRANSFORM_FLIPPED, kept},     {WL_OUTPUT_TRANSFORM_FLIPPED_90, swapped},
+        {WL_OUTPUT_TRANSFORM_FLIPPED_180, kept}, {WL_OUTPUT_TRANSFORM_FLIPPED_270, swapped},
+    };
+    for (const std::pair<int32_t, const char*>& item : cases) {
+        sendOutput(m_compositor, "wl_output#1", {0, 0, 1920, 1200, 60000, item.first});
+        EXPECT_EQ(item.second, waitForListing(item.second)) << "transform " << item.first;
+    }
+}
+
 // With xdg-output the scale is the output's pixels per logical unit, one
 // that need not be whole, across the output as its transform turns it; the
 // xdg-output manager may come after the outputs or before them.
@@ -255,7 +278,9 @@ TEST_F(WaylandOutputs, TheLogicalSizeGivesTheScale)
     const Case cases[] = {
         {"one and a half", 0, 3000, 2000, 2000, 1333, "DISPLAY1 0,0 3000x2000 60000/1000 scale 1.5; primary DISPLAY1"},
         {"turned a quarter", 1, 1920, 1200, 800, 1280,
-         "DISPLAY1 0,0 1920x1200 60000/1000 scale 1.5; primary DISPLAY1"},
+         "DISPLAY1 0,0 1200x1920 60000/1000 scale 1.5; primary DISPLAY1"},
+        {"flipped and turned three quarters", 7, 1920, 1200, 800, 1280,
+         "DISPLAY1 0,0 1200x1920 60000/1000 scale 1.5; primary DISPLAY1"},
         {"turned a half", 2, 1920, 1200, 1280, 800, "DISPLAY1 0,0 1920x1200 60000/1000 scale 1.5; primary DISPLAY1"},
         {"unscaled", 0, 1920, 1200, 1920, 1200, "DISPLAY1 0,0 1920x1200 60000/1000; primary DISPLAY1"},
     };
@@ -353,6 +378,40 @@ TEST(WaylandOutputsOnWeston, OutputsAreKnownRightAfterTheStart)
         EXPECT_EQ(1, manager->getDisplayLayout(layout));
         EXPECT_EQ(describeMonitors(displays, primary),
                   describeMonitors(layout.m_monitorDisplays, layout.m_primaryDisplay));
+        manager->release();
+    }
+}
+
+// weston's output turned a quarter by its configuration stands on the
+// desktop as turned: the mode's sides swapped, so that the monitor in
+// units is weston's logical size (720 x 1280 and 600 x 1024); the layout
+// manager lists the same.
+TEST(WaylandOutputsOnWeston, TurnedOutputsStandAsTurned)
+{
+    struct Case {
+        const char* m_mode;
+        const char* m_transform;
+        int m_scale;
+        const char* m_listed;
+    };
+    const Case cases[] = {
+        {"1280x720", "rotate-90", 3, "DISPLAY1 0,0 2160x3840 60000/1000 scale 3; primary DISPLAY1"},
+        {"1024x600", "rotate-270", 2, "DISPLAY1 0,0 1200x2048 60000/1000 scale 2; primary DISPLAY1"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_transform);
+        TemporaryDirectory folder("vek_test_weston_config");
+        std::ofstream(folder.file("weston.ini")) << westonOutputSection(item.m_mode, item.m_transform, item.m_scale);
+        const NestedWeston weston(1, {"--config=" + folder.file("weston.ini")});
+        ASSERT_TRUE(weston.started()) << weston.failure();
+        WestonClientEnvironment environment(weston);
+        WaylandSetup setup;
+        ASSERT_EQ(1, setup.m_display->start(String(), 0));
+        EXPECT_EQ(item.m_listed, listedMonitors(setup.m_display));
+        IDisplayLayoutManager* manager = setup.m_display->createDisplayLayoutManager();
+        DisplayLayout layout;
+        EXPECT_EQ(1, manager->getDisplayLayout(layout));
+        EXPECT_EQ(item.m_listed, describeMonitors(layout.m_monitorDisplays, layout.m_primaryDisplay));
         manager->release();
     }
 }

@@ -26,7 +26,8 @@ struct TestOutput {
     int32_t m_y;
     int32_t m_width;
     int32_t m_height;
-    int32_t m_refresh;  // millihertz
+    int32_t m_refresh;        // millihertz
+    int32_t m_transform = 0;  // wl_output's
 };
 
 // The output's geometry and current mode, then its done event unless
@@ -35,7 +36,7 @@ inline void sendOutput(TestCompositor& p_compositor, const std::string& p_global
                        bool p_done = true)
 {
     p_compositor.sendGlobalEvent(p_global, kOutputGeometry, p_output.m_x, p_output.m_y, int32_t(300), int32_t(200),
-                                 int32_t(0), "vek", "test", int32_t(0));
+                                 int32_t(0), "vek", "test", p_output.m_transform);
     p_compositor.sendGlobalEvent(p_global, kOutputMode, uint32_t(WL_OUTPUT_MODE_CURRENT), p_output.m_width,
                                  p_output.m_height, p_output.m_refresh);
     if (p_done) {

@@ -199,6 +199,16 @@ private:
     std::string m_failure;
 };
 
+// The section of weston's configuration (its --config file) for its first
+// X11 output: the mode in logical units ("1024x600"), the transform
+// ("rotate-90", "flipped-rotate-270") and the whole scale. The output's
+// window on the X server keeps the mode's pixels unturned.
+inline std::string westonOutputSection(const std::string& p_mode, const std::string& p_transform, int p_scale)
+{
+    return "[output]\nname=X1\nmode=" + p_mode + "\ntransform=" + p_transform + "\nscale=" + std::to_string(p_scale) +
+           "\n";
+}
+
 // The program's weston with two outputs.
 inline const NestedWeston& programNestedWeston()
 {
