@@ -2,11 +2,13 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_lost_display_connection.h"
-#include "vek_common/text/vek_string.h"
 #include "vek_common/threads/vek_threading.h"
 
 #include <cerrno>
 #include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -91,7 +93,6 @@ int vek_recordX11Error(Display* p_display, XErrorEvent* p_error)
 
 int vek_recordX11ConnectionLoss(Display* p_display)
 {
-    const int error = errno;
     X11ErrorRecord& errors = record();
     errors.m_mutex.lock();
     X11ErrorSlot& slot = takeSlot(errors, p_display);
@@ -101,20 +102,42 @@ int vek_recordX11ConnectionLoss(Display* p_display)
     if (!first) {
         return 0;
     }
-    // The end of the stream reaches the handler with EAGAIN, which tells
-    // nothing more.
-    const char* name = p_display != nullptr ? DisplayString(p_display) : "";
-    vek::String reason;
-    if (error == 0 || error == EAGAIN) {
-        reason.assignFormat("the X server \"%s\" closed it or went away", name);
-    } else if (error == EPIPE || error == ECONNRESET) {
-        reason.assignFormat("the X server \"%s\" closed it or went away (%s)", name, std::strerror(error));
-    } else {
-        reason.assignFormat("I/O error on the connection to the X server \"%s\" (%s)", name, std::strerror(error));
-    }
+    const vek::String reason = p_display != nullptr
+                                   ? vek_describeX11ConnectionLoss(ConnectionNumber(p_display), DisplayString(p_display))
+                                   : vek_describeX11ConnectionLoss(-1, "");
     VEK_LOG_ERROR("Display connection was lost: %s", reason.getData());
     vek_setLostDisplayConnectionReason(reason);
     return 0;
+}
+
+vek::String vek_describeX11ConnectionLoss(int p_socket, const char* p_serverName)
+{
+    pollfd entry = {p_socket, POLLIN | POLLRDHUP, 0};
+    int error = 0;
+    if (poll(&entry, 1, 0) < 0) {
+        error = errno;
+    } else if ((entry.revents & POLLNVAL) != 0) {
+        error = EBADF;
+    } else if ((entry.revents & POLLERR) != 0) {
+        socklen_t size = sizeof(error);
+        if (getsockopt(p_socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+            error = errno;
+        }
+    }
+    vek::String reason;
+    if (error == EPIPE || error == ECONNRESET) {
+        reason.assignFormat("the X server \"%s\" closed it or went away (%s)", p_serverName, std::strerror(error));
+    } else if (error != 0) {
+        reason.assignFormat("I/O error on the connection to the X server \"%s\" (%s)", p_serverName,
+                            std::strerror(error));
+    } else if ((entry.revents & (POLLHUP | POLLRDHUP)) != 0) {
+        reason.assignFormat("the X server \"%s\" closed it or went away", p_serverName);
+    } else {
+        // The socket is whole: the client library gave the connection up (a
+        // reply it could not read, a request too long, no memory).
+        reason.assignFormat("the X client library ended the connection to the X server \"%s\"", p_serverName);
+    }
+    return reason;
 }
 
 void vek_keepX11ConnectionOnIOError(Display* p_display)

@@ -20,6 +20,7 @@
 #define VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/text/vek_string.h"
 
 #include <X11/Xlib.h>
 
@@ -32,6 +33,11 @@ int vek_recordX11Error(Display* p_display, XErrorEvent* p_error);
 // The handler installed with XSetIOErrorHandler: marks the connection lost,
 // returns 0.
 int vek_recordX11ConnectionLoss(Display* p_display);
+
+// Why the connection on p_socket to the server p_serverName (":1") ended,
+// from the socket itself ("the X server \":1\" closed it or went away"):
+// the errno Xlib leaves to the handler may be an earlier call's.
+vek::String vek_describeX11ConnectionLoss(int p_socket, const char* p_serverName);
 
 // Lets the process go on when the connection is lost (XSetIOErrorExitHandler).
 void vek_keepX11ConnectionOnIOError(Display* p_display);

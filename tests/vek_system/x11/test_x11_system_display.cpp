@@ -3,6 +3,7 @@
 // display start falling back to it, and the server going away under it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -213,8 +214,9 @@ TEST(X11SystemDisplay, CapturedCursorIsBgraWithHotSpot)
 
 // A server that goes away fails the pump of the display on it, and only
 // that one, for good: one ERROR says why and the reason is left for the
-// application. The process goes on (Xlib would end it), and the display and
-// its window are released on the dead connection.
+// application, read from the connection (not from the errno an earlier call
+// left). The process goes on (Xlib would end it), and the display and its
+// window are released on the dead connection.
 TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
 {
     PrivateXvfb server("96");
@@ -240,6 +242,7 @@ TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
     server.stop();
     bool failed = false;
     for (int pass = 0; pass < 400 && !failed; ++pass) {
+        errno = ENOENT;
         failed = !setup.m_display->handleEvents();
         usleep(5000);
     }
