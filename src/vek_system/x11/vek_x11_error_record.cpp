@@ -1,6 +1,7 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_common/threads/vek_threading.h"
 
@@ -18,6 +19,7 @@ struct X11ErrorSlot {
     unsigned long m_lastSerial;
     uint64_t m_count;
     bool_t m_lost;
+    long m_lostOnThread;  // the thread whose call found it lost
 };
 
 // Connections of a process are few (the display plus one per clipboard and
@@ -28,6 +30,8 @@ struct X11ErrorRecord {
     vek::Mutex m_mutex;
     X11ErrorSlot m_slots[kSlotCount] = {};
     uint32_t m_nextVictim = 0;
+    // Lost connections that another thread holds: never closed.
+    vek::Array<Display*> m_leftOpen;
 };
 
 // Never destroyed: a display released by the destructor of another static
@@ -61,7 +65,7 @@ X11ErrorSlot& takeSlot(X11ErrorRecord& p_record, Display* p_display)
         p_record.m_nextVictim = (p_record.m_nextVictim + 1) % kSlotCount;
     }
     if (slot->m_display != p_display) {
-        *slot = X11ErrorSlot{p_display, 0, 0, 0};
+        *slot = X11ErrorSlot{p_display, 0, 0, 0, 0};
     }
     return *slot;
 }
@@ -97,7 +101,10 @@ int vek_recordX11ConnectionLoss(Display* p_display)
     errors.m_mutex.lock();
     X11ErrorSlot& slot = takeSlot(errors, p_display);
     const bool_t first = !slot.m_lost;
-    slot.m_lost = 1;
+    if (first) {
+        slot.m_lost = 1;
+        slot.m_lostOnThread = vek_getCurrentThreadID();
+    }
     errors.m_mutex.unlock();
     if (!first) {
         return 0;
@@ -189,7 +196,35 @@ void vek_forgetX11Errors(Display* p_display)
     errors.m_mutex.lock();
     X11ErrorSlot* slot = findSlot(errors, p_display);
     if (slot != nullptr) {
-        *slot = X11ErrorSlot{nullptr, 0, 0, 0};
+        *slot = X11ErrorSlot{nullptr, 0, 0, 0, 0};
     }
     errors.m_mutex.unlock();
+}
+
+void vek_closeX11Connection(Display* p_display)
+{
+    if (p_display == nullptr) {
+        return;
+    }
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
+    const bool_t lost = slot != nullptr && slot->m_lost;
+    const bool_t heldElsewhere = lost && slot->m_lostOnThread != vek_getCurrentThreadID();
+    if (heldElsewhere) {
+        errors.m_leftOpen.pushBack(p_display);
+    }
+    errors.m_mutex.unlock();
+    if (heldElsewhere) {
+        VEK_LOG_DEBUG("The lost connection to the X server \"%s\" stays open: another thread found it lost",
+                      DisplayString(p_display));
+        return;
+    }
+    // The errors still on their way are read before the record goes: the
+    // close would record them for the next connection at this address.
+    if (!lost) {
+        XSync(p_display, False);
+    }
+    vek_forgetX11Errors(p_display);
+    XCloseDisplay(p_display);
 }
