@@ -9,7 +9,7 @@
 #include "vek_common/text/vek_string.h"
 
 // Keeps p_reason as the latest connection lost ("the X server \":1\" closed
-// it or went away (Broken pipe)").
+// it or went away (Connection reset by peer)").
 void vek_setLostDisplayConnectionReason(const vek::String& p_reason);
 
 // The latest reason kept; false, with an empty text, while no connection was

@@ -4,6 +4,7 @@
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_properties.h"
 #include "vek_system/x11/vek_x11_window.h"
 
@@ -91,7 +92,10 @@ X11ClipboardReadEnum readIncrTransfer(const X11Window& p_reader, Atom p_property
             return VEK_X11_CLIPBOARD_READ_TIMED_OUT;
         }
         if (XPending(display) <= 0) {
-            vek_waitForX11Input(display, end - now);
+            if (!vek_waitForX11Input(display, end - now)) {
+                p_data.clear();
+                return VEK_X11_CLIPBOARD_READ_TIMED_OUT;
+            }
             continue;
         }
         XEvent event;
@@ -160,6 +164,15 @@ bool_t X11Window::isClipboardConnected() const
         VEK_LOG_WARN("Window is not started yet");
         return 0;
     }
+    return isClipboardConnectionLost() ? 0 : 1;
+}
+
+bool_t X11Window::isClipboardConnectionLost() const
+{
+    if (m_display == nullptr || !vek_isX11ConnectionLost(m_display)) {
+        return 0;
+    }
+    VEK_LOG_WARN("Cannot use the clipboard: the display connection was lost");
     return 1;
 }
 
@@ -212,7 +225,8 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<unsigned long>& p_target
         for (uint64_t now = vek_getMonotonicTimeNanoseconds(); !refused && now < end;
              now = vek_getMonotonicTimeNanoseconds()) {
             if (XPending(display) <= 0) {
-                vek_waitForX11Input(display, end - now);
+                // A lost connection answers nothing.
+                refused = !vek_waitForX11Input(display, end - now);
                 continue;
             }
             XEvent event;
@@ -283,7 +297,9 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
     for (uint64_t now = vek_getMonotonicTimeNanoseconds(); !answered && now < end;
          now = vek_getMonotonicTimeNanoseconds()) {
         if (XPending(display) <= 0) {
-            vek_waitForX11Input(display, end - now);
+            if (!vek_waitForX11Input(display, end - now)) {
+                break;
+            }
             continue;
         }
         XEvent event;

@@ -47,6 +47,9 @@ bool_t serializeClipboardObject(ISerializer* p_serializer, IObject* p_object)
 // Appends; duplicates stay. True also when the owner offers nothing.
 bool_t X11Window::getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const
 {
+    if (isClipboardConnectionLost()) {
+        return 0;
+    }
     Array<unsigned long> targets;
     enumTargetsAvailableFromClipboard(targets);
     for (size_t i = 0; i < targets.getSize(); ++i) {

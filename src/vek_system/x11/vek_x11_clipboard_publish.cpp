@@ -5,6 +5,7 @@
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xatom.h>
@@ -210,7 +211,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
     for (uint64_t waited = 0; serving && waited < kClipboardPublishWaitNanoseconds;
          waited = vek_getMonotonicTimeNanoseconds() - start) {
         if (XPending(display) <= 0) {
-            vek_waitForX11Input(display, kClipboardPublishWaitNanoseconds - waited);
+            serving = vek_waitForX11Input(display, kClipboardPublishWaitNanoseconds - waited);
             continue;
         }
         XEvent event;
@@ -232,7 +233,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
             VEK_LOG_TRACE("Unexpected event:%d", event.type);
         }
     }
-    if (!result) {
+    if (!result && !vek_isX11ConnectionLost(display)) {
         result = XGetSelectionOwner(display, clipboard) == m_window ? 1 : 0;
     }
     lock.unlock();

@@ -5,6 +5,7 @@
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
 
 #include "vek_system/x11/vek_x11_clipboard_support.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xlib.h>
@@ -88,7 +89,7 @@ void endSend(X11Window* p_window, size_t p_index)
             return;
         }
     }
-    if (p_window->m_display != nullptr) {
+    if (p_window->m_display != nullptr && !vek_isX11ConnectionLost(p_window->m_display)) {
         XSelectInput(p_window->m_display, send.m_requestor, send.m_requestorMask);
     }
 }

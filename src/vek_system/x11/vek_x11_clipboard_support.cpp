@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/threads/vek_threading.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 
 #include <cstring>
 
@@ -89,12 +90,16 @@ void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p
     XFlush(p_display);
 }
 
-void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds)
+bool_t vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds)
 {
+    if (vek_isX11ConnectionLost(p_display)) {
+        return 0;
+    }
     pollfd connection = {ConnectionNumber(p_display), POLLIN, 0};
     const timespec wait = {static_cast<time_t>(p_nanoseconds / 1000000000ull),
                            static_cast<long>(p_nanoseconds % 1000000000ull)};
     ppoll(&connection, 1, &wait, nullptr);
+    return 1;
 }
 
 uint64_t vek_getX11ClipboardTime()

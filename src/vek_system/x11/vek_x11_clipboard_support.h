@@ -65,8 +65,9 @@ bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_atom);
 void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property);
 
 // Sleeps until the server sends something on the connection, at most
-// p_nanoseconds. Call once XPending found nothing queued.
-void vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds);
+// p_nanoseconds. Call once XPending found nothing queued. False, at once,
+// when the connection is lost: nothing more comes.
+bool_t vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds);
 
 // The low bits of an X resource id that its client chooses (the same mask
 // for every client of the server): ids equal in the other bits, the

@@ -1,12 +1,15 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_common/system/vek_lost_display_connection.h"
-#include "vek_common/text/vek_string.h"
 #include "vek_common/threads/vek_threading.h"
 
 #include <cerrno>
 #include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -16,6 +19,7 @@ struct X11ErrorSlot {
     unsigned long m_lastSerial;
     uint64_t m_count;
     bool_t m_lost;
+    long m_lostOnThread;  // the thread whose call found it lost
 };
 
 // Connections of a process are few (the display plus one per clipboard and
@@ -26,6 +30,8 @@ struct X11ErrorRecord {
     vek::Mutex m_mutex;
     X11ErrorSlot m_slots[kSlotCount] = {};
     uint32_t m_nextVictim = 0;
+    // Lost connections that another thread holds: never closed.
+    vek::Array<Display*> m_leftOpen;
 };
 
 // Never destroyed: a display released by the destructor of another static
@@ -59,7 +65,7 @@ X11ErrorSlot& takeSlot(X11ErrorRecord& p_record, Display* p_display)
         p_record.m_nextVictim = (p_record.m_nextVictim + 1) % kSlotCount;
     }
     if (slot->m_display != p_display) {
-        *slot = X11ErrorSlot{p_display, 0, 0, 0};
+        *slot = X11ErrorSlot{p_display, 0, 0, 0, 0};
     }
     return *slot;
 }
@@ -91,30 +97,54 @@ int vek_recordX11Error(Display* p_display, XErrorEvent* p_error)
 
 int vek_recordX11ConnectionLoss(Display* p_display)
 {
-    const int error = errno;
     X11ErrorRecord& errors = record();
     errors.m_mutex.lock();
     X11ErrorSlot& slot = takeSlot(errors, p_display);
     const bool_t first = !slot.m_lost;
-    slot.m_lost = 1;
+    if (first) {
+        slot.m_lost = 1;
+        slot.m_lostOnThread = vek_getCurrentThreadID();
+    }
     errors.m_mutex.unlock();
     if (!first) {
         return 0;
     }
-    // The end of the stream reaches the handler with EAGAIN, which tells
-    // nothing more.
-    const char* name = p_display != nullptr ? DisplayString(p_display) : "";
-    vek::String reason;
-    if (error == 0 || error == EAGAIN) {
-        reason.assignFormat("the X server \"%s\" closed it or went away", name);
-    } else if (error == EPIPE || error == ECONNRESET) {
-        reason.assignFormat("the X server \"%s\" closed it or went away (%s)", name, std::strerror(error));
-    } else {
-        reason.assignFormat("I/O error on the connection to the X server \"%s\" (%s)", name, std::strerror(error));
-    }
+    const vek::String reason = p_display != nullptr
+                                   ? vek_describeX11ConnectionLoss(ConnectionNumber(p_display), DisplayString(p_display))
+                                   : vek_describeX11ConnectionLoss(-1, "");
     VEK_LOG_ERROR("Display connection was lost: %s", reason.getData());
     vek_setLostDisplayConnectionReason(reason);
     return 0;
+}
+
+vek::String vek_describeX11ConnectionLoss(int p_socket, const char* p_serverName)
+{
+    pollfd entry = {p_socket, POLLIN | POLLRDHUP, 0};
+    int error = 0;
+    if (poll(&entry, 1, 0) < 0) {
+        error = errno;
+    } else if ((entry.revents & POLLNVAL) != 0) {
+        error = EBADF;
+    } else if ((entry.revents & POLLERR) != 0) {
+        socklen_t size = sizeof(error);
+        if (getsockopt(p_socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+            error = errno;
+        }
+    }
+    vek::String reason;
+    if (error == EPIPE || error == ECONNRESET) {
+        reason.assignFormat("the X server \"%s\" closed it or went away (%s)", p_serverName, std::strerror(error));
+    } else if (error != 0) {
+        reason.assignFormat("I/O error on the connection to the X server \"%s\" (%s)", p_serverName,
+                            std::strerror(error));
+    } else if ((entry.revents & (POLLHUP | POLLRDHUP)) != 0) {
+        reason.assignFormat("the X server \"%s\" closed it or went away", p_serverName);
+    } else {
+        // The socket is whole: the client library gave the connection up (a
+        // reply it could not read, a request too long, no memory).
+        reason.assignFormat("the X client library ended the connection to the X server \"%s\"", p_serverName);
+    }
+    return reason;
 }
 
 void vek_keepX11ConnectionOnIOError(Display* p_display)
@@ -166,7 +196,35 @@ void vek_forgetX11Errors(Display* p_display)
     errors.m_mutex.lock();
     X11ErrorSlot* slot = findSlot(errors, p_display);
     if (slot != nullptr) {
-        *slot = X11ErrorSlot{nullptr, 0, 0, 0};
+        *slot = X11ErrorSlot{nullptr, 0, 0, 0, 0};
     }
     errors.m_mutex.unlock();
+}
+
+void vek_closeX11Connection(Display* p_display)
+{
+    if (p_display == nullptr) {
+        return;
+    }
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
+    const bool_t lost = slot != nullptr && slot->m_lost;
+    const bool_t heldElsewhere = lost && slot->m_lostOnThread != vek_getCurrentThreadID();
+    if (heldElsewhere) {
+        errors.m_leftOpen.pushBack(p_display);
+    }
+    errors.m_mutex.unlock();
+    if (heldElsewhere) {
+        VEK_LOG_DEBUG("The lost connection to the X server \"%s\" stays open: another thread found it lost",
+                      DisplayString(p_display));
+        return;
+    }
+    // The errors still on their way are read before the record goes: the
+    // close would record them for the next connection at this address.
+    if (!lost) {
+        XSync(p_display, False);
+    }
+    vek_forgetX11Errors(p_display);
+    XCloseDisplay(p_display);
 }

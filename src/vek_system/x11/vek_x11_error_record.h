@@ -12,14 +12,18 @@
 // handler marks a connection lost (the server went away or closed it): it
 // logs that once at ERROR and leaves the reason for the application
 // (vek_lost_display_connection.h). A connection given
-// vek_keepX11ConnectionOnIOError then stays open in its failed state (every
-// later request fails at once) in place of Xlib's exit from the process.
-// The record is process-wide and guarded by its own mutex; the handlers make
-// no Xlib call.
+// vek_keepX11ConnectionOnIOError then stays open in its failed state in
+// place of Xlib's exit from the process. Xlib keeps it locked for the thread
+// whose call found it lost: there every later call fails at once, on any
+// other thread a call waits for ever. So no code calls Xlib on a connection
+// once vek_isX11ConnectionLost says so, and vek_closeX11Connection closes
+// it only on that thread. The record is process-wide and guarded by its own
+// mutex; the handlers make no Xlib call.
 #ifndef VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 #define VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/text/vek_string.h"
 
 #include <X11/Xlib.h>
 
@@ -29,9 +33,14 @@
 // returns 0.
 int vek_recordX11Error(Display* p_display, XErrorEvent* p_error);
 
-// The handler installed with XSetIOErrorHandler: marks the connection lost,
-// returns 0.
+// The handler installed with XSetIOErrorHandler: marks the connection lost
+// on the calling thread, returns 0.
 int vek_recordX11ConnectionLoss(Display* p_display);
+
+// Why the connection on p_socket to the server p_serverName (":1") ended,
+// from the socket itself ("the X server \":1\" closed it or went away"):
+// the errno Xlib leaves to the handler may be an earlier call's.
+vek::String vek_describeX11ConnectionLoss(int p_socket, const char* p_serverName);
 
 // Lets the process go on when the connection is lost (XSetIOErrorExitHandler).
 void vek_keepX11ConnectionOnIOError(Display* p_display);
@@ -54,5 +63,11 @@ uint64_t vek_getX11ErrorCount(Display* p_display);
 // Drops the connection's record; call before XCloseDisplay, so that a later
 // connection at the same address starts clean.
 void vek_forgetX11Errors(Display* p_display);
+
+// Drops the record and closes the connection (XCloseDisplay), after the
+// errors still on their way (XSync). A lost one is closed without the sync,
+// and only on the thread that found it lost; on another thread it is left
+// open, and kept, for the rest of the process.
+void vek_closeX11Connection(Display* p_display);
 
 #endif

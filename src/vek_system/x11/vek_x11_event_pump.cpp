@@ -23,10 +23,11 @@ X11Window* x11WindowOf(IWindow* p_window)
 // Drains the connection into the windows' queues, then runs the windows of
 // the calling thread. Windows are found again by id before each is run, so
 // that a window released by an earlier callback is not touched. False once
-// the connection is lost (its I/O error handler logged why).
+// the connection is lost (its I/O error handler logged why), then without
+// a call on it: Xlib keeps a lost connection for the thread that found it.
 bool_t X11SystemDisplay::handleEvents()
 {
-    if (!checkStarted()) {
+    if (!checkStarted() || vek_isX11ConnectionLost(m_display)) {
         return 0;
     }
     const uint32_t tid = static_cast<uint32_t>(vek_getCurrentThreadID());

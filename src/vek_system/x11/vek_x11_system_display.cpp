@@ -80,14 +80,10 @@ void X11SystemDisplay::init_Backwards()
 void X11SystemDisplay::release_Backwards()
 {
     if (m_display != nullptr) {
-        if (m_cursor != 0) {
+        if (m_cursor != 0 && !vek_isX11ConnectionLost(m_display)) {
             XFreeCursor(m_display, m_cursor);
         }
-        // The errors still on their way are read before the record goes:
-        // the close would record them for the next connection at this address.
-        XSync(m_display, False);
-        vek_forgetX11Errors(m_display);
-        XCloseDisplay(m_display);
+        vek_closeX11Connection(m_display);
     }
     m_cursor = 0;
     m_display = nullptr;

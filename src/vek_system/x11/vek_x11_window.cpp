@@ -189,16 +189,17 @@ void X11Window::releaseX11Window()
     m_queuedEventsMutex.lock();
     m_queuedEvents.resize(0);
     m_queuedEventsMutex.unlock();
-    if (m_display != nullptr) {
+    // A lost connection takes no more requests: the server is gone.
+    if (m_display != nullptr && !vek_isX11ConnectionLost(m_display)) {
         if (m_cursor != 0) {
             XFreeCursor(m_display, m_cursor);
-            m_cursor = 0;
         }
         if (m_window != 0) {
             XDestroyWindow(m_display, m_window);
             XFlush(m_display);
         }
     }
+    m_cursor = 0;
 }
 
 bool_t X11Window::start()

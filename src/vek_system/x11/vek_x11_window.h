@@ -185,8 +185,12 @@ public:
     // stored payloads and the snapshot.
     void initClipboardState();
     void releaseClipboardState();
-    // Warns "Window is not started yet" without a connection.
+    // Warns "Window is not started yet" without a connection; false too,
+    // with isClipboardConnectionLost's warning, once it is lost.
     bool_t isClipboardConnected() const;
+    // True, with a warning, once the connection is lost: no clipboard call
+    // goes to it then.
+    bool_t isClipboardConnectionLost() const;
     bool_t ownsClipboard() const;
     // The display lock that guards selection exchanges.
     Mutex& getClipboardLock() const;

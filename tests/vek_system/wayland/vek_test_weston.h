@@ -99,6 +99,15 @@ public:
         }
     }
 
+    // Ends weston's X server now: the clients of the server lose their
+    // connections, and weston, its client, goes with it.
+    void stopXServer()
+    {
+        if (m_xvfb) {
+            m_xvfb->stop();
+        }
+    }
+
     bool started() const { return !m_socket.empty(); }
     const std::string& failure() const { return m_failure; }
     // The socket's name in runtimeFolder(), and weston's X server.

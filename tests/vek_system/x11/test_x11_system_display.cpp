@@ -3,8 +3,10 @@
 // display start falling back to it, and the server going away under it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_common/system/vek_system_functions.h"
+#include "vek_system/x11/vek_test_server_loss.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 
 namespace test_x11_system_display {
@@ -213,8 +216,9 @@ TEST(X11SystemDisplay, CapturedCursorIsBgraWithHotSpot)
 
 // A server that goes away fails the pump of the display on it, and only
 // that one, for good: one ERROR says why and the reason is left for the
-// application. The process goes on (Xlib would end it), and the display and
-// its window are released on the dead connection.
+// application, read from the connection (not from the errno an earlier call
+// left). The process goes on (Xlib would end it), and the display and its
+// window are released on the dead connection.
 TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
 {
     PrivateXvfb server("96");
@@ -222,13 +226,7 @@ TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
     if (!setup.hasServer()) {
         GTEST_SKIP() << testXDisplaySkipReason();
     }
-    // No second connection of the test's own on the server that goes.
-    setup.m_display = dynamic_cast<ISystemDisplay*>(vek_createObjectFromName(String("X11SystemDisplay")));
-    ASSERT_NE(nullptr, setup.m_display);
-    ASSERT_TRUE(setup.m_display->start(String(server.name().c_str()), 0));
-    setup.m_window = setup.m_display->createWindow();
-    setup.m_window->setDecorated(0);
-    ASSERT_TRUE(setup.m_window->start());
+    ASSERT_TRUE(setup.startDisplayAndWindowAlone());
     ISystemDisplay* other = nullptr;
     const std::string otherName = testXDisplayName(false);
     if (!otherName.empty()) {
@@ -240,6 +238,7 @@ TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
     server.stop();
     bool failed = false;
     for (int pass = 0; pass < 400 && !failed; ++pass) {
+        errno = ENOENT;
         failed = !setup.m_display->handleEvents();
         usleep(5000);
     }
@@ -256,6 +255,36 @@ TEST(X11SystemDisplay, ServerGoneFailsThePumpWithTheReason)
         EXPECT_TRUE(other->handleEvents());
         other->release();
     }
+}
+
+// Xlib keeps a lost connection for the thread whose call found it lost: a
+// call on it from another thread waits for ever. The pump and the releases
+// on this thread after a pump of another found the loss return: the pump
+// fails without a call, the window goes without its requests and the
+// display leaves the connection open.
+TEST(X11SystemDisplay, LossFoundOnAnotherThreadLeavesThisThreadFree)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    if (!setup.hasServer()) {
+        GTEST_SKIP() << testXDisplaySkipReason();
+    }
+    ASSERT_TRUE(setup.startDisplayAndWindowAlone());
+    EXPECT_TRUE(setup.m_display->handleEvents());
+
+    server.stop();
+    bool failed = false;
+    std::thread finder([&] {
+        for (int pass = 0; pass < 400 && !failed; ++pass) {
+            failed = !setup.m_display->handleEvents();
+            usleep(5000);
+        }
+    });
+    finder.join();
+    ASSERT_TRUE(failed);
+    StepWatchdog watchdog;
+    watchdog.step("the pump after the loss", 10, [&] { EXPECT_FALSE(setup.m_display->handleEvents()); });
+    releaseWindowAndDisplayWithin(watchdog, setup.m_window, setup.m_display);
 }
 
 }  // namespace test_x11_system_display

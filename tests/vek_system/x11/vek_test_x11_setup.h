@@ -75,6 +75,19 @@ public:
         return m_display != nullptr && m_peer != nullptr && m_display->start(vek::String(m_name.c_str()), 0);
     }
 
+    // The display started on the test server with an undecorated window,
+    // and no connection of the test's own (for a server that goes away).
+    bool startDisplayAndWindowAlone()
+    {
+        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
+        if (m_display == nullptr || !m_display->start(vek::String(m_name.c_str()), 0)) {
+            return false;
+        }
+        m_window = m_display->createWindow();
+        m_window->setDecorated(0);
+        return m_window->start() != 0;
+    }
+
     // A started window at (p_x, p_y), p_width x p_height logical units,
     // undecorated so that its rect is its own, with the keyboard focus.
     bool startWindow(double p_x = 20, double p_y = 30, double p_width = 200, double p_height = 150)
