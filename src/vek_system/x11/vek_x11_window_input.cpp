@@ -1,3 +1,4 @@
+#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_preedit.h"
 #include "vek_system/x11/vek_x11_window.h"
 
@@ -172,6 +173,12 @@ void X11Window::resetTextInput()
     m_closingInputMethod = 1;
     XIC inputContext = m_inputContext;
     m_inputContext = nullptr;
+    // A lost connection takes no more calls: what it held goes with it.
+    if (m_display != nullptr && vek_isX11ConnectionLost(m_display)) {
+        m_inputMethod = nullptr;
+        m_closingInputMethod = 0;
+        return;
+    }
     if (inputContext != nullptr) {
         XUnsetICFocus(inputContext);
         char* rest = Xutf8ResetIC(inputContext);

@@ -4,6 +4,7 @@
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_system/display/vek_track_window_thread.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_xrandr_monitors.h"
 
 namespace vek {
@@ -163,7 +164,7 @@ bool_t XlibDisplayLayoutManager::getDisplayLayout(DisplayLayout& p_layout) const
     }
     VEK_ASSERT(m_systemDisplay != NULL);
     Display* display = reinterpret_cast<Display*>(m_systemDisplay->getOSDisplay());
-    if (display == nullptr) {
+    if (display == nullptr || vek_isX11ConnectionLost(display)) {
         VEK_LOG_WARN("Cannot get display layout without a valid X display");
         m_mutex.unlock();
         return 0;
@@ -191,7 +192,7 @@ bool_t XlibDisplayLayoutManager::changeDisplayLayout(const DisplayLayout& p_layo
     } else {
         VEK_ASSERT(m_systemDisplay != NULL);
         Display* display = reinterpret_cast<Display*>(m_systemDisplay->getOSDisplay());
-        if (display == nullptr) {
+        if (display == nullptr || vek_isX11ConnectionLost(display)) {
             VEK_LOG_WARN("Cannot get display layout without a valid X display");
         } else {
             switch (vek_changeXRandRLayout(display, p_layout)) {

@@ -296,8 +296,9 @@ void loseServerUnderClipboardManager(M* p_manager, LossFinder p_finder, const st
 // class M) and layout manager started, 3 MiB published and xclip pasting
 // them on p_xDisplay; the server ended halfway through a paste (p_stop,
 // p_finder's call the first on the manager's connection) fails the pump;
-// then a read and a publish through the manager fail and the managers'
-// releases return, each within a bound.
+// then a read and a publish through the manager fail, the display layout
+// is read and set again, and the managers' releases return, each within a
+// bound.
 template <class M>
 void loseServerUnderPastingManagers(StepWatchdog& p_watchdog, vek::ISystemDisplay* p_display,
                                     const std::string& p_xDisplay, LossFinder p_finder,
@@ -331,6 +332,12 @@ void loseServerUnderPastingManagers(StepWatchdog& p_watchdog, vek::ISystemDispla
     });
     p_watchdog.step("setStringToClipboard after the loss", 10,
                     [&] { EXPECT_FALSE(clipboard->setStringToClipboard(vek::String("after"))); });
+    p_watchdog.step("the display layout after the loss", 10, [&] {
+        vek::DisplayLayout current;
+        if (layout->getDisplayLayout(current)) {
+            layout->changeDisplayLayout(current, nullptr);
+        }
+    });
     HeldUpdates::instance().letGo();
     p_watchdog.step("the clipboard manager's release", 10, [&] { clipboard->release(); });
     p_watchdog.step("the display layout manager's release", 10, [&] { layout->release(); });
