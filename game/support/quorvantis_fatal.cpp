@@ -38,6 +38,18 @@ void say(const char* p_function, int32_t p_level, const vek::String& p_message)
     std::exit(1);
 }
 
+// Whether the watched display has lost its connection (false while none is
+// watched): its events are handled to find out.
+bool isWatchedDisplayLost()
+{
+    vek::ISystemDisplay* display = g_watchedDisplay;
+    // Asked once: a callback of the events that ends fatally asks no more.
+    g_watchedDisplay = nullptr;
+    const bool lost = display != nullptr && !display->handleEvents();
+    g_watchedDisplay = display;
+    return lost;
+}
+
 // The failure's line at p_level (say); when the watched display turns out
 // lost, the failure is logged at WARN only and the end is the lost
 // display's.
@@ -74,16 +86,6 @@ void reportFailedStart(const char* p_function, const char* p_format, ...)
 void watchDisplayOnFatalEnd(vek::ISystemDisplay* p_display)
 {
     g_watchedDisplay = p_display;
-}
-
-bool isWatchedDisplayLost()
-{
-    vek::ISystemDisplay* display = g_watchedDisplay;
-    // Asked once: a callback of the events that ends fatally asks no more.
-    g_watchedDisplay = nullptr;
-    const bool lost = display != nullptr && !display->handleEvents();
-    g_watchedDisplay = display;
-    return lost;
 }
 
 void closeOnLostDisplay(const std::function<void()>& p_close)

@@ -42,21 +42,17 @@ void reportFailedStart(const char* p_function, const char* p_format, ...) __attr
 
 // From now on a fatal end first asks p_display for its events: a display
 // that can no longer give them has lost its connection. Null stops that.
-// (The start-up watches its display; the frame asks it every frame.)
+// (The game watches its display from its start to its shutdown.)
 void watchDisplayOnFatalEnd(vek::ISystemDisplay* p_display);
-
-// Whether the watched display has lost its connection (false while none is
-// watched). Its events are handled to find out.
-bool isWatchedDisplayLost();
 
 // What the end on a lost display closes first: what can go without the
 // display (the audio device). An empty function closes nothing.
 void closeOnLostDisplay(const std::function<void()>& p_close);
 
-// The display's connection is gone (its back-end logged why): what can be
-// closed without it is closed (closeOnLostDisplay), then the fatal end,
+// The display's connection is gone (its back-end logged why): the fatal end,
 // "The display connection was lost: <why>", also on the standard error, as
-// the screen can no longer tell the player anything.
+// the screen can no longer tell the player anything; what can go without the
+// display is closed (closeOnLostDisplay) before the process ends.
 [[noreturn]] void endOnLostDisplay();
 
 }  // namespace quorvantis

@@ -7,7 +7,9 @@
 // status 1: the system's ERROR says why, the game's fatal ERROR and one line
 // on the standard error say that the display connection was lost and why,
 // the audio device is closed; the settings and the checkpoint saved before
-// are whole, with no temporary file beside them.
+// are whole, with no temporary file beside them. A start that fails without
+// a lost display (OpenGL on a server without GLX) says why on the standard
+// error too and closes the audio device.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -252,6 +254,29 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"campaign.sav", "log", "settings.xml"}));
     const std::vector<std::string> errors = unexpectedErrors(log, {"isplay connection was lost: "});
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST(GameStartFailureTest, AStartThatReturnsOneSaysWhyAndClosesTheAudioDevice)
+{
+    GameInstallation installation;
+    const PrivateXvfb xServer("96", "1280x720x24", "GLX");
+    ASSERT_FALSE(xServer.name().empty()) << "Xvfb could not be started";
+    GameRunOptions options;
+    options.m_errorOutputApart = true;
+    options.m_arguments = {"--opengl"};
+    GameProcess game(installation, xServer.name(), options);
+    EXPECT_EQ(game.waitForExit(kTitleSeconds), 1) << game.output() << game.errorOutput();
+    const std::string failure = "Unable to initialize the graphics context for the Quorvantis window";
+    // (The objects the start made are left to the process's end: the leak
+    // checker may tell them too.)
+    const std::string errorOutput = game.errorOutput();
+    EXPECT_EQ(linesWith(errorOutput, "Quorvantis: "), std::vector<std::string>{"Quorvantis: " + failure})
+        << errorOutput;
+    EXPECT_EQ(errorOutput.find("Quorvantis: "), 0u) << errorOutput;
+    EXPECT_TRUE(linesWith(errorOutput, "not closed").empty()) << errorOutput;
+    const std::vector<std::string> logged = linesWith(installation.logText(), failure);
+    ASSERT_EQ(logged.size(), 1u) << installation.logText();
+    EXPECT_NE(logged[0].find("] WARN  Quorvantis "), std::string::npos) << logged[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, GameLostDisplayTest, testing::ValuesIn(kCases),
