@@ -124,7 +124,7 @@ void startModules(vek::ApplicationData* p_applicationData)
 vek::IWindow* openWindow(GameState& p_state, DisplayController& p_displayController)
 {
     vek::IWindow* window = p_state.m_display->createWindow();
-    VEK_ASSERT(window != NULL);
+    QUORVANTIS_ASSERT(window != NULL);
     window->setApplicationId(vek::String(kApplicationId));
     window->setTitle(vek::String("Quorvantis"));
     p_state.m_window = window;
@@ -141,7 +141,7 @@ void startAudio(GameState& p_state)
 {
     GameAudio& audio = getGameAudio();
     vek::IAudioContext* audioContext = vek_createObject<vek::IAudioContext>();
-    VEK_ASSERT(audioContext != NULL);
+    QUORVANTIS_ASSERT(audioContext != NULL);
     audio.m_audioContext = audioContext;
     vek::IAudioDevice* device =
         dynamic_cast<vek::IAudioDevice*>(vek_createObjectFromName(vek::String("OpenALAudioDevice")));
@@ -178,9 +178,7 @@ void loadSounds(GameState& p_state)
             audio.m_audioContext,
             p_state.m_resourcesDirectory + vek::String::format("sfx/sounds/%s.ogg", fixedSoundEffectNames[i]));
         if (i < kRequiredSoundEffects && audio.m_soundEffects[i] == nullptr) {
-            char condition[32];
-            std::snprintf(condition, sizeof(condition), "soundEffects[%u] != NULL", i);
-            vek_assertionFailed(VEK_MODULE_NAME, __PRETTY_FUNCTION__, condition);
+            QUORVANTIS_FATAL("assert(soundEffects[%u] != NULL)", i);
         }
     }
     loadNewCombatSounds(p_state.m_resourcesDirectory);
@@ -188,11 +186,11 @@ void loadSounds(GameState& p_state)
     enemyEncounter().m_combatEffects.m_soundCallback = &playCombatSoundAt;
     vek::IDeviceSound* titleMusic =
         createDeviceSoundFromFile(audio.m_audioContext, p_state.m_resourcesDirectory + vek::String("sfx/musics/title.ogg"));
-    VEK_ASSERT(titleMusic != NULL);
+    QUORVANTIS_ASSERT(titleMusic != NULL);
     p_state.m_titleMusic = titleMusic;
     vek::IDeviceSound* loaderMusic = createDeviceSoundFromFile(
         audio.m_audioContext, p_state.m_resourcesDirectory + vek::String("sfx/musics/loader.ogg"));
-    VEK_ASSERT(loaderMusic != NULL);
+    QUORVANTIS_ASSERT(loaderMusic != NULL);
     p_state.m_loaderMusic = loaderMusic;
 }
 
@@ -246,39 +244,39 @@ vek::IResourcesCategory* addCategory(vek::IResourcesPack* p_pack, const char* p_
 void createResourcesAndEngines(GameState& p_state)
 {
     vek::IResourcesPack* resources = vek_createObject<vek::IResourcesPack>();
-    VEK_ASSERT(resources != NULL);
+    QUORVANTIS_ASSERT(resources != NULL);
     vek::IResourcesCategory* texturesCategory = addCategory(resources, "Textures");
-    VEK_ASSERT(texturesCategory != NULL);
+    QUORVANTIS_ASSERT(texturesCategory != NULL);
     vek::IResourcesCategory* materialsCategory = addCategory(resources, "Materials");
-    VEK_ASSERT(materialsCategory != NULL);
+    QUORVANTIS_ASSERT(materialsCategory != NULL);
     vek::IResourcesCategory* templatesCategory = addCategory(resources, "Templates");
-    VEK_ASSERT(templatesCategory != NULL);
+    QUORVANTIS_ASSERT(templatesCategory != NULL);
     p_state.m_texturesCategory = texturesCategory;
     p_state.m_materialsCategory = materialsCategory;
     p_state.m_templatesCategory = templatesCategory;
 
     vek::IResourcesHandler* resourcesHandler = dynamic_cast<vek::IResourcesHandler*>(
         vek_createObjectFromGUIDAndTypeName(VEK_RESOURCES_HANDLER_CLASS_GUID, vek::String()));
-    VEK_ASSERT(resourcesHandler != NULL);
+    QUORVANTIS_ASSERT(resourcesHandler != NULL);
     resourcesHandler->getMutableResourcesPacks(0)->pushBack(resources);
     resources->release();
     p_state.m_resourcesHandler = resourcesHandler;
 
     vek::IGeometryEngine3D* geometryEngine3D = dynamic_cast<vek::IGeometryEngine3D*>(
         vek_createObjectFromGUIDAndTypeName(VEK_GEOMETRY_ENGINE_3D_CLASS_GUID, vek::String()));
-    VEK_ASSERT(geometryEngine3D != NULL);
+    QUORVANTIS_ASSERT(geometryEngine3D != NULL);
     geometryEngine3D->setResourcesHandler(resourcesHandler);
     p_state.m_geometryEngine3D = geometryEngine3D;
 
     vek::IGraphicsEngine3D* graphicsEngine3D = vek_createObject<vek::IGraphicsEngine3D>();
-    VEK_ASSERT(graphicsEngine3D != NULL);
+    QUORVANTIS_ASSERT(graphicsEngine3D != NULL);
     graphicsEngine3D->setGraphicsContext(p_state.m_graphicsContext);
     graphicsEngine3D->setResourcesHandler(resourcesHandler);
     p_state.m_graphicsEngine3D = graphicsEngine3D;
 
     vek::IPhysicsEngine3D* physicsEngine3D = dynamic_cast<vek::IPhysicsEngine3D*>(
         vek_createObjectFromGUIDAndTypeName(VEK_PHYSICS_ENGINE_3D_CLASS_GUID, vek::String()));
-    VEK_ASSERT(physicsEngine3D != NULL);
+    QUORVANTIS_ASSERT(physicsEngine3D != NULL);
     physicsEngine3D->setResourcesHandler(resourcesHandler);
     physicsEngine3D->setGridStageCollisionCallbackFloat(collisionFilter);
     p_state.m_physicsEngine3D = physicsEngine3D;
@@ -292,6 +290,32 @@ void releaseObject(T*& p_object)
         p_object->release();
         p_object = nullptr;
     }
+}
+
+// Shutdown steps 6 to 8's audio: the playbacks, the music and sounds, then
+// the context with its device. It needs no display.
+void closeAudio(GameState& p_state)
+{
+    GameAudio& audio = getGameAudio();
+    if (audio.m_audioContext != nullptr) {
+        if (p_state.m_weaponLoopPlayback != 0) {
+            audio.m_audioContext->deleteSoundPlayback(p_state.m_weaponLoopPlayback);
+            p_state.m_weaponLoopPlayback = 0;
+        }
+        if (audio.m_musicPlayback != 0) {
+            audio.m_audioContext->deleteSoundPlayback(audio.m_musicPlayback);
+            audio.m_musicPlayback = 0;
+        }
+    }
+    releaseObject(p_state.m_titleMusic);
+    releaseObject(p_state.m_loaderMusic);
+    releaseObject(p_state.m_levelMusic);
+    releaseGameSounds();
+    if (audio.m_audioContext != nullptr) {
+        audio.m_audioContext->deinitialize();
+        releaseObject(audio.m_audioContext);
+    }
+    audio = GameAudio();
 }
 
 // Shutdown steps 2 to 8 (no level is held).
@@ -326,26 +350,7 @@ void releaseGame(GameState& p_state)
         releaseObject(p_state.m_graphicsContext);
     }
 
-    GameAudio& audio = getGameAudio();
-    if (audio.m_audioContext != nullptr) {
-        if (p_state.m_weaponLoopPlayback != 0) {
-            audio.m_audioContext->deleteSoundPlayback(p_state.m_weaponLoopPlayback);
-            p_state.m_weaponLoopPlayback = 0;
-        }
-        if (audio.m_musicPlayback != 0) {
-            audio.m_audioContext->deleteSoundPlayback(audio.m_musicPlayback);
-            audio.m_musicPlayback = 0;
-        }
-    }
-    releaseObject(p_state.m_titleMusic);
-    releaseObject(p_state.m_loaderMusic);
-    releaseObject(p_state.m_levelMusic);
-    releaseGameSounds();
-    if (audio.m_audioContext != nullptr) {
-        audio.m_audioContext->deinitialize();
-        releaseObject(audio.m_audioContext);
-    }
-    audio = GameAudio();
+    closeAudio(p_state);
     unregisterWindowCallbacks(p_state.m_window);
     releaseObject(p_state.m_window);
 }
@@ -453,6 +458,9 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     if (state.m_display == nullptr) {
         QUORVANTIS_FATAL("Unable to start default display");
     }
+    // A failure from here on may follow from the display's lost connection,
+    // which is then the reason the end gives.
+    watchDisplayOnFatalEnd(state.m_display);
     // 5, 6. The user's files and the settings.
     vek::String userDataDirectory;
     vek::String campaignPath;
@@ -467,8 +475,9 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     state.m_displayController = displayController.get();
     restoreDisplayOnFatalExit(displayController.get());
     openWindow(state, *displayController);
-    // 10, 11. Audio.
+    // 10, 11. Audio, which the end on a lost display closes.
     startAudio(state);
+    closeOnLostDisplay([&state] { closeAudio(state); });
     // 12, 13. The data directory and the campaign.
     vek_getResourcesDirectory(state.m_resourcesDirectory);
     readCampaign(state, campaignPath);
@@ -476,21 +485,28 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     loadSounds(state);
     // 18. The graphics context on the chosen device.
     vek::IGraphicsContext* graphicsContext = vek_createObject<vek::IGraphicsContext>();
-    VEK_ASSERT(graphicsContext != NULL);
+    QUORVANTIS_ASSERT(graphicsContext != NULL);
     state.m_graphicsContext = graphicsContext;
     vek::IGraphicsDevice* device = chooseGraphicsDevice(useOpenGL);
     graphicsContext->setDevice(device);
     device->release();
-    if (!graphicsContext->initialize(state.m_window, gameDeviceSettings())) {
-        VEK_LOG(vek::LOG_LEVEL_WARN, 1, "Unable to initialize the graphics context for the Quorvantis window");
+    // Its two failures return 1, the rest left to the process's end but the
+    // audio device, closed.
+    const auto endStart = [&state] {
+        watchDisplayOnFatalEnd(nullptr);
+        closeOnLostDisplay(std::function<void()>());
+        closeAudio(state);
         restoreDisplayOnFatalExit(nullptr);
         return 1;
+    };
+    if (!graphicsContext->initialize(state.m_window, gameDeviceSettings())) {
+        QUORVANTIS_FAILED_START("Unable to initialize the graphics context for the Quorvantis window");
+        return endStart();
     }
     state.m_windowDrawable = graphicsContext->createWindowDrawable(state.m_window);
     if (state.m_windowDrawable == nullptr) {
-        VEK_LOG(vek::LOG_LEVEL_WARN, 1, "Unable to create the drawable for the Quorvantis window");
-        restoreDisplayOnFatalExit(nullptr);
-        return 1;
+        QUORVANTIS_FAILED_START("Unable to create the drawable for the Quorvantis window");
+        return endStart();
     }
     state.m_window->showPointerCursor(1);
     // 19. The heads-up display's resources.
@@ -518,6 +534,8 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
         }
     }
     // The shutdown.
+    watchDisplayOnFatalEnd(nullptr);
+    closeOnLostDisplay(std::function<void()>());
     releaseGame(state);
     displayController->stop();
     restoreDisplayOnFatalExit(nullptr);

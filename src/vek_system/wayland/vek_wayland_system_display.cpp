@@ -527,20 +527,22 @@ bool_t WaylandSystemDisplay::loseConnection(const char* p_otherwise)
     }
     m_connectionLost = 1;
     const int error = VEK_WAYLAND_CLIENT(wl_display_get_error)(m_display);
+    // A protocol error names its object. The library gives an error on the
+    // display object itself its own error number (EINVAL for an invalid
+    // object or method, ENOMEM for no memory), the others EPROTO.
+    const wl_interface* interface = nullptr;
+    uint32_t id = 0;
+    const uint32_t code =
+        error != 0 ? VEK_WAYLAND_CLIENT(wl_display_get_protocol_error)(m_display, &interface, &id) : 0;
     String reason;
-    if (error == EPROTO) {
-        const wl_interface* interface = nullptr;
-        uint32_t id = 0;
-        const uint32_t code = VEK_WAYLAND_CLIENT(wl_display_get_protocol_error)(m_display, &interface, &id);
-        if (interface == nullptr) {
-            reason.assignFormat("the Wayland compositor ended it with error %u on an object destroyed since", code);
-        } else {
-            reason.assignFormat("the Wayland compositor ended it with error %u on %s@%u", code, interface->name, id);
-            const String text = protocolErrorText(interface->name, id, code);
-            if (!text.isEmpty()) {
-                reason += String::format(": %s", text.getData());
-            }
+    if (interface != nullptr) {
+        reason.assignFormat("the Wayland compositor ended it with error %u on %s@%u", code, interface->name, id);
+        const String text = protocolErrorText(interface->name, id, code);
+        if (!text.isEmpty()) {
+            reason += String::format(": %s", text.getData());
         }
+    } else if (error == EPROTO) {
+        reason.assignFormat("the Wayland compositor ended it with error %u on an object destroyed since", code);
     } else if (error == EPIPE || error == ECONNRESET) {
         reason.assignFormat("the Wayland compositor closed it or went away (%s)", std::strerror(error));
     } else if (error != 0) {

@@ -1,6 +1,9 @@
 // A fatal end of the game puts the desktop's resolution back before the
-// process ends, and nothing once the shutdown has stopped the controller. A
-// display whose connection is lost ends the game fatally at its next frame.
+// process ends, and nothing once the shutdown has stopped the controller; it
+// says why on the standard error too. A display whose connection is lost
+// ends the game fatally at its next frame, and a failure while a lost
+// display is watched ends it the same way, after what can go without the
+// display was closed.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -71,6 +74,18 @@ void runFrameOnLostDisplay()
     std::exit(3);
 }
 
+// A start-up step that fails while the watched display's events give
+// p_events.
+void failWhileWatched(bool_t p_events)
+{
+    vek_test::ControllerDisplay* display = newDesktop();
+    display->m_eventsResult = p_events;
+    vek_setLostDisplayConnectionReason(vek::String("the X server \":7\" closed it or went away"));
+    quorvantis::watchDisplayOnFatalEnd(display);
+    quorvantis::closeOnLostDisplay([] { std::fprintf(stderr, "audio closed\n"); });
+    QUORVANTIS_FATAL("Unable to start the window");
+}
+
 class FatalExitTest : public testing::Test {
 protected:
     vek_test::CoreSetup m_setup{true};
@@ -85,6 +100,16 @@ TEST_F(FatalExitTest, AFatalEndRestoresTheDesktopFirst)
 TEST_F(FatalExitTest, WithoutAControllerTheEndChangesNothing)
 {
     EXPECT_EXIT(failWhileChanged(false), testing::ExitedWithCode(1), "^layout change to 1024 x 768\n[^l]*Something went wrong[^l]*$");
+}
+
+// The standard error has the failure's line alone; with the display lost,
+// the lost display's line, and the audio closed after it.
+TEST_F(FatalExitTest, AFailureWhileADisplayIsWatchedTellsItsCause)
+{
+    EXPECT_EXIT(failWhileWatched(1), testing::ExitedWithCode(1), "^Quorvantis: Unable to start the window\n");
+    EXPECT_EXIT(failWhileWatched(0), testing::ExitedWithCode(1),
+                "^Quorvantis: The display connection was lost: the X server \":7\" closed it or went away\n"
+                "audio closed\n");
 }
 
 // The reason the display's back-end left goes to the standard error too: the

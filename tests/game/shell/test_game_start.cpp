@@ -194,7 +194,8 @@ int startGame(const char* p_display, const std::string& p_home, const std::strin
 }
 
 // The test program's folder is the data folder, which holds no sounds: the
-// start-up gets as far as the first required sound effect.
+// start-up gets as far as the first required sound effect, and says why on
+// the standard error too.
 TEST(GameStartTest, AMissingRequiredSoundEndsTheStartUpWithStatusOne)
 {
     const char* display = std::getenv("VEK_TEST_X_DISPLAY");
@@ -202,8 +203,10 @@ TEST(GameStartTest, AMissingRequiredSoundEndsTheStartUpWithStatusOne)
         GTEST_SKIP() << "no X server: VEK_TEST_X_DISPLAY is unset";
     }
     vek_test::TemporaryDirectory home;
+    // The assertion line, and after it the same on the standard error.
     EXPECT_EXIT(startGame(display, home.path()), ::testing::ExitedWithCode(1),
-                "ERROR: assert\\(soundEffects\\[0\\] != NULL\\)");
+                "ERROR: assert\\(soundEffects\\[0\\] != NULL\\)\n"
+                "Quorvantis: assert\\(soundEffects\\[0\\] != NULL\\)\n");
 }
 
 // A windowed 640 x 480 game started over the demo data (p_data) with its

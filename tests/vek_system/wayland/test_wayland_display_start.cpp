@@ -1,7 +1,8 @@
 // The Wayland display's start on the test compositor: the required globals,
 // the fixed versions, the restart, the connection refused, the X11 fallback
 // display beside it, and the pass when the connection ends (with the reason
-// it logs) or was never made.
+// it logs, also for the compositor's errors on the display object) or was
+// never made.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -234,25 +235,53 @@ TEST(WaylandDisplayStart, PrivateStartNeedsThePortal)
     EXPECT_FALSE(compositor.logged("client connected"));
 }
 
-// A pass answers false when the connection ends: the compositor goes, or
-// raises a protocol error (the pass that dispatches it). The first failed
-// pass logs one ERROR with why (for a protocol error its object, code and
-// text), which is left for the application; the passes after it fail too.
+// How a connection ends: the compositor goes (no code), or raises a
+// protocol error on the seat or on the display object itself (its code and
+// text; the no-memory error's text is the server library's).
+struct ConnectionEnd {
+    const char* m_name;
+    const char* m_object;  // null: the compositor goes
+    int32_t m_code;
+    const char* m_text;
+};
+
+const ConnectionEnd kConnectionEnds[] = {
+    {"compositor gone", nullptr, 0, nullptr},
+    {"error on the seat", "wl_seat", 0, "error raised by the test"},
+    {"invalid object", "wl_display", WL_DISPLAY_ERROR_INVALID_OBJECT, "invalid object 77"},
+    {"invalid method", "wl_display", WL_DISPLAY_ERROR_INVALID_METHOD, "invalid method 9, object wl_display@1"},
+    {"no memory", "wl_display", WL_DISPLAY_ERROR_NO_MEMORY, "no memory"},
+    {"implementation", "wl_display", WL_DISPLAY_ERROR_IMPLEMENTATION, "the test's compositor failed"},
+};
+
+// A pass answers false when the connection ends (the pass that dispatches
+// a protocol error). The first failed pass logs one ERROR with why (for a
+// protocol error its object, code and text, on any object), which is left
+// for the application; the passes after it fail too.
 TEST(WaylandDisplayStart, PassFailsWhenTheConnectionEnds)
 {
     ScopedEnvironmentVariable noX11("DISPLAY", std::nullopt);
-    for (const bool protocolError : {false, true}) {
-        SCOPED_TRACE(protocolError ? "protocol error" : "compositor gone");
+    for (const ConnectionEnd& end : kConnectionEnds) {
+        SCOPED_TRACE(end.m_name);
         std::unique_ptr<TestCompositor> compositor(new TestCompositor(allGlobals()));
         WaylandSetup setup;
         ASSERT_EQ(1, setup.m_display->start(String(), 0));
         EXPECT_TRUE(compositor->waitForLog("wl_seat.get_keyboard", [&] { setup.m_display->handleEvents(); }));
-        const uint32_t seat =
-            VEK_WAYLAND_CLIENT(wl_proxy_get_id)(reinterpret_cast<wl_proxy*>(setup.m_display->m_seat));
-        if (protocolError) {
-            compositor->postError("wl_seat");
-        } else {
+        std::string reason = "the Wayland compositor closed it or went away";
+        if (end.m_object == nullptr) {
             compositor.reset();
+        } else {
+            const bool onSeat = std::string(end.m_object) == "wl_seat";
+            const uint32_t id =
+                onSeat ? VEK_WAYLAND_CLIENT(wl_proxy_get_id)(reinterpret_cast<wl_proxy*>(setup.m_display->m_seat))
+                       : 1;
+            if (onSeat) {
+                compositor->postError("wl_seat");
+            } else {
+                compositor->postDisplayError(uint32_t(end.m_code), end.m_text);
+            }
+            reason = "the Wayland compositor ended it with error " + std::to_string(end.m_code) + " on " +
+                     end.m_object + "@" + std::to_string(id) + ": " + end.m_text;
         }
         bool failed = false;
         for (int pass = 0; pass < 1000 && !failed; ++pass) {
@@ -263,10 +292,6 @@ TEST(WaylandDisplayStart, PassFailsWhenTheConnectionEnds)
         EXPECT_EQ(0, setup.m_display->handleEvents());
         // The compositor's closing is seen as a reset, the stream's end or
         // a hang-up.
-        const std::string reason =
-            protocolError ? "the Wayland compositor ended it with error 0 on wl_seat@" + std::to_string(seat) +
-                                ": error raised by the test"
-                          : "the Wayland compositor closed it or went away";
         const std::vector<std::string> lines = setup.logLinesWith("Display connection was lost: ");
         ASSERT_EQ(1u, lines.size()) << setup.logText();
         EXPECT_NE(std::string::npos, lines[0].find("] ERROR system ")) << lines[0];

@@ -196,6 +196,24 @@ public:
         }
     }
 
+    // Raises error p_code on the display object of every client, which ends
+    // their connections: no memory (2) and implementation (3) through the
+    // server library's own calls, the others with p_text.
+    void postDisplayError(uint32_t p_code, const std::string& p_text)
+    {
+        run([&] {
+            for (wl_client* client : m_connected) {
+                if (p_code == WL_DISPLAY_ERROR_NO_MEMORY) {
+                    wl_client_post_no_memory(client);
+                } else if (p_code == WL_DISPLAY_ERROR_IMPLEMENTATION) {
+                    wl_client_post_implementation_error(client, "%s", p_text.c_str());
+                } else {
+                    wl_resource_post_error(wl_client_get_object(client, 1), p_code, "%s", p_text.c_str());
+                }
+            }
+        });
+    }
+
     // Runs on the compositor's thread after each request is logged, with its
     // log line; an empty function removes the hook.
     void setRequestHook(const std::function<void(const std::string&)>& p_hook)
@@ -301,16 +319,20 @@ private:
     {
         TestCompositor* self = ownerOf(p_listener);
         self->append("client connected");
+        self->m_connected.push_back(static_cast<wl_client*>(p_client));
         self->countClient(1);
         std::unique_ptr<Listener> gone(new Listener{{}, self});
         gone->m_listener.notify = &clientDestroyed;
         wl_client_add_destroy_listener(static_cast<wl_client*>(p_client), &gone->m_listener);
         self->m_clientListeners.push_back(std::move(gone));
     }
-    static void clientDestroyed(wl_listener* p_listener, void*)
+    static void clientDestroyed(wl_listener* p_listener, void* p_client)
     {
         TestCompositor* self = ownerOf(p_listener);
         self->append("client disconnected");
+        std::vector<wl_client*>& connected = self->m_connected;
+        connected.erase(std::remove(connected.begin(), connected.end(), static_cast<wl_client*>(p_client)),
+                        connected.end());
         wl_list_remove(&p_listener->link);
         std::vector<std::unique_ptr<Listener>>& listeners = self->m_clientListeners;
         listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
@@ -560,6 +582,7 @@ private:
     wl_display* m_display = nullptr;
     Listener m_clientCreated{{}, this};
     std::vector<std::unique_ptr<Listener>> m_clientListeners;
+    std::vector<wl_client*> m_connected;  // of the compositor's thread
     struct GlobalRecord {
         TestCompositor* m_self;
         const wl_interface* m_interface;

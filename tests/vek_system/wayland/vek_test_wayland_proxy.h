@@ -1,0 +1,93 @@
+// A proxy between Wayland clients and a compositor (vek_test_stream_proxy.h),
+// its socket beside the compositor's in its runtime folder. It can end every
+// connection, as a compositor that goes does, at a chosen wl_display
+// get_registry request of the first client (the second one is a graphics
+// driver's, at its start), and put a request of the test's own into the
+// first client's stream: a request on an object the compositor does not
+// know is answered with a protocol error on the display object.
+//
+//     WaylandProxy proxy(weston.runtimeFolder(), weston.socket(), "proxy", 0);
+//     ... a client on WAYLAND_DISPLAY=proxy ...
+//     proxy.sendRequest(3999999, 0);
+#ifndef VEK_TEST_WAYLAND_PROXY_H
+#define VEK_TEST_WAYLAND_PROXY_H
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vek_test_stream_proxy.h"
+
+namespace vek_test {
+
+class WaylandProxy {
+public:
+    // p_cutAtRegistry: the first client's get_registry request, counted from
+    // 1, at which the connections end; 0 for none.
+    WaylandProxy(const std::string& p_runtimeFolder, const std::string& p_serverSocket, const std::string& p_name,
+                 size_t p_cutAtRegistry)
+        : m_name(p_name), m_path(p_runtimeFolder + "/" + p_name), m_cutAtRegistry(p_cutAtRegistry)
+    {
+        unlink(m_path.c_str());
+        m_proxy.reset(new StreamProxy(m_path, p_runtimeFolder + "/" + p_serverSocket, &frameMessage,
+                                      [this](size_t p_connection, size_t, const uint8_t* p_message, size_t) {
+                                          return p_connection == 0 && isRegistryToCut(p_message);
+                                      }));
+    }
+    ~WaylandProxy()
+    {
+        m_proxy.reset();
+        unlink(m_path.c_str());
+    }
+    WaylandProxy(const WaylandProxy&) = delete;
+    WaylandProxy& operator=(const WaylandProxy&) = delete;
+
+    bool listening() const { return m_proxy->listening(); }
+    // The socket's name and path.
+    const std::string& name() const { return m_name; }
+    const std::string& path() const { return m_path; }
+    bool gone() const { return m_proxy->cut(); }
+
+    // A request without arguments on p_object in the first client's stream.
+    void sendRequest(uint32_t p_object, uint16_t p_opcode)
+    {
+        const uint32_t words[2] = {p_object, uint32_t(8) << 16 | p_opcode};
+        std::vector<uint8_t> message(sizeof(words));
+        std::memcpy(message.data(), words, sizeof(words));
+        m_proxy->sendToServer(0, message);
+    }
+
+private:
+    // The header's second word: the message's size above, its opcode below.
+    static size_t frameMessage(uint32_t&, const uint8_t* p_bytes, size_t p_size)
+    {
+        if (p_size < 8) {
+            return 0;
+        }
+        uint32_t word = 0;
+        std::memcpy(&word, p_bytes + 4, sizeof(word));
+        return word >> 16 < 8 ? 8 : word >> 16;
+    }
+
+    // wl_display (object 1) get_registry (request 1).
+    bool isRegistryToCut(const uint8_t* p_message)
+    {
+        uint32_t words[2];
+        std::memcpy(words, p_message, sizeof(words));
+        return words[0] == 1 && (words[1] & 0xFFFF) == 1 && ++m_registries == m_cutAtRegistry;
+    }
+
+    const std::string m_name;
+    const std::string m_path;
+    const size_t m_cutAtRegistry;
+    size_t m_registries = 0;  // of the proxy's thread
+    std::unique_ptr<StreamProxy> m_proxy;
+};
+
+}  // namespace vek_test
+
+#endif
