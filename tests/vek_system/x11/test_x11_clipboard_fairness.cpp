@@ -1,8 +1,8 @@
 // The clipboard owner beside hostile clients on connections of their own,
 // with xclip as the honest paster: many clients renewing transfers they
-// read at once, one client flooding one property, a client that goes with
-// requests held while the next one gets its window id, and MULTIPLE pair
-// lists longer than their bound. xclip's pastes arrive whole, no pump call
+// read at once, one client flooding one property, clients past the bound of
+// held requests, a client that goes with requests held while the next one
+// gets its window id, and MULTIPLE pair lists longer than their bound. xclip's pastes arrive whole, no pump call
 // is held, the owner's memory stays bounded, and no answer reaches a client
 // that did not ask.
 #include <gtest/gtest.h>
@@ -111,6 +111,47 @@ TEST(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
 }
 
+// Ten clients ask 32 times each while the owner is not pumped, past the
+// bound of held requests in all: the oldest requests of the clients
+// holding the most are refused, every request gets its answer, and
+// xclip's paste behind them arrives whole.
+TEST(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    const std::string text = patternLetters(2 * 1048576);
+    ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
+    std::vector<std::unique_ptr<SelectionRequestor>> clients;
+    for (int c = 0; c < 10; ++c) {
+        clients.emplace_back(new SelectionRequestor(setup.m_name));
+        ASSERT_TRUE(clients.back()->ok());
+        for (uint32_t i = 0; i < kX11ClipboardHeldPerClient; ++i) {
+            clients.back()->ask(clients.back()->atom("UTF8_STRING"),
+                                clients.back()->atom(("VEK_HELD_" + std::to_string(i)).c_str()));
+        }
+    }
+    const size_t asked = clients.size() * kX11ClipboardHeldPerClient;
+    TimedPump pump(setup);
+    XclipRun out(setup.m_name, {"-o"});
+    ASSERT_TRUE(out.finish(pump.pumper()));
+    EXPECT_TRUE(text == out.output());
+    size_t served = 0;
+    size_t refused = 0;
+    ASSERT_TRUE(pump.until(
+        [&] {
+            XSync(setup.x11()->m_display, False);
+            for (std::unique_ptr<SelectionRequestor>& client : clients) {
+                for (Atom answer : client->takeAnswers()) {
+                    ++(answer != None ? served : refused);
+                }
+            }
+            return served + refused == asked;
+        },
+        3000));
+    EXPECT_GE(refused, asked - kX11ClipboardHeldRequests);
+    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+}
+
 // A client asks 40 times while the owner is not pumped and goes, after the
 // owner's first call took them or before; the next client gets its window
 // id. Nothing of the gone client's requests reaches it: no answer, no
@@ -182,8 +223,9 @@ TEST(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
 }
 
 // Sixteen MULTIPLE requests whose lists hold 1,048,576 pairs each are
-// refused with their lists untouched, while a list at the bound is served
-// and xclip pastes meanwhile; no pump call is held.
+// refused with their lists untouched, and one past the bound too, while
+// sixteen lists at the bound are served and xclip pastes meanwhile; no
+// pump call is held.
 TEST(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
 {
     ClipboardWindowSetup setup;
@@ -213,7 +255,9 @@ TEST(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
     const std::vector<long> pastTheBound = pairsOf(bounded, kX11ClipboardMultiplePairs + 1, "application/x-vek-small");
     bounded.setItems(bounded.atom("VEK_AT"), bounded.atom("ATOM_PAIR"), atTheBound);
     bounded.setItems(bounded.atom("VEK_PAST"), bounded.atom("ATOM_PAIR"), pastTheBound);
-    bounded.ask(bounded.atom("MULTIPLE"), bounded.atom("VEK_AT"));
+    for (int i = 0; i < 16; ++i) {
+        bounded.ask(bounded.atom("MULTIPLE"), bounded.atom("VEK_AT"));
+    }
     bounded.ask(bounded.atom("MULTIPLE"), bounded.atom("VEK_PAST"));
 
     TimedPump pump(setup);
@@ -231,11 +275,13 @@ TEST(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
             for (Atom answer : bounded.takeAnswers()) {
                 boundedAnswers.push_back(answer);
             }
-            return longAnswers.size() == 16 && boundedAnswers.size() == 2;
+            return longAnswers.size() == 16 && boundedAnswers.size() == 17;
         },
         3000));
     EXPECT_EQ(std::vector<Atom>(16, None), longAnswers);
-    EXPECT_EQ((std::vector<Atom>{bounded.atom("VEK_AT"), None}), boundedAnswers);
+    std::vector<Atom> expected(16, bounded.atom("VEK_AT"));
+    expected.push_back(None);
+    EXPECT_EQ(expected, boundedAnswers);
     const PeerProperty longAfter = longLists.read(list);
     EXPECT_EQ(longItems.size(), longAfter.m_items.size());
     EXPECT_TRUE(std::equal(longItems.begin(), longItems.end(), longAfter.m_items.begin(), longAfter.m_items.end(),
