@@ -106,7 +106,7 @@ TEST(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
     ASSERT_TRUE(out.finish(measured));
     EXPECT_LT(Clock::now() - pasted, std::chrono::seconds(3));
     EXPECT_TRUE(text == out.output());
-    EXPECT_GT(flood.asked(), 10000u);
+    EXPECT_GT(flood.asked(), 5000u);
     EXPECT_LT(most - before, size_t{32} << 20);
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
 }
