@@ -48,31 +48,44 @@ bool rootHasChild(Display* p_display, ::Window p_window)
     return found;
 }
 
+// A started clipboard window on the program's private X server, which
+// publishes the text xclip pastes.
+class X11ClipboardFairness : public testing::Test {
+protected:
+    void SetUp() override { VEK_REQUIRE_X11_WINDOW(m_setup); }
+
+    bool publish(size_t p_size)
+    {
+        m_text = patternLetters(p_size);
+        return m_setup.m_window->setStringToClipboard(String(m_text.c_str())) != 0;
+    }
+
+    ClipboardWindowSetup m_setup;
+    std::string m_text;
+};
+
 }  // namespace
 
 // Twelve clients that read every chunk at once and ask again every 100 ms
 // into six properties each: more transfers than the window serves at once,
 // none of them stalled. Each of xclip's three pastes of 8 MiB arrives whole.
-TEST(X11ClipboardFairness, RenewingClientsLeaveEveryPasteWhole)
+TEST_F(X11ClipboardFairness, RenewingClientsLeaveEveryPasteWhole)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = patternLetters(8 * 1048576);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
-    TimedPump pump(setup, kFrame);
+    ASSERT_TRUE(publish(8 * 1048576));
+    TimedPump pump(m_setup, kFrame);
     std::vector<std::unique_ptr<RenewingClient>> clients;
     for (int i = 0; i < 12; ++i) {
-        clients.emplace_back(new RenewingClient(setup.m_name, "UTF8_STRING", 6, std::chrono::milliseconds(100)));
+        clients.emplace_back(new RenewingClient(m_setup.m_name, "UTF8_STRING", 6, std::chrono::milliseconds(100)));
         ASSERT_TRUE(clients.back()->ok());
     }
     // Every client holds its transfers by now.
     pump.until([] { return false; }, 800);
     for (int paste = 0; paste < 3; ++paste) {
         SCOPED_TRACE(paste);
-        XclipRun out(setup.m_name, {"-o"});
+        XclipRun out(m_setup.m_name, {"-o"});
         ASSERT_TRUE(out.finish(pump.pumper()));
-        EXPECT_EQ(text.size(), out.output().size());
-        EXPECT_TRUE(text == out.output());
+        EXPECT_EQ(m_text.size(), out.output().size());
+        EXPECT_TRUE(m_text == out.output());
     }
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
 }
@@ -80,13 +93,10 @@ TEST(X11ClipboardFairness, RenewingClientsLeaveEveryPasteWhole)
 // One client asks about 20,000 times a second into one property and reads
 // nothing: xclip's paste still comes within its frames, the owner's memory
 // stays within 32 MiB of what it held, and no pump call is held.
-TEST(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
+TEST_F(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = patternLetters(2 * 1048576);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
-    TimedPump pump(setup, kFrame);
+    ASSERT_TRUE(publish(2 * 1048576));
+    TimedPump pump(m_setup, kFrame);
     pump();
     const size_t before = heapAndMappedBytesInUse();
     size_t most = before;
@@ -94,7 +104,7 @@ TEST(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
         pump();
         most = std::max(most, heapAndMappedBytesInUse());
     };
-    FloodingClient flood(setup.m_name, "UTF8_STRING", 20);
+    FloodingClient flood(m_setup.m_name, "UTF8_STRING", 20);
     ASSERT_TRUE(flood.ok());
     const Clock::time_point start = Clock::now();
     while (Clock::now() - start < std::chrono::milliseconds(500)) {
@@ -102,10 +112,10 @@ TEST(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
         poll(nullptr, 0, 1);
     }
     const Clock::time_point pasted = Clock::now();
-    XclipRun out(setup.m_name, {"-o"});
+    XclipRun out(m_setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(measured));
     EXPECT_LT(Clock::now() - pasted, std::chrono::seconds(3));
-    EXPECT_TRUE(text == out.output());
+    EXPECT_TRUE(m_text == out.output());
     EXPECT_GT(flood.asked(), 5000u);
     EXPECT_LT(most - before, size_t{32} << 20);
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
@@ -115,15 +125,12 @@ TEST(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
 // bound of held requests in all: the oldest requests of the clients
 // holding the most are refused, every request gets its answer, and
 // xclip's paste behind them arrives whole.
-TEST(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
+TEST_F(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = patternLetters(2 * 1048576);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
+    ASSERT_TRUE(publish(2 * 1048576));
     std::vector<std::unique_ptr<SelectionRequestor>> clients;
     for (int c = 0; c < 10; ++c) {
-        clients.emplace_back(new SelectionRequestor(setup.m_name));
+        clients.emplace_back(new SelectionRequestor(m_setup.m_name));
         ASSERT_TRUE(clients.back()->ok());
         for (uint32_t i = 0; i < kX11ClipboardHeldPerClient; ++i) {
             clients.back()->ask(clients.back()->atom("UTF8_STRING"),
@@ -131,24 +138,21 @@ TEST(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
         }
     }
     const size_t asked = clients.size() * kX11ClipboardHeldPerClient;
-    TimedPump pump(setup);
-    XclipRun out(setup.m_name, {"-o"});
+    TimedPump pump(m_setup);
+    XclipRun out(m_setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(pump.pumper()));
-    EXPECT_TRUE(text == out.output());
-    size_t served = 0;
-    size_t refused = 0;
+    EXPECT_TRUE(m_text == out.output());
+    AnswerTally answers;
     ASSERT_TRUE(pump.until(
         [&] {
-            XSync(setup.x11()->m_display, False);
+            XSync(m_setup.x11()->m_display, False);
             for (std::unique_ptr<SelectionRequestor>& client : clients) {
-                for (Atom answer : client->takeAnswers()) {
-                    ++(answer != None ? served : refused);
-                }
+                answers.add(client->takeAnswers());
             }
-            return served + refused == asked;
+            return answers.total() == asked;
         },
         3000));
-    EXPECT_GE(refused, asked - kX11ClipboardHeldRequests);
+    EXPECT_GE(answers.m_refused, asked - kX11ClipboardHeldRequests);
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
 }
 
@@ -156,13 +160,10 @@ TEST(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
 // owner's first call took them or before; the next client gets its window
 // id. Nothing of the gone client's requests reaches it: no answer, no
 // property, and xclip in its place pastes its own text whole.
-TEST(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
+TEST_F(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = patternLetters(1000);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
-    TimedPump pump(setup);
+    ASSERT_TRUE(publish(1000));
+    TimedPump pump(m_setup);
     struct Case {
         const char* m_name;
         bool m_goneAfterFirstCall;
@@ -178,7 +179,7 @@ TEST(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
     // has) the gone client's window id.
     auto waitForId = [&](::Window p_id, bool p_present) {
         for (int waited = 0; waited < 2000; ++waited) {
-            if (rootHasChild(setup.m_peer, p_id) == p_present) {
+            if (rootHasChild(m_setup.m_peer, p_id) == p_present) {
                 return true;
             }
             poll(nullptr, 0, 1);
@@ -189,7 +190,7 @@ TEST(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
         SCOPED_TRACE(c.m_name);
         ::Window gone = None;
         {
-            SelectionRequestor asker(setup.m_name);
+            SelectionRequestor asker(m_setup.m_name);
             ASSERT_TRUE(asker.ok());
             gone = asker.window();
             for (int i = 0; i < 40; ++i) {
@@ -204,18 +205,18 @@ TEST(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
             pump();
         }
         if (c.m_xclipNext) {
-            XclipRun out(setup.m_name, {"-o"});
+            XclipRun out(m_setup.m_name, {"-o"});
             // xclip's window has the id before the owner is pumped again.
             ASSERT_TRUE(waitForId(gone, true));
             ASSERT_TRUE(out.finish(pump.pumper()));
-            EXPECT_TRUE(text == out.output());
+            EXPECT_TRUE(m_text == out.output());
             continue;
         }
-        SelectionRequestor next(setup.m_name);
+        SelectionRequestor next(m_setup.m_name);
         ASSERT_TRUE(next.ok());
         ASSERT_EQ(gone, next.window());
         pump.until([] { return false; }, 200);
-        XSync(setup.x11()->m_display, False);
+        XSync(m_setup.x11()->m_display, False);
         EXPECT_TRUE(next.takeAnswers().empty());
         EXPECT_FALSE(next.read(next.atom("VEK_HELD")).m_present);
     }
@@ -226,15 +227,12 @@ TEST(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
 // refused with their lists untouched, and one past the bound too, while
 // sixteen lists at the bound are served and xclip pastes meanwhile; no
 // pump call is held.
-TEST(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
+TEST_F(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    const std::string text = patternLetters(2 * 1048576);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String(text.c_str())));
-    ASSERT_TRUE(setup.m_window->setCustomDataToClipboard(String("application/x-vek-small"), arrayOf("small")));
-    SelectionRequestor longLists(setup.m_name);
-    SelectionRequestor bounded(setup.m_name);
+    ASSERT_TRUE(publish(2 * 1048576));
+    ASSERT_TRUE(m_setup.m_window->setCustomDataToClipboard(String("application/x-vek-small"), arrayOf("small")));
+    SelectionRequestor longLists(m_setup.m_name);
+    SelectionRequestor bounded(m_setup.m_name);
     ASSERT_TRUE(longLists.ok());
     ASSERT_TRUE(bounded.ok());
     const Atom list = longLists.atom("VEK_PAIRS");
@@ -260,15 +258,15 @@ TEST(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
     }
     bounded.ask(bounded.atom("MULTIPLE"), bounded.atom("VEK_PAST"));
 
-    TimedPump pump(setup);
-    XclipRun out(setup.m_name, {"-o"});
+    TimedPump pump(m_setup);
+    XclipRun out(m_setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(pump.pumper()));
-    EXPECT_TRUE(text == out.output());
+    EXPECT_TRUE(m_text == out.output());
     std::vector<Atom> longAnswers;
     std::vector<Atom> boundedAnswers;
     ASSERT_TRUE(pump.until(
         [&] {
-            XSync(setup.x11()->m_display, False);
+            XSync(m_setup.x11()->m_display, False);
             for (Atom answer : longLists.takeAnswers()) {
                 longAnswers.push_back(answer);
             }

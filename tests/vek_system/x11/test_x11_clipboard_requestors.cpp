@@ -65,27 +65,23 @@ TEST(X11ClipboardRequestors, ManyRequestsIntoOnePropertyHoldNoPumpCall)
     }
     TimedPump pump(setup);
     pump();
-    size_t served = 0;
-    size_t refused = 0;
+    AnswerTally answers;
     auto take = [&] {
         XSync(setup.x11()->m_display, False);
         XSync(flood.display(), False);
-        for (Atom answer : flood.takeAnswers()) {
-            ++(answer != None ? served : refused);
-        }
-        return served + refused;
+        return answers.add(flood.takeAnswers());
     };
     take();
-    EXPECT_GT(served, 0u);
-    EXPECT_LE(served, static_cast<size_t>(kX11ClipboardRequestsPerPump));
-    EXPECT_GE(refused, count - kX11ClipboardHeldPerClient - kX11ClipboardRequestsPerPump);
+    EXPECT_GT(answers.m_served, 0u);
+    EXPECT_LE(answers.m_served, static_cast<size_t>(kX11ClipboardRequestsPerPump));
+    EXPECT_GE(answers.m_refused, count - kX11ClipboardHeldPerClient - kX11ClipboardRequestsPerPump);
 
     XclipRun out(setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(pump.pumper()));
     EXPECT_EQ(text.size(), out.output().size());
     EXPECT_TRUE(text == out.output());
     ASSERT_TRUE(pump.until([&] { return take() == count; }, 5000));
-    EXPECT_GE(served, static_cast<size_t>(kX11ClipboardHeldPerClient));
+    EXPECT_GE(answers.m_served, static_cast<size_t>(kX11ClipboardHeldPerClient));
     // Each request took the place of the one before: one transfer is left.
     EXPECT_EQ(1u, setup.x11()->m_clipboardSends.getSize());
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
