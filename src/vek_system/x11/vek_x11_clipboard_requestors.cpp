@@ -231,7 +231,7 @@ void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, 
 
 void X11Window::holdClipboardRequest(const XEvent& p_event)
 {
-    X11ClipboardHeldRequest held;
+    X11ClipboardHeldRequest held = {};
     std::memcpy(&held.m_event, &p_event, sizeof(held.m_event));
     held.m_requestor = static_cast<uint64_t>(p_event.xselectionrequest.requestor);
     held.m_client = vek_getX11ClipboardClient(m_display, held.m_requestor);
@@ -259,10 +259,12 @@ void X11Window::serveHeldClipboardRequests()
     while (m_clipboardRequestsAnswered < kX11ClipboardRequestsPerPump &&
            m_clipboardAnswerBytes < kX11ClipboardAnswerBytesPerPump &&
            nextHeldRequest(m_heldClipboardRequests, m_lastClipboardClient, blocked, index)) {
+        X11ClipboardHeldRequest& held = m_heldClipboardRequests.m_data[index];
         XEvent event;
-        std::memcpy(&event, &m_heldClipboardRequests.m_data[index].m_event, sizeof(event));
-        const uint64_t client = m_heldClipboardRequests.m_data[index].m_client;
-        if (!answerClipboardRequest(&event)) {
+        std::memcpy(&event, &held.m_event, sizeof(event));
+        const uint64_t client = held.m_client;
+        if (!answerClipboardRequest(&event, !held.m_waited)) {
+            held.m_waited = 1;
             blocked.pushBack(client);
             continue;
         }

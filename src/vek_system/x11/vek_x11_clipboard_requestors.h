@@ -30,6 +30,8 @@ struct X11ClipboardHeldRequest {
     X11EventCopy m_event;
     uint64_t m_requestor;
     uint64_t m_client;
+    // Its transfer waited for room in an earlier call (it was logged then).
+    bool_t m_waited;
 };
 
 // A requestor window with requests held or transfers running.

@@ -109,22 +109,24 @@ void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
     VEK_ASSERT(p_window != NULL);
     Mutex& lock = p_window->getClipboardLock();
     lock.lock();
-    if (!p_window->answerClipboardRequest(p_event)) {
+    if (!p_window->answerClipboardRequest(p_event, 1)) {
         vek_sendSelectionNotify(p_window->m_display, p_event->xselectionrequest, None);
     }
     lock.unlock();
 }
 
-bool_t X11Window::answerClipboardRequest(XEvent* p_event)
+bool_t X11Window::answerClipboardRequest(XEvent* p_event, bool_t p_log)
 {
     const XSelectionRequestEvent& request = p_event->xselectionrequest;
     Display* display = m_display;
     const Atom replyProperty = request.property != None ? request.property : request.target;
-    VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
-                 static_cast<unsigned long>(request.requestor),
-                 vek_clipboardAtomName(display, request.target).getData(),
-                 vek_clipboardAtomName(display, request.property).getData(),
-                 vek_clipboardAtomName(display, replyProperty).getData());
+    if (p_log) {
+        VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
+                     static_cast<unsigned long>(request.requestor),
+                     vek_clipboardAtomName(display, request.target).getData(),
+                     vek_clipboardAtomName(display, request.property).getData(),
+                     vek_clipboardAtomName(display, replyProperty).getData());
+    }
     const Atom clipboard = vek_clipboardAtom(display, "CLIPBOARD");
     if (!ownsClipboard() || request.target == clipboard || request.property == clipboard) {
         vek_sendSelectionNotify(display, request, None);

@@ -161,9 +161,10 @@ public:
     static void serveClipboard(X11Window* p_window);
     // The held requests' part of serveClipboard, under the display lock.
     void serveHeldClipboardRequests();
-    // Answers one request, under the display lock; false when it asks for a
-    // transfer that has no room yet (nothing was written).
-    bool_t answerClipboardRequest(_XEvent* p_event);
+    // Answers one request, under the display lock, logging it with p_log;
+    // false when it asks for a transfer that has no room yet (nothing was
+    // written).
+    bool_t answerClipboardRequest(_XEvent* p_event, bool_t p_log);
     // A requestor's DestroyNotify, routed here by the pump: its transfers
     // and its held requests go.
     void endClipboardRequestor(_XEvent* p_event);
