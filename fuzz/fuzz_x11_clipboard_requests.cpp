@@ -766,9 +766,9 @@ void longPairList(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     }
     check(client.m_lastAnswer.property == None);
     const vek_test::PeerProperty written = vek_test::readPeerProperty(client.display(), client.window(), list, false);
+    auto same = [](long p_item, unsigned long p_written) { return static_cast<unsigned long>(p_item) == p_written; };
     check(written.m_items.size() == items.size() &&
-          std::equal(items.begin(), items.end(), written.m_items.begin(),
-                     [](long p_item, unsigned long p_written) { return static_cast<unsigned long>(p_item) == p_written; }));
+          std::equal(items.begin(), items.end(), written.m_items.begin(), same));
 }
 
 // Returns once the server no longer knows the window (at most a second).
