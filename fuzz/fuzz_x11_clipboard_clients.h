@@ -99,9 +99,13 @@ public:
     }
 
     // Takes what came since the call before (the window's connection
-    // synced first); returns the number of answers.
+    // synced first); returns the number of answers (none while
+    // disconnected).
     size_t take()
     {
+        if (m_display == nullptr) {
+            return 0;
+        }
         XSync(m_display, False);
         size_t answers = 0;
         while (XPending(m_display) > 0) {

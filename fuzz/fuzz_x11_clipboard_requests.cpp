@@ -51,6 +51,22 @@
 //   connected again, and given the dead window's id, it finds the
 //   transfers to that id gone after one pump call, and pastes the target
 //   whole into another property.
+// - ManyClients: a number of clients (1 to 9, from the first), a number
+//   of requests each (1 to 48) and a target choice: the clients ask at once
+//   into their stalled properties, past the call's budget and the held
+//   bounds, and the last client then pastes: every request is answered
+//   (those past the bounds refused) and the paste is whole.
+// - GoneWithHeld: a client, a number of requests (17 to 64), a target
+//   choice and whether a pump call takes them before the client drops its
+//   connection: connected again with the gone window's id, the client gets
+//   nothing of them in the calls after, and pastes whole.
+// - LongPairList: a client, a pair count about the pair bound (or
+//   1,048,576 with 255), and a target choice and a property choice for
+//   every pair: a list past the bound is refused and left as it was, one
+//   within it is served as in LargeMultiple.
+// After every pump call the held requests are within their bounds, every
+// requestor with a request held or a transfer running is watched, and the
+// call's answers wrote and read at most their budget and one MULTIPLE.
 // The window owns the clipboard again when the input ends, with no
 // transfer left.
 #include <X11/Xatom.h>
@@ -58,6 +74,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -78,6 +95,7 @@
 #include "vek_system/vek_system_initialize.h"
 #include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x_display.h"
+#include "vek_system/x11/vek_x11_clipboard_requestors.h"
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
@@ -95,7 +113,10 @@ using vek_fuzz::Reader;
     X(StalledRequests)                   \
     X(Paste)                             \
     X(LargeMultiple)                     \
-    X(DeadRequestor)
+    X(DeadRequestor)                     \
+    X(ManyClients)                       \
+    X(GoneWithHeld)                      \
+    X(LongPairList)
 
 #define VEK_FUZZ_CLIPBOARD_OPERATION_ENUM(p_name) k##p_name,
 enum Operation : uint8_t { VEK_FUZZ_CLIPBOARD_OPERATIONS(VEK_FUZZ_CLIPBOARD_OPERATION_ENUM) kOperationCount };
@@ -493,9 +514,45 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
           std::memcmp(reader.m_bytes.data(), stored->m_data, stored->getSize()) == 0);
 }
 
+// The held requests within their bounds, and the requestors' records
+// counting what the window holds and sends for them, each watched.
+void checkRequestors(const ClipboardFuzzSetup& p_setup)
+{
+    const vek::X11Window& window = *p_setup.m_x11;
+    const vek::Array<vek::X11ClipboardHeldRequest>& held = window.m_heldClipboardRequests;
+    check(held.getSize() <= vek::kX11ClipboardHeldRequests);
+    std::map<uint64_t, uint32_t> heldPerClient;
+    std::map<uint64_t, uint32_t> heldPerRequestor;
+    for (size_t i = 0; i < held.getSize(); ++i) {
+        check(++heldPerClient[held.m_data[i].m_client] <= vek::kX11ClipboardHeldPerClient);
+        ++heldPerRequestor[held.m_data[i].m_requestor];
+    }
+    std::map<uint64_t, uint32_t> sendsPerRequestor;
+    for (size_t i = 0; i < window.m_clipboardSends.getSize(); ++i) {
+        if (!window.m_clipboardSends.m_data[i].m_gone) {
+            ++sendsPerRequestor[window.m_clipboardSends.m_data[i].m_requestor];
+        }
+    }
+    const vek::Array<vek::X11ClipboardRequestor>& requestors = window.m_clipboardRequestors;
+    size_t counted = 0;
+    for (size_t i = 0; i < requestors.getSize(); ++i) {
+        const vek::X11ClipboardRequestor& requestor = requestors.m_data[i];
+        check(requestor.m_watched && (requestor.m_held != 0 || requestor.m_sends != 0));
+        check(requestor.m_held == heldPerRequestor[requestor.m_window]);
+        check(requestor.m_sends == sendsPerRequestor[requestor.m_window]);
+        counted += requestor.m_held + requestor.m_sends;
+    }
+    size_t sends = 0;
+    for (const auto& requestor : sendsPerRequestor) {
+        sends += requestor.second;
+    }
+    check(counted == held.getSize() + sends);
+}
+
 // One pump call of the window, and what the other clients took of it: at
-// most the call's budget of answers; the transfers within the shares; a
-// transfer of a target that had one running shares its bytes.
+// most the call's budget of answers, besides the refusals past the held
+// bounds; the transfers within the shares; a transfer of a target that had
+// one running shares its bytes.
 void pumpAndCheck(ClipboardFuzzSetup& p_setup)
 {
     // While the requestor's window owns the clipboard (an input of a
@@ -516,13 +573,17 @@ void pumpAndCheck(ClipboardFuzzSetup& p_setup)
         payloads.insert(sends.m_data[i].m_payload);
         targets.insert(sends.m_data[i].m_target);
     }
+    const uint64_t refusedBefore = p_setup.m_x11->m_clipboardRequestsRefused;
     p_setup.m_display->handleEvents();
     XSync(p_setup.m_x11->m_display, False);
     size_t answers = 0;
     for (std::unique_ptr<vek_fuzz::ClipboardFuzzClient>& client : p_setup.m_clients) {
         answers += client->take();
     }
-    check(!owns || answers <= vek::kX11ClipboardRequestsPerPump);
+    const uint64_t refused = p_setup.m_x11->m_clipboardRequestsRefused - refusedBefore;
+    check(!owns || answers <= vek::kX11ClipboardRequestsPerPump + refused);
+    check(p_setup.m_x11->m_clipboardAnswerBytes <=
+          vek::kX11ClipboardAnswerBytesPerPump + vek::kX11ClipboardMultipleBytes);
     check(sends.getSize() <= vek::kX11ClipboardMaxSends);
     std::map<uint64_t, uint32_t> perClient;
     for (size_t i = 0; i < sends.getSize(); ++i) {
@@ -530,6 +591,7 @@ void pumpAndCheck(ClipboardFuzzSetup& p_setup)
         check(++perClient[send.m_requestor & ~p_setup.m_resourceMask] <= vek::kX11ClipboardMaxSendsPerClient);
         check(targets.count(send.m_target) == 0 || payloads.count(send.m_payload) == 1);
     }
+    checkRequestors(p_setup);
 }
 
 // Pumps until every client's requests are answered and its paste read.
@@ -608,32 +670,34 @@ void paste(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     checkPaste(p_setup, client, target, property);
 }
 
-void largeMultiple(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+// The client's MULTIPLE request with the pairs of p_items in its list,
+// answered; false when the window does not own the clipboard.
+bool askMultiple(ClipboardFuzzSetup& p_setup, vek_fuzz::ClipboardFuzzClient& p_client, Atom p_list,
+                 const std::vector<long>& p_items)
 {
-    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
-    const size_t pairs = p_reader.byte() % 17;
-    const Atom list = XInternAtom(p_setup.m_peer, "FUZZ_LIST", False);
-    std::vector<long> items;
-    for (size_t i = 0; i < pairs; ++i) {
-        items.push_back(static_cast<long>(targetOf(p_setup, p_reader)));
-        const uint8_t property = p_reader.byte();
-        items.push_back(static_cast<long>(property % 6 == 5 ? list : p_setup.atomOf(property)));
-    }
-    Display* display = client.display();
-    for (size_t i = 1; i < items.size(); i += 2) {
-        if (static_cast<Atom>(items[i]) != None) {
-            XDeleteProperty(display, client.window(), static_cast<Atom>(items[i]));
+    Display* display = p_client.display();
+    for (size_t i = 1; i < p_items.size(); i += 2) {
+        if (static_cast<Atom>(p_items[i]) != None) {
+            XDeleteProperty(display, p_client.window(), static_cast<Atom>(p_items[i]));
         }
     }
-    vek_test::writePeerItems(display, client.window(), list, XInternAtom(display, "ATOM_PAIR", False), items);
-    client.ask(XInternAtom(display, "MULTIPLE", False), list);
+    vek_test::writePeerItems(display, p_client.window(), p_list, XInternAtom(display, "ATOM_PAIR", False), p_items);
+    p_client.ask(XInternAtom(display, "MULTIPLE", False), p_list);
     settleClients(p_setup);
-    if (!p_setup.m_x11->ownsClipboard() || pairs == 0) {
-        return;
-    }
-    const vek_test::PeerProperty written = vek_test::readPeerProperty(display, client.window(), list, false);
-    check(written.m_items.size() == items.size());
-    // A property that two served pairs name holds the later one's bytes.
+    return p_setup.m_x11->ownsClipboard() != 0;
+}
+
+// The list written back keeps its pairs; each left as served names a
+// stored payload of at most one property's size, holds its bytes (the
+// later pair's where two name one property), and the pairs' bytes stay
+// within the request's bound.
+void checkServedPairs(ClipboardFuzzSetup& p_setup, vek_fuzz::ClipboardFuzzClient& p_client, Atom p_list,
+                      const std::vector<long>& p_items)
+{
+    Display* display = p_client.display();
+    const size_t pairs = p_items.size() / 2;
+    const vek_test::PeerProperty written = vek_test::readPeerProperty(display, p_client.window(), p_list, false);
+    check(written.m_items.size() == p_items.size());
     std::map<Atom, size_t> lastPairOf;
     for (size_t i = 0; i < pairs; ++i) {
         if (written.m_items[2 * i + 1] != None) {
@@ -646,19 +710,84 @@ void largeMultiple(ClipboardFuzzSetup& p_setup, Reader& p_reader)
         if (property == None) {
             continue;
         }
-        const Atom target = static_cast<Atom>(items[2 * i]);
-        check(property == static_cast<Atom>(items[2 * i + 1]) && property != list);
+        const Atom target = static_cast<Atom>(p_items[2 * i]);
+        check(property == static_cast<Atom>(p_items[2 * i + 1]) && property != p_list);
         const vek::Array<unsigned char>* stored = vek::X11Window::getClipboardDataForTarget(p_setup.m_x11, target);
         check(stored != nullptr && !stored->isEmpty() && stored->getSize() <= vek::kX11ClipboardIncrChunkSize);
         bytes += stored->getSize();
         if (lastPairOf[property] == i) {
-            const vek_test::PeerProperty pair = vek_test::readPeerProperty(display, client.window(), property, false);
+            const vek_test::PeerProperty pair = vek_test::readPeerProperty(display, p_client.window(), property, false);
             check(pair.m_type == target && pair.m_bytes.size() == stored->getSize() &&
                   std::memcmp(pair.m_bytes.data(), stored->m_data, stored->getSize()) == 0);
         }
     }
     check(bytes <= vek::kX11ClipboardMultipleBytes);
-    check(client.m_lastAnswer.property == (bytes > 0 ? list : None));
+    check(p_client.m_lastAnswer.property == (bytes > 0 ? p_list : None));
+}
+
+void largeMultiple(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const size_t pairs = p_reader.byte() % 17;
+    const Atom list = XInternAtom(p_setup.m_peer, "FUZZ_LIST", False);
+    std::vector<long> items;
+    for (size_t i = 0; i < pairs; ++i) {
+        items.push_back(static_cast<long>(targetOf(p_setup, p_reader)));
+        const uint8_t property = p_reader.byte();
+        items.push_back(static_cast<long>(property % 6 == 5 ? list : p_setup.atomOf(property)));
+    }
+    if (askMultiple(p_setup, client, list, items) && pairs != 0) {
+        checkServedPairs(p_setup, client, list, items);
+    }
+}
+
+// Pairs about the bound, all of one target and property: past the bound
+// the request is refused and its list left as it was.
+void longPairList(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const uint8_t length = p_reader.byte();
+    const size_t pairs = length == 255 ? size_t{1} << 20 : vek::kX11ClipboardMultiplePairs - 8 + length % 17;
+    const Atom list = XInternAtom(p_setup.m_peer, "FUZZ_LIST", False);
+    const long target = static_cast<long>(targetOf(p_setup, p_reader));
+    const uint8_t choice = p_reader.byte();
+    const long property = static_cast<long>(choice % 6 == 5 ? list : p_setup.atomOf(choice));
+    std::vector<long> items;
+    for (size_t i = 0; i < pairs; ++i) {
+        items.push_back(target);
+        items.push_back(property);
+    }
+    if (!askMultiple(p_setup, client, list, items)) {
+        return;
+    }
+    if (pairs <= vek::kX11ClipboardMultiplePairs) {
+        checkServedPairs(p_setup, client, list, items);
+        return;
+    }
+    check(client.m_lastAnswer.property == None);
+    const vek_test::PeerProperty written = vek_test::readPeerProperty(client.display(), client.window(), list, false);
+    auto same = [](long p_item, unsigned long p_written) { return static_cast<unsigned long>(p_item) == p_written; };
+    check(written.m_items.size() == items.size() &&
+          std::equal(items.begin(), items.end(), written.m_items.begin(), same));
+}
+
+// Returns once the server no longer knows the window (at most a second).
+void waitUntilGone(ClipboardFuzzSetup& p_setup, ::Window p_window)
+{
+    XWindowAttributes attributes;
+    for (int waited = 0; waited < 1000 && XGetWindowAttributes(p_setup.m_peer, p_window, &attributes) != 0;
+         ++waited) {
+        poll(nullptr, 0, 1);
+    }
+}
+
+// The client pastes p_target whole into a property of its own.
+void pasteAgain(ClipboardFuzzSetup& p_setup, vek_fuzz::ClipboardFuzzClient& p_client, Atom p_target)
+{
+    const Atom property = XInternAtom(p_setup.m_peer, "FUZZ_REBORN", False);
+    p_client.askQuick(p_target, property);
+    settleClients(p_setup);
+    checkPaste(p_setup, p_client, p_target, property);
 }
 
 void deadRequestor(ClipboardFuzzSetup& p_setup, Reader& p_reader)
@@ -675,20 +804,62 @@ void deadRequestor(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     }
     const ::Window dead = client.window();
     client.disconnect();
-    // Gone once the server no longer knows the window.
-    XWindowAttributes attributes;
-    for (int waited = 0; waited < 1000 && XGetWindowAttributes(p_setup.m_peer, dead, &attributes) != 0; ++waited) {
-        poll(nullptr, 0, 1);
-    }
+    waitUntilGone(p_setup, dead);
     client.connect();
     if (client.window() == dead) {
         pumpAndCheck(p_setup);
         check(!p_setup.m_x11->servesClipboardRequestor(static_cast<uint64_t>(dead)));
     }
-    const Atom property = XInternAtom(p_setup.m_peer, "FUZZ_REBORN", False);
-    client.askQuick(target, property);
+    pasteAgain(p_setup, client, target);
+}
+
+// The client asks, with or without a pump call before it goes; its
+// successor under the same id gets nothing of what it asked.
+void goneWithHeld(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
+    const size_t count = 17 + p_reader.byte() % 48;
+    const Atom target = targetOf(p_setup, p_reader);
+    const bool pumpFirst = (p_reader.byte() & 1) != 0;
+    for (size_t i = 0; i < count; ++i) {
+        client.ask(target, p_setup.m_stalledProperties[i % kStalledPropertyCount]);
+    }
+    if (pumpFirst) {
+        pumpAndCheck(p_setup);
+    }
+    const ::Window gone = client.window();
+    client.disconnect();
+    waitUntilGone(p_setup, gone);
+    if (!pumpFirst) {
+        pumpAndCheck(p_setup);
+    }
+    client.connect();
+    if (client.window() == gone) {
+        for (int round = 0; round < 4; ++round) {
+            pumpAndCheck(p_setup);
+        }
+        check(client.m_answered == 0 && !p_setup.m_x11->servesClipboardRequestor(static_cast<uint64_t>(gone)));
+    }
+    pasteAgain(p_setup, client, target);
+}
+
+// Clients from the first ask at once, past the call's budget and the held
+// bounds; the last client, which asks nothing else, pastes.
+void manyClients(ClipboardFuzzSetup& p_setup, Reader& p_reader)
+{
+    const size_t clients = 1 + p_reader.byte() % (kClientCount - 1);
+    const size_t each = 1 + p_reader.byte() % 48;
+    const Atom target = targetOf(p_setup, p_reader);
+    for (size_t c = 0; c < clients; ++c) {
+        for (size_t i = 0; i < each; ++i) {
+            p_setup.m_clients[c]->ask(target, p_setup.m_stalledProperties[(c + i) % kStalledPropertyCount]);
+        }
+    }
+    vek_fuzz::ClipboardFuzzClient& paster = *p_setup.m_clients[kClientCount - 1];
+    const Atom property = XInternAtom(p_setup.m_peer, "FUZZ_PASTE", False);
+    paster.askQuick(target, property);
     settleClients(p_setup);
-    checkPaste(p_setup, client, target, property);
+    checkPaste(p_setup, paster, target, property);
 }
 
 // The rest of the input, served by the peer owner for the read; then the
@@ -753,6 +924,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         case kDeadRequestor:
             deadRequestor(s_setup, reader);
             break;
+        case kManyClients:
+            manyClients(s_setup, reader);
+            break;
+        case kGoneWithHeld:
+            goneWithHeld(s_setup, reader);
+            break;
+        case kLongPairList:
+            longPairList(s_setup, reader);
+            break;
         case kOperationCount:
             break;
         }
@@ -771,7 +951,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     // The window's own queue (property changes of nothing it reads), then
     // no transfer is left for the next input.
     s_setup.m_display->handleEvents();
-    s_setup.m_x11->endClipboardSends();
+    s_setup.m_x11->endClipboardService();
     check(s_setup.m_x11->m_heldClipboardRequests.isEmpty() && s_setup.m_x11->m_incrSendOffset == 0);
     for (std::unique_ptr<vek_fuzz::ClipboardFuzzClient>& client : s_setup.m_clients) {
         client->forget();

@@ -31,6 +31,18 @@ inline size_t heapBytesInUse()
 #endif
 }
 
+// The same with the blocks glibc maps on their own (large arrays); under
+// AddressSanitizer its count holds them already.
+inline size_t heapAndMappedBytesInUse()
+{
+#ifdef VEK_TEST_HEAP_BYTES_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
 }  // namespace vek_test
 
 #endif

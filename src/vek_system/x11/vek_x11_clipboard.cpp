@@ -142,8 +142,11 @@ void X11Window::initClipboardState()
     m_clipboardPayloadGeneration = 0;
     m_clipboardRequestsAnswered = 0;
     m_clipboardAnswerBytes = 0;
+    m_clipboardRequestsRefused = 0;
+    m_clipboardRefusalsLogged = 0;
     m_clipboardReadLimits = X11ClipboardReadLimits();
-    m_nextClipboardSend = 0;
+    m_lastClipboardClient = 0;
+    m_lastClipboardSendClient = 0;
 }
 
 void X11Window::releaseClipboardState()
@@ -156,6 +159,7 @@ void X11Window::releaseClipboardState()
     releaseClipboardPayloads(m_clipboardSnapshot);
     ++m_clipboardPayloadGeneration;
     m_heldClipboardRequests.clear();
+    m_clipboardRequestors.clear();
 }
 
 bool_t X11Window::isClipboardConnected() const

@@ -1,14 +1,16 @@
 // The INCR transfers that a window serves, chunk by chunk from the event
-// pump: their start within the window's and the client's shares, the
-// requestors' deletions that ask for chunks and destructions that end
-// them, the chunks of one pump call, and their ends.
+// pump: their start within the client's share and the window's transfers,
+// the requestors' deletions that make chunks due and destructions that end
+// them, the chunks of one pump call round-robin by client, and their ends.
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
 
+#include "vek_system/x11/vek_x11_clipboard_requestors.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
-#include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xlib.h>
+
+#include <algorithm>
 
 namespace vek {
 
@@ -18,7 +20,7 @@ namespace {
 constexpr uint64_t kClipboardIncrSizeLimit = 0xFFFFFFFFull;
 
 // The bytes of a transfer copied from the same stored payload while it was
-// as it is now (one more holder), else a copy.
+// as it is now, with one more holder; null when no transfer has them.
 Array<unsigned char>* sharedPayload(const Array<X11ClipboardSend>& p_sends, const Array<unsigned char>& p_source,
                                     uint64_t p_generation)
 {
@@ -30,14 +32,15 @@ Array<unsigned char>* sharedPayload(const Array<X11ClipboardSend>& p_sends, cons
             return send.m_payload;
         }
     }
-    return new Array<unsigned char>(p_source);
+    return nullptr;
 }
 
-// The index of the transfer into the requestor's property, or the count.
+// The index of the live transfer into the requestor's property, or the count.
 size_t findSend(const Array<X11ClipboardSend>& p_sends, uint64_t p_requestor, uint64_t p_property)
 {
     for (size_t i = 0; i < p_sends.getSize(); ++i) {
-        if (p_sends.m_data[i].m_requestor == p_requestor && p_sends.m_data[i].m_property == p_property) {
+        const X11ClipboardSend& send = p_sends.m_data[i];
+        if (send.m_requestor == p_requestor && send.m_property == p_property && !send.m_gone) {
             return i;
         }
     }
@@ -72,8 +75,8 @@ bool_t sendDueChunk(X11Window* p_window, X11ClipboardSend& p_send, uint64_t p_no
     return 0;
 }
 
-// Nothing more is written; the requestor's event mask comes back with its
-// last transfer (not on a destroyed window, whose id another may have now).
+// Nothing more is written; the requestor's watch ends with its last
+// transfer and held request (a destroyed one's ended with its record).
 void endSend(X11Window* p_window, size_t p_index)
 {
     Array<X11ClipboardSend>& sends = p_window->m_clipboardSends;
@@ -81,16 +84,8 @@ void endSend(X11Window* p_window, size_t p_index)
     sends.erase(p_index, 1, 0);
     p_window->m_incrSendOffset -= send.m_offset;
     send.m_payload->release();
-    if (send.m_gone) {
-        return;
-    }
-    for (size_t i = 0; i < sends.getSize(); ++i) {
-        if (sends.m_data[i].m_requestor == send.m_requestor && !sends.m_data[i].m_gone) {
-            return;
-        }
-    }
-    if (p_window->m_display != nullptr && !vek_isX11ConnectionLost(p_window->m_display)) {
-        XSelectInput(p_window->m_display, send.m_requestor, send.m_requestorMask);
+    if (!send.m_gone) {
+        vek_uncountClipboardRequestor(*p_window, send.m_requestor, 1);
     }
 }
 
@@ -118,14 +113,29 @@ void endGoneSends(X11Window* p_window)
     }
 }
 
-// The transfer of p_client (of any client with p_anyClient) whose latest
-// progress is the oldest; the count when there is none.
-size_t oldestProgress(const Array<X11ClipboardSend>& p_sends, uint64_t p_client, bool_t p_anyClient)
+uint32_t sendCountOf(const Array<X11ClipboardSend>& p_sends, uint64_t p_client)
+{
+    uint32_t count = 0;
+    for (size_t i = 0; i < p_sends.getSize(); ++i) {
+        count += p_sends.m_data[i].m_client == p_client ? 1u : 0u;
+    }
+    return count;
+}
+
+// Stalled: the requestor has not taken what was offered last.
+bool_t isStalled(const X11ClipboardSend& p_send)
+{
+    return !p_send.m_due && !p_send.m_gone;
+}
+
+// The stalled transfer of p_client whose latest progress is the oldest;
+// the count when there is none.
+size_t oldestStalledOf(const Array<X11ClipboardSend>& p_sends, uint64_t p_client)
 {
     size_t oldest = p_sends.getSize();
     for (size_t i = 0; i < p_sends.getSize(); ++i) {
         const X11ClipboardSend& send = p_sends.m_data[i];
-        if ((p_anyClient || send.m_client == p_client) &&
+        if (send.m_client == p_client && isStalled(send) &&
             (oldest == p_sends.getSize() || send.m_lastProgress < p_sends.m_data[oldest].m_lastProgress)) {
             oldest = i;
         }
@@ -133,54 +143,116 @@ size_t oldestProgress(const Array<X11ClipboardSend>& p_sends, uint64_t p_client,
     return oldest;
 }
 
-// Room for one more transfer of p_client: past its client's share, or the
-// window's, the transfer that made progress longest ago is given up.
-void makeRoomForSend(X11Window* p_window, uint64_t p_client)
+// The oldest stalled transfer of the client that holds the most transfers
+// among those with a stalled one; the count when none is stalled.
+size_t stalledOfClientHoldingMost(const Array<X11ClipboardSend>& p_sends)
+{
+    size_t chosen = p_sends.getSize();
+    uint32_t chosenCount = 0;
+    for (size_t i = 0; i < p_sends.getSize(); ++i) {
+        const X11ClipboardSend& send = p_sends.m_data[i];
+        if (!isStalled(send)) {
+            continue;
+        }
+        const uint32_t count = sendCountOf(p_sends, send.m_client);
+        if (chosen == p_sends.getSize() || count > chosenCount ||
+            (count == chosenCount && send.m_lastProgress < p_sends.m_data[chosen].m_lastProgress)) {
+            chosen = i;
+            chosenCount = count;
+        }
+    }
+    return chosen;
+}
+
+// A client's share of the window's transfers: all of kX11ClipboardMaxSends
+// divided among the clients with transfers or held requests (p_client
+// among them), at most kX11ClipboardMaxSendsPerClient and at least 1.
+uint32_t sendShareOf(const X11Window& p_window, uint64_t p_client)
+{
+    Array<uint64_t> clients;
+    clients.pushBack(p_client);
+    for (size_t i = 0; i < p_window.m_clipboardSends.getSize(); ++i) {
+        clients.pushBack(p_window.m_clipboardSends.m_data[i].m_client);
+    }
+    for (size_t i = 0; i < p_window.m_heldClipboardRequests.getSize(); ++i) {
+        clients.pushBack(p_window.m_heldClipboardRequests.m_data[i].m_client);
+    }
+    std::sort(clients.m_data, clients.m_data + clients.getSize());
+    const size_t count =
+        static_cast<size_t>(std::unique(clients.m_data, clients.m_data + clients.getSize()) - clients.m_data);
+    const size_t share = kX11ClipboardMaxSends / count;
+    return share < 1 ? 1u : share > kX11ClipboardMaxSendsPerClient ? kX11ClipboardMaxSendsPerClient
+                                                                   : static_cast<uint32_t>(share);
+}
+
+// Room for one more transfer of p_client: at its share, its own stalled
+// transfer whose progress is the oldest is given up; with the window's
+// transfers full, the oldest stalled one of the client holding the most.
+// A due transfer is never given up: false when there is no room without.
+bool_t makeRoomForSend(X11Window* p_window, uint64_t p_client)
 {
     Array<X11ClipboardSend>& sends = p_window->m_clipboardSends;
-    uint32_t ofClient = 0;
-    for (size_t i = 0; i < sends.getSize(); ++i) {
-        ofClient += sends.m_data[i].m_client == p_client ? 1u : 0u;
+    if (sendCountOf(sends, p_client) >= sendShareOf(*p_window, p_client)) {
+        const size_t victim = oldestStalledOf(sends, p_client);
+        if (victim == sends.getSize()) {
+            return 0;
+        }
+        abandonSend(p_window, victim, "for a newer request of its client");
+        return 1;
     }
-    if (ofClient >= kX11ClipboardMaxSendsPerClient) {
-        abandonSend(p_window, oldestProgress(sends, p_client, 0), "for a newer request of its client");
-    } else if (sends.getSize() >= kX11ClipboardMaxSends) {
-        abandonSend(p_window, oldestProgress(sends, 0, 1), "for a newer request");
+    if (sends.getSize() >= kX11ClipboardMaxSends) {
+        const size_t victim = stalledOfClientHoldingMost(sends);
+        if (victim == sends.getSize()) {
+            return 0;
+        }
+        abandonSend(p_window, victim, "for a newer request");
     }
+    return 1;
+}
+
+// The due transfer of the next client after p_last (in the order of the
+// client numbers, from the lowest again after the highest), of that
+// client's the one whose progress is the oldest; the count when none is due.
+size_t nextDueSend(const Array<X11ClipboardSend>& p_sends, uint64_t p_last)
+{
+    size_t chosen = p_sends.getSize();
+    for (size_t i = 0; i < p_sends.getSize(); ++i) {
+        const X11ClipboardSend& send = p_sends.m_data[i];
+        if (!send.m_due || send.m_gone) {
+            continue;
+        }
+        if (chosen == p_sends.getSize()) {
+            chosen = i;
+            continue;
+        }
+        const X11ClipboardSend& best = p_sends.m_data[chosen];
+        const bool_t wraps = send.m_client <= p_last;
+        const bool_t bestWraps = best.m_client <= p_last;
+        if (wraps != bestWraps) {
+            chosen = bestWraps ? i : chosen;
+        } else if (send.m_client != best.m_client) {
+            chosen = send.m_client < best.m_client ? i : chosen;
+        } else if (send.m_lastProgress < best.m_lastProgress) {
+            chosen = i;
+        }
+    }
+    return chosen;
 }
 
 }  // namespace
 
-void X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload)
+bool_t X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload)
 {
     const XSelectionRequestEvent& request = p_request->xselectionrequest;
     Display* display = m_display;
-    const ::Window requestor = request.requestor;
-    const uint64_t size = p_payload.getSize();
-    Mutex& lock = getClipboardLock();
-    lock.lock();
-    X11ClipboardSend send = {};
-    send.m_requestor = requestor;
-    send.m_client = static_cast<uint64_t>(requestor) & ~vek_getX11ResourceIdMask(display);
-    send.m_property = p_replyProperty;
-    send.m_target = request.target;
+    const uint64_t requestor = static_cast<uint64_t>(request.requestor);
+    const uint64_t client = vek_getX11ClipboardClient(display, requestor);
     // Taken before a transfer it replaces (or a destroyed requestor's) goes,
     // which may hold the only copy.
-    send.m_source = &p_payload;
-    send.m_generation = m_clipboardPayloadGeneration;
-    send.m_payload = sharedPayload(m_clipboardSends, p_payload, send.m_generation);
+    Array<unsigned char>* shared = sharedPayload(m_clipboardSends, p_payload, m_clipboardPayloadGeneration);
     endGoneSends(this);
-    // The mask from before the requestor's first transfer; selected anew
-    // for each one (the id may be another window's now), before anything is
-    // written, so that no deletion and no destruction comes unseen.
-    bool_t known = 0;
-    for (size_t i = 0; i < m_clipboardSends.getSize() && !known; ++i) {
-        if (m_clipboardSends.m_data[i].m_requestor == requestor) {
-            send.m_requestorMask = m_clipboardSends.m_data[i].m_requestorMask;
-            known = 1;
-        }
-    }
-    // The requestor asks again into the same property: it began anew.
+    // The requestor asks again into the same property: the transfer before
+    // ends, also when the new one has to wait for room.
     const size_t previous = findSend(m_clipboardSends, requestor, p_replyProperty);
     if (previous < m_clipboardSends.getSize()) {
         VEK_LOG_DEBUG("Clipboard INCR transfer asked for again, requestor=%lu at offset:%llu",
@@ -188,20 +260,33 @@ void X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, 
                       static_cast<unsigned long long>(m_clipboardSends.m_data[previous].m_offset));
         endSend(this, previous);
     }
-    makeRoomForSend(this, send.m_client);
-    XWindowAttributes attributes;
-    if (!known && XGetWindowAttributes(display, requestor, &attributes) == 0) {
-        // No such window: nobody to answer.
-        send.m_payload->release();
-        lock.unlock();
+    if (!makeRoomForSend(this, client)) {
+        if (shared != nullptr) {
+            shared->release();
+        }
+        return 0;
+    }
+    // Watched before anything is written, so that no deletion and no
+    // destruction comes unseen.
+    X11ClipboardRequestor& record = vek_countClipboardRequestor(*this, requestor, 1);
+    if (!vek_watchClipboardRequestor(*this, record, 1)) {
+        if (shared != nullptr) {
+            shared->release();
+        }
+        vek_uncountClipboardRequestor(*this, requestor, 1);
         VEK_LOG_WARN("Clipboard INCR transfer not started: requestor=%lu is no window",
                      static_cast<unsigned long>(requestor));
-        return;
+        return 1;
     }
-    if (!known) {
-        send.m_requestorMask = attributes.your_event_mask;
-    }
-    XSelectInput(display, requestor, send.m_requestorMask | PropertyChangeMask | StructureNotifyMask);
+    X11ClipboardSend send = {};
+    send.m_requestor = requestor;
+    send.m_client = client;
+    send.m_property = p_replyProperty;
+    send.m_target = request.target;
+    send.m_source = &p_payload;
+    send.m_generation = m_clipboardPayloadGeneration;
+    send.m_payload = shared != nullptr ? shared : new Array<unsigned char>(p_payload);
+    const uint64_t size = p_payload.getSize();
     VEK_LOG_TRACE("Sending INCR response:");
     VEK_LOG_TRACE("  Property: %s", vek_clipboardAtomName(display, p_replyProperty).getData());
     VEK_LOG_TRACE("  Size: %llu bytes", static_cast<unsigned long long>(size));
@@ -211,23 +296,20 @@ void X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, 
                     reinterpret_cast<const unsigned char*>(&sizeItem), 1);
     send.m_lastProgress = vek_getMonotonicTimeNanoseconds();
     m_clipboardSends.pushBack(send);
-    lock.unlock();
     VEK_LOG_TRACE("Property found for the first time. Ready to send chunks");
     vek_sendSelectionNotify(display, request, p_replyProperty);
+    return 1;
 }
 
 bool_t X11Window::keepClipboardSendEvent(XEvent* p_event) const
 {
     if (p_event->type == DestroyNotify) {
-        bool_t served = 0;
+        const uint64_t window = static_cast<uint64_t>(p_event->xdestroywindow.window);
         for (size_t i = 0; i < m_clipboardSends.getSize(); ++i) {
             X11ClipboardSend& send = m_clipboardSends.m_data[i];
-            if (send.m_requestor == p_event->xdestroywindow.window) {
-                send.m_gone = 1;
-                served = 1;
-            }
+            send.m_gone = send.m_gone || send.m_requestor == window ? 1 : 0;
         }
-        return served;
+        return vek_endClipboardRequestorRecord(*this, window);
     }
     if (p_event->type != PropertyNotify || p_event->xproperty.state != PropertyDelete) {
         return 0;
@@ -240,59 +322,43 @@ bool_t X11Window::keepClipboardSendEvent(XEvent* p_event) const
     return 1;
 }
 
-// The round of due transfers starts after the one served last, so that
-// every transfer gets its chunks while others use up the calls' budgets.
-void X11Window::serveClipboardSends(X11Window* p_window)
+// Each round of due chunks starts after the client served last, so that
+// every client gets its chunks while others use up the calls' budgets; the
+// empty chunks that end transfers are not counted.
+void X11Window::serveClipboardSends()
 {
-    VEK_ASSERT(p_window != NULL);
-    Array<X11ClipboardSend>& sends = p_window->m_clipboardSends;
+    Array<X11ClipboardSend>& sends = m_clipboardSends;
     if (sends.isEmpty()) {
         return;
     }
-    Mutex& lock = p_window->getClipboardLock();
-    lock.lock();
-    endGoneSends(p_window);
+    endGoneSends(this);
     const uint64_t now = vek_getMonotonicTimeNanoseconds();
-    const size_t count = sends.getSize();
-    const size_t first = p_window->m_nextClipboardSend < count ? p_window->m_nextClipboardSend : 0;
     uint32_t chunks = 0;
-    for (size_t step = 0; step < count && chunks < kX11ClipboardSendChunksPerPump; ++step) {
-        const size_t index = (first + step) % count;
+    for (size_t index = nextDueSend(sends, m_lastClipboardSendClient); index < sends.getSize();
+         index = nextDueSend(sends, m_lastClipboardSendClient)) {
         X11ClipboardSend& send = sends.m_data[index];
-        if (!send.m_due) {
-            continue;
-        }
         if (!send.m_sentLast) {
+            if (chunks == kX11ClipboardSendChunksPerPump) {
+                break;
+            }
             ++chunks;
         }
-        send.m_complete = sendDueChunk(p_window, send, now);
-        p_window->m_nextClipboardSend = static_cast<uint32_t>(index + 1);
+        send.m_complete = sendDueChunk(this, send, now);
+        m_lastClipboardSendClient = send.m_client;
     }
     for (size_t i = sends.getSize(); i > 0; --i) {
         const X11ClipboardSend& send = sends.m_data[i - 1];
         if (send.m_complete) {
-            endSend(p_window, i - 1);
+            endSend(this, i - 1);
         } else if (!send.m_due && now - send.m_lastProgress >= kX11ClipboardRequestorWaitNanoseconds) {
-            abandonSend(p_window, i - 1, "stopped reading");
+            abandonSend(this, i - 1, "stopped reading");
         }
     }
-    lock.unlock();
-    XFlush(p_window->m_display);
 }
 
-bool_t X11Window::servesClipboardRequestor(uint64_t p_requestor) const
+void X11Window::endClipboardService()
 {
-    for (size_t i = 0; i < m_clipboardSends.getSize(); ++i) {
-        if (m_clipboardSends.m_data[i].m_requestor == p_requestor) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
-void X11Window::endClipboardSends()
-{
-    if (m_clipboardSends.isEmpty()) {
+    if (m_clipboardSends.isEmpty() && m_heldClipboardRequests.isEmpty()) {
         return;
     }
     Mutex& lock = getClipboardLock();
@@ -300,6 +366,7 @@ void X11Window::endClipboardSends()
     while (!m_clipboardSends.isEmpty()) {
         endSend(this, m_clipboardSends.getSize() - 1);
     }
+    vek_dropHeldClipboardRequests(*this);
     lock.unlock();
 }
 

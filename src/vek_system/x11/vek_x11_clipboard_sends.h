@@ -1,13 +1,16 @@
 // The INCR transfers that a window serves, driven by the event pump. A
 // transfer starts with its announcement; each deletion of the requestor's
-// property that the pump brings asks for the next chunk, which the same
-// pump call writes, at most kX11ClipboardSendChunksPerPump chunks a call
-// over all the window's transfers (the others wait for the next call). A
-// requestor that deletes nothing for kX11ClipboardRequestorWaitNanoseconds
-// loses its transfer, and a destroyed one loses its transfers in the pump
-// call that brings its DestroyNotify. A new request past the window's
-// transfers, or its client's, takes the place of the transfer that made
-// progress longest ago. No pump call waits for a requestor.
+// property that the pump brings makes its next chunk due, and each pump
+// call writes at most kX11ClipboardSendChunksPerPump chunks over all the
+// window's transfers, round-robin by client (the others wait for the next
+// call). A due transfer is never given up. A stalled one (its requestor has
+// not taken the chunk offered) is given up after
+// kX11ClipboardRequestorWaitNanoseconds, or earlier for room: a new request
+// past its client's share takes the place of that client's stalled
+// transfer, and one past the window's transfers that of the client holding
+// the most; with no stalled transfer to give up, the request waits. A
+// destroyed requestor loses its transfers in the pump call that brings its
+// DestroyNotify. No pump call waits for a requestor.
 #ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SENDS_H
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_SENDS_H
 
@@ -25,7 +28,10 @@ constexpr uint64_t kX11ClipboardRequestorWaitNanoseconds = 2000000000ull;
 // The most chunks one pump call writes for a window.
 constexpr uint32_t kX11ClipboardSendChunksPerPump = 4;
 // The most transfers a window serves at once, and to one requestor client
-// (the windows of one resource base).
+// (the windows of one resource base). While more clients have transfers or
+// held requests than kX11ClipboardMaxSends / kX11ClipboardMaxSendsPerClient,
+// a client's share is kX11ClipboardMaxSends divided by their number (at
+// least 1).
 constexpr uint32_t kX11ClipboardMaxSends = 64;
 constexpr uint32_t kX11ClipboardMaxSendsPerClient = 8;
 
@@ -44,16 +50,14 @@ struct X11ClipboardSend {
     uint64_t m_offset;
     // Monotonic nanoseconds of the announcement or of the latest chunk.
     uint64_t m_lastProgress;
-    // The connection's event mask on the requestor before its transfers.
-    long m_requestorMask;
     // The requestor deleted the property: the next chunk is due.
     bool_t m_due;
     // The last chunk of bytes is out: the empty one comes next.
     bool_t m_sentLast;
     // The empty chunk is out.
     bool_t m_complete;
-    // The requestor was destroyed: nothing more is written to it, and its
-    // event mask is not put back.
+    // The requestor was destroyed: nothing more is written to it (its
+    // record went with its DestroyNotify).
     bool_t m_gone;
 };
 

@@ -12,7 +12,6 @@
 #include <X11/Xlib.h>
 
 #include <climits>
-#include <cstring>
 
 namespace vek {
 
@@ -68,10 +67,21 @@ bool_t vek_serveClipboardPairs(Display* p_display, ::Window p_requestor, Atom p_
     p_served = 0;
     p_written = 0;
     const Atom atomPair = vek_clipboardAtom(p_display, "ATOM_PAIR");
+    // One item past the pairs and a last odd one tells a longer list.
+    const long mostItems = 2 * static_cast<long>(kX11ClipboardMultiplePairs) + 2;
     Array<uint64_t> items;
-    if (!vek_readX11Property32(p_display, p_requestor, p_property, atomPair, LONG_MAX, items) || items.isEmpty()) {
+    if (!vek_readX11Property32(p_display, p_requestor, p_property, atomPair, mostItems, items) || items.isEmpty()) {
         return 0;
     }
+    // The items as they go on the wire, read and written back.
+    const uint64_t listBytes = 4 * static_cast<uint64_t>(items.getSize());
+    p_written = listBytes;
+    if (items.getSize() >= static_cast<size_t>(mostItems)) {
+        VEK_LOG_WARN("Clipboard MULTIPLE request refused: its pair list holds more than %u pairs",
+                     static_cast<unsigned int>(kX11ClipboardMultiplePairs));
+        return 0;
+    }
+    p_written += listBytes;
     for (size_t i = 0; i + 1 < items.getSize(); i += 2) {
         const Atom target = static_cast<Atom>(items.m_data[i]);
         const Atom property = static_cast<Atom>(items.m_data[i + 1]);
@@ -97,90 +107,56 @@ bool_t vek_serveClipboardPairs(Display* p_display, ::Window p_requestor, Atom p_
 void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
 {
     VEK_ASSERT(p_window != NULL);
-    const XSelectionRequestEvent& request = p_event->xselectionrequest;
-    Display* display = p_window->m_display;
-    const Atom replyProperty = request.property != None ? request.property : request.target;
-    VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
-                 static_cast<unsigned long>(request.requestor),
-                 vek_clipboardAtomName(display, request.target).getData(),
-                 vek_clipboardAtomName(display, request.property).getData(),
-                 vek_clipboardAtomName(display, replyProperty).getData());
-    const Atom clipboard = vek_clipboardAtom(display, "CLIPBOARD");
-    if (!p_window->ownsClipboard() || request.target == clipboard || request.property == clipboard) {
-        vek_sendSelectionNotify(display, request, None);
-        return;
+    Mutex& lock = p_window->getClipboardLock();
+    lock.lock();
+    if (!p_window->answerClipboardRequest(p_event, 1)) {
+        vek_sendSelectionNotify(p_window->m_display, p_event->xselectionrequest, None);
     }
-    const Array<unsigned char>* payload = getClipboardDataForTarget(p_window, request.target);
+    lock.unlock();
+}
+
+bool_t X11Window::answerClipboardRequest(XEvent* p_event, bool_t p_log)
+{
+    const XSelectionRequestEvent& request = p_event->xselectionrequest;
+    Display* display = m_display;
+    const Atom replyProperty = request.property != None ? request.property : request.target;
+    if (p_log) {
+        VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
+                     static_cast<unsigned long>(request.requestor),
+                     vek_clipboardAtomName(display, request.target).getData(),
+                     vek_clipboardAtomName(display, request.property).getData(),
+                     vek_clipboardAtomName(display, replyProperty).getData());
+    }
+    const Atom clipboard = vek_clipboardAtom(display, "CLIPBOARD");
+    if (!ownsClipboard() || request.target == clipboard || request.property == clipboard) {
+        vek_sendSelectionNotify(display, request, None);
+        return 1;
+    }
+    const Array<unsigned char>* payload = getClipboardDataForTarget(this, request.target);
     if (payload != nullptr && !payload->isEmpty()) {
-        if (payload->getSize() <= kX11ClipboardIncrChunkSize) {
-            XChangeProperty(display, request.requestor, replyProperty, request.target, 8, PropModeReplace,
-                            payload->m_data, static_cast<int>(payload->getSize()));
-            p_window->m_clipboardAnswerBytes += payload->getSize();
-            vek_sendSelectionNotify(display, request, replyProperty);
-        } else {
-            p_window->startClipboardSend(p_event, replyProperty, *payload);
+        if (payload->getSize() > kX11ClipboardIncrChunkSize) {
+            return startClipboardSend(p_event, replyProperty, *payload);
         }
-        return;
+        XChangeProperty(display, request.requestor, replyProperty, request.target, 8, PropModeReplace,
+                        payload->m_data, static_cast<int>(payload->getSize()));
+        m_clipboardAnswerBytes += payload->getSize();
+        vek_sendSelectionNotify(display, request, replyProperty);
+        return 1;
     }
     if (request.target == vek_clipboardAtom(display, "MULTIPLE")) {
         bool_t served = 0;
         uint64_t written = 0;
-        vek_serveClipboardPairs(display, request.requestor, replyProperty, &storedPayloadOf, p_window, served,
-                                written);
-        p_window->m_clipboardAnswerBytes += written;
+        vek_serveClipboardPairs(display, request.requestor, replyProperty, &storedPayloadOf, this, served, written);
+        m_clipboardAnswerBytes += written;
         vek_sendSelectionNotify(display, request, served ? replyProperty : None);
-        return;
+        return 1;
     }
     if (request.target == vek_clipboardAtom(display, "TARGETS")) {
-        answerStoredTargets(p_window, request, replyProperty);
-        return;
+        answerStoredTargets(this, request, replyProperty);
+        return 1;
     }
     vek_sendSelectionNotify(display, request, None);
-}
-
-void X11Window::takeHeldClipboardRequests(Array<X11EventCopy>& p_events)
-{
-    m_clipboardRequestsAnswered = 0;
-    m_clipboardAnswerBytes = 0;
-    if (m_heldClipboardRequests.isEmpty()) {
-        return;
-    }
-    p_events.insert(m_heldClipboardRequests.m_data, 0, m_heldClipboardRequests.getSize(), 0);
-    m_heldClipboardRequests.resize(0);
-}
-
-bool_t X11Window::holdClipboardRequest(const XEvent& p_event)
-{
-    if (p_event.type != SelectionRequest) {
-        return 0;
-    }
-    if (m_clipboardRequestsAnswered < kX11ClipboardRequestsPerPump &&
-        m_clipboardAnswerBytes < kX11ClipboardAnswerBytesPerPump) {
-        ++m_clipboardRequestsAnswered;
-        return 0;
-    }
-    X11EventCopy copy;
-    std::memcpy(&copy, &p_event, sizeof(copy));
-    m_heldClipboardRequests.pushBack(copy);
     return 1;
-}
-
-// The held requests of a destroyed window came before its end: none is
-// answered, also when another window gets its id.
-void X11Window::endClipboardRequestor(XEvent* p_event)
-{
-    Mutex& lock = getClipboardLock();
-    lock.lock();
-    keepClipboardSendEvent(p_event);
-    lock.unlock();
-    const ::Window requestor = p_event->xdestroywindow.window;
-    for (size_t i = m_heldClipboardRequests.getSize(); i > 0; --i) {
-        XEvent held;
-        std::memcpy(&held, &m_heldClipboardRequests.m_data[i - 1], sizeof(held));
-        if (held.xselectionrequest.requestor == requestor) {
-            m_heldClipboardRequests.erase(i - 1, 1, 0);
-        }
-    }
 }
 
 }  // namespace vek

@@ -78,6 +78,12 @@ bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_atom)
 
 void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property)
 {
+    vek_queueSelectionNotify(p_display, p_request, p_property);
+    XFlush(p_display);
+}
+
+void vek_queueSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property)
+{
     XEvent reply = {};
     reply.xselection.type = SelectionNotify;
     reply.xselection.display = p_request.display;
@@ -87,7 +93,6 @@ void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p
     reply.xselection.time = p_request.time;
     reply.xselection.property = p_property;
     XSendEvent(p_display, p_request.requestor, False, 0, &reply);
-    XFlush(p_display);
 }
 
 bool_t vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds)

@@ -63,6 +63,8 @@ bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_atom);
 
 // Replies to the request with p_property (None refuses), then flushes.
 void vek_sendSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property);
+// The same reply, left in the connection's buffer.
+void vek_queueSelectionNotify(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property);
 
 // Sleeps until the server sends something on the connection, at most
 // p_nanoseconds. Call once XPending found nothing queued. False, at once,

@@ -104,7 +104,7 @@ bool_t X11SystemDisplay::handleEvents()
         X11Window::handleDisplayScalingEvent(window);
         if (findTrackedWindow(ownIds.m_data[i]) == window) {
             window->handleQueuedEvents(xrandrBase);
-            X11Window::serveClipboardSends(window);
+            X11Window::serveClipboard(window);
         }
     }
     // Requests made while handling (ungrabs, cursors) go out now, not at the next pump.

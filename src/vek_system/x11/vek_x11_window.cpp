@@ -184,7 +184,7 @@ void X11Window::resetX11WindowState()
 void X11Window::releaseX11Window()
 {
     resetTextInput();
-    endClipboardSends();
+    endClipboardService();
     releaseClipboardState();
     m_queuedEventsMutex.lock();
     m_queuedEvents.resize(0);

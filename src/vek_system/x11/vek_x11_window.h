@@ -12,7 +12,9 @@
 #include "vek_common/threads/vek_threading.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/x11/vek_x11_clipboard_limits.h"
+#include "vek_system/x11/vek_x11_clipboard_requestors.h"
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
+#include "vek_system/x11/vek_x11_event_copy.h"
 
 #include <cstdint>
 
@@ -22,11 +24,6 @@ struct _XIC;
 union _XEvent;
 
 namespace vek {
-
-// One XEvent copied whole (Xlib's union is 24 longs).
-struct X11EventCopy {
-    long m_data[24];
-};
 
 class X11Window : public Window {
 public:
@@ -149,36 +146,51 @@ public:
     bool_t setTargetDataToClipboard(const Array<unsigned long>& p_targets, const Array<unsigned char>& p_data);
     // The stored payload answering p_target, or NULL.
     static Array<unsigned char>* getClipboardDataForTarget(X11Window* p_window, unsigned long p_target);
-    // Answers one SelectionRequest (the event pump's side).
+    // Answers one SelectionRequest at once (a transfer that has no room is
+    // refused). The pump holds its requests for their turns instead.
     static void handleSelectionRequest(X11Window* p_window, _XEvent* p_event);
-    // The pump's budget of requests (vek_x11_clipboard_serve.cpp). At the
-    // start of an outermost handling: the requests held by the call before
-    // go before p_events, and the budget is new.
-    void takeHeldClipboardRequests(Array<X11EventCopy>& p_events);
-    // True when p_event is a SelectionRequest past the call's budget: it is
-    // held for the next call.
-    bool_t holdClipboardRequest(const _XEvent& p_event);
+    // The pump's service of the window's requestors, across its calls
+    // (vek_x11_clipboard_requestors.cpp). A SelectionRequest the pump
+    // brought is held for its client's turn; past the client's share of
+    // held requests, or the bound in all, the oldest of that client (or of
+    // the client holding the most) is refused.
+    void holdClipboardRequest(const _XEvent& p_event);
+    // After the window's events of a pump call: the held requests answered
+    // round-robin by client within the call's budget, the requestors of
+    // those still held watched, then the chunks due written.
+    static void serveClipboard(X11Window* p_window);
+    // The held requests' part of serveClipboard, under the display lock.
+    void serveHeldClipboardRequests();
+    // Answers one request, under the display lock, logging it with p_log;
+    // false when it asks for a transfer that has no room yet (nothing was
+    // written).
+    bool_t answerClipboardRequest(_XEvent* p_event, bool_t p_log);
     // A requestor's DestroyNotify, routed here by the pump: its transfers
-    // go, and so do its requests held from before.
+    // and its held requests go.
     void endClipboardRequestor(_XEvent* p_event);
     // INCR transfers served from the pump (vek_x11_clipboard_sends.cpp).
     // Announces one of p_payload (a stored payload) for the request in
-    // p_request, giving up another transfer when the window's or the
-    // client's share is full.
-    void startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload);
+    // p_request, under the display lock; false when there is no room for
+    // it within the client's share and the window's transfers (nothing
+    // was written then). A transfer into the same property of the
+    // requestor ends first.
+    bool_t startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload);
     // A requestor's PropertyNotify or DestroyNotify, routed here by the
     // pump, or taken from the connection by a clipboard wait: true when it
     // is a deletion that asks one of the transfers for its next chunk, or
-    // the end of a requestor of transfers (they go in the next pump call).
-    // Under the display lock.
+    // the end of a watched requestor (its held requests go at once, its
+    // transfers in the next pump call). Under the display lock.
     bool_t keepClipboardSendEvent(_XEvent* p_event) const;
-    // Writes the chunks due (within the budget of one call) and gives up
-    // the stalled transfers; the pump calls it after the queued events.
-    static void serveClipboardSends(X11Window* p_window);
-    // True while a transfer goes to p_requestor; under the display lock.
+    // The chunks' part of serveClipboard: writes the chunks due within the
+    // call's budget and gives up the transfers stalled for the wait; under
+    // the display lock.
+    void serveClipboardSends();
+    // True while a watched requestor has a request held or a transfer
+    // running; under the display lock.
     bool_t servesClipboardRequestor(uint64_t p_requestor) const;
-    // Ends every transfer, writing nothing more.
-    void endClipboardSends();
+    // Ends every transfer and drops every held request, writing nothing
+    // more; the watched requestors get their event masks back.
+    void endClipboardService();
     // One poll of the change monitor; the event pump calls it.
     static void handleClipboardMonitor(X11Window* p_window);
     // Construction values of the fields below; the release frees the
@@ -210,17 +222,23 @@ public:
     // the bytes of another copied from the same payload at the same count.
     uint64_t m_clipboardPayloadGeneration;
     // The requests answered in the current pump call and the bytes their
-    // answers wrote; the requests past the call's budget, held for the next
-    // call in their order (on the owner thread).
+    // answers wrote and read; the requests refused past the held bounds
+    // (a running count) and how many of them were logged.
     uint32_t m_clipboardRequestsAnswered;
     uint64_t m_clipboardAnswerBytes;
-    Array<X11EventCopy> m_heldClipboardRequests;
+    uint64_t m_clipboardRequestsRefused;
+    uint64_t m_clipboardRefusalsLogged;
     X11ClipboardReadLimits m_clipboardReadLimits;
-    // The INCR transfers in progress, changed on the owner thread under
-    // the display lock (the pump's drain reads their requestors), and
-    // where the next call's round of them starts.
+    // The requests held for later calls in their arrival order, the
+    // requestors watched, and the INCR transfers in progress: changed under
+    // the display lock (the pump's drain reads the requestors, a clipboard
+    // wait of another thread may end one); the clients served last, where
+    // the next call's rounds of requests and of chunks start.
+    mutable Array<X11ClipboardHeldRequest> m_heldClipboardRequests;
+    mutable Array<X11ClipboardRequestor> m_clipboardRequestors;
     mutable Array<X11ClipboardSend> m_clipboardSends;
-    uint32_t m_nextClipboardSend;
+    uint64_t m_lastClipboardClient;
+    uint64_t m_lastClipboardSendClient;
     // End of the CLIPBOARD selection block.
 
     // File lists on the CLIPBOARD (vek_x11_clipboard_files.cpp).

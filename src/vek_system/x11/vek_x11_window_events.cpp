@@ -61,6 +61,7 @@ void X11Window::queueEvent(const XEvent& p_event)
 
 // The queue is taken whole under its lock; callbacks run without it. A pump
 // from inside a callback handles its events from a queue of its own.
+// SelectionRequests are held for their clients' turns (serveClipboard).
 void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
 {
     Array<X11EventCopy> nested;
@@ -69,9 +70,6 @@ void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
     m_queuedEventsMutex.lock();
     events.swap(m_queuedEvents);
     m_queuedEventsMutex.unlock();
-    if (outermost) {
-        takeHeldClipboardRequests(events);
-    }
     m_handlingEvents = 1;
     IWindow* topLevel = m_topLevelWindow != nullptr ? m_topLevelWindow : getTopLevelWindow();
     for (size_t i = 0; i < events.getSize(); ++i) {
@@ -84,7 +82,8 @@ void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
             }
             continue;
         }
-        if (holdClipboardRequest(event)) {
+        if (event.type == SelectionRequest) {
+            holdClipboardRequest(event);
             continue;
         }
         handleEvent(this, &event);

@@ -47,9 +47,10 @@ std::map<unsigned long, size_t> transfersPerClient(ClipboardWindowSetup& p_setup
 
 }  // namespace
 
-// 200 requests for 20 MiB into one property: each call answers a bounded
-// number of them, the bytes are shared rather than copied per request,
-// and xclip's paste behind them arrives whole.
+// 200 requests for 20 MiB into one property: past its share of held
+// requests the client's oldest are refused, each call answers a bounded
+// number of the others, the bytes are shared rather than copied per
+// request, and xclip's paste behind them arrives whole.
 TEST(X11ClipboardRequestors, ManyRequestsIntoOnePropertyHoldNoPumpCall)
 {
     ClipboardWindowSetup setup;
@@ -64,15 +65,23 @@ TEST(X11ClipboardRequestors, ManyRequestsIntoOnePropertyHoldNoPumpCall)
     }
     TimedPump pump(setup);
     pump();
-    size_t answered = takeAnswerCount(setup, flood);
-    EXPECT_GT(answered, 0u);
-    EXPECT_LE(answered, static_cast<size_t>(kX11ClipboardRequestsPerPump));
+    AnswerTally answers;
+    auto take = [&] {
+        XSync(setup.x11()->m_display, False);
+        XSync(flood.display(), False);
+        return answers.add(flood.takeAnswers());
+    };
+    take();
+    EXPECT_GT(answers.m_served, 0u);
+    EXPECT_LE(answers.m_served, static_cast<size_t>(kX11ClipboardRequestsPerPump));
+    EXPECT_GE(answers.m_refused, count - kX11ClipboardHeldPerClient - kX11ClipboardRequestsPerPump);
 
     XclipRun out(setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(pump.pumper()));
     EXPECT_EQ(text.size(), out.output().size());
     EXPECT_TRUE(text == out.output());
-    ASSERT_TRUE(pump.until([&] { return (answered += takeAnswerCount(setup, flood)) == count; }, 5000));
+    ASSERT_TRUE(pump.until([&] { return take() == count; }, 5000));
+    EXPECT_GE(answers.m_served, static_cast<size_t>(kX11ClipboardHeldPerClient));
     // Each request took the place of the one before: one transfer is left.
     EXPECT_EQ(1u, setup.x11()->m_clipboardSends.getSize());
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());

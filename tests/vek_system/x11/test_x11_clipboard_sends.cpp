@@ -131,11 +131,11 @@ TEST(X11ClipboardSends, TransferKeepsTheBytesItWasAskedFor)
     EXPECT_EQ(0u, setup.countInLog(kGivenUp));
 
     // Past its client's share a request takes the place of the client's
-    // transfer that made progress longest ago; the window goes with the
-    // newest waiting.
+    // stalled transfer that made progress longest ago; the window goes with
+    // the newest waiting. (As many as the client may have held at once.)
     SelectionRequestor stalled(setup.m_name);
     ASSERT_TRUE(stalled.ok());
-    const uint32_t asked = kX11ClipboardMaxSends + 1;
+    const uint32_t asked = kX11ClipboardHeldPerClient;
     for (uint32_t i = 0; i < asked; ++i) {
         stalled.ask(stalled.atom("UTF8_STRING"), stalled.atom(("VEK_STALLED_" + std::to_string(i)).c_str()));
     }

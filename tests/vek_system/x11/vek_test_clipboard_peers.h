@@ -236,6 +236,21 @@ private:
     long m_syncDone = 0;
 };
 
+// Answers counted as they come: served (with a property) or refused.
+struct AnswerTally {
+    size_t add(const std::vector<Atom>& p_answers)
+    {
+        for (Atom answer : p_answers) {
+            ++(answer != None ? m_served : m_refused);
+        }
+        return total();
+    }
+    size_t total() const { return m_served + m_refused; }
+
+    size_t m_served = 0;
+    size_t m_refused = 0;
+};
+
 // What a receiving requestor saw of an INCR transfer.
 struct IncrTransfer {
     unsigned long m_sizeItem = 0;

@@ -34,16 +34,24 @@ public:
     ::Window owner() const { return XGetSelectionOwner(m_peer, XInternAtom(m_peer, "CLIPBOARD", False)); }
 };
 
-// Pumps the window's display, a call at a time, and keeps the longest call.
+// Pumps the window's display, a call at a time (at most one every
+// p_interval, as a game pumps once a frame), and keeps the longest call.
 class TimedPump {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit TimedPump(ClipboardWindowSetup& p_setup) : m_setup(p_setup) {}
+    explicit TimedPump(ClipboardWindowSetup& p_setup, std::chrono::milliseconds p_interval = {})
+        : m_setup(p_setup), m_interval(p_interval)
+    {
+    }
 
     void operator()()
     {
         const Clock::time_point start = Clock::now();
+        if (start - m_lastCall < m_interval) {
+            return;
+        }
+        m_lastCall = start;
         m_setup.m_display->handleEvents();
         m_longest = std::max(m_longest, Clock::now() - start);
     }
@@ -53,7 +61,7 @@ public:
         return [this] { (*this)(); };
     }
 
-    // Pumps every millisecond until p_done, at most p_milliseconds.
+    // Pumps every millisecond (or interval) until p_done, at most p_milliseconds.
     bool until(const std::function<bool()>& p_done, int p_milliseconds)
     {
         const Clock::time_point start = Clock::now();
@@ -74,6 +82,8 @@ public:
 
 private:
     ClipboardWindowSetup& m_setup;
+    Clock::duration m_interval;
+    Clock::time_point m_lastCall{};
     Clock::duration m_longest{};
 };
 

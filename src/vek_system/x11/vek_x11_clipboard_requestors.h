@@ -1,0 +1,79 @@
+// The requestors of a window's CLIPBOARD service, as one scheme across pump
+// calls: the requests held for a later call and the requestor windows the
+// window watches. Requests are held per client (the resource base of the
+// requestor's id) within a share and a bound in all, and answered round-robin
+// by client, a bounded number a call; a requestor with a request held or a
+// transfer running is watched for its DestroyNotify, so that nothing of it
+// is answered into a window that later gets its id.
+#ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
+#define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_system/x11/vek_x11_event_copy.h"
+
+#include <cstdint>
+
+struct _XDisplay;
+
+namespace vek {
+
+class X11Window;
+
+// The most requests held for one client, and for all clients; past them
+// the client's oldest (or the oldest of the client holding the most) is
+// refused.
+constexpr uint32_t kX11ClipboardHeldPerClient = 32;
+constexpr uint32_t kX11ClipboardHeldRequests = 256;
+
+// A SelectionRequest waiting for its turn.
+struct X11ClipboardHeldRequest {
+    X11EventCopy m_event;
+    uint64_t m_requestor;
+    uint64_t m_client;
+    // Its transfer waited for room in an earlier call (it was logged then).
+    bool_t m_waited;
+};
+
+// A requestor window with requests held or transfers running.
+struct X11ClipboardRequestor {
+    uint64_t m_window;
+    uint64_t m_client;
+    uint32_t m_held;
+    uint32_t m_sends;
+    // The window is watched: m_mask is selected on it, m_formerMask was the
+    // connection's mask on it before and comes back with the watch's end.
+    bool_t m_watched;
+    long m_mask;
+    long m_formerMask;
+};
+
+// The client of a window id: its resource base.
+uint64_t vek_getX11ClipboardClient(_XDisplay* p_display, uint64_t p_window);
+
+// The record of p_window, or null.
+X11ClipboardRequestor* vek_findClipboardRequestor(const X11Window& p_owner, uint64_t p_window);
+
+// Counts a held request (p_send false) or a transfer of p_window in its
+// record, made when it has none.
+X11ClipboardRequestor& vek_countClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send);
+
+// Watches the requestor for its destruction, and with p_send for its
+// property deletions; false when it is no window (nothing is selected then).
+bool_t vek_watchClipboardRequestor(const X11Window& p_owner, X11ClipboardRequestor& p_requestor, bool_t p_send);
+
+// One held request (p_send false) or transfer of p_window fewer; with the
+// last, the watch ends and the window's former mask comes back.
+void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send);
+
+// A destroyed requestor: its held requests go, and its record with them,
+// its mask not put back (the id may be another window's next); false when
+// it had no record.
+bool_t vek_endClipboardRequestorRecord(const X11Window& p_owner, uint64_t p_window);
+
+// Every held request goes unanswered, and the records of the requestors
+// that no transfer holds.
+void vek_dropHeldClipboardRequests(const X11Window& p_owner);
+
+}  // namespace vek
+
+#endif
