@@ -138,6 +138,9 @@ TEST_F(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
         }
     }
     const size_t asked = clients.size() * kX11ClipboardHeldPerClient;
+    // The server may still hold some of the owner's events after the last
+    // client's sync: its own sync takes every request into the first call.
+    XSync(m_setup.x11()->m_display, False);
     TimedPump pump(m_setup);
     XclipRun out(m_setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(pump.pumper()));
