@@ -200,6 +200,7 @@ private:
             updateOutput(label, [&](vek::WaylandMonitor& p_record) {
                 p_record.x = x;
                 p_record.y = y;
+                p_record.transform = transform;
             });
             break;
         }
@@ -322,7 +323,8 @@ private:
     }
 
     // One display per complete output, numbered from 1, each with its
-    // output's numbers; the primary one at (0, 0) when there is one.
+    // output's numbers (its sides swapped by a quarter turn); the primary
+    // one at (0, 0) when there is one.
     void checkMonitors()
     {
         vek::HashMap<vek::String, vek::MonitorDisplay> displays;
@@ -332,7 +334,10 @@ private:
         for (const std::pair<const uint8_t, ModelOutput>& output : m_outputs) {
             const vek::WaylandMonitor& record = output.second.m_record;
             if (record.done) {
-                expected.insert({record.x, record.y, record.width, record.height, record.refresh});
+                // A quarter turn stands the mode on its side.
+                const bool turned = (record.transform & 1) != 0;
+                expected.insert({record.x, record.y, turned ? record.height : record.width,
+                                 turned ? record.width : record.height, record.refresh});
             }
         }
         check(displays.getSize() == expected.size());
