@@ -574,6 +574,9 @@ void pumpAndCheck(ClipboardFuzzSetup& p_setup)
         targets.insert(sends.m_data[i].m_target);
     }
     const uint64_t refusedBefore = p_setup.m_x11->m_clipboardRequestsRefused;
+    // The clients' requests synced so far are in the owner's queue for this
+    // call, however late the server sends them on a loaded machine.
+    XSync(p_setup.m_x11->m_display, False);
     p_setup.m_display->handleEvents();
     XSync(p_setup.m_x11->m_display, False);
     size_t answers = 0;
@@ -814,13 +817,18 @@ void deadRequestor(ClipboardFuzzSetup& p_setup, Reader& p_reader)
 }
 
 // The client asks, with or without a pump call before it goes; its
-// successor under the same id gets nothing of what it asked.
+// successor under the same id gets nothing of what it asked. Only while the
+// window owns the clipboard: a foreign owner answers from a thread of its
+// own, and its late answers reach whichever window has the id by then.
 void goneWithHeld(ClipboardFuzzSetup& p_setup, Reader& p_reader)
 {
     vek_fuzz::ClipboardFuzzClient& client = clientOf(p_setup, p_reader.byte());
     const size_t count = 17 + p_reader.byte() % 48;
     const Atom target = targetOf(p_setup, p_reader);
     const bool pumpFirst = (p_reader.byte() & 1) != 0;
+    if (!p_setup.m_x11->ownsClipboard()) {
+        return;
+    }
     for (size_t i = 0; i < count; ++i) {
         client.ask(target, p_setup.m_stalledProperties[i % kStalledPropertyCount]);
     }
