@@ -9,6 +9,7 @@
 // (none, RLE, LZ4, zip) and the encoding (raw or vbf); the rest is the
 // stream holding the packed frame as the member "value"
 // (tests/vek_picture/frames/vek_test_frame_codec_inputs.h).
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -71,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     // With packed blocks the decoder lays out a frame of the packed size when
     // the process can hold it (the refusal is tested under a data limit);
     // libFuzzer counts far smaller allocations as a crash, so larger frames
-    // are left out here.
-    if (choice.m_packedBlocks && uint64_t(packed->getWidth()) * packed->getHeight() > (uint64_t(1) << 26)) {
+    // are left out here (a row takes a byte also when it has no pixel).
+    if (choice.m_packedBlocks &&
+        uint64_t(std::max<uint32_t>(packed->getWidth(), 1)) * packed->getHeight() > (uint64_t(1) << 26)) {
         packed->release();
         return 0;
     }

@@ -308,9 +308,11 @@ IUnpackedFrameData* vek_decodeFrame(const char* p_function, FrameCodecKindEnum p
     IImage* frameImage = decoded;
     if (codecInfo->m_packedBlocks) {
         // The size comes from the stream: a frame that cannot be held is
-        // refused before its image is laid out.
-        const uint64_t bytes = uint64_t(p_packedFrame->getWidth()) * p_packedFrame->getHeight() *
-                               ((uint64_t(decoded->getBitsPerPixel()) + 7) / 8);
+        // refused before its image is laid out. Its rows as the image lays
+        // them out: padded to 16 bytes, and at least a byte (also when the
+        // frame is no pixel wide).
+        const uint64_t rowBytes = (uint64_t(p_packedFrame->getWidth()) * decoded->getBitsPerPixel() + 7) / 8;
+        const uint64_t bytes = std::max<uint64_t>(1, (rowBytes + 15) & ~uint64_t(15)) * p_packedFrame->getHeight();
         if (bytes > kFrameUncheckedBytes && bytes > vek_getMemoryHeadroom() / 2) {
             VEK_FRAME_CODING_WARN("Packed frame of %ux%u pixels cannot be held. Cannot decode",
                                   p_packedFrame->getWidth(), p_packedFrame->getHeight());

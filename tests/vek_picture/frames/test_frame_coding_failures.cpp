@@ -194,28 +194,38 @@ TEST(FrameCodingFailures, DecodeRefusals)
 
 // With packed blocks the frame's image takes the packed frame's size, which
 // comes from the stream: one the process cannot hold is refused before
-// anything is laid out (in a child whose data may grow by 256 MiB only).
+// anything is laid out (in a child whose data may grow by 256 MiB only),
+// also one no pixel wide, whose rows still take a byte each.
 TEST(FrameCodingFailuresDeathTest, DecodeRefusesAFrameTooLargeToHold)
 {
-    EXPECT_EXIT(
-        {
-            PictureSetup setup;
-            Owned<IImage> image(makeFrameImage(8, 8));
-            FrameCodecPair pair(false, makeFrameCodecInfo("qoi", true));
-            Owned<IPackedFrameData> packed(vek_createObject<IPackedFrameData>());
-            packed->getPackedFrameDataReserved()->setPackedData(arrayOf(qoiBytesOf(image.get())));
-            packed->getPackedFrameDataReserved()->setWidth(30000);
-            packed->getPackedFrameDataReserved()->setHeight(30000);
-            bool refused = limitDataGrowth(uint64_t(256) << 20);
-            LogCapture capture;
-            refused = refused && pair.decode(packed.get()) == nullptr;
-            bool logged = false;
-            for (const LoggedLine& line : loggedLines()) {
-                logged = logged || line.m_message == "Packed frame of 30000x30000 pixels cannot be held. Cannot decode";
-            }
-            std::_Exit(refused && logged ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    const struct {
+        uint32_t m_width;
+        uint32_t m_height;
+    } sizes[] = {{30000, 30000}, {0, 4294901776u}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.m_width) + "x" + std::to_string(size.m_height));
+        EXPECT_EXIT(
+            {
+                PictureSetup setup;
+                Owned<IImage> image(makeFrameImage(8, 8));
+                FrameCodecPair pair(false, makeFrameCodecInfo("qoi", true));
+                Owned<IPackedFrameData> packed(vek_createObject<IPackedFrameData>());
+                packed->getPackedFrameDataReserved()->setPackedData(arrayOf(qoiBytesOf(image.get())));
+                packed->getPackedFrameDataReserved()->setWidth(size.m_width);
+                packed->getPackedFrameDataReserved()->setHeight(size.m_height);
+                bool refused = limitDataGrowth(uint64_t(256) << 20);
+                LogCapture capture;
+                refused = refused && pair.decode(packed.get()) == nullptr;
+                const std::string message = "Packed frame of " + std::to_string(size.m_width) + "x" +
+                                            std::to_string(size.m_height) + " pixels cannot be held. Cannot decode";
+                bool logged = false;
+                for (const LoggedLine& line : loggedLines()) {
+                    logged = logged || line.m_message == message;
+                }
+                std::_Exit(refused && logged ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 // An importer giving something else than an image: refused, the object
