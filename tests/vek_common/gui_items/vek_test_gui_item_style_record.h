@@ -169,7 +169,9 @@ typedef float (*GuiItemStyleNumberFilter)(float p_value);
 
 // Compares the stored members of two style sets. "" when they agree, else
 // the name of the first member that differs. Floats agree when equal or
-// both NaN.
+// both NaN. The filters look at p_b's members (the set that was written):
+// a text is compared only where p_compared keeps p_b's, a number against
+// what p_kept makes of p_b's.
 class GuiItemStyleComparison {
 public:
     explicit GuiItemStyleComparison(GuiItemStyleTextFilter p_compared = nullptr,
@@ -254,7 +256,7 @@ private:
     }
     void text(const std::string& p_name, const vek::String& p_a, const vek::String& p_b)
     {
-        if (m_compared == nullptr || m_compared(p_a)) {
+        if (m_compared == nullptr || m_compared(p_b)) {
             same(p_name, p_a == p_b);
         }
     }
