@@ -18,20 +18,11 @@ namespace vek {
 
 namespace {
 
-XSelectionRequestEvent requestOf(const X11ClipboardHeldRequest& p_held)
+XEvent eventOf(const X11ClipboardHeldRequest& p_held)
 {
     XEvent event;
     std::memcpy(&event, &p_held.m_event, sizeof(event));
-    return event.xselectionrequest;
-}
-
-uint32_t heldCountOf(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_client)
-{
-    uint32_t count = 0;
-    for (size_t i = 0; i < p_held.getSize(); ++i) {
-        count += p_held.m_data[i].m_client == p_client ? 1u : 0u;
-    }
-    return count;
+    return event;
 }
 
 // The index of the client's oldest held request, or the count.
@@ -80,7 +71,8 @@ void dropHeldRequest(const X11Window& p_owner, size_t p_index)
 
 void refuseHeldRequest(X11Window& p_owner, size_t p_index)
 {
-    vek_queueSelectionNotify(p_owner.m_display, requestOf(p_owner.m_heldClipboardRequests.m_data[p_index]), None);
+    const XEvent event = eventOf(p_owner.m_heldClipboardRequests.m_data[p_index]);
+    vek_queueSelectionNotify(p_owner.m_display, event.xselectionrequest, None);
     dropHeldRequest(p_owner, p_index);
     ++p_owner.m_clipboardRequestsRefused;
 }
@@ -239,7 +231,7 @@ void X11Window::holdClipboardRequest(const XEvent& p_event)
     Mutex& lock = getClipboardLock();
     lock.lock();
     Array<X11ClipboardHeldRequest>& store = m_heldClipboardRequests;
-    if (heldCountOf(store, held.m_client) >= kX11ClipboardHeldPerClient) {
+    if (vek_countOfClipboardClient(store, held.m_client) >= kX11ClipboardHeldPerClient) {
         refuseHeldRequest(*this, oldestHeldOf(store, held.m_client));
     } else if (store.getSize() >= kX11ClipboardHeldRequests) {
         refuseHeldRequest(*this, oldestHeldOf(store, clientHoldingMost(store)));
@@ -261,8 +253,7 @@ void X11Window::serveHeldClipboardRequests()
            m_clipboardAnswerBytes < kX11ClipboardAnswerBytesPerPump &&
            nextHeldRequest(m_heldClipboardRequests, m_lastClipboardClient, blocked, index)) {
         X11ClipboardHeldRequest& held = m_heldClipboardRequests.m_data[index];
-        XEvent event;
-        std::memcpy(&event, &held.m_event, sizeof(event));
+        XEvent event = eventOf(held);
         const uint64_t client = held.m_client;
         if (!answerClipboardRequest(&event, !held.m_waited)) {
             held.m_waited = 1;
@@ -290,7 +281,6 @@ void X11Window::serveClipboard(X11Window* p_window)
         VEK_LOG_WARN("Clipboard requests refused past their client's share or the held bound: %llu",
                      static_cast<unsigned long long>(refused));
     }
-    XFlush(p_window->m_display);
 }
 
 // The held requests of a destroyed window came before its end: none is

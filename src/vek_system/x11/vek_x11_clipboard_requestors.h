@@ -9,6 +9,7 @@
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_system/x11/vek_x11_event_copy.h"
 
 #include <cstdint>
@@ -49,6 +50,17 @@ struct X11ClipboardRequestor {
 
 // The client of a window id: its resource base.
 uint64_t vek_getX11ClipboardClient(_XDisplay* p_display, uint64_t p_window);
+
+// How many of p_entries (held requests or transfers) are p_client's.
+template <typename Entry>
+uint32_t vek_countOfClipboardClient(const Array<Entry>& p_entries, uint64_t p_client)
+{
+    uint32_t count = 0;
+    for (size_t i = 0; i < p_entries.getSize(); ++i) {
+        count += p_entries.m_data[i].m_client == p_client ? 1u : 0u;
+    }
+    return count;
+}
 
 // The record of p_window, or null.
 X11ClipboardRequestor* vek_findClipboardRequestor(const X11Window& p_owner, uint64_t p_window);

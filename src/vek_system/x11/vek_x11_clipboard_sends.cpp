@@ -113,15 +113,6 @@ void endGoneSends(X11Window* p_window)
     }
 }
 
-uint32_t sendCountOf(const Array<X11ClipboardSend>& p_sends, uint64_t p_client)
-{
-    uint32_t count = 0;
-    for (size_t i = 0; i < p_sends.getSize(); ++i) {
-        count += p_sends.m_data[i].m_client == p_client ? 1u : 0u;
-    }
-    return count;
-}
-
 // Stalled: the requestor has not taken what was offered last.
 bool_t isStalled(const X11ClipboardSend& p_send)
 {
@@ -154,7 +145,7 @@ size_t stalledOfClientHoldingMost(const Array<X11ClipboardSend>& p_sends)
         if (!isStalled(send)) {
             continue;
         }
-        const uint32_t count = sendCountOf(p_sends, send.m_client);
+        const uint32_t count = vek_countOfClipboardClient(p_sends, send.m_client);
         if (chosen == p_sends.getSize() || count > chosenCount ||
             (count == chosenCount && send.m_lastProgress < p_sends.m_data[chosen].m_lastProgress)) {
             chosen = i;
@@ -192,7 +183,7 @@ uint32_t sendShareOf(const X11Window& p_window, uint64_t p_client)
 bool_t makeRoomForSend(X11Window* p_window, uint64_t p_client)
 {
     Array<X11ClipboardSend>& sends = p_window->m_clipboardSends;
-    if (sendCountOf(sends, p_client) >= sendShareOf(*p_window, p_client)) {
+    if (vek_countOfClipboardClient(sends, p_client) >= sendShareOf(*p_window, p_client)) {
         const size_t victim = oldestStalledOf(sends, p_client);
         if (victim == sends.getSize()) {
             return 0;

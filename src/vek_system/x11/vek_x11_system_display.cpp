@@ -210,8 +210,7 @@ bool_t X11SystemDisplay::start(const String& p_name, bool_t)
     XSync(m_display, False);
     if (vek_hasX11ErrorSince(m_display, mark)) {
         VEK_LOG_WARN("Unable to set up XServer display %s", defaultName ? "default" : p_name.getData());
-        vek_forgetX11Errors(m_display);
-        XCloseDisplay(m_display);
+        vek_closeX11Connection(m_display);
         m_display = nullptr;
         m_xrandrEventBase = 0;
         m_xrandrErrorBase = 0;

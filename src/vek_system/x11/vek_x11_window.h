@@ -157,7 +157,8 @@ public:
     void holdClipboardRequest(const _XEvent& p_event);
     // After the window's events of a pump call: the held requests answered
     // round-robin by client within the call's budget, the requestors of
-    // those still held watched, then the chunks due written.
+    // those still held watched, then the chunks due written (the pump
+    // flushes them after the last window).
     static void serveClipboard(X11Window* p_window);
     // The held requests' part of serveClipboard, under the display lock.
     void serveHeldClipboardRequests();
