@@ -6,6 +6,7 @@
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 
 #include <cstdint>
 
@@ -87,11 +88,21 @@ void setWindowIcon(vek::IWindow* p_window)
     if (data.empty()) {
         return;
     }
+    // No call on a connection found lost, before or between the calls: Xlib
+    // would spin or wait there for ever.
     Display* display = reinterpret_cast<Display*>(p_window->getOSDisplay());
+    if (vek_isDisplayConnectionLost(display)) {
+        return;
+    }
     const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+    if (vek_isDisplayConnectionLost(display)) {
+        return;
+    }
     XChangeProperty(display, static_cast<::Window>(p_window->getOSWindow()), property, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
-    XFlush(display);
+    if (!vek_isDisplayConnectionLost(display)) {
+        XFlush(display);
+    }
 }
 
 }  // namespace quorvantis

@@ -453,7 +453,10 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     GameInterface gameInterface;
     GameState state;
     state.m_gameInterface = &gameInterface;
-    // 4. The display.
+    // 4. The display. Its connection lost at any moment from here on ends
+    // the game at once, inside the call that finds it: a driver's GLX
+    // (among others) does not survive going on from a failed connection.
+    endOnLostDisplayAtOnce(true);
     state.m_display = vek_system_startSystemDisplay(vek::String(), 0);
     if (state.m_display == nullptr) {
         QUORVANTIS_FATAL("Unable to start default display");
@@ -494,6 +497,7 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     // audio device, closed.
     const auto endStart = [&state] {
         watchDisplayOnFatalEnd(nullptr);
+        endOnLostDisplayAtOnce(false);
         closeOnLostDisplay(std::function<void()>());
         closeAudio(state);
         restoreDisplayOnFatalExit(nullptr);
@@ -530,6 +534,8 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     // 27. The frame loop.
     while (!state.m_quitRequested) {
         if (!runFrame(state) || (p_frameHook && !p_frameHook(state))) {
+            // A frame that failed for a display that is gone is its end.
+            endIfWatchedDisplayLost();
             state.m_quitRequested = true;
         }
     }
@@ -540,6 +546,7 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     displayController->stop();
     restoreDisplayOnFatalExit(nullptr);
     releaseObject(state.m_display);
+    endOnLostDisplayAtOnce(false);
     applicationData->deinitialize();
     return 0;
 }

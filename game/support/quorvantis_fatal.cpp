@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace quorvantis {
 
 namespace {
@@ -93,6 +95,18 @@ void closeOnLostDisplay(const std::function<void()>& p_close)
     lostDisplayCloser() = p_close;
 }
 
+void endIfWatchedDisplayLost()
+{
+    if (isWatchedDisplayLost()) {
+        endOnLostDisplay();
+    }
+}
+
+void endOnLostDisplayAtOnce(bool p_atOnce)
+{
+    vek_setLostDisplayConnectionEnd(p_atOnce ? &endOnLostDisplay : nullptr);
+}
+
 void endOnLostDisplay()
 {
     g_watchedDisplay = nullptr;
@@ -107,7 +121,12 @@ void endOnLostDisplay()
     if (close) {
         close();
     }
-    endProcess();
+    // Nothing else runs: the libraries' exit handlers and destructors would
+    // call into the gone connection, or into a driver left in the call that
+    // failed on it. Every line is out, and the files were saved whole.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(1);
 }
 
 }  // namespace quorvantis

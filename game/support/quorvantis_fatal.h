@@ -49,10 +49,21 @@ void watchDisplayOnFatalEnd(vek::ISystemDisplay* p_display);
 // display (the audio device). An empty function closes nothing.
 void closeOnLostDisplay(const std::function<void()>& p_close);
 
+// Ends on the lost display (endOnLostDisplay) when the watched display turns
+// out lost; returns otherwise. A frame that fails asks this before it counts
+// as a quit.
+void endIfWatchedDisplayLost();
+
+// Makes endOnLostDisplay the framework's end on a lost display: a back-end
+// takes it inside the call that finds the display's own connection lost,
+// before any library can go on from it. False stops that.
+void endOnLostDisplayAtOnce(bool p_atOnce);
+
 // The display's connection is gone (its back-end logged why): the fatal end,
 // "The display connection was lost: <why>", also on the standard error, as
 // the screen can no longer tell the player anything; what can go without the
-// display is closed (closeOnLostDisplay) before the process ends.
+// display is closed (closeOnLostDisplay) before the process ends at once,
+// with no exit handler or destructor run.
 [[noreturn]] void endOnLostDisplay();
 
 }  // namespace quorvantis

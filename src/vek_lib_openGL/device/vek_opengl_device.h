@@ -80,7 +80,11 @@ public:
     // GLX on any window but a Wayland one (display type 3), else EGL. False
     // (logged) leaves no context behind; true also needs the fallbacks.
     bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+    // The GLX calls run guarded against the connection's loss, which the
+    // driver does not survive (vek_display_call_guard.h): a loss among them
+    // fails them, and GLX is not called again on the connection.
     bool_t initializeGLX(IWindow* p_window);
+    bool_t createGLXContext(IWindow* p_window);
     bool_t initializeEGL(IWindow* p_window);
     // The GLX calls outside initialize (vek_opengl_device_glx.cpp, the one
     // source with Xlib's macros): the context made current on a window of

@@ -5,6 +5,7 @@
 #include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
@@ -180,6 +181,10 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     // A window that is not started has no native handles to make a surface from.
     if (p_window->getOSDisplay() == 0 || p_window->getOSWindow() == 0) {
         VEK_VULKAN_INITIALIZE_WARN("The window has no native display or window");
+        return 0;
+    }
+    if (vek_isDisplayConnectionLost(reinterpret_cast<const void*>(p_window->getOSDisplay()))) {
+        VEK_VULKAN_INITIALIZE_WARN("The connection to the window's display is lost");
         return 0;
     }
 

@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_offscreen_drawable.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 #include "vek_lib_vulkan/frames/vek_vulkan_surface_choices.h"
@@ -53,6 +54,10 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* p_window)
             drawable->release();
             return nullptr;
         }
+    } else if (vek_isDisplayConnectionLost(reinterpret_cast<const void*>(p_window->getOSDisplay()))) {
+        VEK_LOG_WARN("The connection to the window's display is lost");
+        drawable->release();
+        return nullptr;
     } else {
         VkXlibSurfaceCreateInfoKHR info = {};
         info.sType = VK_STRUCTURE_TYPE_XLIB_SURFACE_CREATE_INFO_KHR;

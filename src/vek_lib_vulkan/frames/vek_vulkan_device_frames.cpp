@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
@@ -29,6 +30,11 @@ bool_t VulkanGraphicsDevice::prepareForRendering()
         return 0;
     }
     IWindow* window = drawable->m_window;
+    // No call into the driver's surface on a connection known to be lost.
+    if (vek_isDisplayConnectionLost(reinterpret_cast<const void*>(window->getOSDisplay()))) {
+        VEK_LOG_WARN("The connection to the window's display is lost");
+        return 0;
+    }
     const Rect<double>& rect = window->getRect();
     const bool_t resizing = window->isDragResizing() ? 1 : 0;
     const double scale = window->getDisplayScalingRatio() * window->getBufferScaling();

@@ -5,31 +5,22 @@
 #include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_common/threads/vek_threading.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include <poll.h>
-#include <sys/socket.h>
-
 namespace {
 
-// One connection's record. A slot is free while m_display is null.
+// One connection's record of errors; whether it is lost is marked apart
+// (vek_lost_display_connection.h).
 struct X11ErrorSlot {
     Display* m_display;
     unsigned long m_lastSerial;
     uint64_t m_count;
-    bool_t m_lost;
-    long m_lostOnThread;  // the thread whose call found it lost
+    bool_t m_endsApplication;  // its loss takes the application's end
 };
-
-// Connections of a process are few (the display plus one per clipboard and
-// layout manager); beyond this the oldest-used slot is taken over.
-constexpr uint32_t kSlotCount = 32;
 
 struct X11ErrorRecord {
     vek::Mutex m_mutex;
-    X11ErrorSlot m_slots[kSlotCount] = {};
-    uint32_t m_nextVictim = 0;
+    // One slot a connection that drew an error or is the application's, from
+    // then until it is closed: a slot is never given up for another.
+    vek::Array<X11ErrorSlot> m_slots;
     // Lost connections that another thread holds: never closed.
     vek::Array<Display*> m_leftOpen;
 };
@@ -45,9 +36,9 @@ X11ErrorRecord& record()
 // The caller holds the mutex.
 X11ErrorSlot* findSlot(X11ErrorRecord& p_record, Display* p_display)
 {
-    for (X11ErrorSlot& slot : p_record.m_slots) {
-        if (slot.m_display == p_display) {
-            return &slot;
+    for (size_t i = 0; i < p_record.m_slots.getSize(); ++i) {
+        if (p_record.m_slots.m_data[i].m_display == p_display) {
+            return &p_record.m_slots.m_data[i];
         }
     }
     return nullptr;
@@ -58,14 +49,8 @@ X11ErrorSlot& takeSlot(X11ErrorRecord& p_record, Display* p_display)
 {
     X11ErrorSlot* slot = findSlot(p_record, p_display);
     if (slot == nullptr) {
-        slot = findSlot(p_record, nullptr);
-    }
-    if (slot == nullptr) {
-        slot = &p_record.m_slots[p_record.m_nextVictim];
-        p_record.m_nextVictim = (p_record.m_nextVictim + 1) % kSlotCount;
-    }
-    if (slot->m_display != p_display) {
-        *slot = X11ErrorSlot{p_display, 0, 0, 0, 0};
+        p_record.m_slots.pushBack(X11ErrorSlot{p_display, 0, 0, 0});
+        slot = &p_record.m_slots.m_data[p_record.m_slots.getSize() - 1];
     }
     return *slot;
 }
@@ -97,54 +82,25 @@ int vek_recordX11Error(Display* p_display, XErrorEvent* p_error)
 
 int vek_recordX11ConnectionLoss(Display* p_display)
 {
-    X11ErrorRecord& errors = record();
-    errors.m_mutex.lock();
-    X11ErrorSlot& slot = takeSlot(errors, p_display);
-    const bool_t first = !slot.m_lost;
-    if (first) {
-        slot.m_lost = 1;
-        slot.m_lostOnThread = vek_getCurrentThreadID();
-    }
-    errors.m_mutex.unlock();
-    if (!first) {
+    if (!vek_markDisplayConnectionLost(p_display)) {
         return 0;
     }
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
+    const bool_t endsApplication = slot != nullptr && slot->m_endsApplication;
+    errors.m_mutex.unlock();
     const vek::String reason = p_display != nullptr
                                    ? vek_describeX11ConnectionLoss(ConnectionNumber(p_display), DisplayString(p_display))
                                    : vek_describeX11ConnectionLoss(-1, "");
     VEK_LOG_ERROR("Display connection was lost: %s", reason.getData());
     vek_setLostDisplayConnectionReason(reason);
+    if (endsApplication) {
+        // Before Xlib returns into a caller that may not survive it (a
+        // driver's GLX reading the empty reply).
+        vek_takeLostDisplayConnectionEnd();
+    }
     return 0;
-}
-
-vek::String vek_describeX11ConnectionLoss(int p_socket, const char* p_serverName)
-{
-    pollfd entry = {p_socket, POLLIN | POLLRDHUP, 0};
-    int error = 0;
-    if (poll(&entry, 1, 0) < 0) {
-        error = errno;
-    } else if ((entry.revents & POLLNVAL) != 0) {
-        error = EBADF;
-    } else if ((entry.revents & POLLERR) != 0) {
-        socklen_t size = sizeof(error);
-        if (getsockopt(p_socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
-            error = errno;
-        }
-    }
-    vek::String reason;
-    if (error == EPIPE || error == ECONNRESET) {
-        reason.assignFormat("the X server \"%s\" closed it or went away (%s)", p_serverName, std::strerror(error));
-    } else if (error != 0) {
-        reason.assignFormat("I/O error on the connection to the X server \"%s\" (%s)", p_serverName,
-                            std::strerror(error));
-    } else if ((entry.revents & (POLLHUP | POLLRDHUP)) != 0) {
-        reason.assignFormat("the X server \"%s\" closed it or went away", p_serverName);
-    } else {
-        // The socket is whole: the client library gave the connection up (a
-        // reply it could not read, a request too long, no memory).
-        reason.assignFormat("the X client library ended the connection to the X server \"%s\"", p_serverName);
-    }
-    return reason;
 }
 
 void vek_keepX11ConnectionOnIOError(Display* p_display)
@@ -152,14 +108,17 @@ void vek_keepX11ConnectionOnIOError(Display* p_display)
     XSetIOErrorExitHandler(p_display, &keepConnection, nullptr);
 }
 
-bool_t vek_isX11ConnectionLost(Display* p_display)
+void vek_endApplicationOnX11ConnectionLoss(Display* p_display)
 {
     X11ErrorRecord& errors = record();
     errors.m_mutex.lock();
-    const X11ErrorSlot* slot = findSlot(errors, p_display);
-    const bool_t lost = slot != nullptr && slot->m_lost;
+    takeSlot(errors, p_display).m_endsApplication = 1;
     errors.m_mutex.unlock();
-    return lost;
+}
+
+bool_t vek_isX11ConnectionLost(Display* p_display)
+{
+    return vek_isDisplayConnectionLost(p_display);
 }
 
 unsigned long vek_markX11Errors(Display* p_display)
@@ -194,11 +153,12 @@ void vek_forgetX11Errors(Display* p_display)
     }
     X11ErrorRecord& errors = record();
     errors.m_mutex.lock();
-    X11ErrorSlot* slot = findSlot(errors, p_display);
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
     if (slot != nullptr) {
-        *slot = X11ErrorSlot{nullptr, 0, 0, 0, 0};
+        errors.m_slots.erase(static_cast<size_t>(slot - errors.m_slots.m_data), 1, 0);
     }
     errors.m_mutex.unlock();
+    vek_forgetDisplayConnectionLoss(p_display);
 }
 
 void vek_closeX11Connection(Display* p_display)
@@ -206,16 +166,12 @@ void vek_closeX11Connection(Display* p_display)
     if (p_display == nullptr) {
         return;
     }
-    X11ErrorRecord& errors = record();
-    errors.m_mutex.lock();
-    const X11ErrorSlot* slot = findSlot(errors, p_display);
-    const bool_t lost = slot != nullptr && slot->m_lost;
-    const bool_t heldElsewhere = lost && slot->m_lostOnThread != vek_getCurrentThreadID();
-    if (heldElsewhere) {
+    const bool_t lost = vek_isDisplayConnectionLost(p_display);
+    if (lost && vek_isDisplayConnectionLostElsewhere(p_display)) {
+        X11ErrorRecord& errors = record();
+        errors.m_mutex.lock();
         errors.m_leftOpen.pushBack(p_display);
-    }
-    errors.m_mutex.unlock();
-    if (heldElsewhere) {
+        errors.m_mutex.unlock();
         VEK_LOG_DEBUG("The lost connection to the X server \"%s\" stays open: another thread found it lost",
                       DisplayString(p_display));
         return;

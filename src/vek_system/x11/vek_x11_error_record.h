@@ -14,11 +14,15 @@
 // (vek_lost_display_connection.h). A connection given
 // vek_keepX11ConnectionOnIOError then stays open in its failed state in
 // place of Xlib's exit from the process. Xlib keeps it locked for the thread
-// whose call found it lost: there every later call fails at once, on any
-// other thread a call waits for ever. So no code calls Xlib on a connection
-// once vek_isX11ConnectionLost says so, and vek_closeX11Connection closes
-// it only on that thread. The record is process-wide and guarded by its own
-// mutex; the handlers make no Xlib call.
+// whose call found it lost: there a later call may spin, on any other
+// thread a call waits for ever. So no code calls Xlib on a connection once
+// vek_isX11ConnectionLost says so, and vek_closeX11Connection closes it only
+// on that thread. A connection given vek_endApplicationOnX11ConnectionLoss
+// (a display's own) takes the application's end on a lost display, where
+// one is set, inside the call that found it. Records and marks stay while
+// their connection is open, whatever the number of connections. The record
+// is process-wide and guarded by its own mutex; the handlers make no Xlib
+// call.
 #ifndef VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 #define VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 
@@ -34,16 +38,17 @@
 int vek_recordX11Error(Display* p_display, XErrorEvent* p_error);
 
 // The handler installed with XSetIOErrorHandler: marks the connection lost
-// on the calling thread, returns 0.
+// on the calling thread (vek_markDisplayConnectionLost), keeps the reason,
+// takes the application's end for a connection given
+// vek_endApplicationOnX11ConnectionLoss, else returns 0.
 int vek_recordX11ConnectionLoss(Display* p_display);
-
-// Why the connection on p_socket to the server p_serverName (":1") ended,
-// from the socket itself ("the X server \":1\" closed it or went away"):
-// the errno Xlib leaves to the handler may be an earlier call's.
-vek::String vek_describeX11ConnectionLoss(int p_socket, const char* p_serverName);
 
 // Lets the process go on when the connection is lost (XSetIOErrorExitHandler).
 void vek_keepX11ConnectionOnIOError(Display* p_display);
+
+// Makes the loss of p_display take the application's end on a lost display
+// (vek_setLostDisplayConnectionEnd), where one is set.
+void vek_endApplicationOnX11ConnectionLoss(Display* p_display);
 
 // True once the connection was found lost.
 bool_t vek_isX11ConnectionLost(Display* p_display);
@@ -60,14 +65,15 @@ bool_t vek_hasX11ErrorSince(Display* p_display, unsigned long p_mark);
 // The number of errors recorded for the connection.
 uint64_t vek_getX11ErrorCount(Display* p_display);
 
-// Drops the connection's record; call before XCloseDisplay, so that a later
-// connection at the same address starts clean.
+// Drops the connection's record and lost mark; call before XCloseDisplay,
+// so that a later connection at the same address starts clean.
 void vek_forgetX11Errors(Display* p_display);
 
-// Drops the record and closes the connection (XCloseDisplay), after the
-// errors still on their way (XSync). A lost one is closed without the sync,
-// and only on the thread that found it lost; on another thread it is left
-// open, and kept, for the rest of the process.
+// Drops the record and the lost mark and closes the connection
+// (XCloseDisplay), after the errors still on their way (XSync). A lost one
+// is closed without the sync, and only on the thread that found it lost; on
+// another thread it is left open, and marked lost, for the rest of the
+// process.
 void vek_closeX11Connection(Display* p_display);
 
 #endif

@@ -194,21 +194,28 @@ bool_t X11SystemDisplay::start(const String& p_name, bool_t)
         VEK_LOG_WARN("Unable to open XServer display %s", defaultName ? "default" : p_name.getData());
         return 0;
     }
-    // A server that goes away fails the pump, not the process.
+    // A server that goes away fails the pump, not the process, unless the
+    // application ends on it.
     vek_keepX11ConnectionOnIOError(m_display);
+    vek_endApplicationOnX11ConnectionLoss(m_display);
     const unsigned long mark = vek_markX11Errors(m_display);
     int eventBase = 0;
     int errorBase = 0;
-    if (XRRQueryExtension(m_display, &eventBase, &errorBase)) {
+    const bool_t hasXRandR = XRRQueryExtension(m_display, &eventBase, &errorBase);
+    if (!hasXRandR && !vek_isX11ConnectionLost(m_display)) {
+        VEK_LOG_WARN("XRandR extension not available");
+    }
+    if (hasXRandR && !vek_isX11ConnectionLost(m_display)) {
         m_xrandrEventBase = eventBase;
         m_xrandrErrorBase = errorBase;
         XRRSelectInput(m_display, DefaultRootWindow(m_display),
                        RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
-    } else {
-        VEK_LOG_WARN("XRandR extension not available");
     }
-    XSync(m_display, False);
-    if (vek_hasX11ErrorSince(m_display, mark)) {
+    // (No call on a connection found lost meanwhile.)
+    if (!vek_isX11ConnectionLost(m_display)) {
+        XSync(m_display, False);
+    }
+    if (vek_isX11ConnectionLost(m_display) || vek_hasX11ErrorSince(m_display, mark)) {
         VEK_LOG_WARN("Unable to set up XServer display %s", defaultName ? "default" : p_name.getData());
         vek_closeX11Connection(m_display);
         m_display = nullptr;

@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -57,15 +53,24 @@ TEST(X11ErrorRecord, MarksCompareWithTheLatestErrorOfTheConnection)
     EXPECT_EQ(0, vek_recordX11Error(first, nullptr));
 }
 
-// More connections than slots: the newest are still recorded.
-TEST(X11ErrorRecord, ManyConnectionsKeepTheNewest)
+// Far more connections than a process usually has: every record stays
+// until its connection is forgotten, whatever came after it.
+TEST(X11ErrorRecord, ManyConnectionsKeepEveryRecord)
 {
+    const auto display = [](uintptr_t p_index) { return reinterpret_cast<Display*>(0x10000 * p_index); };
     for (uintptr_t index = 1; index <= 100; ++index) {
-        Display* display = reinterpret_cast<Display*>(0x10000 * index);
         XErrorEvent error = makeError(index);
-        vek_recordX11Error(display, &error);
-        EXPECT_TRUE(vek_hasX11ErrorSince(display, index)) << index;
-        vek_forgetX11Errors(index % 2 == 0 ? display : nullptr);
+        vek_recordX11Error(display(index), &error);
+    }
+    for (uintptr_t index = 1; index <= 100; ++index) {
+        EXPECT_TRUE(vek_hasX11ErrorSince(display(index), index)) << index;
+        if (index % 2 == 0) {
+            vek_forgetX11Errors(display(index));
+        }
+    }
+    for (uintptr_t index = 1; index <= 100; ++index) {
+        EXPECT_EQ(index % 2 == 0 ? 0u : 1u, vek_getX11ErrorCount(display(index))) << index;
+        vek_forgetX11Errors(display(index));
     }
 }
 
@@ -95,50 +100,6 @@ TEST(X11ErrorRecord, FailedRequestOnARealServer)
     vek_forgetX11Errors(display);
     XCloseDisplay(display);
     XSetErrorHandler(nullptr);
-}
-
-// Why a connection ended, read from its socket, whatever errno an earlier
-// call left: the peer gone (with the bytes it had not read, or its own last
-// bytes still unread here), the socket whole (the client library gave the
-// connection up), and a descriptor that is not open.
-TEST(X11ErrorRecord, LossIsDescribedFromTheSocket)
-{
-    enum class Peer { Closed, ClosedWithOurBytesUnread, ClosedWithItsBytesUnread, Open, NoDescriptor };
-    struct Case {
-        Peer m_peer;
-        const char* m_reason;
-    };
-    const Case cases[] = {
-        {Peer::Closed, "the X server \":7\" closed it or went away"},
-        {Peer::ClosedWithOurBytesUnread, "the X server \":7\" closed it or went away (Connection reset by peer)"},
-        {Peer::ClosedWithItsBytesUnread, "the X server \":7\" closed it or went away"},
-        {Peer::Open, "the X client library ended the connection to the X server \":7\""},
-        {Peer::NoDescriptor, "I/O error on the connection to the X server \":7\" (Bad file descriptor)"},
-    };
-    for (const Case& item : cases) {
-        int ends[2];
-        ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, ends));
-        const char byte = 'x';
-        if (item.m_peer == Peer::ClosedWithOurBytesUnread) {
-            ASSERT_EQ(1, write(ends[0], &byte, 1));
-        } else if (item.m_peer == Peer::ClosedWithItsBytesUnread) {
-            ASSERT_EQ(1, write(ends[1], &byte, 1));
-        }
-        if (item.m_peer != Peer::Open) {
-            close(ends[1]);
-        }
-        if (item.m_peer == Peer::NoDescriptor) {
-            close(ends[0]);
-        }
-        errno = ENOENT;
-        EXPECT_STREQ(item.m_reason, vek_describeX11ConnectionLoss(ends[0], ":7").getData());
-        if (item.m_peer == Peer::Open) {
-            close(ends[1]);
-        }
-        if (item.m_peer != Peer::NoDescriptor) {
-            close(ends[0]);
-        }
-    }
 }
 
 }  // namespace test_x11_error_record

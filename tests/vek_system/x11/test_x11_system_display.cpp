@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <X11/Xlib.h>
@@ -21,6 +23,7 @@
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_system/x11/vek_test_server_loss.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 
 namespace test_x11_system_display {
 
@@ -284,6 +287,74 @@ TEST(X11SystemDisplay, LossFoundOnAnotherThreadLeavesThisThreadFree)
     ASSERT_TRUE(failed);
     StepWatchdog watchdog;
     watchdog.step("the pump after the loss", 10, [&] { EXPECT_FALSE(setup.m_display->handleEvents()); });
+    releaseWindowAndDisplayWithin(watchdog, setup.m_window, setup.m_display);
+}
+
+namespace {
+
+int g_endReportFd = -1;
+
+void reportTheEnd()
+{
+    (void)!write(g_endReportFd, "E", 1);
+    _exit(42);
+}
+
+}  // namespace
+
+// An application that sets its end on a lost display: the loss of a
+// display's own connection takes that end inside the call that finds it,
+// before Xlib returns into the caller; another connection's loss on the same
+// server (a manager's) is only marked. (In a child process: the end ends it.)
+TEST(X11SystemDisplay, LossOfTheDisplaysOwnConnectionTakesTheApplicationsEnd)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    if (!setup.hasServer()) {
+        GTEST_SKIP() << testXDisplaySkipReason();
+    }
+    ASSERT_TRUE(setup.startDisplayAndWindowAlone());
+    Display* other = XOpenDisplay(server.name().c_str());
+    ASSERT_NE(nullptr, other);
+    vek_keepX11ConnectionOnIOError(other);
+    int report[2];
+    int go[2];
+    ASSERT_EQ(0, pipe(report));
+    ASSERT_EQ(0, pipe(go));
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        g_endReportFd = report[1];
+        vek_setLostDisplayConnectionEnd(&reportTheEnd);
+        char byte = 0;
+        (void)!read(go[0], &byte, 1);
+        XSync(other, False);
+        (void)!write(report[1], vek_isX11ConnectionLost(other) ? "O" : "o", 1);
+        setup.m_display->handleEvents();
+        (void)!write(report[1], "R", 1);
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    close(report[1]);
+    server.stop();
+    (void)!write(go[1], "g", 1);
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    std::string said;
+    char byte = 0;
+    while (read(report[0], &byte, 1) == 1) {
+        said += byte;
+    }
+    close(report[0]);
+    close(go[0]);
+    close(go[1]);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(42, WEXITSTATUS(status));
+    EXPECT_EQ("OE", said);
+    // Here no end is set: the pump fails, and everything is released.
+    EXPECT_TRUE(pumpUntilItFails(setup.m_display));
+    vek_closeX11Connection(other);
+    StepWatchdog watchdog;
     releaseWindowAndDisplayWithin(watchdog, setup.m_window, setup.m_display);
 }
 

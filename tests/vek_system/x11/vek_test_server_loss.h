@@ -3,11 +3,12 @@
 // ends the program when a step does not return within its bound (a hung
 // thread cannot be waited out), and the scene both back-ends' tests play: on
 // a display with a window, its clipboard manager publishing 3 MiB to xclip
-// and its layout manager, the server ends halfway through a paste, timed so
-// that a chosen thread's call is the first on the manager's connection
-// after it: the application's (with the manager's thread held in its update
-// callback between two passes) or the manager's thread's (held after its
-// pass that found the loss, before its track window goes).
+// and its layout manager, and 64 more displays beside it (more connections
+// than a process usually has), the server ends halfway through a paste,
+// timed so that a chosen thread's call is the first on the manager's
+// connection after it: the application's (with the manager's thread held in
+// its update callback between two passes) or the manager's thread's (held
+// after its pass that found the loss, before its track window goes).
 //
 //     StepWatchdog watchdog;
 //     loseServerUnderPastingManagers<XlibClipboardManager>(watchdog, display, ":5", LossFinder::Application,
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -32,6 +34,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_i_clipboard_manager.h"
 #include "vek_common/system/vek_i_display_layout_manager.h"
 #include "vek_common/system/vek_i_system_display.h"
@@ -292,18 +295,80 @@ void loseServerUnderClipboardManager(M* p_manager, LossFinder p_finder, const st
     }
 }
 
+// Pumps p_display until its pump fails (it found its connection lost),
+// within 2 s; false when it never does.
+inline bool pumpUntilItFails(vek::ISystemDisplay* p_display)
+{
+    for (int pass = 0; pass < 400; ++pass) {
+        if (!p_display->handleEvents()) {
+            return true;
+        }
+        usleep(5000);
+    }
+    return false;
+}
+
+// More X11 displays on the server than a process usually has, twice as
+// many as a table of 32 would hold: each finds its own connection lost, and
+// no loss may make another forgotten.
+constexpr int kMoreLostDisplays = 64;
+
+// X11 displays started on p_xDisplay beside the one under test, released
+// with the object.
+class MoreX11Displays {
+public:
+    MoreX11Displays(const std::string& p_xDisplay, int p_count)
+    {
+        for (int i = 0; i < p_count; ++i) {
+            vek::ISystemDisplay* display =
+                dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
+            EXPECT_NE(nullptr, display);
+            if (display == nullptr) {
+                return;
+            }
+            m_displays.push_back(display);
+            EXPECT_TRUE(display->start(vek::String(p_xDisplay.c_str()), 0));
+        }
+    }
+    ~MoreX11Displays()
+    {
+        for (vek::ISystemDisplay* display : m_displays) {
+            display->release();
+        }
+    }
+    MoreX11Displays(const MoreX11Displays&) = delete;
+    MoreX11Displays& operator=(const MoreX11Displays&) = delete;
+
+    // Pumps each until it fails: every one has found its connection lost.
+    bool pumpUntilEachFails()
+    {
+        for (vek::ISystemDisplay* display : m_displays) {
+            if (!pumpUntilItFails(display)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<vek::ISystemDisplay*> m_displays;
+};
+
 // On a started display (p_display) with a window: its clipboard manager (of
 // class M) and layout manager started, 3 MiB published and xclip pasting
-// them on p_xDisplay; the server ended halfway through a paste (p_stop,
-// p_finder's call the first on the manager's connection) fails the pump;
-// then a read and a publish through the manager fail, the display layout
-// is read and set again, and the managers' releases return, each within a
-// bound.
+// them on p_xDisplay, with kMoreLostDisplays more X11 displays on it; the
+// server ended halfway through a paste (p_stop, p_finder's call the first
+// on the manager's connection) fails the pump, and then every other
+// display's; then a read and a publish through the manager fail, the
+// display layout is read and set again, and the managers' releases return,
+// each within a bound.
 template <class M>
 void loseServerUnderPastingManagers(StepWatchdog& p_watchdog, vek::ISystemDisplay* p_display,
                                     const std::string& p_xDisplay, LossFinder p_finder,
                                     const std::function<void()>& p_stop)
 {
+    MoreX11Displays more(p_xDisplay, kMoreLostDisplays);
+    ASSERT_FALSE(testing::Test::HasFailure());
     M* clipboard = dynamic_cast<M*>(p_display->createClipboardManager());
     ASSERT_NE(nullptr, clipboard);
     clipboard->setClipboardUpdateCallback(&HeldUpdates::callback);
@@ -319,12 +384,8 @@ void loseServerUnderPastingManagers(StepWatchdog& p_watchdog, vek::ISystemDispla
     ASSERT_TRUE(paste.waitUntilHalfway([&] { p_display->handleEvents(); }));
     loseServerUnderClipboardManager(clipboard, p_finder, p_stop);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    bool failed = false;
-    for (int pass = 0; pass < 400 && !failed; ++pass) {
-        failed = !p_display->handleEvents();
-        usleep(5000);
-    }
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(pumpUntilItFails(p_display));
+    p_watchdog.step("the other displays' pumps after the loss", 30, [&] { EXPECT_TRUE(more.pumpUntilEachFails()); });
 
     p_watchdog.step("getStringFromClipboard after the loss", 10, [&] {
         vek::String read;
