@@ -284,15 +284,25 @@ public:
     // the window, beginFrameRendering opens the frame's render pass (its
     // contents come from secondary command buffers), endFrameRendering
     // submits, presents and waits for the queue.
+    // On an X11 window these four run their work (the ...OnSurface
+    // operations) guarded against the connection's loss, which the driver's
+    // surface does not survive (vek_vulkan_xlib_guard.h): a loss among them
+    // fails them.
     IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
+    IDeviceDrawable* createWindowDrawableOnSurface(IWindow* p_window);
     // The format is not used; the device need not be initialised.
     IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
     // False, with nothing rebuilt, while the window has no pixels.
     bool_t prepareForRendering() override;
+    bool_t prepareForRenderingOnSurface();
     // The clear alpha is always 1.0.
     bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
+    bool_t beginFrameRenderingOnSurface(const ColorRGBA<float>& p_clearColor, float p_clearDepth);
     // p_present is not read: every begun frame is submitted and presented.
     void endFrameRendering(bool_t p_present) override;
+    void endFrameRenderingOnSurface();
+    // The window of the drawable set for rendering, or null.
+    IWindow* getRenderingWindow() const;
     void setViewport(const Rect<int>& p_viewport) override;
     void setScissor(const Rect<int>& p_scissor) override;
     void setDisplayScaling(double p_scaling) override;

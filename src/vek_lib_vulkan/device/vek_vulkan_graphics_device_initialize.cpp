@@ -10,6 +10,7 @@
 #include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
 #include "vek_lib_vulkan/device/vek_vulkan_initialize_log.h"
+#include "vek_lib_vulkan/device/vek_vulkan_xlib_guard.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 
 #include <cstdio>
@@ -165,7 +166,9 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
         VEK_VULKAN_INITIALIZE_WARN("This graphics device has already been initialized");
         return 0;
     }
-    if (!initializeInstanceAndDevice(p_window, p_settings)) {
+    bool_t initialized = 0;
+    if (!vek_vulkanCallGuarded(p_window, [&] { initialized = initializeInstanceAndDevice(p_window, p_settings); }) ||
+        !initialized) {
         return 0;
     }
     initializeDefaultResources();

@@ -4,6 +4,7 @@
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_lib_vulkan/device/vek_vulkan_xlib_guard.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_offscreen_drawable.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 #include "vek_lib_vulkan/frames/vek_vulkan_surface_choices.h"
@@ -20,6 +21,13 @@ const uint32_t g_vulkanDrawablesWaylandSystem = 3;
 namespace vek {
 
 IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* p_window)
+{
+    IDeviceDrawable* drawable = nullptr;
+    return vek_vulkanCallGuarded(p_window, [&] { drawable = createWindowDrawableOnSurface(p_window); }) ? drawable
+                                                                                                           : nullptr;
+}
+
+IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawableOnSurface(IWindow* p_window)
 {
     if (p_window == nullptr) {
         VEK_LOG_WARN("window is NULL");

@@ -3,12 +3,25 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_lib_vulkan/device/vek_vulkan_xlib_guard.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
 namespace vek {
 
+IWindow* VulkanGraphicsDevice::getRenderingWindow() const
+{
+    const VulkanWindowDrawable* drawable = dynamic_cast<const VulkanWindowDrawable*>(m_currDrawable);
+    return drawable != nullptr ? drawable->m_window : nullptr;
+}
+
 bool_t VulkanGraphicsDevice::prepareForRendering()
+{
+    bool_t prepared = 0;
+    return vek_vulkanCallGuarded(getRenderingWindow(), [&] { prepared = prepareForRenderingOnSurface(); }) && prepared;
+}
+
+bool_t VulkanGraphicsDevice::prepareForRenderingOnSurface()
 {
     if (m_currDrawable == nullptr) {
         VEK_LOG_WARN("Cannot prepare for rendering with NULL drawable");
@@ -100,6 +113,14 @@ bool_t VulkanGraphicsDevice::consumeImageAcquiredSignal()
 }
 
 bool_t VulkanGraphicsDevice::beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth)
+{
+    bool_t begun = 0;
+    return vek_vulkanCallGuarded(getRenderingWindow(),
+                                 [&] { begun = beginFrameRenderingOnSurface(p_clearColor, p_clearDepth); }) &&
+           begun;
+}
+
+bool_t VulkanGraphicsDevice::beginFrameRenderingOnSurface(const ColorRGBA<float>& p_clearColor, float p_clearDepth)
 {
     if (!m_initialized) {
         VEK_LOG_WARN("This graphics device has not been initialized yet");
@@ -216,9 +237,13 @@ bool_t VulkanGraphicsDevice::beginFrameRendering(const ColorRGBA<float>& p_clear
     return 1;
 }
 
-void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
+void VulkanGraphicsDevice::endFrameRendering(bool_t)
 {
-    (void)p_present;
+    vek_vulkanCallGuarded(getRenderingWindow(), [&] { endFrameRenderingOnSurface(); });
+}
+
+void VulkanGraphicsDevice::endFrameRenderingOnSurface()
+{
     if (!m_initialized) {
         VEK_LOG_WARN("This graphics device has not been initialized yet");
         return;

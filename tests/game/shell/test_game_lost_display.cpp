@@ -1,14 +1,16 @@
 // The display lost under the game, end to end: the X server goes away under
 // the game on X11, weston under the game on Wayland, on both devices, on the
-// title or during the graphics start (a proxy of the test's own in front of
-// the server ends every connection at the device's first request); weston
-// ends the connection with a protocol error on the display object (a request
-// of the proxy's on an object it does not know). The game ends at once with
-// status 1: the system's ERROR says why, the game's fatal ERROR and one line
-// on the standard error say that the display connection was lost and why,
-// the audio device is closed; the settings and the checkpoint saved before
-// are whole, with no temporary file beside them. A start that fails without
-// a lost display (OpenGL on a server without GLX) says why on the standard
+// title, in the first intro frames, or during the start (a proxy of the
+// test's own in front of the server ends every connection at a chosen
+// request: the window's map, the device's first request, or ten requests
+// into the device's start, inside the driver's calls); weston ends the
+// connection with a protocol error on the display object (a request of the
+// proxy's on an object it does not know). The game ends at once with status
+// 1: the framework's ERROR says why, the game's fatal ERROR and one line on
+// the standard error say that the display connection was lost and why, the
+// audio device is closed; the settings and the checkpoint saved before are
+// whole, with no temporary file beside them. A start that fails without a
+// lost display (OpenGL on a server without GLX) says why on the standard
 // error too and closes the audio device.
 #include <algorithm>
 #include <filesystem>
@@ -40,8 +42,11 @@ constexpr double kExitSeconds = 30.0;
 // How the display goes.
 enum class Loss {
     ServerGoesUnderTheTitle,
-    ServerGoesAtTheGraphicsStart,
-    ErrorOnTheDisplayObject,  // weston's
+    ServerGoesInTheIntro,          // at its first frame seen
+    ServerGoesAtTheWindow,         // at the window's map
+    ServerGoesAtTheGraphicsStart,  // at the device's first request
+    ServerGoesInTheGraphicsStart,  // ten requests later, inside the driver's calls (X11)
+    ErrorOnTheDisplayObject,       // weston's
 };
 
 struct LostDisplayCase {
@@ -61,7 +66,33 @@ const LostDisplayCase kCases[] = {
     {"WestonGoneAtGraphicsStartVulkan", true, false, Loss::ServerGoesAtTheGraphicsStart},
     {"WestonGoneAtGraphicsStartOpenGL", true, true, Loss::ServerGoesAtTheGraphicsStart},
     {"WestonErrorOnTheDisplayVulkan", true, false, Loss::ErrorOnTheDisplayObject},
+    {"XServerGoneInTheIntroVulkan", false, false, Loss::ServerGoesInTheIntro},
+    {"XServerGoneInTheIntroOpenGL", false, true, Loss::ServerGoesInTheIntro},
+    {"XServerGoneAtTheWindowVulkan", false, false, Loss::ServerGoesAtTheWindow},
+    {"XServerGoneAtTheWindowOpenGL", false, true, Loss::ServerGoesAtTheWindow},
+    {"XServerGoneInTheGraphicsStartVulkan", false, false, Loss::ServerGoesInTheGraphicsStart},
+    {"XServerGoneInTheGraphicsStartOpenGL", false, true, Loss::ServerGoesInTheGraphicsStart},
 };
+
+// Where the proxy in front of the X server ends it.
+XServerCut cutFor(Loss p_loss)
+{
+    switch (p_loss) {
+    case Loss::ServerGoesAtTheWindow:
+        return XServerCut{{}, 8, 0};
+    case Loss::ServerGoesAtTheGraphicsStart:
+        return XServerCut{{"GLX", "DRI3"}, 0, 0};
+    default:
+        return XServerCut{{"GLX", "DRI3"}, 0, 10};
+    }
+}
+
+// A loss the proxy makes: at a request of the game's.
+bool isCutByProxy(Loss p_loss)
+{
+    return p_loss == Loss::ServerGoesAtTheWindow || p_loss == Loss::ServerGoesAtTheGraphicsStart ||
+           p_loss == Loss::ServerGoesInTheGraphicsStart;
+}
 
 // The object of the request that weston answers with its error: no client
 // has made one of this id.
@@ -75,13 +106,21 @@ bool showsTitle(const WindowShot& p_shot)
     }) > 0.8;
 }
 
-// Waits until p_window shows the title.
-bool waitForTitle(const GameWindowClient& p_client, Window p_window)
+// Whether the shot shows more than black: an intro screen fading in.
+bool showsPicture(const WindowShot& p_shot)
+{
+    return p_shot.m_width > 0 &&
+           p_shot.share(0, 0, p_shot.m_width, p_shot.m_height, [](uint32_t p_rgb) { return p_rgb != 0; }) > 0.02;
+}
+
+// Waits until p_window shows what p_shows sees.
+template <typename Shows>
+bool waitForShot(const GameWindowClient& p_client, Window p_window, const Shows& p_shows)
 {
     WindowShot shot;
     return waitUntil(kTitleSeconds, [&] {
         p_client.shotInto(p_window, shot);
-        return showsTitle(shot);
+        return p_shows(shot);
     });
 }
 
@@ -105,7 +144,9 @@ protected:
     {
         vek_test::extendTestTimeLimit(300);
         for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
-            std::filesystem::remove(m_installation.directory() + "gfx/screens/" + name + ".png");
+            if (GetParam().m_loss != Loss::ServerGoesInTheIntro) {
+                std::filesystem::remove(m_installation.directory() + "gfx/screens/" + name + ".png");
+            }
         }
         // Windowed on X11 (the window at the canvas's size), full screen on
         // weston (its output of the same size).
@@ -123,12 +164,13 @@ protected:
     GameInstallation m_installation;
 };
 
-// The reasons of the system's ERROR lines "Display connection was lost: ...".
+// The reasons of the framework's ERROR lines "Display connection was lost:
+// ..." (the system's, or a guarded driver call's).
 std::vector<std::string> systemReasons(const std::string& p_log)
 {
     const std::string mark = "Display connection was lost: ";
     std::vector<std::string> reasons;
-    for (const std::string& line : linesWith(p_log, "] ERROR system ")) {
+    for (const std::string& line : linesWith(p_log, "] ERROR ")) {
         const size_t at = line.find(mark);
         if (at != std::string::npos) {
             reasons.push_back(line.substr(at + mark.size()));
@@ -146,7 +188,7 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
         options.m_arguments = {"--opengl"};
     }
     std::unique_ptr<PrivateXvfb> xServer;
-    std::unique_ptr<XServerGoneAtExtension> xProxy;
+    std::unique_ptr<XServerGoneAtRequest> xProxy;
     std::unique_ptr<NestedWeston> weston;
     std::unique_ptr<WaylandProxy> waylandProxy;
     std::string display;
@@ -175,8 +217,8 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
         xServer.reset(new PrivateXvfb("96", "1600x900x24"));
         ASSERT_FALSE(xServer->name().empty()) << "Xvfb could not be started";
         display = xServer->name();
-        if (param.m_loss == Loss::ServerGoesAtTheGraphicsStart) {
-            xProxy.reset(new XServerGoneAtExtension(display, {"GLX", "DRI3"}));
+        if (isCutByProxy(param.m_loss)) {
+            xProxy.reset(new XServerGoneAtRequest(display, cutFor(param.m_loss)));
             ASSERT_FALSE(xProxy->name().empty()) << "no display number for the proxy";
             display = xProxy->name();
         }
@@ -186,7 +228,7 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
     std::vector<uint8_t> settings = readFile(folder + "settings.xml");
     std::vector<uint8_t> campaign = readFile(folder + "campaign.sav");
     GameProcess game(m_installation, display, options);
-    if (param.m_loss == Loss::ServerGoesAtTheGraphicsStart) {
+    if (isCutByProxy(param.m_loss)) {
         EXPECT_TRUE(waitUntil(kTitleSeconds, [&] {
             return (xProxy ? xProxy->gone() : waylandProxy->gone()) || !game.running();
         })) << game.output();
@@ -199,7 +241,11 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
             const Window window =
                 client.findWindow(param.m_wayland ? "Weston Compositor" : "Quorvantis", kTitleSeconds);
             ASSERT_NE(window, 0u) << game.output();
-            ASSERT_TRUE(waitForTitle(client, window)) << game.output();
+            if (param.m_loss == Loss::ServerGoesInTheIntro) {
+                ASSERT_TRUE(waitForShot(client, window, showsPicture)) << game.output();
+            } else {
+                ASSERT_TRUE(waitForShot(client, window, showsTitle)) << game.output();
+            }
         }
         settings = readFile(folder + "settings.xml");
         campaign = readFile(folder + "campaign.sav");
@@ -223,7 +269,7 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
     if (param.m_loss == Loss::ErrorOnTheDisplayObject) {
         expected = "the Wayland compositor ended it with error 0 on wl_display@1: invalid object " +
                    std::to_string(kUnknownObject);
-    } else if (param.m_loss == Loss::ServerGoesUnderTheTitle) {
+    } else if (param.m_loss == Loss::ServerGoesUnderTheTitle || param.m_loss == Loss::ServerGoesInTheIntro) {
         expected = param.m_wayland ? std::string("the Wayland compositor closed it or went away")
                                    : "the X server \"" + display + "\" closed it or went away";
     }
@@ -233,9 +279,10 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
     const std::string reason = fatal[0].substr(fatal[0].find("lost: ") + 6);
     EXPECT_NE(std::find(reasons.begin(), reasons.end(), reason), reasons.end()) << log;
     EXPECT_EQ(reason.find(expected), 0u) << reason;
-    if (param.m_loss == Loss::ServerGoesAtTheGraphicsStart) {
+    if (param.m_wayland && param.m_loss == Loss::ServerGoesAtTheGraphicsStart) {
         // What failed at the start after the display had gone: the context
-        // or the window's drawable.
+        // or the window's drawable. (On X11 the end comes inside the call
+        // that finds the loss.)
         const std::vector<std::string> failed = linesWith(log, "] WARN  Quorvantis ");
         EXPECT_TRUE(std::any_of(failed.begin(), failed.end(), [](const std::string& p_line) {
             return p_line.find("Unable to initialize the graphics context for the Quorvantis window") !=

@@ -1,13 +1,16 @@
 // An X server of the test's own that goes away at a chosen request: a
 // proxy (vek_test_stream_proxy.h) on a free display number of its own in
 // front of a real server, which closes every client's connection, as a
-// server that ends does, on the first request that asks for one of the
-// given extensions (QueryExtension by name: "GLX" is the first request of
-// an OpenGL device's start, "DRI3" one of a Vulkan device's first). The
-// display's lock file keeps the other servers off its number.
+// server that ends does, at a chosen request of a client: the first that
+// asks for one of the given extensions (QueryExtension by name: "GLX" is the
+// first request of an OpenGL device's start, "DRI3" one of a Vulkan
+// device's first), or the first of a given major opcode (8, MapWindow: a
+// window shown), or a given number of the same client's requests after
+// that one (into the calls it began). The display's lock file keeps the
+// other servers off its number.
 //
 //     PrivateXvfb server("96");
-//     XServerGoneAtExtension proxy(server.name(), {"GLX"});
+//     XServerGoneAtRequest proxy(server.name(), XServerCut{{"GLX"}, 0, 2});
 //     ... a client on proxy.name() ...
 //     waitUntil(30.0, [&] { return proxy.gone(); });
 #ifndef VEK_TEST_X_PROXY_H
@@ -27,11 +30,19 @@
 
 namespace vek_test {
 
-class XServerGoneAtExtension {
+// Where the server goes: at the QueryExtension of one of m_extensions, or
+// (none named) at the first request of major opcode m_opcode, or
+// m_laterRequests requests of the same client after it.
+struct XServerCut {
+    std::vector<std::string> m_extensions;
+    uint8_t m_opcode = 0;
+    size_t m_laterRequests = 0;
+};
+
+class XServerGoneAtRequest {
 public:
     // p_server: the real server's ":N".
-    XServerGoneAtExtension(const std::string& p_server, const std::vector<std::string>& p_extensions)
-        : m_extensions(p_extensions)
+    XServerGoneAtRequest(const std::string& p_server, const XServerCut& p_cut) : m_cut(p_cut)
     {
         const std::string serverSocket = "/tmp/.X11-unix/X" + p_server.substr(p_server.find(':') + 1);
         for (int number = 300; number < 1000 && !m_proxy; ++number) {
@@ -50,8 +61,8 @@ public:
             close(fd);
             std::unique_ptr<StreamProxy> proxy(new StreamProxy(
                 "@" + socket, serverSocket, &frameRequest,
-                [this](size_t, size_t p_index, const uint8_t* p_message, size_t p_size) {
-                    return p_index > 0 && asksForExtension(p_message, p_size);
+                [this](size_t p_connection, size_t p_index, const uint8_t* p_message, size_t p_size) {
+                    return cutsAt(p_connection, p_index, p_message, p_size);
                 }));
             if (!proxy->listening()) {
                 unlink(lock.c_str());
@@ -62,15 +73,15 @@ public:
             m_name = ":" + std::to_string(number);
         }
     }
-    ~XServerGoneAtExtension()
+    ~XServerGoneAtRequest()
     {
         m_proxy.reset();
         if (!m_lock.empty()) {
             unlink(m_lock.c_str());
         }
     }
-    XServerGoneAtExtension(const XServerGoneAtExtension&) = delete;
-    XServerGoneAtExtension& operator=(const XServerGoneAtExtension&) = delete;
+    XServerGoneAtRequest(const XServerGoneAtRequest&) = delete;
+    XServerGoneAtRequest& operator=(const XServerGoneAtRequest&) = delete;
 
     // ":N", or empty when no display number could be had.
     const std::string& name() const { return m_name; }
@@ -111,8 +122,23 @@ private:
         return big < 2 ? 8 : size_t(big) * 4;
     }
 
-    // QueryExtension (98) naming one of m_extensions; the clients here are
-    // little-endian.
+    // On the proxy's thread, for each request in turn (the connection set-up
+    // is message 0).
+    bool cutsAt(size_t p_connection, size_t p_index, const uint8_t* p_message, size_t p_size)
+    {
+        if (p_index == 0) {
+            return false;
+        }
+        if (m_marked == 0 && (m_cut.m_extensions.empty() ? p_size >= 4 && p_message[0] == m_cut.m_opcode
+                                                          : asksForExtension(p_message, p_size))) {
+            m_marked = p_index;
+            m_markedConnection = p_connection;
+        }
+        return m_marked != 0 && p_connection == m_markedConnection && p_index == m_marked + m_cut.m_laterRequests;
+    }
+
+    // QueryExtension (98) naming one of the cut's extensions; the clients
+    // here are little-endian.
     bool asksForExtension(const uint8_t* p_message, size_t p_size) const
     {
         if (p_size < 8 || p_message[0] != 98) {
@@ -123,7 +149,7 @@ private:
             return false;
         }
         const std::string name(reinterpret_cast<const char*>(p_message + 8), length);
-        for (const std::string& extension : m_extensions) {
+        for (const std::string& extension : m_cut.m_extensions) {
             if (name == extension) {
                 return true;
             }
@@ -131,7 +157,9 @@ private:
         return false;
     }
 
-    const std::vector<std::string> m_extensions;
+    const XServerCut m_cut;
+    size_t m_marked = 0;
+    size_t m_markedConnection = 0;
     std::unique_ptr<StreamProxy> m_proxy;
     std::string m_lock;
     std::string m_name;
