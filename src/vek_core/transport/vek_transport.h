@@ -36,7 +36,7 @@ struct TransportReceiveCounters {
     uint64_t m_oversizedMessages;   // headers of messages above the size limit
     uint64_t m_evictedMessages;     // unfinished messages evicted for a new one (or a new sender)
     uint64_t m_misSizedDatagrams;   // datagrams not 50 bytes + their data size long (datagram sockets)
-    uint64_t m_repeatedMessages;    // datagrams of a message handed out already
+    uint64_t m_repeatedMessages;    // datagrams of a message handed out already (or of an earlier run)
     uint64_t m_restartedMessages;   // unfinished messages dropped for a later run of their sender
     uint64_t m_staleDatagrams;      // datagrams of an earlier run than the chunks of their message
 };

@@ -11,13 +11,13 @@ static_assert((VEK_TRANSPORT_FINISHED_WINDOW & (VEK_TRANSPORT_FINISHED_WINDOW - 
 
 namespace {
 
-constexpr size_t kEntriesBytes = VEK_TRANSPORT_FINISHED_WINDOW * sizeof(uint64_t) * 3;
+constexpr size_t kEntriesBytes = VEK_TRANSPORT_FINISHED_WINDOW * sizeof(uint64_t) * 2;
 
 }  // namespace
 
 TransportFinishedMessages::TransportFinishedMessages() : m_windows(), m_windowCount(0), m_useCount(0)
 {
-    static_assert(sizeof(Entry) * VEK_TRANSPORT_FINISHED_WINDOW == kEntriesBytes, "entries are 24 bytes");
+    static_assert(sizeof(Entry) * VEK_TRANSPORT_FINISHED_WINDOW == kEntriesBytes, "entries are 16 bytes");
 }
 
 TransportFinishedMessages::~TransportFinishedMessages()
@@ -68,11 +68,10 @@ bool_t TransportFinishedMessages::isFinished(uint64_t p_sender, uint32_t p_strea
     if (below >= VEK_TRANSPORT_FINISHED_WINDOW) {
         return 0;
     }
+    // A copy of the message's datagram, or a datagram of an earlier run
+    // than the message's: only a later run stamps later.
     const Entry& entry = window->m_entries[p_messageID & (VEK_TRANSPORT_FINISHED_WINDOW - 1)];
-    return entry.m_used != 0 && entry.m_messageID == p_messageID && entry.m_firstTimestamp <= p_timestamp &&
-                   p_timestamp <= entry.m_lastTimestamp
-               ? 1
-               : 0;
+    return entry.m_used != 0 && entry.m_messageID == p_messageID && p_timestamp <= entry.m_lastTimestamp ? 1 : 0;
 }
 
 void TransportFinishedMessages::markFinished(uint64_t p_sender, uint32_t p_streamID, uint32_t p_messageID,
@@ -115,7 +114,6 @@ void TransportFinishedMessages::markFinished(uint64_t p_sender, uint32_t p_strea
     Entry& entry = window->m_entries[p_messageID & (VEK_TRANSPORT_FINISHED_WINDOW - 1)];
     entry.m_messageID = p_messageID;
     entry.m_used = 1;
-    entry.m_firstTimestamp = p_firstTimestamp;
     entry.m_lastTimestamp = p_lastTimestamp;
 }
 

@@ -6,12 +6,13 @@
 // message numbers ending at the highest number handed out in it (32-bit
 // serial arithmetic, so the window follows the numbers through their
 // wrap). A finished message is kept in slot (number mod the window size)
-// with the earliest and latest timestamps of its datagrams. A datagram
-// counts as a repeat when its number lies in its window, the slot holds
-// that number, and its timestamp lies between the two: a copy of a datagram
-// carries the timestamp it was built with, while a peer that restarted
-// stamps its messages later (its monotonic clock has moved on), so its new
-// messages are heard even under numbers it used before.
+// with the latest timestamp of its datagrams. A datagram counts as a repeat
+// when its number lies in its window, the slot holds that number, and it is
+// stamped no later than that: a copy of a datagram carries the timestamp it
+// was built with, and so does a late datagram of an earlier run of the
+// peer, while a peer that restarted stamps its messages later (its
+// monotonic clock has moved on), so its new messages are heard even under
+// numbers it used before, and its earlier runs' are not heard after them.
 //
 // A message further than the window below the highest number is not known
 // (it is never taken for a repeat). When it is handed out and its datagrams
@@ -44,7 +45,8 @@ public:
     TransportFinishedMessages& operator=(const TransportFinishedMessages&) = delete;
 
     // Whether a datagram with these header fields belongs to a message
-    // handed out already.
+    // handed out already, or to an earlier run of its sender than the one
+    // handed out under its number.
     bool_t isFinished(uint64_t p_sender, uint32_t p_streamID, uint32_t p_messageID, uint64_t p_timestamp);
     // Remembers a message handed out, with the earliest and latest
     // timestamps of its datagrams.
@@ -56,7 +58,6 @@ public:
 
 private:
     struct Entry {
-        uint64_t m_firstTimestamp;
         uint64_t m_lastTimestamp;
         uint32_t m_messageID;
         uint32_t m_used;

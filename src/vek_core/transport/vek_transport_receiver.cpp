@@ -6,7 +6,8 @@
 // datagram number, the sizes of the message already under its number, the
 // message size limit); a chunk counts only when its checksum matches and it
 // was not received before; a datagram of a message handed out already (a
-// repeat, TransportFinishedMessages) does not count.
+// repeat, TransportFinishedMessages), or of an earlier run of its sender
+// than the message handed out under its number, does not count.
 //
 // A message is rebuilt from one run of its sender only. A sender that
 // restarts on the same socket numbers from 0 again, and stamps its datagrams
@@ -275,7 +276,8 @@ bool_t Transport::finishHeader(bool_t p_datagrams)
         return 1;
     }
     // A copy of a message handed out neither starts it again nor joins a
-    // message of another run held under its number.
+    // message of another run held under its number; a datagram of an
+    // earlier run comes too late once a later run's message is out.
     if (m_finishedMessages.isFinished(m_datagramSender, header.m_messageStreamID, header.m_messageID,
                                       header.m_timestamp)) {
         part->m_counters.m_repeatedMessages += 1;

@@ -12,7 +12,8 @@
 // Last, a peer that restarts: through a relay that drops one datagram of
 // its last echo, a second peer process numbers its echoes from 0 again, and
 // they come back as sent; where this side raised its receive size in
-// between, the second run's datagram cut to the old size is refused.
+// between, the second run's datagram cut to the old size is refused; a copy
+// of the first run's echo that comes after the second run's is dropped.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -615,9 +616,17 @@ TEST_F(TransportPeerExchangeTest, ThroughARelayThatDamagesAndRepeatsOnlyTheDamag
 }
 
 // Passes every datagram both ways, but drops the peer's datagrams that
-// m_drops chooses.
+// m_drops chooses; keeps a copy of those that m_holds chooses, sent again
+// by sendHeld.
 class DroppingRelay {
 public:
+    void sendHeld(uint16_t p_testPort)
+    {
+        for (const vek_test::Packet& datagram : m_held) {
+            m_towardsTest.sendTo(p_testPort, datagram);
+        }
+    }
+
     void pump(uint16_t p_testPort, uint16_t p_peerPort)
     {
         vek_test::Packet datagram;
@@ -636,6 +645,9 @@ public:
                 ++m_dropped;
                 continue;
             }
+            if (m_holds && m_holds(vek_test::datagramInfo(datagram))) {
+                m_held.push_back(datagram);
+            }
             m_towardsTest.sendTo(p_testPort, datagram);
         }
     }
@@ -643,6 +655,8 @@ public:
     vek_test::RawUdpSocket m_towardsTest;
     vek_test::RawUdpSocket m_towardsPeer;
     std::function<bool(const vek_test::DatagramInfo&)> m_drops;
+    std::function<bool(const vek_test::DatagramInfo&)> m_holds;
+    std::vector<vek_test::Packet> m_held;
     uint64_t m_fromPeer = 0;
     uint64_t m_dropped = 0;
 };
@@ -650,11 +664,12 @@ public:
 // This side of a relay: a transport on a UDP socket of 127.0.0.1 that sends
 // to the relay's port.
 struct RelayedEnd {
-    bool connect(uint16_t p_relayPort)
+    // False also when the relay's sockets did not open.
+    bool connect(const DroppingRelay& p_relay)
     {
-        return m_socket->bind(String("127.0.0.1"), 0) &&
+        return p_relay.m_towardsTest.ok() && p_relay.m_towardsPeer.ok() && m_socket->bind(String("127.0.0.1"), 0) &&
                m_transport->attachSocket(m_socket.get(), nullptr, String("127.0.0.1"), 0) &&
-               m_socket->connect(String("127.0.0.1"), p_relayPort);
+               m_socket->connect(String("127.0.0.1"), p_relay.m_towardsTest.m_port);
     }
 
     // Released after the transport that holds it.
@@ -681,10 +696,8 @@ TEST_F(TransportPeerExchangeTest, ARestartedPeersEchoesUnderItsUnfinishedNumberC
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);
         DroppingRelay relay;
-        ASSERT_TRUE(relay.m_towardsTest.ok());
-        ASSERT_TRUE(relay.m_towardsPeer.ok());
         RelayedEnd end;
-        ASSERT_TRUE(end.connect(relay.m_towardsTest.m_port));
+        ASSERT_TRUE(end.connect(relay));
         UdpSocket* socket = end.m_socket.get();
         ClientTransport* transport = end.m_transport.get();
         std::mt19937 random(31);
@@ -750,13 +763,11 @@ TEST_F(TransportPeerExchangeTest, AfterALargerReceiveSizeARestartedPeersChunkIsR
 {
     constexpr size_t kBody = 3 * 2870 - 7;
     DroppingRelay relay;
-    ASSERT_TRUE(relay.m_towardsTest.ok());
-    ASSERT_TRUE(relay.m_towardsPeer.ok());
     relay.m_drops = [](const vek_test::DatagramInfo& p_info) {
         return p_info.m_messageID == 0 && p_info.m_datagramID != 2;
     };
     RelayedEnd end;
-    ASSERT_TRUE(end.connect(relay.m_towardsTest.m_port));
+    ASSERT_TRUE(end.connect(relay));
     UdpSocket* socket = end.m_socket.get();
     ClientTransport* transport = end.m_transport.get();
     std::mt19937 random(43);
@@ -804,6 +815,74 @@ TEST_F(TransportPeerExchangeTest, AfterALargerReceiveSizeARestartedPeersChunkIsR
     EXPECT_EQ(relay.m_dropped, 4u);
     EXPECT_EQ(counters.m_refusedHeaders, 1u);
     EXPECT_EQ(counters.m_restartedMessages, 0u);
+}
+
+// Two runs of the echo peer from the relay's one port, each echoing one
+// message as its message 0: a body of one datagram, or of three. The relay
+// keeps a copy of the first run's echo and sends it once after that echo
+// came back, and again after the second run's echo came back: both copies
+// are dropped as repeats, and each echo comes back once.
+TEST_F(TransportPeerExchangeTest, ALateCopyOfAnEarlierRunsEchoIsDroppedAfterTheRestartedPeers)
+{
+    const struct {
+        const char* m_name;
+        size_t m_body;
+        uint64_t m_datagrams;
+    } rows[] = {{"one datagram", 300, 1}, {"three datagrams", 3 * 2870 - 7, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        DroppingRelay relay;
+        RelayedEnd end;
+        ASSERT_TRUE(end.connect(relay));
+        ClientTransport* const transport = end.m_transport.get();
+        const uint16_t testPort = end.m_socket->getLocalPort();
+        const TransportReceiveCounters& counters = transport->getTransportCoreReserved()->m_counters;
+        std::mt19937 random(47);
+        std::vector<std::string> sent;
+        std::vector<std::string> received;
+        uint16_t peerPort = 0;
+        // Pumps until p_done holds or 10 s passed (false).
+        const auto pumpUntil = [&](const std::function<bool()>& p_done) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!p_done()) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    return false;
+                }
+                if (transport->hasQueuedMessages()) {
+                    transport->iterateSender();
+                }
+                relay.pump(testPort, peerPort);
+                DataMessage* message = nullptr;
+                while (transport->receiveMessage(message) && message != nullptr) {
+                    received.emplace_back(reinterpret_cast<const char*>(message->getBody()), message->getBodySize());
+                    message->release();
+                }
+                usleep(100);
+            }
+            return true;
+        };
+        for (uint32_t run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            relay.m_holds = [run](const vek_test::DatagramInfo&) { return run == 0; };
+            peerPort = startPeer(relay.m_towardsPeer.m_port, 1);
+            ASSERT_NE(peerPort, 0);
+            sent.push_back(randomBytes(random, row.m_body));
+            ASSERT_EQ(transport->sendMessage(5, static_cast<uint32_t>(row.m_body), sent.back().data(), 0, nullptr, 0),
+                      1);
+            ASSERT_TRUE(pumpUntil([&]() { return received.size() > run; })) << "the echo did not come back";
+            EXPECT_EQ(waitForPeer(5), 0);
+            ASSERT_EQ(relay.m_held.size(), row.m_datagrams);
+            // The copy, or a message it gave, is what comes next.
+            const uint64_t repeats = (run + 1) * row.m_datagrams;
+            relay.sendHeld(testPort);
+            const auto copyCame = [&]() { return counters.m_repeatedMessages >= repeats || received.size() > run + 1; };
+            EXPECT_TRUE(pumpUntil(copyCame)) << "the copy did not arrive";
+            EXPECT_EQ(counters.m_repeatedMessages, repeats);
+        }
+        ASSERT_EQ(received.size(), sent.size()) << "a copy gave its echo again";
+        EXPECT_TRUE(received == sent) << "an echo came back changed";
+        EXPECT_EQ(relay.m_dropped, 0u);
+    }
 }
 
 }  // namespace test_transport_peer_exchange

@@ -532,6 +532,64 @@ TEST(TransportReceiverTest, AMessageIsNeverPutTogetherFromTwoRunsOfItsSender)
     }
 }
 
+// A sender restarted on the same socket numbers from 0 again; each run's
+// message 0 (other bytes, later stamps) is handed out. A copy of an earlier
+// run's datagram that comes after a later run's message was handed out is
+// dropped as a repeat: the message it belongs to, or one that run never
+// finished, is not handed out after the later one. A row delivers datagrams
+// of runs 'a', 'b' and 'c' by their place in that run's order.
+TEST(TransportReceiverTest, AnEarlierRunsCopyAfterALaterRunsMessageIsDropped)
+{
+    struct Row {
+        const char* m_name;
+        size_t m_body;
+        std::vector<std::pair<char, size_t>> m_arrivals;
+        // The runs whose message came out, in order.
+        std::string m_out;
+        uint64_t m_repeated;
+    };
+    const size_t one = 100;
+    const size_t three = 3 * kChunk - 7;
+    const std::vector<Row> rows = {
+        {"one datagram", one, {{'a', 0}, {'a', 0}, {'b', 0}, {'a', 0}}, "ab", 2},
+        {"three datagrams", three,
+         {{'a', 0}, {'a', 1}, {'a', 2}, {'a', 1}, {'b', 0}, {'b', 1}, {'b', 2}, {'a', 0}, {'a', 1}, {'a', 2}}, "ab",
+         4},
+        {"the earlier run's whole message after the later one's", three,
+         {{'b', 0}, {'b', 1}, {'b', 2}, {'a', 2}, {'a', 0}, {'a', 1}}, "b", 3},
+        {"a third run is heard", one, {{'a', 0}, {'b', 0}, {'a', 0}, {'c', 0}, {'b', 0}, {'a', 0}}, "abc", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        TransportPair ends;
+        std::vector<Packet> runs[3];
+        for (uint32_t run = 0; run < 3; ++run) {
+            Owned<Transport> sender(new Transport());
+            sender->getTransportCoreReserved()->m_clock = &countingClock;
+            ASSERT_EQ(sender->initialize(ends.m_sockets.m_a), 1);
+            const Packet body = patternBytes(row.m_body, run + 1);
+            ASSERT_EQ(sender->sendMessage(1, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, 1), 1);
+            runs[run] = ends.m_sockets.m_aToB.takeDatagrams();
+            ASSERT_EQ(datagramInfo(runs[run].at(0)).m_messageID, 0u);
+        }
+        std::string out;
+        for (const auto& arrival : row.m_arrivals) {
+            putDatagrams(ends.m_sockets.m_aToB, {runs[arrival.first - 'a'].at(arrival.second)});
+            for (const ReceivedMessage& message : drainMessages(ends.m_receiver)) {
+                char run = '?';
+                for (uint32_t index = 0; index < 3; ++index) {
+                    run = message.m_body == patternBytes(row.m_body, index + 1) ? static_cast<char>('a' + index) : run;
+                }
+                out += run;
+            }
+        }
+        EXPECT_EQ(out, row.m_out);
+        EXPECT_EQ(ends.counters().m_repeatedMessages, row.m_repeated);
+        EXPECT_EQ(ends.counters().m_restartedMessages, 0u);
+        EXPECT_EQ(ends.counters().m_staleDatagrams, 0u);
+    }
+}
+
 // Too many unfinished messages, or too many bytes held: a new message
 // evicts the oldest unfinished ones first, with a warning.
 TEST(TransportReceiverTest, AFloodOfUnfinishedMessagesEvictsTheOldest)

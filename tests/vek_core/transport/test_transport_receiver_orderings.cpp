@@ -298,13 +298,16 @@ TEST(TransportReceiverOrderingsTest, EveryOrderingOfOneRunHandsTheMessageOutOnce
 // earlier run only where the later run's datagram of that chunk had not
 // arrived yet (lost, or coming after its other datagrams), and only by one
 // of the cases docs/limits.md names; a mixed message counts under the last
-// case its chunks need. No run's message is handed out twice.
+// case its chunks need. No run's message is handed out twice, and nothing
+// is handed out after a message holding a chunk of the later run, also when
+// every datagram of the earlier run comes again after the sequence.
 TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotArrived)
 {
     CoreSetup setup(true);
     size_t orderings = 0;
     size_t mixed = 0;
     size_t mixedByCase[4] = {0, 0, 0, 0};
+    size_t lateCopies = 0;
     for (const Stamps stamps : {Stamps::Distinct, Stamps::Coarse}) {
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::string(shape.m_name) + ", stamps " + stampsName(stamps));
@@ -321,9 +324,14 @@ TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotA
                 const std::vector<Delivery> deliveries = deliver(p_sequence);
                 std::string whole;
                 bool mixes = false;
+                // The first message holding a chunk of the later run.
+                size_t laterAt = deliveries.size();
                 for (const Delivery& delivery : deliveries) {
                     const std::string chunks = chunkRuns(runs, places, delivery.m_message);
                     ASSERT_EQ(chunks.find('?'), std::string::npos) << describe(runs, p_sequence);
+                    if (laterAt == deliveries.size() && chunks.find('b') != std::string::npos) {
+                        laterAt = static_cast<size_t>(&delivery - deliveries.data());
+                    }
                     if (chunks.find('a') == std::string::npos || chunks.find('b') == std::string::npos) {
                         whole += chunks[0];
                         continue;
@@ -344,13 +352,27 @@ TEST(TransportReceiverOrderingsTest, TwoRunsMixOnlyWhereTheLaterRunsChunkHasNotA
                         << describe(runs, p_sequence) << "mixed " << chunks << " in no case named";
                     ++mixedByCase[static_cast<size_t>(messageCase)];
                 }
-                EXPECT_TRUE(whole != "aa" && whole != "bb") << describe(runs, p_sequence);
+                EXPECT_NE(whole, "aa") << describe(runs, p_sequence);
                 mixed += mixes ? 1 : 0;
+                if (laterAt == deliveries.size()) {
+                    return;
+                }
+                // Once the later run's message is out, nothing more comes, not
+                // even with a late copy of every datagram of the earlier run.
+                ++lateCopies;
+                EXPECT_EQ(deliveries.size(), laterAt + 1)
+                    << describe(runs, p_sequence) << "handed out after the later run's message";
+                std::vector<const Packet*> late = p_sequence;
+                for (const Packet& datagram : runs.m_datagrams[0]) {
+                    late.push_back(&datagram);
+                }
+                EXPECT_EQ(deliver(late).size(), deliveries.size()) << describe(runs, late) << "a late copy handed out";
             });
         }
     }
     RecordProperty("orderings", static_cast<int>(orderings));
     RecordProperty("mixed", static_cast<int>(mixed));
+    RecordProperty("late_copies", static_cast<int>(lateCopies));
     for (size_t index = 0; index < 4; ++index) {
         RecordProperty(std::string("mixed_") + kMixCaseNames[index], static_cast<int>(mixedByCase[index]));
     }
