@@ -16,6 +16,7 @@
 #include <sys/inotify.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1254,6 +1255,57 @@ TEST(GameWindowShotTest, SharedMemoryShotsAreTheWindowsPixels)
         XDestroyWindow(connection, window);
         XSync(connection, False);
     }
+    XCloseDisplay(connection);
+}
+
+// The harness's frame waits: a window's presents (images put by a client
+// of its own, on its own thread) are counted; a wait for more frames than
+// come ends without a failure once the game is known to have ended (the
+// window standing, as weston's output does), and once the window is gone.
+TEST(GameWindowFramesTest, PresentsAreCountedAndAWaitEndsWithTheGameOrItsWindow)
+{
+    const std::string display = gameXDisplayName();
+    if (display.empty()) {
+        GTEST_SKIP() << "Xvfb could not be started";
+    }
+    GameWindowClient client(display);
+    ASSERT_TRUE(client.connected());
+    Display* connection = XOpenDisplay(display.c_str());
+    ASSERT_NE(connection, nullptr);
+    const Window window = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 32, 32, 0, 0, 0);
+    XMapRaised(connection, window);
+    XSync(connection, False);
+    std::atomic<int> step{0};  // 0: drawing, 1: still, 2: the window destroyed
+    std::thread painter([&] {
+        const GC gc = DefaultGC(connection, DefaultScreen(connection));
+        for (unsigned long colour = 0; step == 0; ++colour) {
+            XSetForeground(connection, gc, colour * 0x10101);
+            XFillRectangle(connection, window, gc, 0, 0, 32, 32);
+            XSync(connection, False);
+            pauseFor(10);
+        }
+        while (step == 1) {
+            pauseFor(10);
+        }
+        XDestroyWindow(connection, window);
+        XSync(connection, False);
+    });
+    EXPECT_TRUE(client.waitForPresents(window, 3));
+    step = 1;
+    std::atomic<bool> ended{false};
+    client.watchGame([&] { return ended.load(); });
+    const auto start = std::chrono::steady_clock::now();
+    std::thread ender([&] {
+        pauseFor(300);
+        ended = true;
+    });
+    EXPECT_FALSE(client.waitForPresents(window, 1000));
+    ender.join();
+    ended = false;
+    step = 2;
+    EXPECT_FALSE(client.waitForPresents(window, 1000));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
+    painter.join();
     XCloseDisplay(connection);
 }
 
