@@ -16,6 +16,7 @@
 #include <sys/inotify.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -564,8 +565,7 @@ TEST_F(GameEndToEndTest, TitleRegionsCaptionIconMusicThenAudioSettingsAndCtrlC)
         EXPECT_FALSE(hasTemporaryFile(folder));
     }
 
-    m_client->pressKey(XK_c, true);
-    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     EXPECT_GT(wavePeak(wave), 0.01) << "the title music plays";
     expectNoUnexpectedErrors();
@@ -583,6 +583,16 @@ bool showsIntroKeys(const WindowShot& p_shot, uint32_t p_intro)
         }
     }
     return true;
+}
+
+// The time a frame of the window takes now: three of its presents after the
+// next one (which may come from a frame begun before).
+double frameSeconds(const GameWindowClient& p_client, Window p_window)
+{
+    p_client.waitForPresents(p_window, 1);
+    const auto start = std::chrono::steady_clock::now();
+    p_client.waitForPresents(p_window, 3);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 3.0;
 }
 
 // The intro screens, each with its colour key and the pointer hidden; the
@@ -619,23 +629,30 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
             }
             return false;
         };
-        const WindowShot shot = waitForShot(*m_client, run.m_window, intro == 0 ? 60.0 : 12.0, keyShownAfterBlack);
+        const WindowShot shot = waitForShot(*m_client, run.m_window, 60.0, keyShownAfterBlack);
         ASSERT_TRUE(keyShown(shot)) << "intro " << intro << " " << game.output();
         shown[intro] = std::chrono::steady_clock::now();
         EXPECT_TRUE(m_client->pointerHidden()) << intro;
     }
-    waitForShot(*m_client, run.m_window, 16.0, showsTitle);
+    // The second screen has seconds left to run.
+    const double introFrame = frameSeconds(*m_client, run.m_window);
+    waitForShot(*m_client, run.m_window, 60.0, showsTitle);
     shown[2] = std::chrono::steady_clock::now();
+    const double frame = std::max(introFrame, frameSeconds(*m_client, run.m_window));
     const auto seconds = [&](int p_from, int p_to) {
         return std::chrono::duration<double>(shown[p_to] - shown[p_from]).count();
     };
     // Each screen's time runs from its first presented frame, which is
-    // black (the fade starts there): a screen is first seen clear a frame
-    // later, and under load a frame takes up to a second (on two loaded
-    // cores the second screen was seen to last up to 11.2 s of its 8).
-    EXPECT_LT(seconds(0, 1), 7.0);
-    EXPECT_GT(seconds(1, 2), 6.0);
-    EXPECT_LT(seconds(1, 2), 13.0);
+    // black (the fade starts there): a screen is seen clear after its fade
+    // and up to three frames more (the frame that draws it, then a present
+    // that may reach the server up to two frames late), and the next screen
+    // as late after its time, and after its fade when it has colour keys.
+    // On two loaded cores, at frames of up to a second, the second screen
+    // was seen to last up to 11.2 s of its 8; slower frames widen the
+    // bounds.
+    EXPECT_LT(seconds(0, 1), 5.0 + std::max(2.0, 5 * frame)) << frame << " s a frame";
+    EXPECT_GT(seconds(1, 2), 8.0 - std::max(2.0, 4 * frame)) << frame << " s a frame";
+    EXPECT_LT(seconds(1, 2), 8.0 + std::max(5.0, 4 * frame)) << frame << " s a frame";
     ASSERT_TRUE(showsTitle(m_client->shot(run.m_window)));
     EXPECT_FALSE(m_client->pointerHidden());
     chooseLastEntry(*m_client);
@@ -836,8 +853,9 @@ TEST_F(GameEndToEndTest, EachFirePressSpendsOneShotAndMenusLeaveTheView)
     for (int press = 0; press < 10; ++press) {
         client.pressButton();
     }
-    // The bolts gone into the wall ahead.
+    // The bolts gone into the wall ahead, in a frame drawn after that.
     pauseFor(1500);
+    client.waitForPresents(run.m_window, 3);
     const WindowShot aimed = client.shot(run.m_window);
     ASSERT_TRUE(showsPlay(aimed));
 
@@ -856,7 +874,7 @@ TEST_F(GameEndToEndTest, EachFirePressSpendsOneShotAndMenusLeaveTheView)
         p_inMenu();
         p_resume();
         EXPECT_TRUE(waitUntil(10.0, [&] { return client.pointerHidden(); }));
-        client.countFrames(run.m_window, 3, 5.0);
+        client.waitForPresents(run.m_window, 3);
         return client.shot(run.m_window);
     };
     const auto moveMouse = [&] { client.movePointerBy(200, 100); };
@@ -1129,7 +1147,8 @@ TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
         client.pointTo(output, x, pointerY);
         pauseFor(50);
     }
-    pauseFor(300);
+    // A picture weston drew after the pointer came.
+    client.waitForPresents(output, 3);
     client.shotInto(output, shot);
     EXPECT_GT(shot.share(uint32_t(pointerX), uint32_t(pointerY), 24, 24,
                          [&](uint32_t p_rgb) { return colorNear(p_rgb, key.m_color, 24); }),
@@ -1236,6 +1255,57 @@ TEST(GameWindowShotTest, SharedMemoryShotsAreTheWindowsPixels)
         XDestroyWindow(connection, window);
         XSync(connection, False);
     }
+    XCloseDisplay(connection);
+}
+
+// The harness's frame waits: a window's presents (images put by a client
+// of its own, on its own thread) are counted; a wait for more frames than
+// come ends without a failure once the game is known to have ended (the
+// window standing, as weston's output does), and once the window is gone.
+TEST(GameWindowFramesTest, PresentsAreCountedAndAWaitEndsWithTheGameOrItsWindow)
+{
+    const std::string display = gameXDisplayName();
+    if (display.empty()) {
+        GTEST_SKIP() << "Xvfb could not be started";
+    }
+    GameWindowClient client(display);
+    ASSERT_TRUE(client.connected());
+    Display* connection = XOpenDisplay(display.c_str());
+    ASSERT_NE(connection, nullptr);
+    const Window window = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 32, 32, 0, 0, 0);
+    XMapRaised(connection, window);
+    XSync(connection, False);
+    std::atomic<int> step{0};  // 0: drawing, 1: still, 2: the window destroyed
+    std::thread painter([&] {
+        const GC gc = DefaultGC(connection, DefaultScreen(connection));
+        for (unsigned long colour = 0; step == 0; ++colour) {
+            XSetForeground(connection, gc, colour * 0x10101);
+            XFillRectangle(connection, window, gc, 0, 0, 32, 32);
+            XSync(connection, False);
+            pauseFor(10);
+        }
+        while (step == 1) {
+            pauseFor(10);
+        }
+        XDestroyWindow(connection, window);
+        XSync(connection, False);
+    });
+    EXPECT_TRUE(client.waitForPresents(window, 3));
+    step = 1;
+    std::atomic<bool> ended{false};
+    client.watchGame([&] { return ended.load(); });
+    const auto start = std::chrono::steady_clock::now();
+    std::thread ender([&] {
+        pauseFor(300);
+        ended = true;
+    });
+    EXPECT_FALSE(client.waitForPresents(window, 1000));
+    ender.join();
+    ended = false;
+    step = 2;
+    EXPECT_FALSE(client.waitForPresents(window, 1000));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
+    painter.join();
     XCloseDisplay(connection);
 }
 

@@ -261,8 +261,10 @@ TEST_P(HudLetteringEndToEndTest, LabelsKeepTheHorizontalStrokesOfHAndE)
         }
     }
     ASSERT_TRUE(inPlay) << game.output();
-    // A frame later the display has settled (no fade over it).
+    // The display has settled (no fade over it) in a frame drawn after
+    // the fade's second.
     pauseFor(1500);
+    client.waitForPresents(window, 3);
     shot = client.shot(window);
     ASSERT_TRUE(showsVitals(shot, param.m_width, param.m_height));
     for (const VitalLabel& label : kLabels) {

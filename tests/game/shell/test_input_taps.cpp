@@ -31,7 +31,9 @@ protected:
         }
         ASSERT_TRUE(m_setup.startDisplay());
         ASSERT_TRUE(m_setup.startWindow(0, 0, 640, 360));
-        ASSERT_FALSE(m_setup.m_window->isInactive());
+        // The focus, which the start asks for, however late its event comes.
+        ASSERT_TRUE(m_setup.pumpUntil([this] { return m_setup.m_window->isInactive() == 0; }, 60000))
+            << "the window did not get the focus within 60 s";
         m_interface.m_viewWidth = 640.0f;
         m_interface.m_viewHeight = 360.0f;
         m_state.m_display = m_setup.m_display;

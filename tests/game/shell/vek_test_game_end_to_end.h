@@ -549,11 +549,18 @@ public:
     // Presses and releases a key (with Control held when asked). The game
     // reads held keys once a frame: a key pressed again before a frame saw
     // it up is no new press, and two keys landing in one frame may be
-    // handled out of order. The key stays down until the focused window has
-    // presented kPressFrames frames after the press, and the next input
-    // waits for as many after the release (frames the test waited through
-    // meanwhile count). Where no frames come, p_holdMilliseconds bounds the
-    // hold and the gap, the gap at least two frames by the window's caption.
+    // handled out of order. The next input waits until the focused window
+    // has presented kPressFrames frames after the release (frames the test
+    // waited through meanwhile count), however long the game takes to draw
+    // them: a wait beyond kFrameWaitSeconds fails the test. The key stays
+    // down for as many frames, at most p_holdMilliseconds: held past the
+    // server's auto-repeat delay (660 ms) it would repeat, and a repeat the
+    // game handles after a frame saw the key up is a press of its own. (The
+    // game takes a key that went down as pressed also when no frame saw it
+    // held: keys that must be seen held together, as Ctrl+C, are held by
+    // holdKeyUntil.) Where the frames cannot be counted (no focused window,
+    // or one without damage), the gap is p_holdMilliseconds and at least
+    // two frames by the window's caption.
     void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
         press([&](bool p_down) { sendKey(p_key, p_control, p_down); }, p_holdMilliseconds);
@@ -586,6 +593,29 @@ public:
     // presents from a thread or connection of its own), so the first frame
     // counted may have read them before the press: two more follow.
     static constexpr uint64_t kPressFrames = 3;
+    // The longest the harness waits for frames the game must draw before
+    // the next input (they may take a level's load, which the tests give
+    // 90 s); a longer wait fails the test.
+    static constexpr double kFrameWaitSeconds = 120.0;
+
+    // Frames are waited for only while p_ended answers false: a game that
+    // has ended draws none, and a window that outlives it (weston's output)
+    // would be waited on for nothing. A window that is gone ends a wait
+    // too.
+    void watchGame(const std::function<bool()>& p_ended) const { m_gameEnded = p_ended; }
+
+    // Waits for p_frames presents of the window from now on (the first may
+    // come from a frame begun before), however long the game takes: a wait
+    // beyond kFrameWaitSeconds fails the test. Whether they came (false also
+    // when the window cannot be watched, is gone or the game ended).
+    bool waitForPresents(Window p_window, int p_frames) const
+    {
+        if (!countFramesOf(p_window)) {
+            ADD_FAILURE() << "the presents of window " << p_window << " cannot be counted";
+            return false;
+        }
+        return awaitFrames(restartFrameCount() + uint64_t(p_frames), "for a picture drawn after this point");
+    }
 
     // One frame of the focused window by its caption "... (FPS: N)"; 0 when
     // it shows no count, 3 s when the count is 0.
@@ -625,6 +655,7 @@ public:
             XTestFakeKeyEvent(m_display, control, False, 0);
         }
         XSync(m_display, False);
+        leaveFramesToTheNextInput(std::chrono::milliseconds(0));
         return done;
     }
 
@@ -644,12 +675,14 @@ public:
     }
 
     // Presses or releases a key and leaves it so (a key held across frames
-    // until the game shows what the harness waits for).
+    // until the game shows what the harness waits for); the next input
+    // waits for the frames after it, as after pressKey's release.
     void setKey(KeySym p_key, bool p_down) const
     {
         waitForTheLastPress();
         XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, p_key), p_down ? True : False, 0);
         XSync(m_display, False);
+        leaveFramesToTheNextInput(std::chrono::milliseconds(0));
     }
 
     // The window's pixels, or an empty shot. They come through a shared
@@ -762,7 +795,8 @@ public:
 
     // A left click at a point of the window. The pointer comes in from
     // beyond its right edge (it enters the window, when the screen reaches
-    // further), then moves there in steps, as a hand moves it.
+    // further), then moves there in steps, as a hand moves it; the button
+    // is spaced from the next input as pressButton spaces it.
     void click(Window p_window, int p_x, int p_y) const
     {
         waitForTheLastPress();
@@ -775,14 +809,11 @@ public:
             XSync(m_display, False);
             pauseFor(50);
         }
-        XTestFakeButtonEvent(m_display, 1, True, 0);
-        XSync(m_display, False);
-        pauseFor(100);
-        XTestFakeButtonEvent(m_display, 1, False, 0);
-        XSync(m_display, False);
+        pressButton(100);
     }
 
-    // Moves the pointer by a distance, in steps.
+    // Moves the pointer by a distance, in steps; the next input waits for
+    // the frames after the last one, as after a key's release.
     void movePointerBy(int p_dx, int p_dy, int p_steps = 4) const
     {
         waitForTheLastPress();
@@ -791,6 +822,7 @@ public:
             XSync(m_display, False);
             pauseFor(50);
         }
+        leaveFramesToTheNextInput(std::chrono::milliseconds(0));
     }
 
     // What a window manager sends for the close button.
@@ -814,28 +846,39 @@ private:
     void press(const Send& p_send, int p_holdMilliseconds) const
     {
         waitForTheLastPress();
-        const bool counting = countFramesOfTheFocus();
         const auto held = std::chrono::milliseconds(p_holdMilliseconds);
         const auto until = std::chrono::steady_clock::now() + held;
         p_send(true);
-        if (counting) {
+        if (countFramesOfTheFocus()) {
             waitForFrames(restartFrameCount() + kPressFrames, until);
         } else {
             std::this_thread::sleep_until(until);
         }
         p_send(false);
-        m_nextInput = std::chrono::steady_clock::now() +
-                      std::max<std::chrono::milliseconds>(held, std::chrono::milliseconds(2 * focusedFrameMilliseconds()));
-        m_nextInputFrame = counting ? restartFrameCount() + kPressFrames : 0;
+        leaveFramesToTheNextInput(held);
     }
 
-    // What pressKey's release leaves the next input to wait for: its frames,
-    // at the latest m_nextInput.
+    // The next input waits for kPressFrames presents of the focused window
+    // after the input sent so far or, where they cannot be counted, for
+    // p_gap and at least two frames by the window's caption.
+    void leaveFramesToTheNextInput(std::chrono::milliseconds p_gap) const
+    {
+        if (countFramesOfTheFocus()) {
+            m_nextInputFrame = restartFrameCount() + kPressFrames;
+            return;
+        }
+        m_nextInputFrame = 0;
+        m_nextInput = std::chrono::steady_clock::now() +
+                      std::max(p_gap, std::chrono::milliseconds(2 * focusedFrameMilliseconds()));
+    }
+
+    // What the last input leaves the next one to wait for.
     void waitForTheLastPress() const
     {
         if (m_nextInputFrame > 0) {
-            waitForFrames(m_nextInputFrame, m_nextInput);
+            const uint64_t frames = m_nextInputFrame;
             m_nextInputFrame = 0;
+            awaitFrames(frames, "after the last input");
         } else {
             std::this_thread::sleep_until(m_nextInput);
         }
@@ -938,8 +981,8 @@ private:
         }
     }
 
-    // Waits until p_frames have been counted or p_until has come; whether
-    // they were.
+    // Waits until p_frames have been counted, at the latest until p_until,
+    // the watched window is gone or the game has ended; whether they were.
     bool waitForFrames(uint64_t p_frames, std::chrono::steady_clock::time_point p_until) const
     {
         for (;;) {
@@ -948,14 +991,46 @@ private:
                 return true;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(p_until - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || m_damage == 0) {
-                std::this_thread::sleep_until(p_until);
+            if (left.count() <= 0 || m_damage == 0 || (m_gameEnded && m_gameEnded())) {
                 return false;
             }
             pollfd connection = {ConnectionNumber(m_display), POLLIN, 0};
-            poll(&connection, 1, int(std::min<int64_t>(left.count() + 1, 20)));
+            if (poll(&connection, 1, int(std::min<int64_t>(left.count() + 1, 50))) == 0) {
+                // Nothing came: the window may be gone with its game.
+                watchedWindowStands();
+            }
             XEventsQueued(m_display, QueuedAfterReading);
         }
+    }
+
+    // waitForFrames bounded by kFrameWaitSeconds: a longer wait for frames
+    // of a window that stands, of a game still running, fails the test.
+    bool awaitFrames(uint64_t p_frames, const char* p_what) const
+    {
+        const auto limit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kFrameWaitSeconds));
+        if (waitForFrames(p_frames, std::chrono::steady_clock::now() + limit)) {
+            return true;
+        }
+        if (watchedWindowStands() && !(m_gameEnded && m_gameEnded())) {
+            ADD_FAILURE() << "the game's window presented " << p_frames - m_frames << " frames too few " << p_what
+                          << " within " << kFrameWaitSeconds << " s (frames counted through its damage)";
+        }
+        return false;
+    }
+
+    // Whether the watched window still exists; its damage went with it when
+    // it is gone (no more frames are counted then).
+    bool watchedWindowStands() const
+    {
+        XWindowAttributes attributes;
+        if (m_damage != 0 && !trapXErrors(m_display, [&] {
+                return XGetWindowAttributes(m_display, m_watched, &attributes) != 0;
+            })) {
+            m_damage = 0;
+            m_watched = 0;
+        }
+        return m_damage != 0;
     }
 
     // The window's pixels read into the shared image (made again when the
@@ -1075,6 +1150,8 @@ private:
     mutable uint64_t m_frames = 0;
     // The count the next input waits for after a press (0: none).
     mutable uint64_t m_nextInputFrame = 0;
+    // Whether the game has ended (none given: never asked).
+    mutable std::function<bool()> m_gameEnded;
 };
 
 // Frames of play are slow under the sanitizers: Ctrl+C held for seconds

@@ -89,6 +89,8 @@ struct GameOnWeston {
         if (m_output != 0) {
             m_client.focus(m_output);
         }
+        // The output's window outlives the game.
+        m_client.watchGame([this] { return !m_game.running(); });
     }
 
     static GameRunOptions& withDesktop(const GameWeston& p_desktop, GameRunOptions& p_options)
