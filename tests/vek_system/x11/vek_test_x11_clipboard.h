@@ -53,6 +53,7 @@ public:
         }
         m_lastCall = start;
         m_setup.m_display->handleEvents();
+        ++m_calls;
         m_longest = std::max(m_longest, Clock::now() - start);
     }
 
@@ -80,11 +81,15 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(m_longest);
     }
 
+    // The calls made so far.
+    size_t calls() const { return m_calls; }
+
 private:
     ClipboardWindowSetup& m_setup;
     Clock::duration m_interval;
     Clock::time_point m_lastCall{};
     Clock::duration m_longest{};
+    size_t m_calls = 0;
 };
 
 // The longest pump call of a clipboard owner allowed, whatever its
