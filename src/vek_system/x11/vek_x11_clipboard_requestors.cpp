@@ -270,6 +270,7 @@ void X11Window::holdClipboardRequest(const XEvent& p_event)
     // request takes its place, the old one is refused.
     const size_t again = waitingInto(store, held.m_requestor, held.m_property);
     if (again < store.getSize()) {
+        vek_logClipboardRequest(m_display, request);
         vek_queueSelectionNotify(m_display, eventOf(store.m_data[again]).xselectionrequest, None);
         std::memcpy(&store.m_data[again].m_event, &p_event, sizeof(held.m_event));
         ++m_clipboardRequestsRefused;

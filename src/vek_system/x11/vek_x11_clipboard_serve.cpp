@@ -52,6 +52,16 @@ void answerStoredTargets(X11Window* p_window, const XSelectionRequestEvent& p_re
 
 }  // namespace
 
+void vek_logClipboardRequest(Display* p_display, const XSelectionRequestEvent& p_request)
+{
+    const Atom replyProperty = p_request.property != None ? p_request.property : p_request.target;
+    VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
+                 static_cast<unsigned long>(p_request.requestor),
+                 vek_clipboardAtomName(p_display, p_request.target).getData(),
+                 vek_clipboardAtomName(p_display, p_request.property).getData(),
+                 vek_clipboardAtomName(p_display, replyProperty).getData());
+}
+
 void vek_writeClipboardAtomList(Display* p_display, ::Window p_requestor, Atom p_property, Atom p_type,
                                 const Array<unsigned long>& p_atoms)
 {
@@ -132,11 +142,7 @@ X11ClipboardStartEnum X11Window::answerClipboardRequest(XEvent* p_event, bool_t 
     Display* display = m_display;
     const Atom replyProperty = request.property != None ? request.property : request.target;
     if (p_log) {
-        VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
-                     static_cast<unsigned long>(request.requestor),
-                     vek_clipboardAtomName(display, request.target).getData(),
-                     vek_clipboardAtomName(display, request.property).getData(),
-                     vek_clipboardAtomName(display, replyProperty).getData());
+        vek_logClipboardRequest(display, request);
     }
     const Array<unsigned char>* large = clipboardSendPayload(p_event, p_owns);
     if (large != nullptr) {
