@@ -54,7 +54,9 @@ public:
         m_lastCall = start;
         m_setup.m_display->handleEvents();
         ++m_calls;
-        m_longest = std::max(m_longest, Clock::now() - start);
+        const Clock::duration spent = Clock::now() - start;
+        m_spent += spent;
+        m_longest = std::max(m_longest, spent);
     }
 
     std::function<void()> pumper()
@@ -81,8 +83,9 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(m_longest);
     }
 
-    // The calls made so far.
+    // The calls made so far, and the time they took in all.
     size_t calls() const { return m_calls; }
+    Clock::duration spent() const { return m_spent; }
 
 private:
     ClipboardWindowSetup& m_setup;
@@ -90,6 +93,7 @@ private:
     Clock::time_point m_lastCall{};
     Clock::duration m_longest{};
     size_t m_calls = 0;
+    Clock::duration m_spent{};
 };
 
 // The longest pump call of a clipboard owner allowed, whatever its
