@@ -24,9 +24,12 @@
 // - QuickRead: a target choice (one of the two large payloads, or an atom
 //   choice byte) and a property choice. The requestor reads the answer and
 //   each INCR chunk and deletes it at once, before the window's next
-//   request reaches the server; the window's pump sends the chunks. It gets exactly one SelectionNotify, and
-//   for a stored target exactly the stored bytes, a large one by an INCR
-//   transfer that ends with its empty chunk.
+//   request reaches the server; the window's pump sends the chunks. It gets
+//   exactly one SelectionNotify, and for a stored target exactly the stored
+//   bytes, a large one by an INCR transfer that ends with its empty chunk,
+//   or a refusal when the window has no room for that transfer (its
+//   transfers at their most, none of them stalled, or the room owed to
+//   requests waiting for it).
 // And the requests of other clients through the server, answered by the
 // window's pump (vek_fuzz::ClipboardFuzzClient): after every pump call at
 // most its budget of requests is answered, no client holds more than its
@@ -64,9 +67,14 @@
 //   1,048,576 with 255), and a target choice and a property choice for
 //   every pair: a list past the bound is refused and left as it was, one
 //   within it is served as in LargeMultiple.
-// After every pump call the held requests are within their bounds, every
+// After every pump call the held requests are within their bounds, no two
+// of them wait with one place or into one property of one requestor, every
 // requestor with a request held or a transfer running is watched, and the
 // call's answers wrote and read at most their budget and one MULTIPLE.
+// The clipboard's clock moves on by half the time a requestor has to take
+// what it is offered at each of those calls: transfers left unread stall
+// within two calls, and are given up after the wait within the calls that
+// settle an operation.
 // The window owns the clipboard again when the input ends, with no
 // transfer left.
 #include <X11/Xatom.h>
@@ -82,6 +90,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz_basics.h"
@@ -147,6 +156,15 @@ constexpr size_t kStalledPropertyCount = 80;
 // its requests answered and a paste read whole, with room to spare.
 constexpr int kLongestSettleRounds = 48;
 
+// The clipboard's clock, moved on at each pump call of the other clients'
+// operations.
+constexpr uint64_t kPumpStepNanoseconds = vek::kX11ClipboardOfferNanoseconds / 2;
+uint64_t g_now = 1000000000ull;
+uint64_t fuzzClock()
+{
+    return g_now;
+}
+
 // The peer that owns the clipboard while the window reads an object: on a
 // connection and a thread of its own (the window's read waits on the
 // calling thread), it answers the private target with the bytes it serves
@@ -208,6 +226,7 @@ struct ClipboardFuzzSetup : vek_fuzz::QuietCore {
         }
         check(m_window->start());
         m_x11 = vek_fuzz::x11FuzzWindowOf(m_window);
+        vek::vek_setX11ClipboardClock(&fuzzClock);
         check(m_window->setStringToClipboard(vek::String("fuzz text \xF0\x9F\x98\x80")));
         vek::Array<unsigned char> custom;
         for (int i = 0; i < 300; ++i) {
@@ -396,6 +415,24 @@ void serveOneRequest(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     }
 }
 
+// Whether a transfer for a requestor that runs none would wait: the room is
+// owed to requests waiting for it, or the window runs its most transfers
+// and none of them has stalled.
+bool noRoomForATransfer(const ClipboardFuzzSetup& p_setup)
+{
+    const vek::X11Window& window = *p_setup.m_x11;
+    size_t running = 0;
+    bool stalled = false;
+    for (size_t i = 0; i < window.m_clipboardSends.getSize(); ++i) {
+        const vek::X11ClipboardSend& send = window.m_clipboardSends.m_data[i];
+        if (!send.m_gone) {
+            ++running;
+            stalled = stalled || (!send.m_due && g_now - send.m_lastProgress >= vek::kX11ClipboardOfferNanoseconds);
+        }
+    }
+    return window.m_clipboardRoomOwed || (running >= vek::kX11ClipboardMaxSends && !stalled);
+}
+
 // The requestor of QuickRead. It reads in the after-function of the
 // window's connection: what a request of the window made it is read (and
 // deleted) before the window's next request is sent, so a sender that
@@ -478,6 +515,7 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     g_quickReader = &reader;
     XEvent request = selectionRequest(p_setup, target, property);
     const bool owns = p_setup.m_x11->ownsClipboard() != 0;
+    const bool roomless = noRoomForATransfer(p_setup);
     int (*previous)(Display*) = XSetAfterFunction(sender, &readAtOnce);
     vek::X11Window::handleSelectionRequest(p_setup.m_x11, &request);
     readAtOnce(sender);
@@ -506,7 +544,11 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
     if (!owns || target == clipboard || replyProperty == clipboard || stored == nullptr || stored->isEmpty()) {
         return;
     }
-    // A stored target is always served whole: a large one by a transfer
+    if (roomless && stored->getSize() > vek::kX11ClipboardIncrChunkSize) {
+        check(reader.m_property == None);
+        return;
+    }
+    // A stored target is otherwise served whole: a large one by a transfer
     // that ended, never given up.
     check(reader.m_property == replyProperty && reader.m_ended);
     check(reader.m_incr == (stored->getSize() > (1u << 20)));
@@ -523,9 +565,16 @@ void checkRequestors(const ClipboardFuzzSetup& p_setup)
     check(held.getSize() <= vek::kX11ClipboardHeldRequests);
     std::map<uint64_t, uint32_t> heldPerClient;
     std::map<uint64_t, uint32_t> heldPerRequestor;
+    std::set<uint64_t> places;
+    std::set<std::pair<uint64_t, uint64_t>> waitingInto;
     for (size_t i = 0; i < held.getSize(); ++i) {
-        check(++heldPerClient[held.m_data[i].m_client] <= vek::kX11ClipboardHeldPerClient);
-        ++heldPerRequestor[held.m_data[i].m_requestor];
+        const vek::X11ClipboardHeldRequest& request = held.m_data[i];
+        check(++heldPerClient[request.m_client] <= vek::kX11ClipboardHeldPerClient);
+        ++heldPerRequestor[request.m_requestor];
+        if (request.m_waitPlace != 0) {
+            check(places.insert(request.m_waitPlace).second);
+            check(waitingInto.insert(std::make_pair(request.m_requestor, request.m_property)).second);
+        }
     }
     std::map<uint64_t, uint32_t> sendsPerRequestor;
     for (size_t i = 0; i < window.m_clipboardSends.getSize(); ++i) {
@@ -577,6 +626,7 @@ void pumpAndCheck(ClipboardFuzzSetup& p_setup)
     // The clients' requests synced so far are in the owner's queue for this
     // call, however late the server sends them on a loaded machine.
     XSync(p_setup.m_x11->m_display, False);
+    g_now += kPumpStepNanoseconds;
     p_setup.m_display->handleEvents();
     XSync(p_setup.m_x11->m_display, False);
     size_t answers = 0;

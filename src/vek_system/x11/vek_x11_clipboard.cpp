@@ -147,6 +147,8 @@ void X11Window::initClipboardState()
     m_clipboardReadLimits = X11ClipboardReadLimits();
     m_lastClipboardClient = 0;
     m_lastClipboardSendClient = 0;
+    m_clipboardWaitPlaces = 0;
+    m_clipboardRoomOwed = 0;
 }
 
 void X11Window::releaseClipboardState()

@@ -1,7 +1,8 @@
 // The requestors of the window's CLIPBOARD service: the requests held for
-// their clients' turns, answered round-robin by client within one pump
-// call's budget, and the watch on every requestor with a request held or a
-// transfer running.
+// their clients' turns, those waiting for room started first in the order
+// they came to wait, the others answered round-robin by client within one
+// pump call's budget, and the watch on every requestor with a request held
+// or a transfer running.
 #include "vek_system/x11/vek_x11_clipboard_requestors.h"
 
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
@@ -23,6 +24,30 @@ XEvent eventOf(const X11ClipboardHeldRequest& p_held)
     XEvent event;
     std::memcpy(&event, &p_held.m_event, sizeof(event));
     return event;
+}
+
+// The index of the held request with the wait place, or the count.
+size_t heldWithPlace(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_place)
+{
+    for (size_t i = 0; i < p_held.getSize(); ++i) {
+        if (p_held.m_data[i].m_waitPlace == p_place) {
+            return i;
+        }
+    }
+    return p_held.getSize();
+}
+
+// The index of the requestor's request that waits for room with its answer
+// into p_property, or the count.
+size_t waitingInto(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_requestor, uint64_t p_property)
+{
+    for (size_t i = 0; i < p_held.getSize(); ++i) {
+        const X11ClipboardHeldRequest& held = p_held.m_data[i];
+        if (held.m_waitPlace != 0 && held.m_requestor == p_requestor && held.m_property == p_property) {
+            return i;
+        }
+    }
+    return p_held.getSize();
 }
 
 // The index of the client's oldest held request, or the count.
@@ -213,10 +238,18 @@ void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, 
     }
     uint32_t& count = p_send ? requestor->m_sends : requestor->m_held;
     count -= count > 0 ? 1u : 0u;
+    const bool_t connected = p_owner.m_display != nullptr && !vek_isX11ConnectionLost(p_owner.m_display);
     if (requestor->m_held != 0 || requestor->m_sends != 0) {
+        // With its last transfer its property changes are no news: a client
+        // that changes them all the time while it waits costs nothing.
+        const long waiting = requestor->m_formerMask | StructureNotifyMask;
+        if (requestor->m_sends == 0 && requestor->m_watched && requestor->m_mask != waiting && connected) {
+            requestor->m_mask = waiting;
+            XSelectInput(p_owner.m_display, p_window, waiting);
+        }
         return;
     }
-    if (requestor->m_watched && p_owner.m_display != nullptr && !vek_isX11ConnectionLost(p_owner.m_display)) {
+    if (requestor->m_watched && connected) {
         XSelectInput(p_owner.m_display, p_window, requestor->m_formerMask);
     }
     eraseRequestorRecord(p_owner, p_window);
@@ -224,17 +257,38 @@ void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, 
 
 void X11Window::holdClipboardRequest(const XEvent& p_event)
 {
+    const XSelectionRequestEvent& request = p_event.xselectionrequest;
     X11ClipboardHeldRequest held = {};
     std::memcpy(&held.m_event, &p_event, sizeof(held.m_event));
-    held.m_requestor = static_cast<uint64_t>(p_event.xselectionrequest.requestor);
+    held.m_requestor = static_cast<uint64_t>(request.requestor);
     held.m_client = vek_getX11ClipboardClient(m_display, held.m_requestor);
+    held.m_property = static_cast<uint64_t>(request.property != None ? request.property : request.target);
     Mutex& lock = getClipboardLock();
     lock.lock();
     Array<X11ClipboardHeldRequest>& store = m_heldClipboardRequests;
+    // Asked again into the property of a request waiting for room: the new
+    // request takes its place, the old one is refused.
+    const size_t again = waitingInto(store, held.m_requestor, held.m_property);
+    if (again < store.getSize()) {
+        vek_logClipboardRequest(m_display, request);
+        vek_queueSelectionNotify(m_display, eventOf(store.m_data[again]).xselectionrequest, None);
+        std::memcpy(&store.m_data[again].m_event, &p_event, sizeof(held.m_event));
+        ++m_clipboardRequestsRefused;
+        lock.unlock();
+        return;
+    }
     if (vek_countOfClipboardClient(store, held.m_client) >= kX11ClipboardHeldPerClient) {
         refuseHeldRequest(*this, oldestHeldOf(store, held.m_client));
     } else if (store.getSize() >= kX11ClipboardHeldRequests) {
-        refuseHeldRequest(*this, oldestHeldOf(store, clientHoldingMost(store)));
+        const uint64_t most = clientHoldingMost(store);
+        // One request each: those held keep their places.
+        if (vek_countOfClipboardClient(store, most) <= 1) {
+            vek_queueSelectionNotify(m_display, p_event.xselectionrequest, None);
+            ++m_clipboardRequestsRefused;
+            lock.unlock();
+            return;
+        }
+        refuseHeldRequest(*this, oldestHeldOf(store, most));
     }
     store.pushBack(held);
     vek_countClipboardRequestor(*this, held.m_requestor, 0);
@@ -242,12 +296,15 @@ void X11Window::holdClipboardRequest(const XEvent& p_event)
 }
 
 // A client whose oldest request waits for room for its transfer is passed
-// over for the rest of the call; its later requests wait behind it.
+// over in the round; its later requests wait behind it. The selection's
+// owner is asked once a call.
 void X11Window::serveHeldClipboardRequests()
 {
     m_clipboardRequestsAnswered = 0;
     m_clipboardAnswerBytes = 0;
+    const bool_t owns = !m_heldClipboardRequests.isEmpty() && ownsClipboard();
     Array<uint64_t> blocked;
+    serveWaitingClipboardRequests(owns, kX11ClipboardWaitingStartsPerPump, blocked);
     size_t index = 0;
     while (m_clipboardRequestsAnswered < kX11ClipboardRequestsPerPump &&
            m_clipboardAnswerBytes < kX11ClipboardAnswerBytesPerPump &&
@@ -255,8 +312,10 @@ void X11Window::serveHeldClipboardRequests()
         X11ClipboardHeldRequest& held = m_heldClipboardRequests.m_data[index];
         XEvent event = eventOf(held);
         const uint64_t client = held.m_client;
-        if (!answerClipboardRequest(&event, !held.m_waited)) {
-            held.m_waited = 1;
+        const X11ClipboardStartEnum answer = answerClipboardRequest(&event, 1, owns);
+        if (answer != VEK_X11_CLIPBOARD_STARTED) {
+            held.m_waitPlace = ++m_clipboardWaitPlaces;
+            m_clipboardRoomOwed = m_clipboardRoomOwed || answer == VEK_X11_CLIPBOARD_WAITS_FOR_ROOM;
             blocked.pushBack(client);
             continue;
         }
@@ -264,7 +323,54 @@ void X11Window::serveHeldClipboardRequests()
         ++m_clipboardRequestsAnswered;
         m_lastClipboardClient = client;
     }
+    // What the round left of the call's answers, for the room it freed.
+    serveWaitingClipboardRequests(owns, kX11ClipboardRequestsPerPump - m_clipboardRequestsAnswered, blocked);
     watchHeldRequestors(*this);
+}
+
+// Once one of them waits for the window's room (or is left for a later
+// call), those after it are owed nothing of it: only room of their own
+// client's share is theirs then.
+void X11Window::serveWaitingClipboardRequests(bool_t p_owns, uint32_t p_starts, Array<uint64_t>& p_blocked)
+{
+    m_clipboardRoomOwed = 0;
+    Array<uint64_t> places;
+    for (size_t i = 0; i < m_heldClipboardRequests.getSize(); ++i) {
+        if (m_heldClipboardRequests.m_data[i].m_waitPlace != 0) {
+            places.pushBack(m_heldClipboardRequests.m_data[i].m_waitPlace);
+        }
+    }
+    std::sort(places.m_data, places.m_data + places.getSize());
+    uint32_t starts = 0;
+    for (size_t i = 0; i < places.getSize(); ++i) {
+        const size_t index = heldWithPlace(m_heldClipboardRequests, places.m_data[i]);
+        if (index == m_heldClipboardRequests.getSize()) {
+            continue;
+        }
+        const uint64_t client = m_heldClipboardRequests.m_data[index].m_client;
+        if (starts == p_starts || m_clipboardRequestsAnswered == kX11ClipboardRequestsPerPump ||
+            m_clipboardAnswerBytes >= kX11ClipboardAnswerBytesPerPump) {
+            m_clipboardRoomOwed = 1;
+            p_blocked.pushBack(client);
+            continue;
+        }
+        XEvent event = eventOf(m_heldClipboardRequests.m_data[index]);
+        // One that takes no transfer any more (the window published anew)
+        // is answered in its client's turn.
+        if (clipboardSendPayload(&event, p_owns) == nullptr) {
+            m_heldClipboardRequests.m_data[index].m_waitPlace = 0;
+            continue;
+        }
+        const X11ClipboardStartEnum answer = answerClipboardRequest(&event, 0, p_owns);
+        if (answer != VEK_X11_CLIPBOARD_STARTED) {
+            m_clipboardRoomOwed = m_clipboardRoomOwed || answer == VEK_X11_CLIPBOARD_WAITS_FOR_ROOM;
+            p_blocked.pushBack(client);
+            continue;
+        }
+        dropHeldRequest(*this, index);
+        ++m_clipboardRequestsAnswered;
+        ++starts;
+    }
 }
 
 void X11Window::serveClipboard(X11Window* p_window)
@@ -278,7 +384,8 @@ void X11Window::serveClipboard(X11Window* p_window)
     p_window->m_clipboardRefusalsLogged = p_window->m_clipboardRequestsRefused;
     lock.unlock();
     if (refused != 0) {
-        VEK_LOG_WARN("Clipboard requests refused past their client's share or the held bound: %llu",
+        VEK_LOG_WARN("Clipboard requests refused past their client's share or the held bound, or asked for again: "
+                     "%llu",
                      static_cast<unsigned long long>(refused));
     }
 }

@@ -2,9 +2,10 @@
 // calls: the requests held for a later call and the requestor windows the
 // window watches. Requests are held per client (the resource base of the
 // requestor's id) within a share and a bound in all, and answered round-robin
-// by client, a bounded number a call; a requestor with a request held or a
-// transfer running is watched for its DestroyNotify, so that nothing of it
-// is answered into a window that later gets its id.
+// by client, a bounded number a call; those waiting for room for their
+// transfers go first, in the order they came to wait. A requestor with a
+// request held or a transfer running is watched for its DestroyNotify, so
+// that nothing of it is answered into a window that later gets its id.
 #ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
 
@@ -21,18 +22,25 @@ namespace vek {
 class X11Window;
 
 // The most requests held for one client, and for all clients; past them
-// the client's oldest (or the oldest of the client holding the most) is
-// refused.
+// the client's oldest (or the oldest of the client holding the most, or,
+// when no client holds more than one, the request that comes) is refused.
 constexpr uint32_t kX11ClipboardHeldPerClient = 32;
 constexpr uint32_t kX11ClipboardHeldRequests = 256;
+// Of a call's answers, the requests waiting for room start at most this
+// many transfers: the other clients' turns go on meanwhile.
+constexpr uint32_t kX11ClipboardWaitingStartsPerPump = 8;
 
 // A SelectionRequest waiting for its turn.
 struct X11ClipboardHeldRequest {
     X11EventCopy m_event;
     uint64_t m_requestor;
     uint64_t m_client;
-    // Its transfer waited for room in an earlier call (it was logged then).
-    bool_t m_waited;
+    // The property its answer goes into.
+    uint64_t m_property;
+    // 0 until its transfer waited for room (it was logged then); then its
+    // place among the requests that came to wait, which start in the order
+    // of their places.
+    uint64_t m_waitPlace;
 };
 
 // A requestor window with requests held or transfers running.

@@ -113,20 +113,21 @@ void endGoneSends(X11Window* p_window)
     }
 }
 
-// Stalled: the requestor has not taken what was offered last.
-bool_t isStalled(const X11ClipboardSend& p_send)
+// Stalled: the requestor has left what was offered last for the offer's
+// time (a requestor reading it is not stalled).
+bool_t isStalled(const X11ClipboardSend& p_send, uint64_t p_now)
 {
-    return !p_send.m_due && !p_send.m_gone;
+    return !p_send.m_due && !p_send.m_gone && p_now - p_send.m_lastProgress >= kX11ClipboardOfferNanoseconds;
 }
 
 // The stalled transfer of p_client whose latest progress is the oldest;
 // the count when there is none.
-size_t oldestStalledOf(const Array<X11ClipboardSend>& p_sends, uint64_t p_client)
+size_t oldestStalledOf(const Array<X11ClipboardSend>& p_sends, uint64_t p_client, uint64_t p_now)
 {
     size_t oldest = p_sends.getSize();
     for (size_t i = 0; i < p_sends.getSize(); ++i) {
         const X11ClipboardSend& send = p_sends.m_data[i];
-        if (send.m_client == p_client && isStalled(send) &&
+        if (send.m_client == p_client && isStalled(send, p_now) &&
             (oldest == p_sends.getSize() || send.m_lastProgress < p_sends.m_data[oldest].m_lastProgress)) {
             oldest = i;
         }
@@ -136,13 +137,13 @@ size_t oldestStalledOf(const Array<X11ClipboardSend>& p_sends, uint64_t p_client
 
 // The oldest stalled transfer of the client that holds the most transfers
 // among those with a stalled one; the count when none is stalled.
-size_t stalledOfClientHoldingMost(const Array<X11ClipboardSend>& p_sends)
+size_t stalledOfClientHoldingMost(const Array<X11ClipboardSend>& p_sends, uint64_t p_now)
 {
     size_t chosen = p_sends.getSize();
     uint32_t chosenCount = 0;
     for (size_t i = 0; i < p_sends.getSize(); ++i) {
         const X11ClipboardSend& send = p_sends.m_data[i];
-        if (!isStalled(send)) {
+        if (!isStalled(send, p_now)) {
             continue;
         }
         const uint32_t count = vek_countOfClipboardClient(p_sends, send.m_client);
@@ -176,29 +177,35 @@ uint32_t sendShareOf(const X11Window& p_window, uint64_t p_client)
                                                                    : static_cast<uint32_t>(share);
 }
 
-// Room for one more transfer of p_client: at its share, its own stalled
-// transfer whose progress is the oldest is given up; with the window's
-// transfers full, the oldest stalled one of the client holding the most.
-// A due transfer is never given up: false when there is no room without.
-bool_t makeRoomForSend(X11Window* p_window, uint64_t p_client)
+// Room for one more transfer of p_client. At its share, its own stalled
+// transfer whose progress is the oldest is given up. The window's room
+// goes to no request while others that came to wait before are owed it;
+// with the window's transfers full, the oldest stalled one of the client
+// holding the most is given up. A due transfer, or one whose requestor may
+// still be reading, is never given up.
+X11ClipboardStartEnum makeRoomForSend(X11Window* p_window, uint64_t p_client)
 {
     Array<X11ClipboardSend>& sends = p_window->m_clipboardSends;
+    const uint64_t now = vek_getX11ClipboardTime();
     if (vek_countOfClipboardClient(sends, p_client) >= sendShareOf(*p_window, p_client)) {
-        const size_t victim = oldestStalledOf(sends, p_client);
+        const size_t victim = oldestStalledOf(sends, p_client, now);
         if (victim == sends.getSize()) {
-            return 0;
+            return VEK_X11_CLIPBOARD_WAITS_FOR_SHARE;
         }
         abandonSend(p_window, victim, "for a newer request of its client");
-        return 1;
+        return VEK_X11_CLIPBOARD_STARTED;
+    }
+    if (p_window->m_clipboardRoomOwed) {
+        return VEK_X11_CLIPBOARD_WAITS_FOR_ROOM;
     }
     if (sends.getSize() >= kX11ClipboardMaxSends) {
-        const size_t victim = stalledOfClientHoldingMost(sends);
+        const size_t victim = stalledOfClientHoldingMost(sends, now);
         if (victim == sends.getSize()) {
-            return 0;
+            return VEK_X11_CLIPBOARD_WAITS_FOR_ROOM;
         }
-        abandonSend(p_window, victim, "for a newer request");
+        abandonSend(p_window, victim, "for a waiting request");
     }
-    return 1;
+    return VEK_X11_CLIPBOARD_STARTED;
 }
 
 // The due transfer of the next client after p_last (in the order of the
@@ -232,7 +239,8 @@ size_t nextDueSend(const Array<X11ClipboardSend>& p_sends, uint64_t p_last)
 
 }  // namespace
 
-bool_t X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload)
+X11ClipboardStartEnum X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty,
+                                                    const Array<unsigned char>& p_payload)
 {
     const XSelectionRequestEvent& request = p_request->xselectionrequest;
     Display* display = m_display;
@@ -251,11 +259,12 @@ bool_t X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty
                       static_cast<unsigned long long>(m_clipboardSends.m_data[previous].m_offset));
         endSend(this, previous);
     }
-    if (!makeRoomForSend(this, client)) {
+    const X11ClipboardStartEnum room = makeRoomForSend(this, client);
+    if (room != VEK_X11_CLIPBOARD_STARTED) {
         if (shared != nullptr) {
             shared->release();
         }
-        return 0;
+        return room;
     }
     // Watched before anything is written, so that no deletion and no
     // destruction comes unseen.
@@ -267,7 +276,7 @@ bool_t X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty
         vek_uncountClipboardRequestor(*this, requestor, 1);
         VEK_LOG_WARN("Clipboard INCR transfer not started: requestor=%lu is no window",
                      static_cast<unsigned long>(requestor));
-        return 1;
+        return VEK_X11_CLIPBOARD_STARTED;
     }
     X11ClipboardSend send = {};
     send.m_requestor = requestor;
@@ -285,11 +294,11 @@ bool_t X11Window::startClipboardSend(XEvent* p_request, uint64_t p_replyProperty
     const long sizeItem = static_cast<long>(size > kClipboardIncrSizeLimit ? kClipboardIncrSizeLimit : size);
     XChangeProperty(display, requestor, p_replyProperty, vek_clipboardAtom(display, "INCR"), 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&sizeItem), 1);
-    send.m_lastProgress = vek_getMonotonicTimeNanoseconds();
+    send.m_lastProgress = vek_getX11ClipboardTime();
     m_clipboardSends.pushBack(send);
     VEK_LOG_TRACE("Property found for the first time. Ready to send chunks");
     vek_sendSelectionNotify(display, request, p_replyProperty);
-    return 1;
+    return VEK_X11_CLIPBOARD_STARTED;
 }
 
 bool_t X11Window::keepClipboardSendEvent(XEvent* p_event) const
@@ -323,7 +332,7 @@ void X11Window::serveClipboardSends()
         return;
     }
     endGoneSends(this);
-    const uint64_t now = vek_getMonotonicTimeNanoseconds();
+    const uint64_t now = vek_getX11ClipboardTime();
     uint32_t chunks = 0;
     for (size_t index = nextDueSend(sends, m_lastClipboardSendClient); index < sends.getSize();
          index = nextDueSend(sends, m_lastClipboardSendClient)) {

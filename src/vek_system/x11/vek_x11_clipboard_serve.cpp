@@ -52,6 +52,16 @@ void answerStoredTargets(X11Window* p_window, const XSelectionRequestEvent& p_re
 
 }  // namespace
 
+void vek_logClipboardRequest(Display* p_display, const XSelectionRequestEvent& p_request)
+{
+    const Atom replyProperty = p_request.property != None ? p_request.property : p_request.target;
+    VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
+                 static_cast<unsigned long>(p_request.requestor),
+                 vek_clipboardAtomName(p_display, p_request.target).getData(),
+                 vek_clipboardAtomName(p_display, p_request.property).getData(),
+                 vek_clipboardAtomName(p_display, replyProperty).getData());
+}
+
 void vek_writeClipboardAtomList(Display* p_display, ::Window p_requestor, Atom p_property, Atom p_type,
                                 const Array<unsigned long>& p_atoms)
 {
@@ -109,39 +119,47 @@ void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
     VEK_ASSERT(p_window != NULL);
     Mutex& lock = p_window->getClipboardLock();
     lock.lock();
-    if (!p_window->answerClipboardRequest(p_event, 1)) {
+    if (p_window->answerClipboardRequest(p_event, 1, p_window->ownsClipboard()) != VEK_X11_CLIPBOARD_STARTED) {
         vek_sendSelectionNotify(p_window->m_display, p_event->xselectionrequest, None);
     }
     lock.unlock();
 }
 
-bool_t X11Window::answerClipboardRequest(XEvent* p_event, bool_t p_log)
+const Array<unsigned char>* X11Window::clipboardSendPayload(const XEvent* p_request, bool_t p_owns)
+{
+    const XSelectionRequestEvent& request = p_request->xselectionrequest;
+    const Atom clipboard = vek_clipboardAtom(m_display, "CLIPBOARD");
+    if (!p_owns || request.target == clipboard || request.property == clipboard) {
+        return nullptr;
+    }
+    const Array<unsigned char>* payload = getClipboardDataForTarget(this, request.target);
+    return payload != nullptr && payload->getSize() > kX11ClipboardIncrChunkSize ? payload : nullptr;
+}
+
+X11ClipboardStartEnum X11Window::answerClipboardRequest(XEvent* p_event, bool_t p_log, bool_t p_owns)
 {
     const XSelectionRequestEvent& request = p_event->xselectionrequest;
     Display* display = m_display;
     const Atom replyProperty = request.property != None ? request.property : request.target;
     if (p_log) {
-        VEK_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
-                     static_cast<unsigned long>(request.requestor),
-                     vek_clipboardAtomName(display, request.target).getData(),
-                     vek_clipboardAtomName(display, request.property).getData(),
-                     vek_clipboardAtomName(display, replyProperty).getData());
+        vek_logClipboardRequest(display, request);
+    }
+    const Array<unsigned char>* large = clipboardSendPayload(p_event, p_owns);
+    if (large != nullptr) {
+        return startClipboardSend(p_event, replyProperty, *large);
     }
     const Atom clipboard = vek_clipboardAtom(display, "CLIPBOARD");
-    if (!ownsClipboard() || request.target == clipboard || request.property == clipboard) {
+    if (!p_owns || request.target == clipboard || request.property == clipboard) {
         vek_sendSelectionNotify(display, request, None);
-        return 1;
+        return VEK_X11_CLIPBOARD_STARTED;
     }
     const Array<unsigned char>* payload = getClipboardDataForTarget(this, request.target);
     if (payload != nullptr && !payload->isEmpty()) {
-        if (payload->getSize() > kX11ClipboardIncrChunkSize) {
-            return startClipboardSend(p_event, replyProperty, *payload);
-        }
         XChangeProperty(display, request.requestor, replyProperty, request.target, 8, PropModeReplace,
                         payload->m_data, static_cast<int>(payload->getSize()));
         m_clipboardAnswerBytes += payload->getSize();
         vek_sendSelectionNotify(display, request, replyProperty);
-        return 1;
+        return VEK_X11_CLIPBOARD_STARTED;
     }
     if (request.target == vek_clipboardAtom(display, "MULTIPLE")) {
         bool_t served = 0;
@@ -149,14 +167,14 @@ bool_t X11Window::answerClipboardRequest(XEvent* p_event, bool_t p_log)
         vek_serveClipboardPairs(display, request.requestor, replyProperty, &storedPayloadOf, this, served, written);
         m_clipboardAnswerBytes += written;
         vek_sendSelectionNotify(display, request, served ? replyProperty : None);
-        return 1;
+        return VEK_X11_CLIPBOARD_STARTED;
     }
     if (request.target == vek_clipboardAtom(display, "TARGETS")) {
         answerStoredTargets(this, request, replyProperty);
-        return 1;
+        return VEK_X11_CLIPBOARD_STARTED;
     }
     vek_sendSelectionNotify(display, request, None);
-    return 1;
+    return VEK_X11_CLIPBOARD_STARTED;
 }
 
 }  // namespace vek

@@ -27,6 +27,9 @@ constexpr uint32_t kX11ClipboardMultiplePairs = 512;
 // The bytes that answer a target, or null.
 typedef const Array<unsigned char>* (*ClipboardPayloadFunction)(void* p_context, Atom p_target);
 
+// The INFO line of a request, once when it is first handled.
+void vek_logClipboardRequest(Display* p_display, const XSelectionRequestEvent& p_request);
+
 // Replaces the property with the atoms (format 32).
 void vek_writeClipboardAtomList(Display* p_display, ::Window p_requestor, Atom p_property, Atom p_type,
                                 const Array<unsigned long>& p_atoms);

@@ -76,8 +76,9 @@ bool_t vek_waitForX11Input(Display* p_display, uint64_t p_nanoseconds);
 // client's resource base, belong to one client.
 uint64_t vek_getX11ResourceIdMask(Display* p_display);
 
-// Monotonic nanoseconds of the change monitor: the framework's clock, or the
-// function installed in its place (null restores the framework's).
+// Monotonic nanoseconds of the change monitor and of the transfers' progress:
+// the framework's clock, or the function installed in its place (null
+// restores the framework's).
 uint64_t vek_getX11ClipboardTime();
 void vek_setX11ClipboardClock(uint64_t (*p_clock)());
 

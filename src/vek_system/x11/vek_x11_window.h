@@ -146,8 +146,9 @@ public:
     bool_t setTargetDataToClipboard(const Array<unsigned long>& p_targets, const Array<unsigned char>& p_data);
     // The stored payload answering p_target, or NULL.
     static Array<unsigned char>* getClipboardDataForTarget(X11Window* p_window, unsigned long p_target);
-    // Answers one SelectionRequest at once (a transfer that has no room is
-    // refused). The pump holds its requests for their turns instead.
+    // Answers one SelectionRequest at once (a transfer that has no room, or
+    // whose room is owed to waiting requests, is refused). The pump holds
+    // its requests for their turns instead.
     static void handleSelectionRequest(X11Window* p_window, _XEvent* p_event);
     // The pump's service of the window's requestors, across its calls
     // (vek_x11_clipboard_requestors.cpp). A SelectionRequest the pump
@@ -155,27 +156,36 @@ public:
     // held requests, or the bound in all, the oldest of that client (or of
     // the client holding the most) is refused.
     void holdClipboardRequest(const _XEvent& p_event);
-    // After the window's events of a pump call: the held requests answered
-    // round-robin by client within the call's budget, the requestors of
-    // those still held watched, then the chunks due written (the pump
-    // flushes them after the last window).
+    // After the window's events of a pump call: the requests waiting for
+    // room started in the order they came to wait, as far as there is room,
+    // then the other held requests answered round-robin by client within
+    // the call's budget, the requestors of those still held watched, then
+    // the chunks due written (the pump flushes them after the last window).
     static void serveClipboard(X11Window* p_window);
     // The held requests' part of serveClipboard, under the display lock.
     void serveHeldClipboardRequests();
-    // Answers one request, under the display lock, logging it with p_log;
-    // false when it asks for a transfer that has no room yet (nothing was
-    // written).
-    bool_t answerClipboardRequest(_XEvent* p_event, bool_t p_log);
+    // The requests waiting for room, in the order they came to wait, as far
+    // as the room, p_starts and the call's budget go; the clients of those
+    // left waiting join p_blocked. Under the display lock.
+    void serveWaitingClipboardRequests(bool_t p_owns, uint32_t p_starts, Array<uint64_t>& p_blocked);
+    // The stored payload larger than one property that the SelectionRequest
+    // p_request asks for, which takes a transfer; null when it takes none.
+    const Array<unsigned char>* clipboardSendPayload(const _XEvent* p_request, bool_t p_owns);
+    // Answers one request, under the display lock, logging it with p_log,
+    // p_owns telling whether the window owns the selection; a request for a
+    // transfer with no room yet waits (nothing was written).
+    X11ClipboardStartEnum answerClipboardRequest(_XEvent* p_event, bool_t p_log, bool_t p_owns);
     // A requestor's DestroyNotify, routed here by the pump: its transfers
     // and its held requests go.
     void endClipboardRequestor(_XEvent* p_event);
     // INCR transfers served from the pump (vek_x11_clipboard_sends.cpp).
     // Announces one of p_payload (a stored payload) for the request in
-    // p_request, under the display lock; false when there is no room for
-    // it within the client's share and the window's transfers (nothing
-    // was written then). A transfer into the same property of the
-    // requestor ends first.
-    bool_t startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty, const Array<unsigned char>& p_payload);
+    // p_request, under the display lock; it waits when there is no room for
+    // it within the client's share, or in the window's transfers or while
+    // that room is owed to requests waiting before it (nothing was written
+    // then). A transfer into the same property of the requestor ends first.
+    X11ClipboardStartEnum startClipboardSend(_XEvent* p_request, uint64_t p_replyProperty,
+                                             const Array<unsigned char>& p_payload);
     // A requestor's PropertyNotify or DestroyNotify, routed here by the
     // pump, or taken from the connection by a clipboard wait: true when it
     // is a deletion that asks one of the transfers for its next chunk, or
@@ -240,6 +250,11 @@ public:
     mutable Array<X11ClipboardSend> m_clipboardSends;
     uint64_t m_lastClipboardClient;
     uint64_t m_lastClipboardSendClient;
+    // The places given to requests that came to wait for room so far; while
+    // m_clipboardRoomOwed, a request that waited before the one being
+    // answered is owed the window's room.
+    uint64_t m_clipboardWaitPlaces;
+    bool_t m_clipboardRoomOwed;
     // End of the CLIPBOARD selection block.
 
     // File lists on the CLIPBOARD (vek_x11_clipboard_files.cpp).

@@ -2,14 +2,17 @@
 // with xclip as the honest paster: many clients renewing transfers they
 // read at once, one client flooding one property, clients past the bound of
 // held requests, a client that goes with requests held while the next one
-// gets its window id, and MULTIPLE pair lists longer than their bound. xclip's pastes arrive whole, no pump call
-// is held, the owner's memory stays bounded, and no answer reaches a client
-// that did not ask.
+// gets its window id, MULTIPLE pair lists longer than their bound, and more
+// clients than the window's transfers keeping theirs due. xclip's pastes
+// arrive whole, within the calls the owner promises where it says so, no
+// pump call is held, the owner's memory stays bounded, and no answer reaches
+// a client that did not ask.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,10 @@
 #include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x11_clipboard.h"
 #include "vek_system/x11/vek_test_xclip.h"
+#include "vek_system/x11/vek_x11_clipboard_requestors.h"
+#include "vek_system/x11/vek_x11_clipboard_sends.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
+#include "vek_system/x11/vek_x11_clipboard_support.h"
 #include "vek_test_heap_bytes.h"
 
 namespace test_x11_clipboard_fairness {
@@ -30,6 +36,26 @@ namespace {
 
 // A game's pump: once a frame.
 constexpr std::chrono::milliseconds kFrame(16);
+
+// The most calls that end with an honest paster's request held or its next
+// chunk due, beside p_clients clients that ask for transfers of p_chunks
+// chunks at the most, its own of p_chunks, at a pump rate that makes
+// p_offerCalls calls in the time a requestor has to take a chunk (as
+// docs/limits.md derives it): its turn among the clients, at least 8 of
+// them a call; its wait behind the requests that came to wait for room
+// before it, the window's transfers each given up or ended within a
+// transfer's longest life; its own chunks, each within the calls that
+// write one to every other transfer.
+size_t honestPasterWaitBound(size_t p_clients, size_t p_chunks, size_t p_offerCalls)
+{
+    const size_t starts = kX11ClipboardWaitingStartsPerPump;
+    const size_t dueCalls = kX11ClipboardMaxSends / kX11ClipboardSendChunksPerPump;
+    const size_t turn = (p_clients + starts - 1) / starts;
+    const size_t life = (p_chunks + 1) * (dueCalls + p_offerCalls);
+    const size_t rounds = (p_clients + kX11ClipboardMaxSends) / kX11ClipboardMaxSends;
+    const size_t wait = rounds * (life + kX11ClipboardMaxSends / starts);
+    return turn + wait + (p_chunks + 1) * (dueCalls - 1);
+}
 
 // True while the server has the window among the root's children.
 bool rootHasChild(Display* p_display, ::Window p_window)
@@ -291,6 +317,67 @@ TEST_F(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
     EXPECT_EQ("small", bounded.read(bounded.atom("VEK_PAIR")).m_bytes);
     EXPECT_EQ(pastTheBound.size(), bounded.read(bounded.atom("VEK_PAST")).m_items.size());
     EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+}
+
+// Clients that each ask once, keep their transfer due by writing and
+// deleting a byte in its property every millisecond and ask again every
+// 300 ms, as many as the window's transfers and twice as many, the owner
+// pumped every millisecond: xclip's paste arrives whole, and the owner
+// keeps it waiting in no more calls than it promises an honest paster.
+TEST_F(X11ClipboardFairness, ClientsKeepingTheirTransfersDueLeaveAPasteWithinItsBound)
+{
+    const size_t chunks = 8;
+    ASSERT_TRUE(publish(chunks * kX11ClipboardIncrChunkSize));
+    const std::chrono::milliseconds interval(1);
+    for (size_t count : {size_t{kX11ClipboardMaxSends}, size_t{2 * kX11ClipboardMaxSends}}) {
+        SCOPED_TRACE(count);
+        TimedPump pump(m_setup, interval);
+        const uint64_t mask = vek_getX11ResourceIdMask(m_setup.x11()->m_display);
+        std::vector<std::unique_ptr<DueKeepingClient>> clients;
+        std::set<uint64_t> hostile;
+        for (size_t i = 0; i < count; ++i) {
+            clients.emplace_back(new DueKeepingClient(m_setup.m_name, "UTF8_STRING", std::chrono::milliseconds(300)));
+            ASSERT_TRUE(clients.back()->ok());
+            hostile.insert(clients.back()->window() & ~mask);
+            pump();
+        }
+        const Array<X11ClipboardSend>& sends = m_setup.x11()->m_clipboardSends;
+        ASSERT_TRUE(pump.until([&] { return sends.getSize() >= kX11ClipboardMaxSends / 2; }, 10000));
+        // The calls that end with the paster's request held or its next
+        // chunk due: what the owner keeps it waiting.
+        size_t owed = 0;
+        auto counted = [&] {
+            const size_t calls = pump.calls();
+            pump();
+            if (pump.calls() == calls) {
+                return;
+            }
+            const X11Window& window = *m_setup.x11();
+            bool waits = false;
+            for (size_t i = 0; i < window.m_heldClipboardRequests.getSize(); ++i) {
+                waits = waits || hostile.count(window.m_heldClipboardRequests.m_data[i].m_client) == 0;
+            }
+            for (size_t i = 0; i < sends.getSize(); ++i) {
+                waits = waits || (hostile.count(sends.m_data[i].m_client) == 0 && sends.m_data[i].m_due);
+            }
+            owed += waits ? 1 : 0;
+        };
+        const size_t callsBefore = pump.calls();
+        const TimedPump::Clock::duration spentBefore = pump.spent();
+        XclipRun out(m_setup.m_name, {"-o"});
+        ASSERT_TRUE(out.finish(counted, std::chrono::seconds(50)));
+        EXPECT_TRUE(m_text == out.output());
+        const size_t offerCalls = static_cast<size_t>(kX11ClipboardOfferNanoseconds / 1000000 / interval.count()) + 1;
+        EXPECT_LE(owed, honestPasterWaitBound(count, chunks, offerCalls));
+        // The clients load the machine and the X server themselves: the
+        // calls keep within the bound of a call on average, a single one
+        // within ten times it (before, they grew to seconds as the events
+        // piled up).
+        const size_t calls = pump.calls() - callsBefore;
+        ASSERT_GT(calls, 0u);
+        EXPECT_LT((pump.spent() - spentBefore) / calls, longestClipboardPumpCall());
+        EXPECT_LT(pump.longest(), 10 * longestClipboardPumpCall());
+    }
 }
 
 }  // namespace test_x11_clipboard_fairness

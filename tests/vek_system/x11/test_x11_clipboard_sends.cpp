@@ -32,8 +32,9 @@ const char* const kGivenUp = "Clipboard INCR transfer given up";
 
 // 20 requests of one client that never takes its INCR answers, and xclip
 // pasting meanwhile: no pump call is held, xclip gets the whole text at
-// once, the stalled transfers end after their wait, and a 20 MiB paste
-// still arrives whole.
+// once, the requests past the client's share are answered as the transfers
+// before stall, the stalled transfers end after their wait, and a 20 MiB
+// paste still arrives whole.
 TEST(X11ClipboardSends, StalledRequestorsHoldNoPumpCall)
 {
     ClipboardWindowSetup setup;
@@ -54,12 +55,17 @@ TEST(X11ClipboardSends, StalledRequestorsHoldNoPumpCall)
         EXPECT_TRUE(text == out.output());
         EXPECT_LT(Clock::now() - asked, std::chrono::seconds(3));
     }
-    // Every stalled request was answered with its INCR announcement.
-    const std::vector<Atom> answers = stalled.takeAnswers();
-    ASSERT_EQ(20u, answers.size());
-    for (Atom answer : answers) {
-        EXPECT_NE(static_cast<Atom>(None), answer);
-    }
+    // Every stalled request was answered with its INCR announcement: those
+    // past the client's share once the transfers before had stalled.
+    AnswerTally answers;
+    pump.until(
+        [&] {
+            XSync(setup.x11()->m_display, False);
+            return answers.add(stalled.takeAnswers()) == 20;
+        },
+        3000);
+    ASSERT_EQ(20u, answers.total());
+    EXPECT_EQ(0u, answers.m_refused);
     const PeerProperty announced = stalled.read(stalled.atom("VEK_STALLED_7"));
     EXPECT_EQ(stalled.atom("INCR"), announced.m_type);
     EXPECT_EQ(std::vector<unsigned long>{text.size()}, announced.m_items);

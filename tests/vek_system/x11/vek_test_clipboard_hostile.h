@@ -5,7 +5,11 @@
 //   INCR announcement, each chunk), so that its transfers always ask for
 //   more and begin anew before they end;
 // - FloodingClient: asks for a target many times a millisecond into one
-//   property and reads nothing.
+//   property and reads nothing;
+// - DueKeepingClient: asks for a target into one property, and again every
+//   interval; every millisecond it writes a byte into that property and
+//   deletes it, so that its transfer is always due (each deletion asks for
+//   the next chunk) while it reads nothing.
 #ifndef VEK_TEST_CLIPBOARD_HOSTILE_H
 #define VEK_TEST_CLIPBOARD_HOSTILE_H
 
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include "vek_system/x11/vek_test_clipboard_peers.h"
@@ -107,6 +112,58 @@ private:
 
     std::string m_target;
     size_t m_perPass;
+    std::atomic<size_t> m_asked{0};
+    // Last: its thread uses the members above.
+    PeerConnection m_peer;
+};
+
+class DueKeepingClient {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    DueKeepingClient(const std::string& p_display, const char* p_target, std::chrono::milliseconds p_interval)
+        : m_target(p_target), m_interval(p_interval), m_nextAsk(Clock::now()), m_nextTouch(m_nextAsk),
+          m_peer(p_display, nullptr, [](const XEvent&) {}, [this] { keepDue(); })
+    {
+    }
+    DueKeepingClient(const DueKeepingClient&) = delete;
+    DueKeepingClient& operator=(const DueKeepingClient&) = delete;
+
+    bool ok() const { return m_peer.ok(); }
+    ::Window window() const { return m_peer.window(); }
+    size_t asked() const { return m_asked; }
+
+private:
+    // On the peer's thread, which also makes the atoms.
+    void keepDue()
+    {
+        Display* display = m_peer.display();
+        if (m_property == None) {
+            m_property = m_peer.atom("VEK_KEPT_DUE");
+            // Its own changes are no news to it.
+            XSelectInput(display, m_peer.window(), NoEventMask);
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= m_nextAsk) {
+            m_nextAsk = now + m_interval;
+            XConvertSelection(display, m_peer.atom("CLIPBOARD"), m_peer.atom(m_target.c_str()), m_property,
+                              m_peer.window(), CurrentTime);
+            ++m_asked;
+        }
+        if (now >= m_nextTouch) {
+            m_nextTouch = now + std::chrono::milliseconds(1);
+            const unsigned char byte = 'x';
+            XChangeProperty(display, m_peer.window(), m_property, XA_STRING, 8, PropModeReplace, &byte, 1);
+            XDeleteProperty(display, m_peer.window(), m_property);
+        }
+        XFlush(display);
+    }
+
+    std::string m_target;
+    std::chrono::milliseconds m_interval;
+    Clock::time_point m_nextAsk;
+    Clock::time_point m_nextTouch;
+    Atom m_property = None;
     std::atomic<size_t> m_asked{0};
     // Last: its thread uses the members above.
     PeerConnection m_peer;

@@ -53,7 +53,10 @@ public:
         }
         m_lastCall = start;
         m_setup.m_display->handleEvents();
-        m_longest = std::max(m_longest, Clock::now() - start);
+        ++m_calls;
+        const Clock::duration spent = Clock::now() - start;
+        m_spent += spent;
+        m_longest = std::max(m_longest, spent);
     }
 
     std::function<void()> pumper()
@@ -80,11 +83,17 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(m_longest);
     }
 
+    // The calls made so far, and the time they took in all.
+    size_t calls() const { return m_calls; }
+    Clock::duration spent() const { return m_spent; }
+
 private:
     ClipboardWindowSetup& m_setup;
     Clock::duration m_interval;
     Clock::time_point m_lastCall{};
     Clock::duration m_longest{};
+    size_t m_calls = 0;
+    Clock::duration m_spent{};
 };
 
 // The longest pump call of a clipboard owner allowed, whatever its

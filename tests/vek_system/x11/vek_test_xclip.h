@@ -1,5 +1,6 @@
 // xclip as the independent clipboard peer, on the CLIPBOARD selection of a
-// given display. Each run is bounded (5 s), then killed by its process id:
+// given display. Each run is bounded (5 s unless finish is given another
+// bound), then killed by its process id:
 //
 //     XclipRun out(name, {"-o", "-t", "UTF8_STRING"});
 //     ASSERT_TRUE(out.finish([&] { setup.m_display->handleEvents(); }));
@@ -93,8 +94,9 @@ public:
 
     // Waits for the end, calling p_pump between looks (a window of the test
     // serves the run meanwhile); false when the run was killed at the bound
-    // or ended with a non-zero status.
-    bool finish(const std::function<void()>& p_pump = std::function<void()>())
+    // (from the run's start) or ended with a non-zero status.
+    bool finish(const std::function<void()>& p_pump = std::function<void()>(),
+                std::chrono::seconds p_bound = std::chrono::seconds(5))
     {
         while (m_pid > 0) {
             drain();
@@ -105,7 +107,7 @@ public:
                 m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 break;
             }
-            if (std::chrono::steady_clock::now() - m_start > std::chrono::seconds(5)) {
+            if (std::chrono::steady_clock::now() - m_start > p_bound) {
                 stop();
                 return false;
             }
