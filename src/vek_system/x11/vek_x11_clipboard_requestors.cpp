@@ -230,6 +230,21 @@ bool_t vek_watchClipboardRequestor(const X11Window& p_owner, X11ClipboardRequest
     return 1;
 }
 
+void vek_watchClipboardRequestorProperties(const X11Window& p_owner, uint64_t p_window, bool_t p_watch)
+{
+    X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, p_window);
+    if (requestor == nullptr || !requestor->m_watched || p_owner.m_display == nullptr ||
+        vek_isX11ConnectionLost(p_owner.m_display)) {
+        return;
+    }
+    const long mask = p_watch ? requestor->m_mask | PropertyChangeMask
+                              : (requestor->m_mask & ~PropertyChangeMask) | (requestor->m_formerMask & PropertyChangeMask);
+    if (mask != requestor->m_mask) {
+        requestor->m_mask = mask;
+        XSelectInput(p_owner.m_display, p_window, mask);
+    }
+}
+
 void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send)
 {
     X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, p_window);

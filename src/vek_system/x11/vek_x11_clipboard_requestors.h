@@ -81,6 +81,12 @@ X11ClipboardRequestor& vek_countClipboardRequestor(const X11Window& p_owner, uin
 // property deletions; false when it is no window (nothing is selected then).
 bool_t vek_watchClipboardRequestor(const X11Window& p_owner, X11ClipboardRequestor& p_requestor, bool_t p_send);
 
+// Selects (p_watch) or leaves the requestor's property changes: selected
+// only while one of its transfers waits for its deletion, so that a client
+// that changes its properties all the time costs the owner nothing between
+// the chunks. (The bit the connection had on the window before stays.)
+void vek_watchClipboardRequestorProperties(const X11Window& p_owner, uint64_t p_window, bool_t p_watch);
+
 // One held request (p_send false) or transfer of p_window fewer; with the
 // last, the watch ends and the window's former mask comes back.
 void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send);

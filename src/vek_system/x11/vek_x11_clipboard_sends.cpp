@@ -47,12 +47,26 @@ size_t findSend(const Array<X11ClipboardSend>& p_sends, uint64_t p_requestor, ui
     return p_sends.getSize();
 }
 
+// Whether another transfer to p_send's requestor waits for a deletion.
+bool_t requestorAwaitsOther(const Array<X11ClipboardSend>& p_sends, const X11ClipboardSend& p_send)
+{
+    for (size_t i = 0; i < p_sends.getSize(); ++i) {
+        const X11ClipboardSend& other = p_sends.m_data[i];
+        if (&other != &p_send && other.m_requestor == p_send.m_requestor && !other.m_due && !other.m_gone) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Writes the chunk the requestor asked for; true when that was the empty
-// chunk that ends the transfer.
+// chunk that ends the transfer. Its deletion is watched from before the
+// write.
 bool_t sendDueChunk(X11Window* p_window, X11ClipboardSend& p_send, uint64_t p_now)
 {
     Display* display = p_window->m_display;
     p_send.m_due = 0;
+    vek_watchClipboardRequestorProperties(*p_window, p_send.m_requestor, 1);
     VEK_LOG_TRACE("Property not found. Send new chunk");
     if (p_send.m_sentLast) {
         XChangeProperty(display, p_send.m_requestor, p_send.m_property, p_send.m_target, 8, PropModeReplace,
@@ -318,7 +332,15 @@ bool_t X11Window::keepClipboardSendEvent(XEvent* p_event) const
     if (index == m_clipboardSends.getSize()) {
         return 0;
     }
-    m_clipboardSends.m_data[index].m_due = 1;
+    X11ClipboardSend& send = m_clipboardSends.m_data[index];
+    if (!send.m_due) {
+        send.m_due = 1;
+        // Until its next chunk is written, what the requestor does to its
+        // properties is no news.
+        if (!requestorAwaitsOther(m_clipboardSends, send)) {
+            vek_watchClipboardRequestorProperties(*this, send.m_requestor, 0);
+        }
+    }
     return 1;
 }
 

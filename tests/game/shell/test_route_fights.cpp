@@ -43,8 +43,6 @@ using vek_test::TemporaryDirectory;
 // The levels the whole set and the shorter set clear.
 constexpr uint32_t kWholeSetLevels = 3;
 constexpr uint32_t kShortSetLevels = 1;
-// The frames the title may take to get the keyboard focus.
-constexpr int kFocusFrames = 200;
 
 // Presses and releases the walker's keys through the X server.
 class FightKeys {
@@ -106,7 +104,7 @@ TEST(RouteFightsTest, AWalkerWhoAimsAndFiresClearsTheFirstThreeLevels)
     vek_test::RouteFight fight(levels, false);
     FightKeys keys;
     std::string error;
-    vek_test::GameFocusWait focus(kFocusFrames);
+    vek_test::GameFocusWait focus;
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
         switch (focus.step(p_game)) {
         case vek_test::GameFocusWait::kFailed:

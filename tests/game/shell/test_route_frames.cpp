@@ -70,8 +70,6 @@ constexpr int64_t kComparedFrames[] = {1, 60, 240};
 // and third draws nearly all the frames; the whole sets compare all three;
 // the game's end-to-end tests walk through the pickups under the sanitizers).
 constexpr size_t kShorterComparedFrames = 1;
-// The frames the title may take to get the keyboard focus.
-constexpr int kFocusFrames = 200;
 // How far the walk comes by each compared frame at the least (cells).
 constexpr float kLeastWalks[] = {0.0f, 2.5f, 8.0f};
 static_assert(std::size(kLeastWalks) == std::size(kComparedFrames));
@@ -181,7 +179,7 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
     std::vector<std::string> findings(compared);
     size_t next = 0;
     int64_t walked = 0;
-    vek_test::GameFocusWait focus(kFocusFrames);
+    vek_test::GameFocusWait focus;
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
         switch (focus.step(p_game)) {
         case vek_test::GameFocusWait::kFailed:

@@ -3,6 +3,8 @@
 #ifndef VEK_TEST_GAME_FOCUS_H
 #define VEK_TEST_GAME_FOCUS_H
 
+#include <chrono>
+
 #include "game/shell/quorvantis_game_state.h"
 #include "vek_common/system/vek_i_window.h"
 
@@ -25,32 +27,41 @@ inline void giveGameFocus(quorvantis::GameState& p_game)
 }
 
 // Per frame: waiting (the focus asked for again), the first frame with the
-// focus, a later one, or failed after the frames allowed.
+// focus, a later one, or failed once the wait has lasted its limit. The
+// limit is on the clock, not in frames: the game draws its frames faster
+// than a busy X server answers.
 class GameFocusWait {
 public:
+    using Clock = std::chrono::steady_clock;
     enum Step { kWaiting, kFirstFocused, kFocused, kFailed };
 
-    explicit GameFocusWait(int p_frames) : m_frames(p_frames) {}
+    explicit GameFocusWait(std::chrono::seconds p_limit = std::chrono::seconds(60)) : m_limit(p_limit) {}
 
     Step step(quorvantis::GameState& p_game)
     {
-        if (m_waited < 0) {
+        if (m_focused) {
             return kFocused;
         }
         if (p_game.m_window->isInactive() != 0) {
-            if (++m_waited > m_frames) {
+            const Clock::time_point now = Clock::now();
+            if (!m_asked) {
+                m_asked = true;
+                m_start = now;
+            } else if (now - m_start > m_limit) {
                 return kFailed;
             }
             giveGameFocus(p_game);
             return kWaiting;
         }
-        m_waited = -1;
+        m_focused = true;
         return kFirstFocused;
     }
 
 private:
-    int m_frames;
-    int m_waited = 0;
+    Clock::duration m_limit;
+    Clock::time_point m_start{};
+    bool m_asked = false;
+    bool m_focused = false;
 };
 
 }  // namespace vek_test

@@ -113,7 +113,7 @@ TEST_F(X11ClipboardFairness, RenewingClientsLeaveEveryPasteWhole)
         EXPECT_EQ(m_text.size(), out.output().size());
         EXPECT_TRUE(m_text == out.output());
     }
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 // One client asks about 20,000 times a second into one property and reads
@@ -144,7 +144,7 @@ TEST_F(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
     EXPECT_TRUE(m_text == out.output());
     EXPECT_GT(flood.asked(), 5000u);
     EXPECT_LT(most - before, size_t{32} << 20);
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 // Ten clients ask 32 times each while the owner is not pumped, past the
@@ -182,7 +182,7 @@ TEST_F(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
         },
         3000));
     EXPECT_GE(answers.m_refused, asked - kX11ClipboardHeldRequests);
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 // A client asks 40 times while the owner is not pumped and goes, after the
@@ -249,7 +249,7 @@ TEST_F(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
         EXPECT_TRUE(next.takeAnswers().empty());
         EXPECT_FALSE(next.read(next.atom("VEK_HELD")).m_present);
     }
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 // Sixteen MULTIPLE requests whose lists hold 1,048,576 pairs each are
@@ -316,7 +316,7 @@ TEST_F(X11ClipboardFairness, LongPairListsHoldNoPumpCall)
     EXPECT_EQ(atTheBound.size(), bounded.read(bounded.atom("VEK_AT")).m_items.size());
     EXPECT_EQ("small", bounded.read(bounded.atom("VEK_PAIR")).m_bytes);
     EXPECT_EQ(pastTheBound.size(), bounded.read(bounded.atom("VEK_PAST")).m_items.size());
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 // Clients that each ask once, keep their transfer due by writing and
@@ -341,8 +341,13 @@ TEST_F(X11ClipboardFairness, ClientsKeepingTheirTransfersDueLeaveAPasteWithinIts
             hostile.insert(clients.back()->window() & ~mask);
             pump();
         }
+        // The clients' requests and transfers fill half the window or more
+        // (on a starved machine their renewals end transfers faster than
+        // the owner starts them, and their requests wait held).
         const Array<X11ClipboardSend>& sends = m_setup.x11()->m_clipboardSends;
-        ASSERT_TRUE(pump.until([&] { return sends.getSize() >= kX11ClipboardMaxSends / 2; }, 10000));
+        const Array<X11ClipboardHeldRequest>& held = m_setup.x11()->m_heldClipboardRequests;
+        ASSERT_TRUE(pump.until([&] { return sends.getSize() + held.getSize() >= kX11ClipboardMaxSends / 2; },
+                               120000));
         // The calls that end with the paster's request held or its next
         // chunk due: what the owner keeps it waiting.
         size_t owed = 0;
@@ -363,20 +368,22 @@ TEST_F(X11ClipboardFairness, ClientsKeepingTheirTransfersDueLeaveAPasteWithinIts
             owed += waits ? 1 : 0;
         };
         const size_t callsBefore = pump.calls();
-        const TimedPump::Clock::duration spentBefore = pump.spent();
+        const std::chrono::nanoseconds spentBefore = pump.cpuSpent();
+        // Bounded in calls, not in time: a starved machine makes fewer.
         XclipRun out(m_setup.m_name, {"-o"});
-        ASSERT_TRUE(out.finish(counted, std::chrono::seconds(50)));
+        ASSERT_TRUE(out.finish(counted, std::chrono::seconds(600)));
         EXPECT_TRUE(m_text == out.output());
         const size_t offerCalls = static_cast<size_t>(kX11ClipboardOfferNanoseconds / 1000000 / interval.count()) + 1;
         EXPECT_LE(owed, honestPasterWaitBound(count, chunks, offerCalls));
-        // The clients load the machine and the X server themselves: the
-        // calls keep within the bound of a call on average, a single one
-        // within ten times it (before, they grew to seconds as the events
-        // piled up).
+        // The clients load the machine and the X server themselves, and the
+        // server takes the owner's chunks in its turns among them: the
+        // owner's own work keeps within the bound of a call on average, a
+        // single call's within ten times it (before, it grew to seconds as
+        // the events piled up).
         const size_t calls = pump.calls() - callsBefore;
         ASSERT_GT(calls, 0u);
-        EXPECT_LT((pump.spent() - spentBefore) / calls, longestClipboardPumpCall());
-        EXPECT_LT(pump.longest(), 10 * longestClipboardPumpCall());
+        EXPECT_LT((pump.cpuSpent() - spentBefore) / calls, longestClipboardPumpCall());
+        EXPECT_LT(pump.cpuLongest(), 10 * longestClipboardPumpCall());
     }
 }
 

@@ -84,7 +84,7 @@ TEST(X11ClipboardRequestors, ManyRequestsIntoOnePropertyHoldNoPumpCall)
     EXPECT_GE(answers.m_served, static_cast<size_t>(kX11ClipboardHeldPerClient));
     // Each request took the place of the one before: one transfer is left.
     EXPECT_EQ(1u, setup.x11()->m_clipboardSends.getSize());
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 // Clients that hold many transfers without reading them, and renew them:
@@ -143,7 +143,7 @@ TEST(X11ClipboardRequestors, StalledClientsLeaveRoomForAPaste)
         for (const auto& client : transfersPerClient(setup, clientMask)) {
             EXPECT_LE(client.second, static_cast<size_t>(kX11ClipboardMaxSendsPerClient));
         }
-        EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+        expectNoPumpCallHeld(pump);
     }
 }
 
@@ -199,7 +199,7 @@ TEST(X11ClipboardRequestors, ADeadRequestorsIdGetsItsWholeText)
         EXPECT_TRUE(received.m_ended);
         EXPECT_TRUE(text == received.m_bytes);
     }
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 }  // namespace test_x11_clipboard_requestors

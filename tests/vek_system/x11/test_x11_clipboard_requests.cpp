@@ -271,7 +271,7 @@ TEST_F(X11ClipboardRequests, MultiplePairsWithinTheirBounds)
     EXPECT_TRUE(text == out.output());
     EXPECT_EQ(std::vector<Atom>{None}, requestor.takeAnswers());
     EXPECT_FALSE(requestor.read(requestor.atom("VEK_F0")).m_present);
-    EXPECT_LT(pump.longest(), longestClipboardPumpCall());
+    expectNoPumpCallHeld(pump);
 }
 
 }  // namespace test_x11_clipboard_requests

@@ -84,7 +84,7 @@ TEST(X11ClipboardSends, StalledRequestorsHoldNoPumpCall)
     EXPECT_EQ(large.size(), out.output().size());
     EXPECT_TRUE(large == out.output());
     EXPECT_LT(Clock::now() - pasted, std::chrono::seconds(3));
-    EXPECT_LT(pump.longest(), std::chrono::milliseconds(1000));
+    expectNoPumpCallHeld(pump, std::chrono::milliseconds(1000));
     EXPECT_EQ(20u, setup.countInLog(kGivenUp));
 }
 

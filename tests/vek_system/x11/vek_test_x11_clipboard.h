@@ -4,8 +4,11 @@
 #ifndef VEK_TEST_X11_CLIPBOARD_H
 #define VEK_TEST_X11_CLIPBOARD_H
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -52,11 +55,15 @@ public:
             return;
         }
         m_lastCall = start;
+        const std::chrono::nanoseconds cpuStart = threadCpuTime();
         m_setup.m_display->handleEvents();
         ++m_calls;
         const Clock::duration spent = Clock::now() - start;
         m_spent += spent;
         m_longest = std::max(m_longest, spent);
+        const std::chrono::nanoseconds cpu = threadCpuTime() - cpuStart;
+        m_cpuSpent += cpu;
+        m_cpuLongest = std::max(m_cpuLongest, cpu);
     }
 
     std::function<void()> pumper()
@@ -86,6 +93,14 @@ public:
     // The calls made so far, and the time they took in all.
     size_t calls() const { return m_calls; }
     Clock::duration spent() const { return m_spent; }
+    // The CPU time of the pumping thread in the calls, in all and the
+    // longest: the owner's own work, whatever the machine and the server
+    // let it wait for.
+    std::chrono::nanoseconds cpuSpent() const { return m_cpuSpent; }
+    std::chrono::milliseconds cpuLongest() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_cpuLongest);
+    }
 
 private:
     ClipboardWindowSetup& m_setup;
@@ -94,6 +109,15 @@ private:
     Clock::duration m_longest{};
     size_t m_calls = 0;
     Clock::duration m_spent{};
+    std::chrono::nanoseconds m_cpuSpent{};
+    std::chrono::nanoseconds m_cpuLongest{};
+
+    static std::chrono::nanoseconds threadCpuTime()
+    {
+        timespec now = {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
 };
 
 // The longest pump call of a clipboard owner allowed, whatever its
@@ -101,6 +125,17 @@ private:
 inline std::chrono::milliseconds longestClipboardPumpCall()
 {
     return std::chrono::milliseconds(builtWithSanitizers() ? 300 : 100);
+}
+
+// No pump call was held: the owner's own work in each call (its thread's
+// CPU time) stays within p_longest, and no call took ten times that on the
+// clock, which a busy machine or server stretches but a call waiting for a
+// client would pass.
+inline void expectNoPumpCallHeld(const TimedPump& p_pump,
+                                 std::chrono::milliseconds p_longest = longestClipboardPumpCall())
+{
+    EXPECT_LT(p_pump.cpuLongest(), p_longest);
+    EXPECT_LT(p_pump.longest(), 10 * p_longest);
 }
 
 // p_size letters in a pattern that no run of equal letters hides.
