@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -139,6 +142,11 @@ private:
     {
         Display* display = m_peer.display();
         if (m_property == None) {
+            // The clients' threads take what the X server and the owner
+            // leave of the machine: a hundred of them due every millisecond
+            // would starve both on two cores, and the owner's calls would
+            // measure the scheduler.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
             m_property = m_peer.atom("VEK_KEPT_DUE");
             // Its own changes are no news to it.
             XSelectInput(display, m_peer.window(), NoEventMask);
