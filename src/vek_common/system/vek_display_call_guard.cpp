@@ -71,9 +71,11 @@ void installHandlers()
     GuardHandlers& guard = handlers();
     guard.m_mutex.lock();
     if (guard.m_depth++ == 0) {
+        // On the thread's alternate stack where it has one: a stack overflow
+        // reaches the handler, and the one before (the sanitizer's report).
         struct sigaction action = {};
         action.sa_sigaction = &onSignal;
-        action.sa_flags = SA_SIGINFO;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (int i = 0; i < kSignalCount; ++i) {
             sigaction(kSignals[i], &action, &guard.m_previous[i]);
