@@ -7,6 +7,7 @@
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/device/vek_opengl_glx.h"
 #include "vek_lib_openGL/device/vek_opengl_glx_configs.h"
+#include "vek_system/x11/vek_x11_connection.h"
 
 namespace vek {
 
@@ -41,8 +42,14 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window)
         VEK_LOG_WARN("Unable to initialize OpenGLDevice from invalid X11 display/window handles");
         return 0;
     }
+    // GLX adds the connection to its list of displays at its first call on
+    // it (glXQueryVersion, the first below): not while another thread opens
+    // or closes a connection.
     bool_t created = 0;
-    if (!guarded(display, [&] { created = createGLXContext(p_window); })) {
+    bool_t returned = 0;
+    vek_callWithX11ConnectionsHeld(
+        [&] { returned = guarded(display, [&] { created = createGLXContext(p_window); }); });
+    if (!returned) {
         VEK_LOG_WARN("The connection to the window's X server was lost while the GLX context was made");
         m_initialized = 0;
         return 0;

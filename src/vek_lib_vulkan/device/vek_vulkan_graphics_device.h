@@ -120,8 +120,10 @@ public:
     bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
     // Instance, physical and logical device, queues, entry points, the frame
     // objects and the two uniform-buffer layouts; sets m_initialized. What was
-    // made before a failure stays for release_This.
-    bool_t initializeInstanceAndDevice(IWindow* p_window, const GraphicsDeviceSettings& p_settings);
+    // made before a failure stays for release_This, but for p_surface, the
+    // temporary surface of the queue-family choice, which the caller destroys.
+    bool_t initializeInstanceAndDevice(IWindow* p_window, const GraphicsDeviceSettings& p_settings,
+                                       VkSurfaceKHR& p_surface);
     // The default transform uniform buffer, the empty texture and the two
     // empty path storage buffers, made through the device's own create
     // operations; a missing one is an assertion.

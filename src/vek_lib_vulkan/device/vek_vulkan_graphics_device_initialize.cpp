@@ -117,7 +117,9 @@ bool vulkanInitializeIsWaylandEntryPoint(const char* p_name)
            std::strcmp(p_name, "vkGetPhysicalDeviceWaylandPresentationSupportKHR") == 0;
 }
 
-// The temporary surface of the queue-family choice, destroyed on every path.
+// The temporary surface of the queue-family choice, destroyed on every path
+// (by initialize: a call left for the loss of the window's connection runs
+// no destructor of its own).
 struct VulkanInitializeSurface {
     const vek::VulkanGraphicsDevice* m_device = nullptr;
     VkSurfaceKHR m_surface = VK_NULL_HANDLE;
@@ -166,16 +168,21 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
         VEK_VULKAN_INITIALIZE_WARN("This graphics device has already been initialized");
         return 0;
     }
+    VulkanInitializeSurface surface;
+    surface.m_device = this;
     bool_t initialized = 0;
-    if (!vek_vulkanCallGuarded(p_window, [&] { initialized = initializeInstanceAndDevice(p_window, p_settings); }) ||
-        !initialized) {
+    const bool_t returned = vek_vulkanCallGuarded(
+        p_window, [&] { initialized = initializeInstanceAndDevice(p_window, p_settings, surface.m_surface); });
+    surface.destroy();
+    if (!returned || !initialized) {
         return 0;
     }
     initializeDefaultResources();
     return 1;
 }
 
-bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, const GraphicsDeviceSettings& p_settings)
+bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, const GraphicsDeviceSettings& p_settings,
+                                                         VkSurfaceKHR& p_surface)
 {
     if (p_window == nullptr) {
         VEK_VULKAN_INITIALIZE_WARN("The argument window is NULL");
@@ -324,17 +331,15 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     m_vk.vkGetPhysicalDeviceFeatures(m_vkPhysicalDevice, &features);
 
     // Temporary surface and queue families.
-    VulkanInitializeSurface surface;
-    surface.m_device = this;
     if (waylandSurfaces) {
         p_window->setGraphicsDeviceAttached(1);
         VkWaylandSurfaceCreateInfoKHR surfaceInfo = {};
         surfaceInfo.sType = VK_STRUCTURE_TYPE_WAYLAND_SURFACE_CREATE_INFO_KHR;
         surfaceInfo.display = reinterpret_cast<wl_display*>(p_window->getOSDisplay());
         surfaceInfo.surface = reinterpret_cast<wl_surface*>(p_window->getOSWindow());
-        result = m_vk.vkCreateWaylandSurfaceKHR(m_vkInstance, &surfaceInfo, nullptr, &surface.m_surface);
+        result = m_vk.vkCreateWaylandSurfaceKHR(m_vkInstance, &surfaceInfo, nullptr, &p_surface);
         if (result != VK_SUCCESS) {
-            surface.m_surface = VK_NULL_HANDLE;
+            p_surface = VK_NULL_HANDLE;
             VEK_VULKAN_INITIALIZE_WARN("vkCreateWaylandSurfaceKHR returned error: 0x%X", result);
             return 0;
         }
@@ -343,9 +348,9 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
         surfaceInfo.sType = VK_STRUCTURE_TYPE_XLIB_SURFACE_CREATE_INFO_KHR;
         surfaceInfo.dpy = reinterpret_cast<::Display*>(p_window->getOSDisplay());
         surfaceInfo.window = static_cast<::Window>(p_window->getOSWindow());
-        result = m_vk.vkCreateXlibSurfaceKHR(m_vkInstance, &surfaceInfo, nullptr, &surface.m_surface);
+        result = m_vk.vkCreateXlibSurfaceKHR(m_vkInstance, &surfaceInfo, nullptr, &p_surface);
         if (result != VK_SUCCESS) {
-            surface.m_surface = VK_NULL_HANDLE;
+            p_surface = VK_NULL_HANDLE;
             VEK_VULKAN_INITIALIZE_WARN("vkCreateXlibSurfaceKHR returned error: 0x%X", result);
             return 0;
         }
@@ -355,7 +360,7 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     for (uint32_t i = 0; i < m_queueFamilyCount; ++i) {
         VkBool32 supported = VK_FALSE;
         // A failing query counts as no support.
-        if (m_vk.vkGetPhysicalDeviceSurfaceSupportKHR(m_vkPhysicalDevice, i, surface.m_surface, &supported) !=
+        if (m_vk.vkGetPhysicalDeviceSurfaceSupportKHR(m_vkPhysicalDevice, i, p_surface, &supported) !=
             VK_SUCCESS) {
             supported = VK_FALSE;
         }
@@ -403,7 +408,8 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     if (m_separatePresentQueue) {
         m_vk.vkGetDeviceQueue(m_vkDevice, m_presentQueueFamilyIndex, 0, &m_vkPresentQueue);
     }
-    surface.destroy();
+    m_vk.vkDestroySurfaceKHR(m_vkInstance, p_surface, nullptr);
+    p_surface = VK_NULL_HANDLE;
     m_vk.vkGetPhysicalDeviceMemoryProperties(m_vkPhysicalDevice, &m_vkPhysicalDeviceMemoryProperties);
     m_settings = p_settings;
 

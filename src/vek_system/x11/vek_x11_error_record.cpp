@@ -21,8 +21,6 @@ struct X11ErrorRecord {
     // One slot a connection that drew an error or is the application's, from
     // then until it is closed: a slot is never given up for another.
     vek::Array<X11ErrorSlot> m_slots;
-    // Lost connections that another thread holds: never closed.
-    vek::Array<Display*> m_leftOpen;
 };
 
 // Never destroyed: a display released by the destructor of another static
@@ -159,28 +157,4 @@ void vek_forgetX11Errors(Display* p_display)
     }
     errors.m_mutex.unlock();
     vek_forgetDisplayConnectionLoss(p_display);
-}
-
-void vek_closeX11Connection(Display* p_display)
-{
-    if (p_display == nullptr) {
-        return;
-    }
-    const bool_t lost = vek_isDisplayConnectionLost(p_display);
-    if (lost && vek_isDisplayConnectionLostElsewhere(p_display)) {
-        X11ErrorRecord& errors = record();
-        errors.m_mutex.lock();
-        errors.m_leftOpen.pushBack(p_display);
-        errors.m_mutex.unlock();
-        VEK_LOG_DEBUG("The lost connection to the X server \"%s\" stays open: another thread found it lost",
-                      DisplayString(p_display));
-        return;
-    }
-    // The errors still on their way are read before the record goes: the
-    // close would record them for the next connection at this address.
-    if (!lost) {
-        XSync(p_display, False);
-    }
-    vek_forgetX11Errors(p_display);
-    XCloseDisplay(p_display);
 }

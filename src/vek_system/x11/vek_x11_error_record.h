@@ -16,13 +16,12 @@
 // place of Xlib's exit from the process. Xlib keeps it locked for the thread
 // whose call found it lost: there a later call may spin, on any other
 // thread a call waits for ever. So no code calls Xlib on a connection once
-// vek_isX11ConnectionLost says so, and vek_closeX11Connection closes it only
-// on that thread. A connection given vek_endApplicationOnX11ConnectionLoss
-// (a display's own) takes the application's end on a lost display, where
-// one is set, inside the call that found it. Records and marks stay while
-// their connection is open, whatever the number of connections. The record
-// is process-wide and guarded by its own mutex; the handlers make no Xlib
-// call.
+// vek_isX11ConnectionLost says so (vek_x11_connection.h keeps it open). A
+// connection given vek_endApplicationOnX11ConnectionLoss (a display's own)
+// takes the application's end on a lost display, where one is set, inside
+// the call that found it. Records and marks stay while their connection is
+// open, whatever the number of connections. The record is process-wide and
+// guarded by its own mutex; the handlers make no Xlib call.
 #ifndef VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 #define VEK_SYSTEM_X11_VEK_X11_ERROR_RECORD_H
 
@@ -65,15 +64,9 @@ bool_t vek_hasX11ErrorSince(Display* p_display, unsigned long p_mark);
 // The number of errors recorded for the connection.
 uint64_t vek_getX11ErrorCount(Display* p_display);
 
-// Drops the connection's record and lost mark; call before XCloseDisplay,
-// so that a later connection at the same address starts clean.
+// Drops the connection's record and lost mark (a connection of the
+// program's own: call before XCloseDisplay, so that its errors count for no
+// later connection at the same address).
 void vek_forgetX11Errors(Display* p_display);
-
-// Drops the record and the lost mark and closes the connection
-// (XCloseDisplay), after the errors still on their way (XSync). A lost one
-// is closed without the sync, and only on the thread that found it lost; on
-// another thread it is left open, and marked lost, for the rest of the
-// process.
-void vek_closeX11Connection(Display* p_display);
 
 #endif

@@ -7,6 +7,7 @@
 #include "vek_common/system/vek_i_clipboard_manager.h"
 #include "vek_common/system/vek_i_pointer_cursor_data.h"
 #include "vek_common/system/vek_i_screen_capture.h"
+#include "vek_system/x11/vek_x11_connection.h"
 #include "vek_system/x11/vek_x11_cursors.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_keys.h"
@@ -15,7 +16,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
-#include <X11/extensions/Xrandr.h>
 
 namespace vek {
 
@@ -181,7 +181,8 @@ bool_t X11SystemDisplay::getActiveMonitorDisplays(HashMap<String, MonitorDisplay
     return 1;
 }
 
-// Fails, closing the connection again, when the set-up requests drew an X error.
+// Fails when the set-up requests drew an X error or lost the connection
+// (it is closed again).
 bool_t X11SystemDisplay::start(const String& p_name, bool_t)
 {
     const bool_t defaultName = p_name.getSize() <= 1;
@@ -189,40 +190,18 @@ bool_t X11SystemDisplay::start(const String& p_name, bool_t)
         VEK_LOG_WARN("Display is already started");
         return 0;
     }
-    m_display = XOpenDisplay(defaultName ? nullptr : p_name.getData());
+    X11ConnectionSetUp setUp;
+    m_display = vek_openX11Connection(defaultName ? nullptr : p_name.getData(), setUp);
     if (m_display == nullptr) {
-        VEK_LOG_WARN("Unable to open XServer display %s", defaultName ? "default" : p_name.getData());
+        if (setUp.m_failed) {
+            VEK_LOG_WARN("Unable to set up XServer display %s", defaultName ? "default" : p_name.getData());
+        } else {
+            VEK_LOG_WARN("Unable to open XServer display %s", defaultName ? "default" : p_name.getData());
+        }
         return 0;
     }
-    // A server that goes away fails the pump, not the process, unless the
-    // application ends on it.
-    vek_keepX11ConnectionOnIOError(m_display);
-    vek_endApplicationOnX11ConnectionLoss(m_display);
-    const unsigned long mark = vek_markX11Errors(m_display);
-    int eventBase = 0;
-    int errorBase = 0;
-    const bool_t hasXRandR = XRRQueryExtension(m_display, &eventBase, &errorBase);
-    if (!hasXRandR && !vek_isX11ConnectionLost(m_display)) {
-        VEK_LOG_WARN("XRandR extension not available");
-    }
-    if (hasXRandR && !vek_isX11ConnectionLost(m_display)) {
-        m_xrandrEventBase = eventBase;
-        m_xrandrErrorBase = errorBase;
-        XRRSelectInput(m_display, DefaultRootWindow(m_display),
-                       RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
-    }
-    // (No call on a connection found lost meanwhile.)
-    if (!vek_isX11ConnectionLost(m_display)) {
-        XSync(m_display, False);
-    }
-    if (vek_isX11ConnectionLost(m_display) || vek_hasX11ErrorSince(m_display, mark)) {
-        VEK_LOG_WARN("Unable to set up XServer display %s", defaultName ? "default" : p_name.getData());
-        vek_closeX11Connection(m_display);
-        m_display = nullptr;
-        m_xrandrEventBase = 0;
-        m_xrandrErrorBase = 0;
-        return 0;
-    }
+    m_xrandrEventBase = setUp.m_xrandrEventBase;
+    m_xrandrErrorBase = setUp.m_xrandrErrorBase;
     return 1;
 }
 

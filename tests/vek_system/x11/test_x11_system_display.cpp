@@ -23,6 +23,7 @@
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_system/x11/vek_test_server_loss.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
+#include "vek_system/x11/vek_x11_connection.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 
 namespace test_x11_system_display {
