@@ -80,6 +80,16 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawableOnSurface(IWindow* p_
         }
     }
 
+    // The surface's queries need a surface the present queue can present to
+    // (a window whose connection went away has none).
+    VkBool32 supported = VK_FALSE;
+    result = m_vk.vkGetPhysicalDeviceSurfaceSupportKHR(m_vkPhysicalDevice, m_presentQueueFamilyIndex,
+                                                        drawable->m_surface, &supported);
+    if (result != VK_SUCCESS || supported != VK_TRUE) {
+        VEK_LOG_WARN("The vulkan surface cannot be presented to");
+        drawable->release();
+        return nullptr;
+    }
     uint32_t count = 0;
     result = m_vk.vkGetPhysicalDeviceSurfaceFormatsKHR(m_vkPhysicalDevice, drawable->m_surface, &count, nullptr);
     std::vector<VkSurfaceFormatKHR> formats;
