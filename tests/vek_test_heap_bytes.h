@@ -6,15 +6,9 @@
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VEK_TEST_HEAP_BYTES_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEK_TEST_HEAP_BYTES_ASAN 1
-#endif
-#endif
+#include "vek_test_address_sanitizer.h"
 
-#ifdef VEK_TEST_HEAP_BYTES_ASAN
+#ifdef VEK_TEST_ADDRESS_SANITIZER
 #include <sanitizer/allocator_interface.h>
 #else
 #include <malloc.h>
@@ -24,7 +18,7 @@ namespace vek_test {
 
 inline size_t heapBytesInUse()
 {
-#ifdef VEK_TEST_HEAP_BYTES_ASAN
+#ifdef VEK_TEST_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
@@ -35,7 +29,7 @@ inline size_t heapBytesInUse()
 // AddressSanitizer its count holds them already.
 inline size_t heapAndMappedBytesInUse()
 {
-#ifdef VEK_TEST_HEAP_BYTES_ASAN
+#ifdef VEK_TEST_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 info = mallinfo2();

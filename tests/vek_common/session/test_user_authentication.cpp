@@ -8,6 +8,7 @@
 #include "vek_common/session/vek_user_account.h"
 #include "vek_common/session/vek_user_authentication.h"
 #include "vek_common/session/vek_user_login_session.h"
+#include "vek_test_address_sanitizer.h"
 #include "vek_test_built_files.h"
 #include "vek_test_platform_files.h"
 #include "vek_test_temporary_trees.h"
@@ -28,14 +29,6 @@
 #include <vector>
 
 namespace test_user_authentication {
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VEK_TEST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEK_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 using testing::HasSubstr;
 using testing::Not;

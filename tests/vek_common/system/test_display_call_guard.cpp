@@ -13,17 +13,10 @@
 #include <unistd.h>
 
 #include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_test_address_sanitizer.h"
 #include "vek_test_forked_death_tests.h"
 
 namespace test_display_call_guard {
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VEK_TEST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEK_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace {
 
