@@ -240,7 +240,7 @@ public:
     uint64_t m_clipboardRequestsRefused;
     uint64_t m_clipboardRefusalsLogged;
     X11ClipboardReadLimits m_clipboardReadLimits;
-    // The requests held for later calls in their arrival order, the
+    // The requests held for later calls (each knows its age), the
     // requestors watched, and the INCR transfers in progress: changed under
     // the display lock (the pump's drain reads the requestors, a clipboard
     // wait of another thread may end one); the clients served last, where
