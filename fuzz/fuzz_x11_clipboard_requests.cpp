@@ -557,7 +557,8 @@ void quickRead(ClipboardFuzzSetup& p_setup, Reader& p_reader)
 }
 
 // The held requests within their bounds, and the requestors' records
-// counting what the window holds and sends for them, each watched.
+// counting what the window holds, sends and owes them, each watched, with
+// the slots of its held requests oldest first and those waiting counted.
 void checkRequestors(const ClipboardFuzzSetup& p_setup)
 {
     const vek::X11Window& window = *p_setup.m_x11;
@@ -586,8 +587,20 @@ void checkRequestors(const ClipboardFuzzSetup& p_setup)
     size_t counted = 0;
     for (size_t i = 0; i < requestors.getSize(); ++i) {
         const vek::X11ClipboardRequestor& requestor = requestors.m_data[i];
-        check(requestor.m_watched && (requestor.m_held != 0 || requestor.m_sends != 0));
+        check(requestor.m_watched &&
+              (requestor.m_held != 0 || requestor.m_sends != 0 || requestor.m_refusalsOwed != 0));
         check(requestor.m_held == heldPerRequestor[requestor.m_window]);
+        uint64_t order = 0;
+        uint32_t waiting = 0;
+        for (uint32_t position = 0; position < requestor.m_held; ++position) {
+            const size_t slot =
+                requestor.m_heldSlots[(requestor.m_firstHeld + position) % vek::kX11ClipboardHeldPerClient];
+            check(slot < held.getSize() && held.m_data[slot].m_requestor == requestor.m_window &&
+                  held.m_data[slot].m_order > order);
+            order = held.m_data[slot].m_order;
+            waiting += held.m_data[slot].m_waitPlace != 0 ? 1u : 0u;
+        }
+        check(waiting == requestor.m_waiting);
         check(requestor.m_sends == sendsPerRequestor[requestor.m_window]);
         counted += requestor.m_held + requestor.m_sends;
     }

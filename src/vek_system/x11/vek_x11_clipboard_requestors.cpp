@@ -1,10 +1,13 @@
 // The requestors of the window's CLIPBOARD service: the requests held for
-// their clients' turns, those waiting for room started first in the order
-// they came to wait, the others answered round-robin by client within one
-// pump call's budget, and the watch on every requestor with a request held
-// or a transfer running.
+// their clients' turns as the pump reads them, those waiting for room
+// started first in the order they came to wait, the others answered
+// round-robin by client within one pump call's budget, and the watch on
+// every requestor with a request held, a transfer running or refusals owed.
+// Each requestor's record keeps the slots of its held requests in age order,
+// so that holding a request looks at the records, not at every request.
 #include "vek_system/x11/vek_x11_clipboard_requestors.h"
 
+#include "vek_system/x11/vek_x11_clipboard_refusals.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
 #include "vek_system/x11/vek_x11_error_record.h"
@@ -37,69 +40,182 @@ size_t heldWithPlace(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_pl
     return p_held.getSize();
 }
 
-// The index of the requestor's request that waits for room with its answer
-// into p_property, or the count.
-size_t waitingInto(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_requestor, uint64_t p_property)
+// The p_position-th slot of the requestor's held requests, oldest first.
+uint16_t& heldSlot(X11ClipboardRequestor& p_requestor, uint32_t p_position)
 {
-    for (size_t i = 0; i < p_held.getSize(); ++i) {
-        const X11ClipboardHeldRequest& held = p_held.m_data[i];
-        if (held.m_waitPlace != 0 && held.m_requestor == p_requestor && held.m_property == p_property) {
-            return i;
-        }
-    }
-    return p_held.getSize();
+    return p_requestor.m_heldSlots[(p_requestor.m_firstHeld + p_position) % kX11ClipboardHeldPerClient];
 }
 
-// The index of the client's oldest held request, or the count.
-size_t oldestHeldOf(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_client)
+void pushHeldSlot(X11ClipboardRequestor& p_requestor, size_t p_slot)
 {
-    for (size_t i = 0; i < p_held.getSize(); ++i) {
-        if (p_held.m_data[i].m_client == p_client) {
-            return i;
+    VEK_ASSERT(p_requestor.m_held < kX11ClipboardHeldPerClient);
+    ++p_requestor.m_held;
+    heldSlot(p_requestor, p_requestor.m_held - 1) = static_cast<uint16_t>(p_slot);
+}
+
+// The slot leaves the requestor's ring; the younger ones close up.
+void removeHeldSlot(X11ClipboardRequestor& p_requestor, size_t p_slot)
+{
+    uint32_t position = 0;
+    while (position < p_requestor.m_held && heldSlot(p_requestor, position) != p_slot) {
+        ++position;
+    }
+    if (position == p_requestor.m_held) {
+        return;
+    }
+    if (position == 0) {
+        p_requestor.m_firstHeld = (p_requestor.m_firstHeld + 1) % kX11ClipboardHeldPerClient;
+    } else {
+        for (; position + 1 < p_requestor.m_held; ++position) {
+            heldSlot(p_requestor, position) = heldSlot(p_requestor, position + 1);
         }
     }
-    return p_held.getSize();
+    --p_requestor.m_held;
+}
+
+// The requestor's held request in slot p_from moved to slot p_to.
+void moveHeldSlot(X11ClipboardRequestor& p_requestor, size_t p_from, size_t p_to)
+{
+    for (uint32_t position = 0; position < p_requestor.m_held; ++position) {
+        if (heldSlot(p_requestor, position) == p_from) {
+            heldSlot(p_requestor, position) = static_cast<uint16_t>(p_to);
+            return;
+        }
+    }
+}
+
+// The record of p_window, made when it has none (its index is the last).
+X11ClipboardRequestor& recordOf(const X11Window& p_owner, uint64_t p_window)
+{
+    X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, p_window);
+    if (requestor != nullptr) {
+        return *requestor;
+    }
+    X11ClipboardRequestor record = {};
+    record.m_window = p_window;
+    record.m_client = vek_getX11ClipboardClient(p_owner.m_display, p_window);
+    Array<X11ClipboardRequestor>& requestors = p_owner.m_clipboardRequestors;
+    requestors.pushBack(record);
+    return requestors.m_data[requestors.getSize() - 1];
+}
+
+// What holding a request looks at, in one pass over the records: the
+// requestor's record (null without one), the count of its client's held
+// requests and the slot of the client's oldest (the store's count without
+// any) with its record, and the order a new request takes.
+struct HeldLook {
+    X11ClipboardRequestor* m_requestor;
+    uint32_t m_clientCount;
+    size_t m_oldest;
+    X11ClipboardRequestor* m_oldestRequestor;
+    uint64_t m_nextOrder;
+};
+
+HeldLook lookAtHeld(const X11Window& p_owner, uint64_t p_requestor, uint64_t p_client)
+{
+    const Array<X11ClipboardHeldRequest>& store = p_owner.m_heldClipboardRequests;
+    Array<X11ClipboardRequestor>& requestors = p_owner.m_clipboardRequestors;
+    const size_t none = store.getSize();
+    HeldLook look = {nullptr, 0, none, nullptr, 1};
+    const size_t count = requestors.getSize();
+    for (size_t i = 0; i < count; ++i) {
+        X11ClipboardRequestor& requestor = requestors.m_data[i];
+        if (requestor.m_window == p_requestor) {
+            look.m_requestor = &requestor;
+        }
+        if (requestor.m_held == 0) {
+            continue;
+        }
+        const uint64_t newest = store.m_data[heldSlot(requestor, requestor.m_held - 1)].m_order;
+        look.m_nextOrder = newest >= look.m_nextOrder ? newest + 1 : look.m_nextOrder;
+        if (requestor.m_client != p_client) {
+            continue;
+        }
+        look.m_clientCount += requestor.m_held;
+        const size_t oldest = heldSlot(requestor, 0);
+        if (look.m_oldest == none || store.m_data[oldest].m_order < store.m_data[look.m_oldest].m_order) {
+            look.m_oldest = oldest;
+            look.m_oldestRequestor = &requestor;
+        }
+    }
+    return look;
+}
+
+// The held request in p_index gets its wait place (0: none), counted on its
+// requestor's record.
+void setWaitPlace(const X11Window& p_owner, size_t p_index, uint64_t p_place)
+{
+    X11ClipboardHeldRequest& held = p_owner.m_heldClipboardRequests.m_data[p_index];
+    X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, held.m_requestor);
+    if (requestor != nullptr && held.m_waitPlace == 0 && p_place != 0) {
+        ++requestor->m_waiting;
+    } else if (requestor != nullptr && held.m_waitPlace != 0 && p_place == 0) {
+        --requestor->m_waiting;
+    }
+    held.m_waitPlace = p_place;
 }
 
 // The client holding the most requests (of those tied, the lowest).
-uint64_t clientHoldingMost(const Array<X11ClipboardHeldRequest>& p_held)
+uint64_t clientHoldingMost(const X11Window& p_owner)
 {
-    Array<uint64_t> clients;
-    for (size_t i = 0; i < p_held.getSize(); ++i) {
-        clients.pushBack(p_held.m_data[i].m_client);
-    }
-    std::sort(clients.m_data, clients.m_data + clients.getSize());
-    uint64_t most = 0;
-    size_t mostCount = 0;
-    for (size_t i = 0; i < clients.getSize();) {
-        size_t end = i;
-        while (end < clients.getSize() && clients.m_data[end] == clients.m_data[i]) {
-            ++end;
+    struct Held {
+        uint64_t m_client;
+        uint32_t m_count;
+    };
+    const Array<X11ClipboardRequestor>& requestors = p_owner.m_clipboardRequestors;
+    Array<Held> clients;
+    for (size_t i = 0; i < requestors.getSize(); ++i) {
+        if (requestors.m_data[i].m_held != 0) {
+            clients.pushBack(Held{requestors.m_data[i].m_client, requestors.m_data[i].m_held});
         }
-        if (end - i > mostCount) {
-            most = clients.m_data[i];
-            mostCount = end - i;
+    }
+    std::sort(clients.m_data, clients.m_data + clients.getSize(),
+              [](const Held& p_a, const Held& p_b) { return p_a.m_client < p_b.m_client; });
+    uint64_t most = 0;
+    uint32_t mostCount = 0;
+    for (size_t i = 0; i < clients.getSize();) {
+        uint32_t count = 0;
+        size_t end = i;
+        for (; end < clients.getSize() && clients.m_data[end].m_client == clients.m_data[i].m_client; ++end) {
+            count += clients.m_data[end].m_count;
+        }
+        if (count > mostCount) {
+            most = clients.m_data[i].m_client;
+            mostCount = count;
         }
         i = end;
     }
     return most;
 }
 
-// The held request leaves the store, unanswered.
-void dropHeldRequest(const X11Window& p_owner, size_t p_index)
+// The held request in p_index leaves the store, unanswered, and the last
+// one takes its slot; with p_settle its requestor's record is settled.
+void removeHeldRequest(const X11Window& p_owner, size_t p_index, bool_t p_settle)
 {
-    Array<X11ClipboardHeldRequest>& held = p_owner.m_heldClipboardRequests;
-    const uint64_t requestor = held.m_data[p_index].m_requestor;
-    held.erase(p_index, 1, 0);
-    vek_uncountClipboardRequestor(p_owner, requestor, 0);
+    Array<X11ClipboardHeldRequest>& store = p_owner.m_heldClipboardRequests;
+    const uint64_t requestor = store.m_data[p_index].m_requestor;
+    setWaitPlace(p_owner, p_index, 0);
+    X11ClipboardRequestor* record = vek_findClipboardRequestor(p_owner, requestor);
+    if (record != nullptr) {
+        removeHeldSlot(*record, p_index);
+    }
+    const size_t last = store.getSize() - 1;
+    if (p_index != last) {
+        store.m_data[p_index] = store.m_data[last];
+        X11ClipboardRequestor* moved = vek_findClipboardRequestor(p_owner, store.m_data[p_index].m_requestor);
+        if (moved != nullptr) {
+            moveHeldSlot(*moved, last, p_index);
+        }
+    }
+    store.resize(last);
+    if (p_settle) {
+        vek_settleClipboardRequestor(p_owner, requestor);
+    }
 }
 
-void refuseHeldRequest(X11Window& p_owner, size_t p_index)
+void dropHeldRequest(const X11Window& p_owner, size_t p_index)
 {
-    const XEvent event = eventOf(p_owner.m_heldClipboardRequests.m_data[p_index]);
-    vek_queueSelectionNotify(p_owner.m_display, event.xselectionrequest, None);
-    dropHeldRequest(p_owner, p_index);
-    ++p_owner.m_clipboardRequestsRefused;
+    removeHeldRequest(p_owner, p_index, 1);
 }
 
 bool_t containsClient(const Array<uint64_t>& p_clients, uint64_t p_client)
@@ -112,6 +228,13 @@ bool_t containsClient(const Array<uint64_t>& p_clients, uint64_t p_client)
     return 0;
 }
 
+// Whether p_a comes before p_b in a round: its client's number is lower,
+// or it is the older of the same client's.
+bool_t comesBefore(const X11ClipboardHeldRequest& p_a, const X11ClipboardHeldRequest& p_b)
+{
+    return p_a.m_client != p_b.m_client ? p_a.m_client < p_b.m_client : p_a.m_order < p_b.m_order;
+}
+
 // The oldest request of the next client after p_last (in the order of the
 // client numbers, from the lowest again after the highest) that is not
 // blocked; false when there is none.
@@ -122,31 +245,19 @@ bool_t nextHeldRequest(const Array<X11ClipboardHeldRequest>& p_held, uint64_t p_
     size_t after = none;
     size_t lowest = none;
     for (size_t i = 0; i < p_held.getSize(); ++i) {
-        const uint64_t client = p_held.m_data[i].m_client;
-        if (containsClient(p_blocked, client)) {
+        const X11ClipboardHeldRequest& held = p_held.m_data[i];
+        if (containsClient(p_blocked, held.m_client)) {
             continue;
         }
-        if (client > p_last && (after == none || client < p_held.m_data[after].m_client)) {
+        if (held.m_client > p_last && (after == none || comesBefore(held, p_held.m_data[after]))) {
             after = i;
         }
-        if (lowest == none || client < p_held.m_data[lowest].m_client) {
+        if (lowest == none || comesBefore(held, p_held.m_data[lowest])) {
             lowest = i;
         }
     }
     p_index = after != none ? after : lowest;
     return p_index != none;
-}
-
-// Every held request of p_window leaves the store, unanswered and uncounted
-// (its record goes with them).
-void forgetHeldRequestsOf(const X11Window& p_owner, uint64_t p_window)
-{
-    Array<X11ClipboardHeldRequest>& held = p_owner.m_heldClipboardRequests;
-    for (size_t i = held.getSize(); i > 0; --i) {
-        if (held.m_data[i - 1].m_requestor == p_window) {
-            held.erase(i - 1, 1, 0);
-        }
-    }
 }
 
 void eraseRequestorRecord(const X11Window& p_owner, uint64_t p_window)
@@ -160,8 +271,22 @@ void eraseRequestorRecord(const X11Window& p_owner, uint64_t p_window)
     }
 }
 
-// The requestors that only held requests have are watched from the call
-// that holds them past its end; one that is no window has nobody to answer.
+// Every held request of p_window leaves the store, unanswered, and its
+// record with its owed refusals, its mask not put back.
+void forgetRequestor(const X11Window& p_owner, uint64_t p_window)
+{
+    Array<X11ClipboardHeldRequest>& store = p_owner.m_heldClipboardRequests;
+    for (size_t i = store.getSize(); i > 0; --i) {
+        if (store.m_data[i - 1].m_requestor == p_window) {
+            removeHeldRequest(p_owner, i - 1, 0);
+        }
+    }
+    eraseRequestorRecord(p_owner, p_window);
+}
+
+// The requestors that only held requests or owed refusals have are watched
+// from the call that holds them past its end; one that is no window has
+// nobody to answer.
 void watchHeldRequestors(const X11Window& p_owner)
 {
     Array<X11ClipboardRequestor>& requestors = p_owner.m_clipboardRequestors;
@@ -173,8 +298,7 @@ void watchHeldRequestors(const X11Window& p_owner)
         }
         const uint64_t window = requestor.m_window;
         VEK_LOG_DEBUG("Clipboard requests dropped: requestor=%lu is no window", static_cast<unsigned long>(window));
-        forgetHeldRequestsOf(p_owner, window);
-        eraseRequestorRecord(p_owner, window);
+        forgetRequestor(p_owner, window);
     }
 }
 
@@ -196,18 +320,11 @@ X11ClipboardRequestor* vek_findClipboardRequestor(const X11Window& p_owner, uint
     return nullptr;
 }
 
-X11ClipboardRequestor& vek_countClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send)
+X11ClipboardRequestor& vek_countClipboardSend(const X11Window& p_owner, uint64_t p_window)
 {
-    X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, p_window);
-    if (requestor == nullptr) {
-        X11ClipboardRequestor record = {};
-        record.m_window = p_window;
-        record.m_client = vek_getX11ClipboardClient(p_owner.m_display, p_window);
-        p_owner.m_clipboardRequestors.pushBack(record);
-        requestor = &p_owner.m_clipboardRequestors.m_data[p_owner.m_clipboardRequestors.getSize() - 1];
-    }
-    ++(p_send ? requestor->m_sends : requestor->m_held);
-    return *requestor;
+    X11ClipboardRequestor& requestor = recordOf(p_owner, p_window);
+    ++requestor.m_sends;
+    return requestor;
 }
 
 bool_t vek_watchClipboardRequestor(const X11Window& p_owner, X11ClipboardRequestor& p_requestor, bool_t p_send)
@@ -245,16 +362,24 @@ void vek_watchClipboardRequestorProperties(const X11Window& p_owner, uint64_t p_
     }
 }
 
-void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send)
+void vek_uncountClipboardSend(const X11Window& p_owner, uint64_t p_window)
 {
     X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, p_window);
     if (requestor == nullptr) {
         return;
     }
-    uint32_t& count = p_send ? requestor->m_sends : requestor->m_held;
-    count -= count > 0 ? 1u : 0u;
+    requestor->m_sends -= requestor->m_sends > 0 ? 1u : 0u;
+    vek_settleClipboardRequestor(p_owner, p_window);
+}
+
+void vek_settleClipboardRequestor(const X11Window& p_owner, uint64_t p_window)
+{
+    X11ClipboardRequestor* requestor = vek_findClipboardRequestor(p_owner, p_window);
+    if (requestor == nullptr) {
+        return;
+    }
     const bool_t connected = p_owner.m_display != nullptr && !vek_isX11ConnectionLost(p_owner.m_display);
-    if (requestor->m_held != 0 || requestor->m_sends != 0) {
+    if (requestor->m_held != 0 || requestor->m_sends != 0 || requestor->m_refusalsOwed != 0) {
         // With its last transfer its property changes are no news: a client
         // that changes them all the time while it waits costs nothing.
         const long waiting = requestor->m_formerMask | StructureNotifyMask;
@@ -270,43 +395,75 @@ void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, 
     eraseRequestorRecord(p_owner, p_window);
 }
 
-void X11Window::holdClipboardRequest(const XEvent& p_event)
+// The client's count and oldest come from the records; the request that
+// takes a refused one's place takes its slot too, so no other request moves.
+void vek_holdClipboardRequest(X11Window& p_owner, const XEvent& p_event)
 {
     const XSelectionRequestEvent& request = p_event.xselectionrequest;
     X11ClipboardHeldRequest held = {};
     std::memcpy(&held.m_event, &p_event, sizeof(held.m_event));
     held.m_requestor = static_cast<uint64_t>(request.requestor);
-    held.m_client = vek_getX11ClipboardClient(m_display, held.m_requestor);
+    held.m_client = vek_getX11ClipboardClient(p_owner.m_display, held.m_requestor);
     held.m_property = static_cast<uint64_t>(request.property != None ? request.property : request.target);
-    Mutex& lock = getClipboardLock();
-    lock.lock();
-    Array<X11ClipboardHeldRequest>& store = m_heldClipboardRequests;
+    Array<X11ClipboardHeldRequest>& store = p_owner.m_heldClipboardRequests;
+    const HeldLook look = lookAtHeld(p_owner, held.m_requestor, held.m_client);
+    X11ClipboardRequestor* own = look.m_requestor;
     // Asked again into the property of a request waiting for room: the new
     // request takes its place, the old one is refused.
-    const size_t again = waitingInto(store, held.m_requestor, held.m_property);
-    if (again < store.getSize()) {
-        vek_logClipboardRequest(m_display, request);
-        vek_queueSelectionNotify(m_display, eventOf(store.m_data[again]).xselectionrequest, None);
-        std::memcpy(&store.m_data[again].m_event, &p_event, sizeof(held.m_event));
-        ++m_clipboardRequestsRefused;
-        lock.unlock();
-        return;
-    }
-    if (vek_countOfClipboardClient(store, held.m_client) >= kX11ClipboardHeldPerClient) {
-        refuseHeldRequest(*this, oldestHeldOf(store, held.m_client));
-    } else if (store.getSize() >= kX11ClipboardHeldRequests) {
-        const uint64_t most = clientHoldingMost(store);
-        // One request each: those held keep their places.
-        if (vek_countOfClipboardClient(store, most) <= 1) {
-            vek_queueSelectionNotify(m_display, p_event.xselectionrequest, None);
-            ++m_clipboardRequestsRefused;
-            lock.unlock();
+    for (uint32_t position = 0; own != nullptr && own->m_waiting != 0 && position < own->m_held; ++position) {
+        X11ClipboardHeldRequest& waiting = store.m_data[heldSlot(*own, position)];
+        if (waiting.m_waitPlace != 0 && waiting.m_property == held.m_property) {
+            if (!vek_isX11ConnectionLost(p_owner.m_display)) {
+                vek_logClipboardRequest(p_owner.m_display, request);
+            }
+            XSelectionRequestEvent older;
+            std::memcpy(&older, &waiting.m_event, sizeof(older));
+            vek_refuseClipboardRequest(p_owner, older, own);
+            std::memcpy(&waiting.m_event, &p_event, sizeof(held.m_event));
             return;
         }
-        refuseHeldRequest(*this, oldestHeldOf(store, most));
     }
-    store.pushBack(held);
-    vek_countClipboardRequestor(*this, held.m_requestor, 0);
+    held.m_order = look.m_nextOrder;
+    size_t refused = store.getSize();
+    X11ClipboardRequestor* former = look.m_oldestRequestor;
+    if (look.m_clientCount >= kX11ClipboardHeldPerClient) {
+        refused = look.m_oldest;
+    } else if (store.getSize() >= kX11ClipboardHeldRequests) {
+        const HeldLook most = lookAtHeld(p_owner, 0, clientHoldingMost(p_owner));
+        // One request each: those held keep their places.
+        if (most.m_clientCount <= 1) {
+            vek_refuseClipboardRequest(p_owner, request, own);
+            return;
+        }
+        refused = most.m_oldest;
+        former = most.m_oldestRequestor;
+    }
+    if (refused == store.getSize()) {
+        store.pushBack(held);
+        pushHeldSlot(own != nullptr ? *own : recordOf(p_owner, held.m_requestor), refused);
+        return;
+    }
+    // The refused request's record may owe it the refusal, and is settled
+    // only once the new request is in: a requestor refused for its own
+    // newer request keeps its record and its watch.
+    XSelectionRequestEvent older;
+    std::memcpy(&older, &store.m_data[refused].m_event, sizeof(older));
+    vek_refuseClipboardRequest(p_owner, older, former);
+    former->m_waiting -= store.m_data[refused].m_waitPlace != 0 ? 1u : 0u;
+    removeHeldSlot(*former, refused);
+    const uint64_t formerWindow = former->m_window;
+    store.m_data[refused] = held;
+    pushHeldSlot(own != nullptr ? *own : recordOf(p_owner, held.m_requestor), refused);
+    if (formerWindow != held.m_requestor) {
+        vek_settleClipboardRequestor(p_owner, formerWindow);
+    }
+}
+
+void X11Window::holdClipboardRequest(const XEvent& p_event)
+{
+    Mutex& lock = getClipboardLock();
+    lock.lock();
+    vek_holdClipboardRequest(*this, p_event);
     lock.unlock();
 }
 
@@ -329,7 +486,7 @@ void X11Window::serveHeldClipboardRequests()
         const uint64_t client = held.m_client;
         const X11ClipboardStartEnum answer = answerClipboardRequest(&event, 1, owns);
         if (answer != VEK_X11_CLIPBOARD_STARTED) {
-            held.m_waitPlace = ++m_clipboardWaitPlaces;
+            setWaitPlace(*this, index, ++m_clipboardWaitPlaces);
             m_clipboardRoomOwed = m_clipboardRoomOwed || answer == VEK_X11_CLIPBOARD_WAITS_FOR_ROOM;
             blocked.pushBack(client);
             continue;
@@ -373,7 +530,7 @@ void X11Window::serveWaitingClipboardRequests(bool_t p_owns, uint32_t p_starts, 
         // One that takes no transfer any more (the window published anew)
         // is answered in its client's turn.
         if (clipboardSendPayload(&event, p_owns) == nullptr) {
-            m_heldClipboardRequests.m_data[index].m_waitPlace = 0;
+            setWaitPlace(*this, index, 0);
             continue;
         }
         const X11ClipboardStartEnum answer = answerClipboardRequest(&event, 0, p_owns);
@@ -395,6 +552,7 @@ void X11Window::serveClipboard(X11Window* p_window)
     lock.lock();
     p_window->serveHeldClipboardRequests();
     p_window->serveClipboardSends();
+    vek_sendOwedClipboardRefusals(*p_window);
     const uint64_t refused = p_window->m_clipboardRequestsRefused - p_window->m_clipboardRefusalsLogged;
     p_window->m_clipboardRefusalsLogged = p_window->m_clipboardRequestsRefused;
     lock.unlock();
@@ -426,15 +584,22 @@ bool_t vek_endClipboardRequestorRecord(const X11Window& p_owner, uint64_t p_wind
     if (vek_findClipboardRequestor(p_owner, p_window) == nullptr) {
         return 0;
     }
-    forgetHeldRequestsOf(p_owner, p_window);
-    eraseRequestorRecord(p_owner, p_window);
+    forgetRequestor(p_owner, p_window);
     return 1;
 }
 
 void vek_dropHeldClipboardRequests(const X11Window& p_owner)
 {
+    Array<X11ClipboardRequestor>& requestors = p_owner.m_clipboardRequestors;
+    for (size_t i = 0; i < requestors.getSize(); ++i) {
+        requestors.m_data[i].m_refusalsOwed = 0;
+    }
     while (!p_owner.m_heldClipboardRequests.isEmpty()) {
         dropHeldRequest(p_owner, p_owner.m_heldClipboardRequests.getSize() - 1);
+    }
+    // Those that only owed refusals.
+    for (size_t i = requestors.getSize(); i > 0; --i) {
+        vek_settleClipboardRequestor(p_owner, requestors.m_data[i - 1].m_window);
     }
 }
 

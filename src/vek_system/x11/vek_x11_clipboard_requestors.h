@@ -1,11 +1,12 @@
 // The requestors of a window's CLIPBOARD service, as one scheme across pump
 // calls: the requests held for a later call and the requestor windows the
 // window watches. Requests are held per client (the resource base of the
-// requestor's id) within a share and a bound in all, and answered round-robin
-// by client, a bounded number a call; those waiting for room for their
-// transfers go first, in the order they came to wait. A requestor with a
-// request held or a transfer running is watched for its DestroyNotify, so
-// that nothing of it is answered into a window that later gets its id.
+// requestor's id) within a share and a bound in all, as the pump reads them,
+// and answered round-robin by client, a bounded number a call; those waiting
+// for room for their transfers go first, in the order they came to wait. A
+// requestor with a request held, a transfer running or refusals owed is
+// watched for its DestroyNotify, so that nothing of it is answered into a
+// window that later gets its id.
 #ifndef VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
 #define VEK_SYSTEM_X11_VEK_X11_CLIPBOARD_REQUESTORS_H
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 
 struct _XDisplay;
+union _XEvent;
 
 namespace vek {
 
@@ -30,20 +32,23 @@ constexpr uint32_t kX11ClipboardHeldRequests = 256;
 // many transfers: the other clients' turns go on meanwhile.
 constexpr uint32_t kX11ClipboardWaitingStartsPerPump = 8;
 
-// A SelectionRequest waiting for its turn.
+// A SelectionRequest waiting for its turn, in any slot of the store.
 struct X11ClipboardHeldRequest {
     X11EventCopy m_event;
     uint64_t m_requestor;
     uint64_t m_client;
     // The property its answer goes into.
     uint64_t m_property;
+    // Its age: of a client's held requests the oldest has the lowest.
+    uint64_t m_order;
     // 0 until its transfer waited for room (it was logged then); then its
     // place among the requests that came to wait, which start in the order
     // of their places.
     uint64_t m_waitPlace;
 };
 
-// A requestor window with requests held or transfers running.
+// A requestor window with requests held, transfers running or refusals
+// owed.
 struct X11ClipboardRequestor {
     uint64_t m_window;
     uint64_t m_client;
@@ -54,6 +59,19 @@ struct X11ClipboardRequestor {
     bool_t m_watched;
     long m_mask;
     long m_formerMask;
+    // The store's slots of its held requests, oldest first: m_held of them
+    // from m_firstHeld on, round the ring (a client holds at most
+    // kX11ClipboardHeldPerClient).
+    uint16_t m_heldSlots[kX11ClipboardHeldPerClient];
+    uint32_t m_firstHeld;
+    // How many of them wait for room.
+    uint32_t m_waiting;
+    // The refusals it is owed past the calls' budgets, each the refusal of
+    // m_owedRefusal (vek_x11_clipboard_refusals.h); m_refusedLast marks the
+    // requestor that got the last of them sent.
+    X11EventCopy m_owedRefusal;
+    uint64_t m_refusalsOwed;
+    bool_t m_refusedLast;
 };
 
 // The client of a window id: its resource base.
@@ -73,13 +91,18 @@ uint32_t vek_countOfClipboardClient(const Array<Entry>& p_entries, uint64_t p_cl
 // The record of p_window, or null.
 X11ClipboardRequestor* vek_findClipboardRequestor(const X11Window& p_owner, uint64_t p_window);
 
-// Counts a held request (p_send false) or a transfer of p_window in its
-// record, made when it has none.
-X11ClipboardRequestor& vek_countClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send);
+// Counts a transfer of p_window in its record, made when it has none.
+X11ClipboardRequestor& vek_countClipboardSend(const X11Window& p_owner, uint64_t p_window);
 
 // Watches the requestor for its destruction, and with p_send for its
 // property deletions; false when it is no window (nothing is selected then).
 bool_t vek_watchClipboardRequestor(const X11Window& p_owner, X11ClipboardRequestor& p_requestor, bool_t p_send);
+
+// Holds the SelectionRequest for its client's turn; past the client's share
+// of held requests, or the bound in all, the oldest of that client (or of
+// the client holding the most) is refused. Under the display lock: the pump
+// holds each request as it reads it.
+void vek_holdClipboardRequest(X11Window& p_owner, const _XEvent& p_event);
 
 // Selects (p_watch) or leaves the requestor's property changes: selected
 // only while one of its transfers waits for its deletion, so that a client
@@ -87,17 +110,22 @@ bool_t vek_watchClipboardRequestor(const X11Window& p_owner, X11ClipboardRequest
 // the chunks. (The bit the connection had on the window before stays.)
 void vek_watchClipboardRequestorProperties(const X11Window& p_owner, uint64_t p_window, bool_t p_watch);
 
-// One held request (p_send false) or transfer of p_window fewer; with the
-// last, the watch ends and the window's former mask comes back.
-void vek_uncountClipboardRequestor(const X11Window& p_owner, uint64_t p_window, bool_t p_send);
+// One transfer of p_window fewer; then its record is settled.
+void vek_uncountClipboardSend(const X11Window& p_owner, uint64_t p_window);
+
+// After one of the counts of p_window's record went down: without a
+// transfer its property changes are left, and with nothing held, sent or
+// owed for it the watch ends, the window's former mask comes back and the
+// record goes.
+void vek_settleClipboardRequestor(const X11Window& p_owner, uint64_t p_window);
 
 // A destroyed requestor: its held requests go, and its record with them,
 // its mask not put back (the id may be another window's next); false when
 // it had no record.
 bool_t vek_endClipboardRequestorRecord(const X11Window& p_owner, uint64_t p_window);
 
-// Every held request goes unanswered, and the records of the requestors
-// that no transfer holds.
+// Every held request goes unanswered, every owed refusal unsent, and the
+// records of the requestors that no transfer holds.
 void vek_dropHeldClipboardRequests(const X11Window& p_owner);
 
 }  // namespace vek

@@ -99,7 +99,7 @@ void endSend(X11Window* p_window, size_t p_index)
     p_window->m_incrSendOffset -= send.m_offset;
     send.m_payload->release();
     if (!send.m_gone) {
-        vek_uncountClipboardRequestor(*p_window, send.m_requestor, 1);
+        vek_uncountClipboardSend(*p_window, send.m_requestor);
     }
 }
 
@@ -172,16 +172,19 @@ size_t stalledOfClientHoldingMost(const Array<X11ClipboardSend>& p_sends, uint64
 
 // A client's share of the window's transfers: all of kX11ClipboardMaxSends
 // divided among the clients with transfers or held requests (p_client
-// among them), at most kX11ClipboardMaxSendsPerClient and at least 1.
+// among them), at most kX11ClipboardMaxSendsPerClient and at least 1. The
+// requestors' records count both (a destroyed requestor's transfers ended
+// before).
 uint32_t sendShareOf(const X11Window& p_window, uint64_t p_client)
 {
+    const Array<X11ClipboardRequestor>& requestors = p_window.m_clipboardRequestors;
     Array<uint64_t> clients;
     clients.pushBack(p_client);
-    for (size_t i = 0; i < p_window.m_clipboardSends.getSize(); ++i) {
-        clients.pushBack(p_window.m_clipboardSends.m_data[i].m_client);
-    }
-    for (size_t i = 0; i < p_window.m_heldClipboardRequests.getSize(); ++i) {
-        clients.pushBack(p_window.m_heldClipboardRequests.m_data[i].m_client);
+    for (size_t i = 0; i < requestors.getSize(); ++i) {
+        const X11ClipboardRequestor& requestor = requestors.m_data[i];
+        if (requestor.m_held != 0 || requestor.m_sends != 0) {
+            clients.pushBack(requestor.m_client);
+        }
     }
     std::sort(clients.m_data, clients.m_data + clients.getSize());
     const size_t count =
@@ -282,12 +285,12 @@ X11ClipboardStartEnum X11Window::startClipboardSend(XEvent* p_request, uint64_t 
     }
     // Watched before anything is written, so that no deletion and no
     // destruction comes unseen.
-    X11ClipboardRequestor& record = vek_countClipboardRequestor(*this, requestor, 1);
+    X11ClipboardRequestor& record = vek_countClipboardSend(*this, requestor);
     if (!vek_watchClipboardRequestor(*this, record, 1)) {
         if (shared != nullptr) {
             shared->release();
         }
-        vek_uncountClipboardRequestor(*this, requestor, 1);
+        vek_uncountClipboardSend(*this, requestor);
         VEK_LOG_WARN("Clipboard INCR transfer not started: requestor=%lu is no window",
                      static_cast<unsigned long>(requestor));
         return VEK_X11_CLIPBOARD_STARTED;
@@ -311,7 +314,7 @@ X11ClipboardStartEnum X11Window::startClipboardSend(XEvent* p_request, uint64_t 
     send.m_lastProgress = vek_getX11ClipboardTime();
     m_clipboardSends.pushBack(send);
     VEK_LOG_TRACE("Property found for the first time. Ready to send chunks");
-    vek_sendSelectionNotify(display, request, p_replyProperty);
+    vek_queueSelectionNotify(display, request, p_replyProperty);
     return VEK_X11_CLIPBOARD_STARTED;
 }
 

@@ -47,7 +47,7 @@ void answerStoredTargets(X11Window* p_window, const XSelectionRequestEvent& p_re
     }
     vek_writeClipboardAtomList(display, p_request.requestor, p_replyProperty, XA_ATOM, list);
     VEK_LOG_INFO("X11 clipboard targets reply: count=%u", static_cast<unsigned int>(list.getSize()));
-    vek_sendSelectionNotify(display, p_request, p_replyProperty);
+    vek_queueSelectionNotify(display, p_request, p_replyProperty);
 }
 
 }  // namespace
@@ -120,8 +120,9 @@ void X11Window::handleSelectionRequest(X11Window* p_window, XEvent* p_event)
     Mutex& lock = p_window->getClipboardLock();
     lock.lock();
     if (p_window->answerClipboardRequest(p_event, 1, p_window->ownsClipboard()) != VEK_X11_CLIPBOARD_STARTED) {
-        vek_sendSelectionNotify(p_window->m_display, p_event->xselectionrequest, None);
+        vek_queueSelectionNotify(p_window->m_display, p_event->xselectionrequest, None);
     }
+    XFlush(p_window->m_display);
     lock.unlock();
 }
 
@@ -150,7 +151,7 @@ X11ClipboardStartEnum X11Window::answerClipboardRequest(XEvent* p_event, bool_t 
     }
     const Atom clipboard = vek_clipboardAtom(display, "CLIPBOARD");
     if (!p_owns || request.target == clipboard || request.property == clipboard) {
-        vek_sendSelectionNotify(display, request, None);
+        vek_queueSelectionNotify(display, request, None);
         return VEK_X11_CLIPBOARD_STARTED;
     }
     const Array<unsigned char>* payload = getClipboardDataForTarget(this, request.target);
@@ -158,7 +159,7 @@ X11ClipboardStartEnum X11Window::answerClipboardRequest(XEvent* p_event, bool_t 
         XChangeProperty(display, request.requestor, replyProperty, request.target, 8, PropModeReplace,
                         payload->m_data, static_cast<int>(payload->getSize()));
         m_clipboardAnswerBytes += payload->getSize();
-        vek_sendSelectionNotify(display, request, replyProperty);
+        vek_queueSelectionNotify(display, request, replyProperty);
         return VEK_X11_CLIPBOARD_STARTED;
     }
     if (request.target == vek_clipboardAtom(display, "MULTIPLE")) {
@@ -166,14 +167,14 @@ X11ClipboardStartEnum X11Window::answerClipboardRequest(XEvent* p_event, bool_t 
         uint64_t written = 0;
         vek_serveClipboardPairs(display, request.requestor, replyProperty, &storedPayloadOf, this, served, written);
         m_clipboardAnswerBytes += written;
-        vek_sendSelectionNotify(display, request, served ? replyProperty : None);
+        vek_queueSelectionNotify(display, request, served ? replyProperty : None);
         return VEK_X11_CLIPBOARD_STARTED;
     }
     if (request.target == vek_clipboardAtom(display, "TARGETS")) {
         answerStoredTargets(this, request, replyProperty);
         return VEK_X11_CLIPBOARD_STARTED;
     }
-    vek_sendSelectionNotify(display, request, None);
+    vek_queueSelectionNotify(display, request, None);
     return VEK_X11_CLIPBOARD_STARTED;
 }
 

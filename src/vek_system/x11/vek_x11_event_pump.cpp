@@ -1,4 +1,5 @@
 #include "vek_common/containers/vek_array.h"
+#include "vek_system/x11/vek_x11_clipboard_requestors.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_system/x11/vek_x11_window.h"
@@ -20,11 +21,17 @@ X11Window* x11WindowOf(IWindow* p_window)
 
 }  // namespace
 
-// Drains the connection into the windows' queues, then runs the windows of
-// the calling thread. Windows are found again by id before each is run, so
-// that a window released by an earlier callback is not touched. False once
-// the connection is lost (its I/O error handler logged why), then without
-// a call on it: Xlib keeps a lost connection for the thread that found it.
+// Takes at most kX11EventsPerPump events of the connection, then runs the
+// windows of the calling thread; the events beyond wait in Xlib's queue for
+// the next calls, so that no flood of other clients holds a call. A
+// window's events go to its queue, but for the clipboard's: each request is
+// held or refused as it is read, and a requestor's deletion or destruction
+// goes to the transfers at once, so that they keep their order and a flood
+// of requests grows no queue. Windows are found again by id before each is
+// run, so that a window released by an earlier callback is not touched.
+// False once the connection is lost (its I/O error handler logged why),
+// then without a call on it: Xlib keeps a lost connection for the thread
+// that found it.
 bool_t X11SystemDisplay::handleEvents()
 {
     if (!checkStarted() || vek_isX11ConnectionLost(m_display)) {
@@ -32,56 +39,79 @@ bool_t X11SystemDisplay::handleEvents()
     }
     const uint32_t tid = static_cast<uint32_t>(vek_getCurrentThreadID());
     const int32_t xrandrBase = m_xrandrEventBase;
-    // The window of the previous event, so that a run of events for one
-    // window looks its class up once.
-    IWindow* lastWindow = nullptr;
-    X11Window* lastX11Window = nullptr;
+    // The tracked window of the previous event's window id (null: none), so
+    // that a run of events for one window looks it up once.
+    bool_t lookedUp = 0;
+    uint64_t lastId = 0;
+    X11Window* lastWindow = nullptr;
+    bool_t monitorsChanged = 0;
     m_mutex.lock();
-    while (XPending(m_display) > 0) {
+    m_windowsLock.readLock();
+    // Xlib reads the connection only when its queue is empty, and then all
+    // the server holds for it. The events it holds are taken without asking
+    // again (nothing else takes them meanwhile); a lost connection is looked
+    // for before each look at the queue.
+    uint32_t taken = 0;
+    int queued = 0;
+    while (taken < kX11EventsPerPump) {
+        if (queued == 0) {
+            queued = vek_isX11ConnectionLost(m_display) ? 0 : XEventsQueued(m_display, QueuedAfterFlush);
+            if (queued <= 0) {
+                break;
+            }
+        }
+        --queued;
+        ++taken;
         XEvent event;
         XNextEvent(m_display, &event);
-        const bool_t isXrandr = xrandrBase != 0 && (event.type == xrandrBase || event.type == xrandrBase + 1);
-        // Xlib's record of the screen (its size in pixels and millimetres,
-        // which the monitors' scale comes from) follows the server's
-        // changes; another client's notification changes nothing.
-        if (isXrandr && event.type == xrandrBase + RRScreenChangeNotify && !event.xany.send_event) {
-            XRRUpdateConfiguration(&event);
-        }
-        m_windowsLock.readLock();
-        if (isXrandr) {
+        if (xrandrBase != 0 && (event.type == xrandrBase || event.type == xrandrBase + 1)) {
+            // Xlib's record of the screen (its size in pixels and
+            // millimetres, which the monitors' scale comes from) follows the
+            // server's changes; another client's notification changes nothing.
+            if (event.type == xrandrBase + RRScreenChangeNotify && !event.xany.send_event) {
+                XRRUpdateConfiguration(&event);
+            }
             for (HashMap<uint64_t, IWindow*>::iterator it = m_windows.begin(); it != m_windows.end(); ++it) {
                 x11WindowOf(it->m_second)->queueEvent(event);
             }
-        } else {
-            HashMap<uint64_t, IWindow*>::iterator it = m_windows.find(static_cast<uint64_t>(event.xany.window));
-            if (it != m_windows.end()) {
-                if (it->m_second != lastWindow) {
-                    lastWindow = it->m_second;
-                    lastX11Window = x11WindowOf(lastWindow);
-                }
-                lastX11Window->queueEvent(event);
-            } else if ((event.type == PropertyNotify && event.xproperty.state == PropertyDelete) ||
-                       event.type == DestroyNotify) {
-                // A requestor's deletion asks the window sending to it for
-                // more; its destruction ends its transfers.
-                const uint64_t requestor = static_cast<uint64_t>(
-                    event.type == DestroyNotify ? event.xdestroywindow.window : event.xproperty.window);
-                for (it = m_windows.begin(); it != m_windows.end(); ++it) {
-                    X11Window* window = x11WindowOf(it->m_second);
-                    if (window->servesClipboardRequestor(requestor)) {
-                        window->queueEvent(event);
-                    }
+            monitorsChanged = 1;
+            continue;
+        }
+        const uint64_t id = static_cast<uint64_t>(event.xany.window);
+        if (!lookedUp || id != lastId) {
+            HashMap<uint64_t, IWindow*>::iterator it = m_windows.find(id);
+            lookedUp = 1;
+            lastId = id;
+            lastWindow = it != m_windows.end() ? x11WindowOf(it->m_second) : nullptr;
+        }
+        if (lastWindow != nullptr) {
+            // The display lock is the clipboard's.
+            if (event.type == SelectionRequest) {
+                vek_holdClipboardRequest(*lastWindow, event);
+            } else {
+                lastWindow->queueEvent(event);
+            }
+        } else if ((event.type == PropertyNotify && event.xproperty.state == PropertyDelete) ||
+                   event.type == DestroyNotify) {
+            // A requestor's deletion asks the window sending to it for more;
+            // its destruction ends its transfers and held requests.
+            const uint64_t requestor = static_cast<uint64_t>(
+                event.type == DestroyNotify ? event.xdestroywindow.window : event.xproperty.window);
+            for (HashMap<uint64_t, IWindow*>::iterator it = m_windows.begin(); it != m_windows.end(); ++it) {
+                X11Window* window = x11WindowOf(it->m_second);
+                if (window->servesClipboardRequestor(requestor)) {
+                    window->keepClipboardSendEvent(&event);
                 }
             }
         }
-        m_windowsLock.unlock();
-        if (isXrandr) {
-            m_monitorsMutex.lock();
-            m_monitorsChanged = 1;
-            m_monitorsMutex.unlock();
-        }
     }
+    m_windowsLock.unlock();
     m_mutex.unlock();
+    if (monitorsChanged) {
+        m_monitorsMutex.lock();
+        m_monitorsChanged = 1;
+        m_monitorsMutex.unlock();
+    }
     if (vek_isX11ConnectionLost(m_display)) {
         return 0;
     }
@@ -107,7 +137,8 @@ bool_t X11SystemDisplay::handleEvents()
             X11Window::serveClipboard(window);
         }
     }
-    // Requests made while handling (ungrabs, cursors) go out now, not at the next pump.
+    // Requests made while handling (ungrabs, cursors, the clipboard's answers)
+    // go out now, not at the next pump.
     XFlush(m_display);
     return 1;
 }

@@ -18,6 +18,10 @@ namespace vek {
 
 class X11Window;
 
+// One handleEvents call takes at most this many events from the connection;
+// the others wait for the next calls.
+constexpr uint32_t kX11EventsPerPump = 8192;
+
 class X11SystemDisplay : public SystemDisplay {
 public:
     X11SystemDisplay();

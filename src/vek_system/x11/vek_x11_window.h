@@ -173,7 +173,8 @@ public:
     const Array<unsigned char>* clipboardSendPayload(const _XEvent* p_request, bool_t p_owns);
     // Answers one request, under the display lock, logging it with p_log,
     // p_owns telling whether the window owns the selection; a request for a
-    // transfer with no room yet waits (nothing was written).
+    // transfer with no room yet waits (nothing was written). The answer is
+    // left in the connection's buffer: the pump flushes at its call's end.
     X11ClipboardStartEnum answerClipboardRequest(_XEvent* p_event, bool_t p_log, bool_t p_owns);
     // A requestor's DestroyNotify, routed here by the pump: its transfers
     // and its held requests go.
@@ -240,7 +241,7 @@ public:
     uint64_t m_clipboardRequestsRefused;
     uint64_t m_clipboardRefusalsLogged;
     X11ClipboardReadLimits m_clipboardReadLimits;
-    // The requests held for later calls in their arrival order, the
+    // The requests held for later calls (each knows its age), the
     // requestors watched, and the INCR transfers in progress: changed under
     // the display lock (the pump's drain reads the requestors, a clipboard
     // wait of another thread may end one); the clients served last, where

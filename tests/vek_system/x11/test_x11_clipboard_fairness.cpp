@@ -185,10 +185,11 @@ TEST_F(X11ClipboardFairness, ClientsPastTheHeldBoundLeaveAPasteWhole)
     expectNoPumpCallHeld(pump);
 }
 
-// A client asks 40 times while the owner is not pumped and goes, after the
-// owner's first call took them or before; the next client gets its window
-// id. Nothing of the gone client's requests reaches it: no answer, no
-// property, and xclip in its place pastes its own text whole.
+// A client asks 150 times while the owner is not pumped (past its share of
+// held requests and the refusals of a call, so that it is owed refusals) and
+// goes, after the owner's first call took them or before; the next client
+// gets its window id. Nothing of the gone client's requests reaches it: no
+// answer, no property, and xclip in its place pastes its own text whole.
 TEST_F(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
 {
     ASSERT_TRUE(publish(1000));
@@ -222,7 +223,7 @@ TEST_F(X11ClipboardFairness, HeldRequestsOfAGoneClientReachNoOtherClient)
             SelectionRequestor asker(m_setup.m_name);
             ASSERT_TRUE(asker.ok());
             gone = asker.window();
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < 150; ++i) {
                 asker.ask(asker.atom("UTF8_STRING"), asker.atom("VEK_HELD"));
             }
             if (c.m_goneAfterFirstCall) {

@@ -16,6 +16,7 @@
 #include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x11_clipboard.h"
 #include "vek_system/x11/vek_test_xclip.h"
+#include "vek_system/x11/vek_x11_clipboard_refusals.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
 
@@ -49,8 +50,10 @@ std::map<unsigned long, size_t> transfersPerClient(ClipboardWindowSetup& p_setup
 
 // 200 requests for 20 MiB into one property: past its share of held
 // requests the client's oldest are refused, each call answers a bounded
-// number of the others, the bytes are shared rather than copied per
-// request, and xclip's paste behind them arrives whole.
+// number of the others and sends at most its budget of refusals (the rest
+// are owed to the client and follow in the next calls), the bytes are
+// shared rather than copied per request, and xclip's paste behind them
+// arrives whole.
 TEST(X11ClipboardRequestors, ManyRequestsIntoOnePropertyHoldNoPumpCall)
 {
     ClipboardWindowSetup setup;
@@ -74,7 +77,10 @@ TEST(X11ClipboardRequestors, ManyRequestsIntoOnePropertyHoldNoPumpCall)
     take();
     EXPECT_GT(answers.m_served, 0u);
     EXPECT_LE(answers.m_served, static_cast<size_t>(kX11ClipboardRequestsPerPump));
-    EXPECT_GE(answers.m_refused, count - kX11ClipboardHeldPerClient - kX11ClipboardRequestsPerPump);
+    EXPECT_EQ(static_cast<size_t>(kX11ClipboardRefusalsPerPump), answers.m_refused);
+    pump();
+    take();
+    EXPECT_EQ(static_cast<size_t>(2 * kX11ClipboardRefusalsPerPump), answers.m_refused);
 
     XclipRun out(setup.m_name, {"-o"});
     ASSERT_TRUE(out.finish(pump.pumper()));
