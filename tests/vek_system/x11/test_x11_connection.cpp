@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <X11/Xlib.h>
-#include <X11/Xlibint.h>
 #include <unistd.h>
 
 #include "vek_common/system/vek_system_functions.h"
@@ -20,6 +19,10 @@
 #include "vek_system/x11/vek_test_x_proxy.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_test_environment.h"
+
+// Xlibint.h's declaration: its macros (min, max, ...) would reach the other
+// files compiled with this one.
+extern "C" int (*XESetCloseDisplay(Display*, int, int (*)(Display*, XExtCodes*)))(Display*, XExtCodes*);
 
 namespace test_x11_connection {
 
