@@ -4,6 +4,7 @@
 #ifndef VEK_TEST_HEAP_BYTES_H
 #define VEK_TEST_HEAP_BYTES_H
 
+#include <algorithm>
 #include <cstddef>
 
 #include "vek_test_address_sanitizer.h"
@@ -36,6 +37,20 @@ inline size_t heapAndMappedBytesInUse()
     return info.uordblks + info.hblkhd;
 #endif
 }
+
+// The most heap and mapped bytes in use, of those its looks saw, above the
+// bytes in use when it was made.
+class HeapGrowth {
+public:
+    HeapGrowth() : m_before(heapAndMappedBytesInUse()), m_most(m_before) {}
+
+    void look() { m_most = std::max(m_most, heapAndMappedBytesInUse()); }
+    size_t most() const { return m_most - m_before; }
+
+private:
+    size_t m_before;
+    size_t m_most;
+};
 
 }  // namespace vek_test
 

@@ -124,11 +124,10 @@ TEST_F(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
     ASSERT_TRUE(publish(2 * 1048576));
     TimedPump pump(m_setup, kFrame);
     pump();
-    const size_t before = heapAndMappedBytesInUse();
-    size_t most = before;
+    HeapGrowth growth;
     auto measured = [&] {
         pump();
-        most = std::max(most, heapAndMappedBytesInUse());
+        growth.look();
     };
     FloodingClient flood(m_setup.m_name, "UTF8_STRING", 20);
     ASSERT_TRUE(flood.ok());
@@ -143,7 +142,7 @@ TEST_F(X11ClipboardFairness, AFloodIntoOnePropertyStarvesNoPaste)
     EXPECT_LT(Clock::now() - pasted, std::chrono::seconds(3));
     EXPECT_TRUE(m_text == out.output());
     EXPECT_GT(flood.asked(), 5000u);
-    EXPECT_LT(most - before, size_t{32} << 20);
+    EXPECT_LT(growth.most(), size_t{32} << 20);
     expectNoPumpCallHeld(pump);
 }
 

@@ -156,11 +156,10 @@ TEST_P(X11ClipboardFlood, APasteComesWholeBesideFloodingClients)
     ASSERT_TRUE(m_setup.m_window->setStringToClipboard(vek::String(text.c_str())));
     TimedPump pump(m_setup, std::chrono::milliseconds(1));
     pump();
-    const size_t before = heapAndMappedBytesInUse();
-    size_t most = before;
+    HeapGrowth growth;
     auto measured = [&] {
         pump();
-        most = std::max(most, heapAndMappedBytesInUse());
+        growth.look();
     };
     FlooderRun flood(m_setup.m_name, GetParam(), requestsAPass(), "UTF8_STRING");
     ASSERT_TRUE(flood.ready());
@@ -176,7 +175,7 @@ TEST_P(X11ClipboardFlood, APasteComesWholeBesideFloodingClients)
     EXPECT_TRUE(text == out.output());
     // Ten passes of each client at the least, also on a starved machine.
     EXPECT_GT(flood.stop(), 10 * GetParam() * requestsAPass());
-    EXPECT_LT(most - before, 3 * text.size() + (size_t{16} << 20));
+    EXPECT_LT(growth.most(), 3 * text.size() + (size_t{16} << 20));
     expectNoPumpCallHeld(pump);
 }
 
