@@ -40,12 +40,11 @@ void keepLostConnection(Display* p_display)
 // The caller holds the life lock.
 void closeHeld(Display* p_display)
 {
-    if (vek_isX11ConnectionLost(p_display)) {
-        keepLostConnection(p_display);
-        return;
+    // The errors still on their way are read before the record goes (no
+    // call on a connection found lost).
+    if (!vek_isX11ConnectionLost(p_display)) {
+        XSync(p_display, False);
     }
-    // The errors still on their way are read before the record goes.
-    XSync(p_display, False);
     if (vek_isX11ConnectionLost(p_display)) {
         keepLostConnection(p_display);
         return;
