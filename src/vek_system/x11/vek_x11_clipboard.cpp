@@ -4,6 +4,7 @@
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
+#include "vek_system/x11/vek_x11_clipboard_wait.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_properties.h"
 #include "vek_system/x11/vek_x11_window.h"
@@ -54,28 +55,11 @@ uint64_t endOfWait(uint64_t p_start, uint64_t p_wait, uint64_t p_deadline)
     return p_deadline != 0 && p_deadline < end ? p_deadline : end;
 }
 
-// Events queued before a conversion answer earlier requests (the refused
-// self-check of a publish, a late answer to a read that timed out): dropped
-// as the read's wait drops every event it does not need, but for the
-// requestors' deletions that the window's transfers wait for.
-void dropQueuedEvents(const X11Window& p_window)
-{
-    Display* display = p_window.m_display;
-    XSync(display, False);
-    while (XEventsQueued(display, QueuedAlready) > 0) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (!p_window.keepClipboardSendEvent(&event)) {
-            VEK_LOG_TRACE("Unexpected event:%d", event.type);
-        }
-    }
-}
-
 // The chunks of an INCR transfer into p_data, each one asked for by
 // deleting the property. Only the empty chunk ends it; an owner that sends
 // no chunk within the wait (or before the deadline) has stalled.
-X11ClipboardReadEnum readIncrTransfer(const X11Window& p_reader, Atom p_property, uint64_t p_deadline,
-                                      Array<unsigned char>& p_data)
+X11ClipboardReadEnum readIncrTransfer(const X11Window& p_reader, X11ClipboardWait& p_wait, Atom p_property,
+                                      uint64_t p_deadline, Array<unsigned char>& p_data)
 {
     Display* display = p_reader.m_display;
     const ::Window window = p_reader.m_window;
@@ -83,26 +67,17 @@ X11ClipboardReadEnum readIncrTransfer(const X11Window& p_reader, Atom p_property
     XDeleteProperty(display, window, p_property);
     uint64_t chunkStart = vek_getMonotonicTimeNanoseconds();
     for (;;) {
-        const uint64_t end = endOfWait(chunkStart, limits.m_readWaitNanoseconds, p_deadline);
-        const uint64_t now = vek_getMonotonicTimeNanoseconds();
-        if (now >= end) {
-            VEK_LOG_WARN("Clipboard INCR read stalled: no chunk came after %llu bytes",
-                         static_cast<unsigned long long>(p_data.getSize()));
+        XEvent event;
+        if (!p_wait.next(event, endOfWait(chunkStart, limits.m_readWaitNanoseconds, p_deadline))) {
+            if (!vek_isX11ConnectionLost(display)) {
+                VEK_LOG_WARN("Clipboard INCR read stalled: no chunk came after %llu bytes",
+                             static_cast<unsigned long long>(p_data.getSize()));
+            }
             p_data.clear();
             return VEK_X11_CLIPBOARD_READ_TIMED_OUT;
         }
-        if (XPending(display) <= 0) {
-            if (!vek_waitForX11Input(display, end - now)) {
-                p_data.clear();
-                return VEK_X11_CLIPBOARD_READ_TIMED_OUT;
-            }
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != PropertyNotify || event.xproperty.state != PropertyNewValue ||
-            event.xproperty.window != window || event.xproperty.atom != p_property) {
-            p_reader.keepClipboardSendEvent(&event);
+        // Late answers and the deletions the read makes itself are no chunk.
+        if (event.type != PropertyNotify || event.xproperty.state != PropertyNewValue) {
             continue;
         }
         X11ClipboardProperty chunk;
@@ -220,6 +195,9 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<unsigned long>& p_target
     } else if (owner != None) {
         const Atom property = vek_clipboardAtom(display, "XSEL_DATA");
         const Atom targetsAtom = vek_clipboardAtom(display, "TARGETS");
+        // The events of other windows and kinds go on to the pump.
+        const X11ClipboardReadEvents own = {m_window, property};
+        X11ClipboardWait wait(display, &vek_isX11ClipboardReadEvent, &own);
         XConvertSelection(display, clipboard, targetsAtom, property, m_window, CurrentTime);
         XSync(display, False);
         // The whole window is waited out after an answer, so that a late
@@ -228,25 +206,18 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<unsigned long>& p_target
         // its way.
         bool_t refused = 0;
         const uint64_t end = vek_getMonotonicTimeNanoseconds() + m_clipboardReadLimits.m_targetsWaitNanoseconds;
-        for (uint64_t now = vek_getMonotonicTimeNanoseconds(); !refused && now < end;
-             now = vek_getMonotonicTimeNanoseconds()) {
-            if (XPending(display) <= 0) {
-                // A lost connection answers nothing.
-                refused = !vek_waitForX11Input(display, end - now);
-                continue;
-            }
-            XEvent event;
-            XNextEvent(display, &event);
+        XEvent event;
+        while (!refused && wait.next(event, end)) {
             if (event.type == SelectionNotify && event.xselection.target == targetsAtom) {
                 if (event.xselection.property == None) {
                     refused = 1;
                 } else {
                     XSync(display, False);
                 }
-            } else {
-                keepClipboardSendEvent(&event);
             }
         }
+        // A lost connection answers nothing.
+        refused = refused || vek_isX11ConnectionLost(display);
         // Atoms are format 32 (longs on the client side); a list of another
         // format holds no atoms.
         Array<uint64_t> atoms;
@@ -291,7 +262,11 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
     const Atom incr = vek_clipboardAtom(display, "INCR");
     Mutex& lock = getClipboardLock();
     lock.lock();
-    dropQueuedEvents(*this);
+    // The events of other windows and kinds go on to the pump; the
+    // answers and chunks of earlier reads are dropped first.
+    const X11ClipboardReadEvents own = {m_window, property};
+    X11ClipboardWait wait(display, &vek_isX11ClipboardReadEvent, &own);
+    wait.dropQueued();
     XConvertSelection(display, clipboard, p_target, property, m_window, CurrentTime);
     XSync(display, False);
     // The answer names this target; a refusal is an answer too and ends the
@@ -300,16 +275,8 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
     bool_t answered = 0;
     const uint64_t end = endOfWait(vek_getMonotonicTimeNanoseconds(), m_clipboardReadLimits.m_readWaitNanoseconds,
                                    p_deadline);
-    for (uint64_t now = vek_getMonotonicTimeNanoseconds(); !answered && now < end;
-         now = vek_getMonotonicTimeNanoseconds()) {
-        if (XPending(display) <= 0) {
-            if (!vek_waitForX11Input(display, end - now)) {
-                break;
-            }
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
+    XEvent event;
+    while (!answered && wait.next(event, end)) {
         // A late answer to another target (a target list that came after
         // its wait) is not this one's.
         const bool_t ours = event.type == SelectionNotify && event.xselection.target == p_target &&
@@ -319,8 +286,6 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
         } else if (ours && event.xselection.property == None) {
             answered = 1;
             result = VEK_X11_CLIPBOARD_READ_REFUSED;
-        } else if (!keepClipboardSendEvent(&event)) {
-            VEK_LOG_TRACE("Unexpected event:%d", event.type);
         }
     }
     if (answered && result != VEK_X11_CLIPBOARD_READ_REFUSED) {
@@ -329,7 +294,7 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
         if (reply.m_type == incr) {
             // The announced size is not used.
             reply.release();
-            result = readIncrTransfer(*this, property, p_deadline, p_data);
+            result = readIncrTransfer(*this, wait, property, p_deadline, p_data);
         } else if (reply.m_data == nullptr) {
             result = VEK_X11_CLIPBOARD_READ_REFUSED;
         } else if (reply.m_count > m_clipboardReadLimits.m_maxReadBytes) {
@@ -341,6 +306,7 @@ X11ClipboardReadEnum X11Window::readTargetFromClipboard(unsigned long p_target, 
             result = VEK_X11_CLIPBOARD_READ_DONE;
         }
     }
+    wait.putBack();
     lock.unlock();
     if (result == VEK_X11_CLIPBOARD_READ_DONE && p_data.isEmpty()) {
         result = VEK_X11_CLIPBOARD_READ_REFUSED;

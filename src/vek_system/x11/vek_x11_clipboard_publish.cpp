@@ -5,6 +5,7 @@
 #include "vek_system/x11/vek_x11_clipboard_sends.h"
 #include "vek_system/x11/vek_x11_clipboard_serve.h"
 #include "vek_system/x11/vek_x11_clipboard_support.h"
+#include "vek_system/x11/vek_x11_clipboard_wait.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_window.h"
 
@@ -165,6 +166,19 @@ bool_t finishSelfCheck(const ClipboardPublish& p_publish, Atom p_clipboard)
     return 1;
 }
 
+// The requests to the window, and the answers and property changes of its
+// self-check: the rest goes on to the pump.
+bool_t isPublishEvent(const XEvent& p_event, const void* p_readEvents)
+{
+    if (p_event.type == SelectionRequest) {
+        return p_event.xselectionrequest.owner ==
+                       static_cast<const X11ClipboardReadEvents*>(p_readEvents)->m_window
+                   ? 1
+                   : 0;
+    }
+    return vek_isX11ClipboardReadEvent(p_event, p_readEvents);
+}
+
 }  // namespace
 
 bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets, const Array<unsigned char>& p_data)
@@ -205,17 +219,12 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
     } else {
         XConvertSelection(display, clipboard, targetsAtom, clipboard, m_window, CurrentTime);
     }
+    const X11ClipboardReadEvents own = {m_window, clipboard};
+    X11ClipboardWait wait(display, &isPublishEvent, &own);
     bool_t result = 0;
-    bool_t serving = 1;
-    const uint64_t start = vek_getMonotonicTimeNanoseconds();
-    for (uint64_t waited = 0; serving && waited < kClipboardPublishWaitNanoseconds;
-         waited = vek_getMonotonicTimeNanoseconds() - start) {
-        if (XPending(display) <= 0) {
-            serving = vek_waitForX11Input(display, kClipboardPublishWaitNanoseconds - waited);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
+    const uint64_t end = vek_getMonotonicTimeNanoseconds() + kClipboardPublishWaitNanoseconds;
+    XEvent event;
+    for (bool_t serving = 1; serving && wait.next(event, end);) {
         if (event.type == SelectionRequest) {
             if (servePublishRequest(publish, event.xselectionrequest)) {
                 result = 1;
@@ -229,10 +238,9 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
                 VEK_LOG_DEBUG("SelectionNotify with unexpected target:%s",
                               vek_clipboardAtomName(display, event.xselection.target).getData());
             }
-        } else if (!keepClipboardSendEvent(&event)) {
-            VEK_LOG_TRACE("Unexpected event:%d", event.type);
         }
     }
+    wait.putBack();
     if (!result && !vek_isX11ConnectionLost(display)) {
         result = XGetSelectionOwner(display, clipboard) == m_window ? 1 : 0;
     }

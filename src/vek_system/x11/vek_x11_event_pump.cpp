@@ -21,13 +21,14 @@ X11Window* x11WindowOf(IWindow* p_window)
 
 }  // namespace
 
-// Takes at most kX11EventsPerPump events of the connection, then runs the
-// windows of the calling thread; the events beyond wait in Xlib's queue for
-// the next calls, so that no flood of other clients holds a call. A
-// window's events go to its queue, but for the clipboard's: each request is
-// held or refused as it is read, and a requestor's deletion or destruction
-// goes to the transfers at once, so that they keep their order and a flood
-// of requests grows no queue. Windows are found again by id before each is
+// Takes the events that have come when the call begins, then runs the
+// windows of the calling thread; the events read meanwhile wait in Xlib's
+// queue for the next call, so that no flood of other clients holds a call,
+// and a stream that the handlers keep pace with never piles up. A window's
+// events go to its queue, but for the clipboard's: each request is held or
+// refused as it is read, and a requestor's deletion or destruction goes to
+// the transfers at once, so that they keep their order and a flood of
+// requests grows no queue. Windows are found again by id before each is
 // run, so that a window released by an earlier callback is not touched.
 // False once the connection is lost (its I/O error handler logged why),
 // then without a call on it: Xlib keeps a lost connection for the thread
@@ -47,21 +48,20 @@ bool_t X11SystemDisplay::handleEvents()
     bool_t monitorsChanged = 0;
     m_mutex.lock();
     m_windowsLock.readLock();
-    // Xlib reads the connection only when its queue is empty, and then all
-    // the server holds for it. The events it holds are taken without asking
-    // again (nothing else takes them meanwhile); a lost connection is looked
-    // for before each look at the queue.
-    uint32_t taken = 0;
-    int queued = 0;
-    while (taken < kX11EventsPerPump) {
-        if (queued == 0) {
-            queued = vek_isX11ConnectionLost(m_display) ? 0 : XEventsQueued(m_display, QueuedAfterFlush);
-            if (queued <= 0) {
-                break;
-            }
+    // The call takes the events that have come when it begins: a flush
+    // reads all the server holds for the connection into Xlib's queue (as
+    // each round trip does). Those read later, while the call runs, wait for
+    // the next one. The loss is looked for again where a step may have
+    // written, and now and then for another thread's find.
+    XFlush(m_display);
+    int queued = vek_isX11ConnectionLost(m_display) ? 0 : XEventsQueued(m_display, QueuedAlready);
+    bool_t wrote = 0;
+    for (uint32_t taken = 0; queued > 0; ++taken) {
+        if ((wrote || taken % kX11EventsBetweenLossLooks == 0) && vek_isX11ConnectionLost(m_display)) {
+            break;
         }
+        wrote = 0;
         --queued;
-        ++taken;
         XEvent event;
         XNextEvent(m_display, &event);
         if (xrandrBase != 0 && (event.type == xrandrBase || event.type == xrandrBase + 1)) {
@@ -88,6 +88,7 @@ bool_t X11SystemDisplay::handleEvents()
             // The display lock is the clipboard's.
             if (event.type == SelectionRequest) {
                 vek_holdClipboardRequest(*lastWindow, event);
+                wrote = 1;
             } else {
                 lastWindow->queueEvent(event);
             }
@@ -101,6 +102,7 @@ bool_t X11SystemDisplay::handleEvents()
                 X11Window* window = x11WindowOf(it->m_second);
                 if (window->servesClipboardRequestor(requestor)) {
                     window->keepClipboardSendEvent(&event);
+                    wrote = 1;
                 }
             }
         }

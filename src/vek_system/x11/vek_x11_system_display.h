@@ -18,9 +18,9 @@ namespace vek {
 
 class X11Window;
 
-// One handleEvents call takes at most this many events from the connection;
-// the others wait for the next calls.
-constexpr uint32_t kX11EventsPerPump = 8192;
+// A handleEvents call looks for the loss of its connection at least once
+// in this many events it takes.
+constexpr uint32_t kX11EventsBetweenLossLooks = 1024;
 
 class X11SystemDisplay : public SystemDisplay {
 public:

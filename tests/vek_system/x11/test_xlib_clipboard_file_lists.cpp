@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_system_backends.h"
 #include "vek_system/display/vek_test_system_waits.h"
 #include "vek_system/x11/vek_test_clipboard_managers.h"
 #include "vek_system/x11/vek_test_remote_connection.h"
