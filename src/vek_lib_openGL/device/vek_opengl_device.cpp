@@ -76,6 +76,8 @@ void OpenGLDevice::init_This()
     m_eglSurface = EGL_NO_SURFACE;
     m_eglCurrentSurface = EGL_NO_SURFACE;
     m_eglWindow = nullptr;
+    m_windowConnection = nullptr;
+    m_lostConnectionLogged = 0;
     m_fallbackDeviceReferences = 0;
     m_general2DPrograms = 0;
     m_indexed2DDraws = 1;

@@ -99,6 +99,8 @@ public:
     // Makes an OpenGL window drawable current (null: none, nothing else
     // changes); a refusal changes nothing.
     bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
+    // Initialised and the frames' connection not marked lost; so is a frame
+    // begun (beginFrameRendering), and a frame's swap made.
     bool_t prepareForRendering() override;
     // Always null: the device captures nothing.
     IImage* captureFramebufferToImage(IImage* p_destination) override;
@@ -117,6 +119,11 @@ public:
     // Forgets p_drawable when it is the current drawable or the swap target
     // (its window or surface is about to go).
     void forgetDrawable(IDeviceDrawable* p_drawable, unsigned long p_x11Window, EGLSurface p_eglSurface);
+    // True when the connection the frames go through (the current window
+    // drawable's window's, or the one the device started on) is marked lost:
+    // no frame reaches the driver then. The first refusal is logged, for
+    // p_signature.
+    bool_t frameConnectionLost(const char* p_signature);
 
     // ---- Shaders and programs (shaders/)
     // The GLSL text adapted to the target (1, 2: GLSL ES 3.00; otherwise the
@@ -425,6 +432,11 @@ public:
     EGLSurface m_eglSurface;
     EGLSurface m_eglCurrentSurface;
     struct wl_egl_window* m_eglWindow;
+    // The window system connection (X11 Display*, wl_display*) of the
+    // window initialize was given, and whether a frame refused for its loss
+    // was logged.
+    const void* m_windowConnection;
+    bool_t m_lostConnectionLogged;
     // References on the device that its own fallback resources took and
     // that initialize handed back, so that they do not keep it alive;
     // releaseResources takes them again before it releases the fallbacks.

@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/drawables/vek_opengl_window_drawable.h"
 
@@ -26,6 +27,7 @@ bool_t OpenGLDevice::initialize(IWindow* p_window, const GraphicsDeviceSettings&
         return 0;
     }
     m_settings = p_settings;
+    m_windowConnection = reinterpret_cast<const void*>(p_window->getOSDisplay());
     if (p_window->getSystemDisplayType() == g_openGLWaylandDisplayType) {
         return initializeEGL(p_window);
     }
@@ -34,7 +36,7 @@ bool_t OpenGLDevice::initialize(IWindow* p_window, const GraphicsDeviceSettings&
 
 bool_t OpenGLDevice::prepareForRendering()
 {
-    return m_initialized;
+    return m_initialized && !frameConnectionLost(__PRETTY_FUNCTION__);
 }
 
 IImage* OpenGLDevice::captureFramebufferToImage(IImage*)
@@ -105,6 +107,25 @@ void OpenGLDevice::updateRenderSizeFromDrawable()
     m_renderHeight = height;
 }
 
+bool_t OpenGLDevice::frameConnectionLost(const char* p_signature)
+{
+    const OpenGLWindowDrawable* drawable =
+        m_currentDrawable != nullptr && m_currentDrawable->findClassGUID(VEK_OPENGL_WINDOW_DRAWABLE_CLASS_GUID)
+            ? vek_classObjectOf<OpenGLWindowDrawable>(m_currentDrawable)
+            : nullptr;
+    const void* connection = drawable != nullptr && drawable->m_window != nullptr
+                                 ? reinterpret_cast<const void*>(drawable->m_window->getOSDisplay())
+                                 : m_windowConnection;
+    if (!vek_isDisplayConnectionLost(connection)) {
+        return 0;
+    }
+    if (!m_lostConnectionLogged) {
+        m_lostConnectionLogged = 1;
+        vek_log(VEK_MODULE_NAME, 0, 2, p_signature, "The connection to the window's display is lost");
+    }
+    return 1;
+}
+
 void OpenGLDevice::forgetDrawable(IDeviceDrawable* p_drawable, unsigned long p_x11Window, EGLSurface p_eglSurface)
 {
     if (m_currentDrawable == p_drawable) {
@@ -166,6 +187,9 @@ bool_t OpenGLDevice::beginFrameRendering(const ColorRGBA<float>& p_clearColor, f
         VEK_LOG_WARN("This function cannot be called if the rendering already started");
         return 0;
     }
+    if (frameConnectionLost(__PRETTY_FUNCTION__)) {
+        return 0;
+    }
     m_renderingStarted = 1;
     if (vek_openGLIsLinked()) {
         // The whole framebuffer is cleared, as a frame starts afresh: a
@@ -193,7 +217,8 @@ void OpenGLDevice::endFrameRendering(bool_t p_present)
         VEK_LOG_WARN("The rendering didn't started at all, unable to end");
         return;
     }
-    if (p_present) {
+    // A frame begun before the loss ends without its swap.
+    if (p_present && !frameConnectionLost(__PRETTY_FUNCTION__)) {
         const EGLSurface surface = m_eglCurrentSurface != EGL_NO_SURFACE ? m_eglCurrentSurface : m_eglSurface;
         if (m_eglDisplay != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE) {
             if (eglSwapBuffers != nullptr) {

@@ -1,7 +1,8 @@
 // The OpenGL device on llvmpipe: identity and capabilities, its choice by
 // the device selection, the start on an X11 window (the framebuffer the
-// context got, a second start, refusals), the frame states, and the
-// viewport and scissor in GL's bottom-left coordinates.
+// context got, a second start, refusals), the frame states, the
+// viewport and scissor in GL's bottom-left coordinates, and the frames
+// refused on a connection marked lost.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "vek_common/rendering/vek_graphics_functions.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_lib_openGL/device/vek_test_opengl_device.h"
 
 namespace test_opengl_device {
@@ -234,6 +236,60 @@ TEST_F(OpenGLDeviceFrames, TheFrameStatesAcceptTheirOwnOperationsOnly)
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ((std::vector<GLint>{0, 300, 400, 300}), std::vector<GLint>(viewport, viewport + 4));
     m_device->endFrameRendering(0);
+}
+
+// Reads the back buffer: a private server's window is not covered.
+class OpenGLDeviceLostFrames : public OpenGLDeviceFrames {
+protected:
+    void SetUp() override
+    {
+        m_privateXServer = true;
+        OpenGLDeviceFrames::SetUp();
+    }
+
+    std::vector<GLubyte> backBufferPixel()
+    {
+        std::vector<GLubyte> pixel(4, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    }
+};
+
+// A program that does not ask whether its display's connection was lost
+// goes on asking for frames: once the connection is marked lost, a frame
+// begun before ends without its swap, none is prepared or begun, no clear
+// reaches GL, and the loss is logged once.
+TEST_F(OpenGLDeviceLostFrames, NoFrameReachesGLOnAConnectionMarkedLost)
+{
+    const void* connection = reinterpret_cast<const void*>(m_x11->m_window->getOSDisplay());
+    const ColorRGBA<float> black(0, 0, 0, 1);
+    const ColorRGBA<float> red(1, 0, 0, 1);
+    const std::string message = "The connection to the window's display is lost";
+    ASSERT_EQ(1, m_device->beginFrameRendering(black, 1.0f));
+    {
+        LogCapture capture;
+        vek_markDisplayConnectionLost(connection);
+        m_device->endFrameRendering(1);
+        EXPECT_EQ(0, m_device->m_renderingStarted);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(0, m_device->prepareForRendering());
+            EXPECT_EQ(0, m_device->beginFrameRendering(red, 1.0f));
+        }
+        EXPECT_EQ(0, m_device->m_renderingStarted);
+        size_t logged = 0;
+        for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
+            logged += line.m_message == message ? 1 : 0;
+        }
+        EXPECT_EQ(1u, logged);
+        vek_forgetDisplayConnectionLoss(connection);
+    }
+    EXPECT_EQ((std::vector<GLubyte>{0, 0, 0, 255}), backBufferPixel());
+    // Without the mark the frames come back, and their clear is seen.
+    EXPECT_EQ(1, m_device->prepareForRendering());
+    ASSERT_EQ(1, m_device->beginFrameRendering(red, 1.0f));
+    m_device->endFrameRendering(0);
+    EXPECT_EQ((std::vector<GLubyte>{255, 0, 0, 255}), backBufferPixel());
 }
 
 }  // namespace test_opengl_device

@@ -1,10 +1,13 @@
 // The X server lost under a graphics device of a program that sets no end on
 // a lost display (a library user, not the game): a private Xvfb, cut by a
 // proxy some requests after the device's first extension query, or killed
-// some time into its frames. The device draws frames until its connection
-// is found lost and a few more, then the device, the window and the display
-// are released. Each run is a process of its own, which ends with 0 once
-// the release returned:
+// some time into its frames. Each frame pumps the display, asks the device
+// to prepare a frame and, whatever it answered, to begin one (ended when
+// begun), and pauses 2 ms, as a program that does not ask whether its
+// connection was lost: 30 frames go past the loss, and none may be prepared
+// or begun once the connection is marked lost. Then the device, the window
+// and the display are released. Each run is a process of its own, which
+// ends with 0 once the release returned:
 //
 //     for (const DeviceServerLoss& loss : deviceServerLosses()) {
 //         EXPECT_EXIT(loseTheServerUnderADevice(loss, {"GLX"}, makeDevice), testing::ExitedWithCode(0), "");
@@ -64,13 +67,18 @@ inline std::vector<DeviceServerLoss> deviceServerLosses()
 }
 
 // Exit statuses of a run that did not end well: the display or window did
-// not start, the loss did not come, the check after the release failed.
+// not start, the loss did not come, the check after the release failed, a
+// frame was prepared or begun on a connection marked lost.
 enum DeviceServerLossEnd {
     kDeviceLossReleased = 0,
     kDeviceLossNoStart = 3,
     kDeviceLossNotLost = 4,
-    kDeviceLossUnclean = 5
+    kDeviceLossUnclean = 5,
+    kDeviceLossFrameAfterTheLoss = 6
 };
+
+// The frames drawn past the loss.
+constexpr int kDeviceLossFramesAfter = 30;
 
 // p_makeDevice(setup) starts its module and returns a new device (or null);
 // p_check() after the release says whether the run went clean (a validation
@@ -103,17 +111,24 @@ enum DeviceServerLossEnd {
         Display* connection = reinterpret_cast<Display*>(setup.m_display->getOSDisplay());
         std::thread killer;
         const auto begun = std::chrono::steady_clock::now();
-        // The frames go on a few past the loss; a loss that never comes ends
-        // the run after 20 s.
+        // A loss that never comes ends the run after 20 s.
         int afterTheLoss = 0;
-        for (int frame = 0; initialized && afterTheLoss < 3; ++frame) {
+        for (int frame = 0; initialized && afterTheLoss < kDeviceLossFramesAfter; ++frame) {
             if (std::chrono::steady_clock::now() - begun > std::chrono::seconds(20)) {
                 end = kDeviceLossNotLost;
                 break;
             }
             setup.m_display->handleEvents();
-            if (device->prepareForRendering() && device->beginFrameRendering(vek::ColorRGBA<float>(0, 0, 0, 1), 1)) {
+            const bool lostBefore = vek_isDisplayConnectionLost(connection);
+            const bool_t prepared = device->prepareForRendering();
+            const bool_t frameBegun = device->beginFrameRendering(vek::ColorRGBA<float>(0, 0, 0, 1), 1);
+            if (frameBegun) {
                 device->endFrameRendering(1);
+            }
+            if (lostBefore && (prepared || frameBegun) && end == kDeviceLossReleased) {
+                std::fprintf(stderr, "frame %d was %s on a connection marked lost\n", frame,
+                             frameBegun ? "begun" : "prepared");
+                end = kDeviceLossFrameAfterTheLoss;
             }
             if (frame == 0 && p_loss.m_kill) {
                 killer = std::thread([&server, &p_loss] {
@@ -122,6 +137,8 @@ enum DeviceServerLossEnd {
                 });
             }
             afterTheLoss += vek_isDisplayConnectionLost(connection) ? 1 : 0;
+            // The program's frame pace.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         if (killer.joinable()) {
             killer.join();
