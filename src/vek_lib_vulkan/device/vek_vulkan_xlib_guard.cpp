@@ -2,7 +2,6 @@
 
 #include "vek_common/system/vek_display_call_guard.h"
 #include "vek_common/system/vek_i_window.h"
-#include "vek_lib_vulkan/device/vek_vulkan_window_connection.h"
 
 // Last: Xlib's macros.
 #include <X11/Xlib.h>
@@ -18,14 +17,9 @@ constexpr uint32_t kWaylandDisplayType = 3;
 
 bool_t vek_vulkanCallGuarded(IWindow* p_window, void (*p_call)(void*), void* p_context)
 {
-    if (p_window != nullptr && p_window->getSystemDisplayType() == kWaylandDisplayType) {
-        if (!vek_vulkanIsWindowConnectionHeld(p_window, 0)) {
-            return 0;
-        }
-        p_call(p_context);
-        return 1;
-    }
-    Display* display = p_window != nullptr ? reinterpret_cast<Display*>(p_window->getOSDisplay()) : nullptr;
+    Display* display = p_window != nullptr && p_window->getSystemDisplayType() != kWaylandDisplayType
+                           ? reinterpret_cast<Display*>(p_window->getOSDisplay())
+                           : nullptr;
     if (display == nullptr) {
         p_call(p_context);
         return 1;

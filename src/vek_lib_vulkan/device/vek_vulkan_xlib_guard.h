@@ -1,8 +1,9 @@
 // The device's calls into the driver's surface on an X11 window, guarded
 // against the loss of the window's connection (vek_display_call_guard.h):
 // lavapipe reads the empty replies of a dead X connection. On a Wayland
-// window the call runs once the connection is found to hold
-// (vek_vulkan_window_connection.h); without a window it runs as it is.
+// window, or none, the call runs as it is: the device asks whether the
+// connection holds before each driver call that reaches the compositor
+// (vek_vulkan_window_connection.h).
 #ifndef VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_XLIB_GUARD_H
 #define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_XLIB_GUARD_H
 
@@ -15,7 +16,8 @@ namespace vek {
 class IWindow;
 
 // 1 when p_call(p_context) returned; 0 when it was left for the loss of the
-// window's X11 connection, or did not run for a connection lost before.
+// window's X11 connection (or that connection was lost before, and it did
+// not run).
 bool_t vek_vulkanCallGuarded(IWindow* p_window, void (*p_call)(void*), void* p_context);
 
 template <class F>

@@ -305,7 +305,8 @@ void VulkanGraphicsDevice::endFrameRenderingOnSurface()
         submit.commandBufferCount = commandBufferCount;
         submit.pCommandBuffers = commandBuffers;
         // The present reaches the window system: a frame for a connection
-        // found lost is not submitted (its image's signal is consumed below).
+        // found lost is not submitted (its image's signal is consumed below,
+        // and the frame ends).
         if (withSwapchain && !vek_vulkanIsWindowConnectionHeld(getRenderingWindow(), 0)) {
             break;
         }

@@ -173,6 +173,10 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
     if (result != VK_SUCCESS) {
         VEK_VULKAN_SURFACE_FAIL("vkDeviceWaitIdle", result);
     }
+    // The surface's queries reach the window system.
+    if (!vek_vulkanIsWindowConnectionHeld(window, 0)) {
+        return 0;
+    }
     VkSurfaceCapabilitiesKHR caps = {};
     result = m_vk.vkGetPhysicalDeviceSurfaceCapabilitiesKHR(m_vkPhysicalDevice, drawable->m_surface, &caps);
     if (result != VK_SUCCESS) {
