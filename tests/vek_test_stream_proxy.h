@@ -84,7 +84,8 @@ public:
     size_t connections() const { return m_connectionCount; }
 
     // Adds p_message to the stream of connection p_connection's client, at
-    // its next message boundary.
+    // its next message boundary; also from the rule (the proxy's thread), for
+    // the boundary after the message it sees.
     void sendToServer(size_t p_connection, const std::vector<uint8_t>& p_message)
     {
         {
@@ -266,8 +267,23 @@ private:
         return true;
     }
 
-    // The client's whole messages go on, or the rule cuts; then the added
-    // messages at a boundary. False after a cut.
+    // The added messages of p_connection's client go on.
+    void passAddedMessages(Connection& p_connection)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::vector<uint8_t>>& added = m_added[p_connection.m_number];
+        for (std::vector<uint8_t>& message : added) {
+            Chunk chunk;
+            chunk.m_bytes.swap(message);
+            p_connection.m_server.m_out.push_back(std::move(chunk));
+        }
+        added.clear();
+    }
+
+    // The client's whole messages go on, or the rule cuts; the added
+    // messages at the boundary after each (the rule may add one after the
+    // message it sees), or at once while no message is under way. False
+    // after a cut.
     bool passClientMessages(Connection& p_connection)
     {
         size_t length = 0;
@@ -285,16 +301,10 @@ private:
             chunk.m_descriptors.swap(p_connection.m_pendingDescriptors);
             p_connection.m_server.m_out.push_back(std::move(chunk));
             p_connection.m_pending.erase(p_connection.m_pending.begin(), p_connection.m_pending.begin() + long(length));
+            passAddedMessages(p_connection);
         }
         if (p_connection.m_pending.empty()) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            std::vector<std::vector<uint8_t>>& added = m_added[p_connection.m_number];
-            for (std::vector<uint8_t>& message : added) {
-                Chunk chunk;
-                chunk.m_bytes.swap(message);
-                p_connection.m_server.m_out.push_back(std::move(chunk));
-            }
-            added.clear();
+            passAddedMessages(p_connection);
         }
         return true;
     }

@@ -80,6 +80,14 @@ public:
     explicit SystemDisplayReserved(SystemDisplay* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
 
     virtual Mutex* getMutex() = 0;
+    // Whether the connection still holds, asked on any thread without
+    // handling an event: the back-end sends what waits to go and takes what
+    // the server sent into its queues (after a round trip of its own with
+    // p_roundTrip), for its pump to handle in order. A connection it finds
+    // failed is lost as its pump finds one (vek_lost_display_connection.h:
+    // marked, the ERROR line, the application's end); false then, and once
+    // the connection is marked lost.
+    virtual bool_t checkConnection(bool_t p_roundTrip) = 0;
 
     SystemDisplay* m_object;
 };

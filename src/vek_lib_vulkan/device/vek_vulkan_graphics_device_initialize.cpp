@@ -10,6 +10,7 @@
 #include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
 #include "vek_lib_vulkan/device/vek_vulkan_initialize_log.h"
+#include "vek_lib_vulkan/device/vek_vulkan_window_connection.h"
 #include "vek_lib_vulkan/device/vek_vulkan_xlib_guard.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 
@@ -330,7 +331,11 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     VkPhysicalDeviceFeatures features = {};
     m_vk.vkGetPhysicalDeviceFeatures(m_vkPhysicalDevice, &features);
 
-    // Temporary surface and queue families.
+    // Temporary surface and queue families. The surface's queries reach the
+    // window system.
+    if (!vek_vulkanIsWindowConnectionHeld(p_window, 0)) {
+        return 0;
+    }
     if (waylandSurfaces) {
         p_window->setGraphicsDeviceAttached(1);
         VkWaylandSurfaceCreateInfoKHR surfaceInfo = {};

@@ -1,7 +1,9 @@
 // The device's calls into the driver's surface on an X11 window, guarded
 // against the loss of the window's connection (vek_display_call_guard.h):
 // lavapipe reads the empty replies of a dead X connection. On a Wayland
-// window, or none, the call runs as it is.
+// window, or none, the call runs as it is: the device asks whether the
+// connection holds before each driver call that reaches the compositor
+// (vek_vulkan_window_connection.h).
 #ifndef VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_XLIB_GUARD_H
 #define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_XLIB_GUARD_H
 

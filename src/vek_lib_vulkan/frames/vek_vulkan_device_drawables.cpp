@@ -4,6 +4,7 @@
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_lib_vulkan/device/vek_vulkan_window_connection.h"
 #include "vek_lib_vulkan/device/vek_vulkan_xlib_guard.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_offscreen_drawable.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
@@ -80,8 +81,13 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawableOnSurface(IWindow* p_
         }
     }
 
-    // The surface's queries need a surface the present queue can present to
-    // (a window whose connection went away has none).
+    // The surface's queries reach the window system, and need a surface the
+    // present queue can present to (a window whose connection went away has
+    // none).
+    if (!vek_vulkanIsWindowConnectionHeld(p_window, 0)) {
+        drawable->release();
+        return nullptr;
+    }
     VkBool32 supported = VK_FALSE;
     result = m_vk.vkGetPhysicalDeviceSurfaceSupportKHR(m_vkPhysicalDevice, m_presentQueueFamilyIndex,
                                                         drawable->m_surface, &supported);

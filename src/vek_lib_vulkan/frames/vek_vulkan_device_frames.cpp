@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/system/vek_lost_display_connection.h"
+#include "vek_lib_vulkan/device/vek_vulkan_window_connection.h"
 #include "vek_lib_vulkan/device/vek_vulkan_xlib_guard.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
@@ -155,6 +156,10 @@ bool_t VulkanGraphicsDevice::beginFrameRenderingOnSurface(const ColorRGBA<float>
     if (m_renderToDeviceImages) {
         m_currentSwapchainImageIndex = 0;
     } else {
+        // The acquire reads the window system (the released images).
+        if (!vek_vulkanIsWindowConnectionHeld(getRenderingWindow(), 0)) {
+            return 0;
+        }
         result = m_vk.vkAcquireNextImageKHR(m_vkDevice, m_vkSwapchain, UINT64_MAX, m_vkImageAcquiredSemaphore,
                                             VK_NULL_HANDLE, &m_currentSwapchainImageIndex);
         if (result == VK_ERROR_OUT_OF_DATE_KHR || result == VK_SUBOPTIMAL_KHR) {
@@ -299,6 +304,12 @@ void VulkanGraphicsDevice::endFrameRenderingOnSurface()
         }
         submit.commandBufferCount = commandBufferCount;
         submit.pCommandBuffers = commandBuffers;
+        // The present reaches the window system: a frame for a connection
+        // found lost is not submitted (its image's signal is consumed below,
+        // and the frame ends).
+        if (withSwapchain && !vek_vulkanIsWindowConnectionHeld(getRenderingWindow(), 0)) {
+            break;
+        }
         result = m_vk.vkResetFences(m_vkDevice, 1, &m_vkFrameFence);
         if (result != VK_SUCCESS) {
             VEK_LOG_WARN("vkResetFences returned error: 0x%X", static_cast<unsigned>(result));

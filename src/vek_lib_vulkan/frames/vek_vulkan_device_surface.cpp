@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_lib_vulkan/device/vek_vulkan_window_connection.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 #include "vek_lib_vulkan/frames/vek_vulkan_surface_choices.h"
 
@@ -172,6 +173,10 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
     if (result != VK_SUCCESS) {
         VEK_VULKAN_SURFACE_FAIL("vkDeviceWaitIdle", result);
     }
+    // The surface's queries reach the window system.
+    if (!vek_vulkanIsWindowConnectionHeld(window, 0)) {
+        return 0;
+    }
     VkSurfaceCapabilitiesKHR caps = {};
     result = m_vk.vkGetPhysicalDeviceSurfaceCapabilitiesKHR(m_vkPhysicalDevice, drawable->m_surface, &caps);
     if (result != VK_SUCCESS) {
@@ -255,6 +260,12 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         info.clipped = VK_TRUE;
         // A swapchain of another drawable's surface cannot be retired into this one.
         info.oldSwapchain = m_swapchainDrawable == m_currDrawable ? m_vkSwapchain : VK_NULL_HANDLE;
+        // The driver's own reads of the window system in this call fault on
+        // a Wayland connection the compositor ended; a round trip first has
+        // every error of the requests made so far come in.
+        if (!vek_vulkanIsWindowConnectionHeld(window, 1)) {
+            return 0;
+        }
         VkSwapchainKHR swapchain = VK_NULL_HANDLE;
         result = m_vk.vkCreateSwapchainKHR(m_vkDevice, &info, nullptr, &swapchain);
         // The old swapchain is retired either way; its records go before it.

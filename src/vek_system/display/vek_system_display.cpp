@@ -1,6 +1,7 @@
 #include "vek_system/display/vek_system_display.h"
 
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_system/display/vek_monitor_scale.h"
 
 namespace vek {
@@ -12,6 +13,7 @@ public:
     using StepsClassPart<SystemDisplay, SystemDisplayReserved>::StepsClassPart;
 
     Mutex* getMutex() override { return &m_object->m_mutex; }
+    bool_t checkConnection(bool_t p_roundTrip) override { return m_object->checkConnection(p_roundTrip); }
 };
 
 // Edges included; computed in 64 bits so that no sum overflows.
@@ -167,6 +169,11 @@ uintptr_t SystemDisplay::getOSDisplay()
 uint32_t SystemDisplay::getSystemDisplayType()
 {
     return 0;
+}
+
+bool_t SystemDisplay::checkConnection(bool_t)
+{
+    return vek_isDisplayConnectionLost(reinterpret_cast<const void*>(getOSDisplay())) ? 0 : 1;
 }
 
 }  // namespace vek

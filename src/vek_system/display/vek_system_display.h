@@ -23,6 +23,10 @@ public:
 
     VEK_I_SYSTEM_DISPLAY_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
+    // The private part's checkConnection: the base asks only whether the
+    // connection of getOSDisplay is marked lost.
+    virtual bool_t checkConnection(bool_t p_roundTrip);
+
     // Display-wide lock for back-end code; the base never takes it.
     Mutex m_mutex;
     SystemDisplayReserved* m_reservedSystemDisplay;

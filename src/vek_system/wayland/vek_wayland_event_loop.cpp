@@ -1,8 +1,9 @@
 // The Wayland display's pass: the connection's queue without blocking, the
 // key repeats due, the layout managers' notification, then the X11 fallback
-// display's pass.
+// display's pass. And the check of the connection that handles no event.
 #include "vek_system/wayland/vek_wayland_system_display.h"
 
+#include "vek_common/system/vek_lost_display_connection.h"
 #include "vek_system/wayland/vek_wayland_calls.h"
 #include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_window.h"
@@ -63,6 +64,45 @@ bool_t WaylandSystemDisplay::handleEvents()
         notifyDisplayLayoutManagers();
     }
     return m_x11Display != nullptr ? m_x11Display->handleEvents() : 1;
+}
+
+// Reads as the pass does, into the queues the events belong to, through a
+// queue of the check's own, on which no event but its round trip's answer
+// comes; its dispatch handles only the client library's own events of the
+// display object (an error among them). No event of the pass's queue is
+// dispatched or taken, so a thread that is not the pass's may check. The
+// read waits only for another reader that has prepared its own.
+bool_t WaylandSystemDisplay::checkConnection(bool_t p_roundTrip)
+{
+    wl_display* display = m_display;
+    if (display == nullptr) {
+        return 1;
+    }
+    bool_t failed = vek_isDisplayConnectionLost(display) || VEK_WAYLAND_CLIENT(wl_display_get_error)(display) != 0;
+    wl_event_queue* queue = failed ? nullptr : VEK_WAYLAND_CLIENT(wl_display_create_queue)(display);
+    if (queue != nullptr) {
+        // An empty queue: the read is always prepared.
+        if (VEK_WAYLAND_CLIENT(wl_display_prepare_read_queue)(display, queue) == 0) {
+            VEK_WAYLAND_CLIENT(wl_display_flush)(display);
+            pollfd entry = {VEK_WAYLAND_CLIENT(wl_display_get_fd)(display), POLLIN, 0};
+            if (poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+                failed = VEK_WAYLAND_CLIENT(wl_display_read_events)(display) < 0;
+            } else {
+                VEK_WAYLAND_CLIENT(wl_display_cancel_read)(display);
+            }
+        }
+        // An error read by now, here or by another reader, is handled only
+        // by a dispatch.
+        failed = failed || VEK_WAYLAND_CLIENT(wl_display_dispatch_queue_pending)(display, queue) < 0;
+        if (!failed && p_roundTrip) {
+            failed = VEK_WAYLAND_CLIENT(wl_display_roundtrip_queue)(display, queue) < 0;
+        }
+        VEK_WAYLAND_CLIENT(wl_event_queue_destroy)(queue);
+    }
+    if (failed || VEK_WAYLAND_CLIENT(wl_display_get_error)(display) != 0) {
+        return loseConnection("the Wayland connection failed");
+    }
+    return 1;
 }
 
 // At most the timer's expiration count, each while the focus window, its

@@ -127,7 +127,6 @@ void WaylandSystemDisplay::resetMembers()
     m_shm = nullptr;
     m_relativePointerManager = nullptr;
     m_pointerConstraints = nullptr;
-    m_connectionLost = 0;
     m_xdgOutputManager = nullptr;
     m_cursorTheme = nullptr;
     m_xkbContext = nullptr;
@@ -522,10 +521,16 @@ void WaylandSystemDisplay::removeDisplayLayoutManager(WaylandDisplayLayoutManage
 
 bool_t WaylandSystemDisplay::loseConnection(const char* p_otherwise)
 {
-    if (m_connectionLost) {
-        return 0;
+    // Told once, by the first thread to find it (the pump, a device's check).
+    if (vek_markDisplayConnectionLost(m_display)) {
+        logConnectionLoss(p_otherwise);
     }
-    m_connectionLost = 1;
+    vek_takeLostDisplayConnectionEnd();
+    return 0;
+}
+
+void WaylandSystemDisplay::logConnectionLoss(const char* p_otherwise)
+{
     const int error = VEK_WAYLAND_CLIENT(wl_display_get_error)(m_display);
     // A protocol error names its object. The library gives an error on the
     // display object itself its own error number (EINVAL for an invalid
@@ -552,7 +557,6 @@ bool_t WaylandSystemDisplay::loseConnection(const char* p_otherwise)
     }
     VEK_LOG_ERROR("Display connection was lost: %s", reason.getData());
     vek_setLostDisplayConnectionReason(reason);
-    return 0;
 }
 
 // Each proxy goes with its destroy request where its interface has one,
@@ -615,6 +619,7 @@ void WaylandSystemDisplay::closeConnection()
     vek_waylandDestroy(m_registry);
     m_registry = nullptr;
     if (m_display != nullptr) {
+        vek_forgetDisplayConnectionLoss(m_display);
         VEK_WAYLAND_CLIENT(wl_display_disconnect)(m_display);
         m_display = nullptr;
     }

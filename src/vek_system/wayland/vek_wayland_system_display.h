@@ -116,11 +116,15 @@ public:
     void addDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager);
     void removeDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager);
     void closeConnection();
-    // A pass that failed on the connection: the first one logs at ERROR why
-    // it was lost (the compositor's protocol error with its message, else
-    // the connection's error, else p_otherwise) and leaves the reason for
-    // the application. Returns false.
+    // A pass or a check that failed on the connection, on any thread: the
+    // first marks the connection lost, logs at ERROR why (the compositor's
+    // protocol error with its message, else the connection's error, else
+    // p_otherwise) and leaves the reason for the application; each takes the
+    // application's end (vek_lost_display_connection.h). Returns false.
     bool_t loseConnection(const char* p_otherwise);
+    void logConnectionLoss(const char* p_otherwise);
+    // The private part's checkConnection (vek_wayland_event_loop.cpp).
+    bool_t checkConnection(bool_t p_roundTrip) override;
     void resetRemoteDesktopSession();
     void resetMembers();
 
@@ -192,7 +196,6 @@ public:
     wl_shm* m_shm;
     zwp_relative_pointer_manager_v1* m_relativePointerManager;
     zwp_pointer_constraints_v1* m_pointerConstraints;
-    bool_t m_connectionLost;  // a pass failed on it and logged why
     zxdg_output_manager_v1* m_xdgOutputManager;  // null when the compositor offers none; under m_monitorsMutex
 
     // Outputs, by registry name and by proxy, under m_monitorsMutex.

@@ -279,12 +279,12 @@ TEST_P(GameLostDisplayTest, TheGameEndsFatallyAndKeepsWhatWasSaved)
     const std::string reason = fatal[0].substr(fatal[0].find("lost: ") + 6);
     EXPECT_NE(std::find(reasons.begin(), reasons.end(), reason), reasons.end()) << log;
     EXPECT_EQ(reason.find(expected), 0u) << reason;
-    if (param.m_wayland && param.m_loss == Loss::ServerGoesAtTheGraphicsStart) {
-        // What failed at the start after the display had gone: the context
-        // or the window's drawable. (On X11 the end comes inside the call
-        // that finds the loss.)
+    if (param.m_loss == Loss::ServerGoesAtTheGraphicsStart) {
+        // The end comes inside the call that finds the loss (a device's
+        // look at the connection, or the pump's), on both systems: the
+        // start's failure that the loss made is not told after it.
         const std::vector<std::string> failed = linesWith(log, "] WARN  Quorvantis ");
-        EXPECT_TRUE(std::any_of(failed.begin(), failed.end(), [](const std::string& p_line) {
+        EXPECT_TRUE(std::none_of(failed.begin(), failed.end(), [](const std::string& p_line) {
             return p_line.find("Unable to initialize the graphics context for the Quorvantis window") !=
                        std::string::npos ||
                    p_line.find("Unable to create the drawable for the Quorvantis window") != std::string::npos;

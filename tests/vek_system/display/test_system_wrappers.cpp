@@ -49,6 +49,7 @@ public:
 class RecordingSystemDisplayPart : public RecordingStatePart<vek::SystemDisplayReserved> {
 public:
     vek::Mutex* getMutex() override { return nullptr; }
+    bool_t checkConnection(bool_t) override { return 1; }
 };
 
 class RecordingWindowPart : public RecordingStatePart<vek::WindowReserved> {

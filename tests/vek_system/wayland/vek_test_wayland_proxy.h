@@ -3,17 +3,20 @@
 // connection, as a compositor that goes does, at a chosen wl_display
 // get_registry request of the first client (the second one is a graphics
 // driver's, at its start), and put a request of the test's own into the
-// first client's stream: a request on an object the compositor does not
-// know is answered with a protocol error on the display object.
+// first client's stream, now or right after a chosen request of the
+// client's: a request on an object the compositor does not know is answered
+// with a protocol error on the display object.
 //
 //     WaylandProxy proxy(weston.runtimeFolder(), weston.socket(), "proxy", 0);
 //     ... a client on WAYLAND_DISPLAY=proxy ...
 //     proxy.sendRequest(3999999, 0);
+//     proxy.sendRequestAfter(12, 3999999, 0);  // after the 12th request from now
 #ifndef VEK_TEST_WAYLAND_PROXY_H
 #define VEK_TEST_WAYLAND_PROXY_H
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -35,7 +38,11 @@ public:
         unlink(m_path.c_str());
         m_proxy.reset(new StreamProxy(m_path, p_runtimeFolder + "/" + p_serverSocket, &frameMessage,
                                       [this](size_t p_connection, size_t, const uint8_t* p_message, size_t) {
-                                          return p_connection == 0 && isRegistryToCut(p_message);
+                                          if (p_connection != 0) {
+                                              return false;
+                                          }
+                                          countRequest();
+                                          return isRegistryToCut(p_message);
                                       }));
     }
     ~WaylandProxy()
@@ -53,15 +60,36 @@ public:
     bool gone() const { return m_proxy->cut(); }
 
     // A request without arguments on p_object in the first client's stream.
-    void sendRequest(uint32_t p_object, uint16_t p_opcode)
+    void sendRequest(uint32_t p_object, uint16_t p_opcode) { m_proxy->sendToServer(0, request(p_object, p_opcode)); }
+
+    // The same request right after the first client's p_requests-th request
+    // from now (counted from 1); once a proxy.
+    void sendRequestAfter(size_t p_requests, uint32_t p_object, uint16_t p_opcode)
+    {
+        m_delayedRequest = request(p_object, p_opcode);
+        m_requestsToCome = p_requests;
+    }
+    // False while the request of sendRequestAfter waits for its place.
+    bool delayedRequestSent() const { return m_requestsToCome == 0; }
+
+private:
+    static std::vector<uint8_t> request(uint32_t p_object, uint16_t p_opcode)
     {
         const uint32_t words[2] = {p_object, uint32_t(8) << 16 | p_opcode};
         std::vector<uint8_t> message(sizeof(words));
         std::memcpy(message.data(), words, sizeof(words));
-        m_proxy->sendToServer(0, message);
+        return message;
     }
 
-private:
+    // On the proxy's thread, for each request of the first client.
+    void countRequest()
+    {
+        size_t toCome = m_requestsToCome;
+        if (toCome != 0 && m_requestsToCome.compare_exchange_strong(toCome, toCome - 1) && toCome == 1) {
+            m_proxy->sendToServer(0, m_delayedRequest);
+        }
+    }
+
     // The header's second word: the message's size above, its opcode below.
     static size_t frameMessage(uint32_t&, const uint8_t* p_bytes, size_t p_size)
     {
@@ -85,6 +113,9 @@ private:
     const std::string m_path;
     const size_t m_cutAtRegistry;
     size_t m_registries = 0;  // of the proxy's thread
+    // Set before m_requestsToCome, read once it reaches 0 from 1.
+    std::vector<uint8_t> m_delayedRequest;
+    std::atomic<size_t> m_requestsToCome{0};
     std::unique_ptr<StreamProxy> m_proxy;
 };
 
