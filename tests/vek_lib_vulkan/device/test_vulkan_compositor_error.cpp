@@ -22,24 +22,7 @@ TEST(VulkanCompositorError, TheDeviceCallsFailAndTheReleaseReturns)
     if (access(lavapipeIcdFile().c_str(), R_OK) != 0) {
         GTEST_SKIP() << "no lavapipe: " << lavapipeIcdFile() << " is missing (package mesa-vulkan-drivers)";
     }
-    const auto makeDevice = [](WaylandSetup& p_setup) -> IGraphicsDevice* {
-        VulkanValidationLog::instance().enable();
-        keepShaderCompilerTables();
-        ApplicationData* data = p_setup.get();
-        data->m_libShadercInitialize = &libShadercInitialize;
-        data->m_libVulkanInitialize = &libVulkanInitialize;
-        if (!data->libVulkanInitialize()) {
-            return nullptr;
-        }
-        return dynamic_cast<VulkanGraphicsDevice*>(vek_createObjectFromName(String("VulkanGraphicsDevice")));
-    };
-    const auto noValidationError = [] {
-        const std::vector<std::string> errors = VulkanValidationLog::instance().errors();
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "validation: %s\n", line.c_str());
-        }
-        return errors.empty();
-    };
+    const auto makeDevice = [](WaylandSetup& p_setup) { return makeValidatedVulkanDevice(p_setup.get()); };
     ForkedDeathTests forked;
     CompositorErrorRuns runs;
     for (const size_t request : compositorErrorRequests({1, 24, 31, 45, 52})) {
@@ -48,7 +31,7 @@ TEST(VulkanCompositorError, TheDeviceCallsFailAndTheReleaseReturns)
         }
         SCOPED_TRACE("the error after request " + std::to_string(request));
         EXPECT_EXIT(endTheConnectionUnderADevice(request, makeDevice, {"libvulkan_lvp", "libVkLayer_khronos"},
-                                                 noValidationError),
+                                                 &printValidationErrors),
                     runs.takeEnd(request), "");
     }
     // A sweep reaches past the start.

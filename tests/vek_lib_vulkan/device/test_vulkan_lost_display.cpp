@@ -17,26 +17,10 @@ TEST(VulkanLostDisplay, TheReleaseAfterTheServerWentReturns)
     if (!reason.empty()) {
         GTEST_SKIP() << reason;
     }
-    const auto makeDevice = [](X11Setup& p_setup) -> IGraphicsDevice* {
-        VulkanValidationLog::instance().enable();
-        ApplicationData* data = p_setup.get();
-        data->m_libShadercInitialize = &libShadercInitialize;
-        data->m_libVulkanInitialize = &libVulkanInitialize;
-        if (!data->libVulkanInitialize()) {
-            return nullptr;
-        }
-        return dynamic_cast<VulkanGraphicsDevice*>(vek_createObjectFromName(String("VulkanGraphicsDevice")));
-    };
-    const auto noValidationError = [] {
-        const std::vector<std::string> errors = VulkanValidationLog::instance().errors();
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "validation: %s\n", line.c_str());
-        }
-        return errors.empty();
-    };
+    const auto makeDevice = [](X11Setup& p_setup) { return makeValidatedVulkanDevice(p_setup.get()); };
     for (const DeviceServerLoss& loss : deviceServerLosses()) {
         SCOPED_TRACE(loss.name());
-        EXPECT_EXIT(loseTheServerUnderADevice(loss, {"DRI3"}, makeDevice, noValidationError),
+        EXPECT_EXIT(loseTheServerUnderADevice(loss, {"DRI3"}, makeDevice, &printValidationErrors),
                     testing::ExitedWithCode(kDeviceLossReleased), "");
     }
 }

@@ -131,6 +131,31 @@ inline void keepShaderCompilerTables()
     (void)s_compiler;
 }
 
+// A device for a run in a process of its own: the validation log on, the
+// shader compiler and Vulkan modules started in p_data, and a device made by
+// class name; null when the modules do not start.
+inline vek::IGraphicsDevice* makeValidatedVulkanDevice(vek::ApplicationData* p_data)
+{
+    VulkanValidationLog::instance().enable();
+    keepShaderCompilerTables();
+    p_data->m_libShadercInitialize = &vek::libShadercInitialize;
+    p_data->m_libVulkanInitialize = &vek::libVulkanInitialize;
+    if (!p_data->libVulkanInitialize()) {
+        return nullptr;
+    }
+    return dynamic_cast<vek::VulkanGraphicsDevice*>(vek_createObjectFromName(vek::String("VulkanGraphicsDevice")));
+}
+
+// True when the validation log holds no error; the errors go to stderr.
+inline bool printValidationErrors()
+{
+    const std::vector<std::string> errors = VulkanValidationLog::instance().errors();
+    for (const std::string& line : errors) {
+        std::fprintf(stderr, "validation: %s\n", line.c_str());
+    }
+    return errors.empty();
+}
+
 class VulkanDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
