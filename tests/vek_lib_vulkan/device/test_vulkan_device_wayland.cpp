@@ -42,13 +42,8 @@ protected:
         const NestedWeston& weston = programNestedWeston();
         ASSERT_TRUE(weston.started()) << weston.failure();
         m_environment.reset(new WestonClientEnvironment(weston));
-        VulkanValidationLog::instance().enable();
-        keepShaderCompilerTables();
         m_setup.reset(new WaylandSetup());
-        ApplicationData* data = m_setup->get();
-        data->m_libShadercInitialize = &libShadercInitialize;
-        data->m_libVulkanInitialize = &libVulkanInitialize;
-        ASSERT_EQ(1, data->libVulkanInitialize()) << m_setup->logText();
+        ASSERT_EQ(1, startValidatedVulkanModules(m_setup->get())) << m_setup->logText();
         ASSERT_EQ(1, m_setup->m_display->start(String(), 0));
         m_window = dynamic_cast<WaylandWindow*>(m_setup->m_display->createWindow());
         ASSERT_NE(nullptr, m_window);

@@ -131,16 +131,22 @@ inline void keepShaderCompilerTables()
     (void)s_compiler;
 }
 
-// A device for a run in a process of its own: the validation log on, the
-// shader compiler and Vulkan modules started in p_data, and a device made by
-// class name; null when the modules do not start.
-inline vek::IGraphicsDevice* makeValidatedVulkanDevice(vek::ApplicationData* p_data)
+// The validation log on, and the shader compiler and Vulkan modules started
+// in p_data.
+inline bool_t startValidatedVulkanModules(vek::ApplicationData* p_data)
 {
     VulkanValidationLog::instance().enable();
     keepShaderCompilerTables();
     p_data->m_libShadercInitialize = &vek::libShadercInitialize;
     p_data->m_libVulkanInitialize = &vek::libVulkanInitialize;
-    if (!p_data->libVulkanInitialize()) {
+    return p_data->libVulkanInitialize();
+}
+
+// A device for a run in a process of its own: the modules started as above
+// and a device made by class name; null when the modules do not start.
+inline vek::IGraphicsDevice* makeValidatedVulkanDevice(vek::ApplicationData* p_data)
+{
+    if (!startValidatedVulkanModules(p_data)) {
         return nullptr;
     }
     return dynamic_cast<vek::VulkanGraphicsDevice*>(vek_createObjectFromName(vek::String("VulkanGraphicsDevice")));

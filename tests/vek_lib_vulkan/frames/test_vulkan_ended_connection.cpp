@@ -89,13 +89,8 @@ protected:
         m_runtime.reset(new ScopedEnvironmentVariable("XDG_RUNTIME_DIR", weston.runtimeFolder()));
         m_socket.reset(new ScopedEnvironmentVariable("WAYLAND_DISPLAY", m_proxy->name()));
         m_noX11.reset(new ScopedEnvironmentVariable("DISPLAY", std::nullopt));
-        VulkanValidationLog::instance().enable();
-        keepShaderCompilerTables();
         m_setup.reset(new WaylandSetup());
-        ApplicationData* data = m_setup->get();
-        data->m_libShadercInitialize = &libShadercInitialize;
-        data->m_libVulkanInitialize = &libVulkanInitialize;
-        ASSERT_EQ(1, data->libVulkanInitialize()) << m_setup->logText();
+        ASSERT_EQ(1, startValidatedVulkanModules(m_setup->get())) << m_setup->logText();
         ASSERT_EQ(1, m_setup->m_display->start(String(), 0));
         m_window = m_setup->m_display->createWindow();
         ASSERT_NE(nullptr, m_window);

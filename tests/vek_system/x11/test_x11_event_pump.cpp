@@ -35,14 +35,6 @@ void onKeyDown(IWindow*, uint32_t, SystemKeyEnum)
     g_keyDown = true;
 }
 
-// The root position of a point of the window's content.
-void rootPointOf(X11Setup& p_setup, int p_x, int p_y, int& p_rootX, int& p_rootY)
-{
-    ::Window child = 0;
-    XTranslateCoordinates(p_setup.m_peer, static_cast<::Window>(p_setup.m_window->getOSWindow()),
-                          DefaultRootWindow(p_setup.m_peer), p_x, p_y, &p_rootX, &p_rootY, &child);
-}
-
 }  // namespace
 
 // Every motion of a flood of 1.5 s reaches the pointer-move callback, the
@@ -61,9 +53,8 @@ TEST(X11EventPump, KeepsPaceWithAMotionStreamAtAFrameARoundTrip)
     setup.pointerAt(60, 60);
     ASSERT_TRUE(setup.pumpUntil([] { return g_moves > 0; }));
     // The flood's first move leaves the point the pointer is at.
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    rootPointOf(setup, 61, 60, x0, y0);
-    rootPointOf(setup, 60, 60, x1, y1);
+    const X11Placement content = x11PlacementOf(setup.m_peer, static_cast<::Window>(setup.m_window->getOSWindow()));
+    const int y = content.m_y + 60;
 
     HeapGrowth growth;
     Clock::time_point lastFrame = Clock::now();
@@ -79,7 +70,8 @@ TEST(X11EventPump, KeepsPaceWithAMotionStreamAtAFrameARoundTrip)
     };
     g_moves = 0;
     FlooderRun flood(VEK_TEST_POINTER_FLOODER,
-                     {setup.m_name, std::to_string(x0), std::to_string(y0), std::to_string(x1), std::to_string(y1)});
+                     {setup.m_name, std::to_string(content.m_x + 61), std::to_string(y), std::to_string(content.m_x + 60),
+                      std::to_string(y)});
     ASSERT_TRUE(flood.ready());
     const Clock::time_point start = Clock::now();
     while (Clock::now() - start < std::chrono::milliseconds(1500)) {
